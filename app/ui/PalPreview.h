@@ -6,6 +6,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/string/ZTWString.h"
+#include "data/views/PalPreview1.h"
 #include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
@@ -25,15 +26,16 @@ class PalPreview : public IxPallete {
 public:
     static constexpr int32_t kCount = 10;
     static constexpr int32_t kFirstWindowId = inid::kWindowPalPreviewFirst;
-    static constexpr int32_t kFirstResourceId = 30104;
+    static constexpr int32_t kFirstResourceId = view_pal_preview1::kView;
     static constexpr int32_t kParentWindowId = 4015;
     static constexpr int32_t kFirstConfigId = 1000;
-    static constexpr int32_t kImage = 709909;
-    static constexpr int32_t kText = 709910;
-    static constexpr int32_t kVariants = 709911;
-    static constexpr int32_t kPrevious = 709912;
-    static constexpr int32_t kNext = 709913;
-    static constexpr int32_t kOpen = 709914;
+    // The ten views give their controls the same ids.
+    static constexpr int32_t kImage = view_pal_preview1::kImage;
+    static constexpr int32_t kText = view_pal_preview1::kText;
+    static constexpr int32_t kVariants = view_pal_preview1::kVariants;
+    static constexpr int32_t kPrevious = view_pal_preview1::kPrevious;
+    static constexpr int32_t kNext = view_pal_preview1::kNext;
+    static constexpr int32_t kOpen = view_pal_preview1::kOpen;
     // What is shown: a component.
     static constexpr int16_t kComponent = 1;
     // The caller shows an element's component.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/ui/PalBasePalette.h"
+#include "data/views/DocumentPages.h"
 #include "host/values/InPlugInIds.h"
 #include "modules/docpalette/DpgListData.h"
 
@@ -19,10 +20,10 @@ class dpgData;
 
 class PalDocPageList : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = inid::kWindowPalDocPageList, kResourceId = 30067, kParentWindowId = 4010,
-                             kConfigId = 45;
+    static constexpr int32_t kWindowId = inid::kWindowPalDocPageList, kResourceId = view_document_pages::kView,
+                             kParentWindowId = 4010, kConfigId = 45;
     static constexpr int32_t kTitleText = 0xEE0001;
-    static constexpr int32_t kList = 709910;
+    static constexpr int32_t kList = view_document_pages::kList;
     // The drag payload of a page layout: a KeyMessage with the raster page key.
     static constexpr int32_t kPageLayoutPayload = 18;
     // The raster page kinds.

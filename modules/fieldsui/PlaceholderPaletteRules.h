@@ -4,6 +4,8 @@
 // selected one; and what a drag of a tree entry carries.
 #pragma once
 
+#include "data/views/PalPlace.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -12,31 +14,30 @@ class PlhMark;
 
 namespace placeholder_palette {
 
-// The controls in creation order: eleven picture buttons, five label/popup pairs, the tree.
-enum : int32_t {
-    kPutButton = 709909,
-    kShowButton = 709910,
-    kPlainTextButton = 709911,
-    kReadTablePartButton = 709912,
-    kInsertTablePartButton = 709913,
-    kFeaturePointsButton = 709914,
-    kUpdateButton = 709915,
-    kInsertAllButton = 709916,
-    kReadPlaceholdersButton = 709917,
-    kCoreTextButton = 709918,
-    kTableWithSelectionButton = 709919,
-    kVariantLabel = 709920,
-    kVariantPopup = 709921,
-    kElementTypeLabel = 709922,
-    kElementTypePopup = 709923,
-    kArticleTypeLabel = 709924,
-    kArticleTypePopup = 709925,
-    kPriceAssignmentLabel = 709926,
-    kPriceAssignmentPopup = 709927,
-    kTree = 709928,
-    kAssetTypeLabel = 709929,
-    kAssetTypePopup = 709930,
-};
+// The controls: eleven picture buttons, five label and popup pairs, the tree (kButtonIds has the
+// buttons in creation order).
+using view_pal_place::kArticleTypeLabel;
+using view_pal_place::kArticleTypePopup;
+using view_pal_place::kAssetTypeLabel;
+using view_pal_place::kAssetTypePopup;
+using view_pal_place::kCoreTextButton;
+using view_pal_place::kElementTypeLabel;
+using view_pal_place::kElementTypePopup;
+using view_pal_place::kFeaturePointsButton;
+using view_pal_place::kInsertAllButton;
+using view_pal_place::kInsertTablePartButton;
+using view_pal_place::kPlainTextButton;
+using view_pal_place::kPriceAssignmentLabel;
+using view_pal_place::kPriceAssignmentPopup;
+using view_pal_place::kPutButton;
+using view_pal_place::kReadPlaceholdersButton;
+using view_pal_place::kReadTablePartButton;
+using view_pal_place::kShowButton;
+using view_pal_place::kTableWithSelectionButton;
+using view_pal_place::kTree;
+using view_pal_place::kUpdateButton;
+using view_pal_place::kVariantLabel;
+using view_pal_place::kVariantPopup;
 constexpr int32_t kButtonIds[] = {kPutButton,      kShowButton,       kPlainTextButton,        kReadTablePartButton,
                                   kInsertTablePartButton, kFeaturePointsButton, kUpdateButton, kInsertAllButton,
                                   kReadPlaceholdersButton, kCoreTextButton, kTableWithSelectionButton};

@@ -79,13 +79,13 @@ struct Button {
     int32_t icon;
 };
 const Button kButtons[] = {
-    {view_pal_job_list::kImagebutton, Text(6, 0x3FB), 10169, 23210},
+    {view_pal_job_list::kNew, Text(6, 0x3FB), 10169, 23210},
     {view_pal_job_list::kDuplicate, Text(6, 0x3FC), 10170, 23220},
     {view_pal_job_list::kEdit, Text(6, 0x3FD), 10166, 23215},
     {view_pal_job_list::kOpen, Text(6, 0x400), 10167, 23070},
     {view_pal_job_list::kUpdate, Text(6, 0x3FE), 10165, 23230},
     {view_pal_job_list::kDone, Text(6, 0x3FF), 10168, 23235},
-    {view_pal_job_list::kImagebutton6, Text(6, 0x404), 10171, 23150},
+    {view_pal_job_list::kJobAssets, Text(6, 0x404), 10171, 23150},
     {view_pal_job_list::kBack, Text(6, 0x402), 10172, 23245},
     {view_pal_job_list::kDocumentJobs, Text(6, 0x403), 10173, 23250},
     {view_pal_job_list::kExport, Text(6, 0x405), 10174, 20830},
@@ -108,12 +108,19 @@ constexpr int32_t kExportWaitFrom = 100;
 constexpr int32_t kUpdatingList = Text(6, 0x743);
 // The toolbar as the palette set lays it out: the buttons, then the filter popup and the
 // completed-jobs box.
-constexpr int32_t kToolbarOrder[] = {
-    view_pal_job_list::kImagebutton,      view_pal_job_list::kDuplicate, view_pal_job_list::kEdit,
-    view_pal_job_list::kUpdate,           view_pal_job_list::kDone,      view_pal_job_list::kOpen,
-    view_pal_job_list::kImagebutton6,     view_pal_job_list::kBack,      view_pal_job_list::kDocumentJobs,
-    view_pal_job_list::kExport,           view_pal_job_list::kDelete,    view_pal_job_list::kFilter,
-    view_pal_job_list::kShowCompletedJobs};
+constexpr int32_t kToolbarOrder[] = {view_pal_job_list::kNew,
+                                     view_pal_job_list::kDuplicate,
+                                     view_pal_job_list::kEdit,
+                                     view_pal_job_list::kUpdate,
+                                     view_pal_job_list::kDone,
+                                     view_pal_job_list::kOpen,
+                                     view_pal_job_list::kJobAssets,
+                                     view_pal_job_list::kBack,
+                                     view_pal_job_list::kDocumentJobs,
+                                     view_pal_job_list::kExport,
+                                     view_pal_job_list::kDelete,
+                                     view_pal_job_list::kFilter,
+                                     view_pal_job_list::kShowCompletedJobs};
 constexpr int16_t kQuestion = 0;
 constexpr int16_t kStateNew = 1, kStateInWork = 2;
 
@@ -576,7 +583,7 @@ void PalJobList::OnControlEvent(int32_t widgetId, int32_t event) {
         m_listData.ApplyKindFilter(LanguageKey(), m_kinds);
     } else {
         switch (widgetId) {
-        case view_pal_job_list::kImagebutton:
+        case view_pal_job_list::kNew:
             rc = NewJob();
             break;
         case view_pal_job_list::kDuplicate:
@@ -594,7 +601,7 @@ void PalJobList::OnControlEvent(int32_t widgetId, int32_t event) {
         case view_pal_job_list::kDone:
             rc = SetJobsToDone();
             break;
-        case view_pal_job_list::kImagebutton6:
+        case view_pal_job_list::kJobAssets:
             rc = ShowJobAssets();
             break;
         case view_pal_job_list::kBack:

@@ -70,8 +70,8 @@ struct Button {
     int32_t id, tip, item, icon;
 };
 const Button kButtons[] = {
-    {view_pal_job_list_dunka::kImagebutton, Text(6, 0x3FE), 10165, 23230},
-    {view_pal_job_list_dunka::kImagebutton2, Text(6, 0x406), 10166, 23215},
+    {view_pal_job_list_dunka::kRefresh, Text(6, 0x3FE), 10165, 23230},
+    {view_pal_job_list_dunka::kViewJob, Text(6, 0x406), 10166, 23215},
     {view_pal_job_list_dunka::kOpen, Text(6, 0x400), 10167, 23070},
     {view_pal_job_list_dunka::kDone, Text(6, 0x3FF), 10168, 23235},
 };
@@ -546,10 +546,10 @@ void PalJobListDunka::OnControlEvent(int32_t widgetId, int32_t event) {
         else
             UpdateButtons();
         break;
-    case view_pal_job_list_dunka::kImagebutton:
+    case view_pal_job_list_dunka::kRefresh:
         ReloadJobs();
         break;
-    case view_pal_job_list_dunka::kImagebutton2:
+    case view_pal_job_list_dunka::kViewJob:
         rc = ViewJob();
         break;
     case view_pal_job_list_dunka::kOpen:

@@ -21,18 +21,18 @@ public:
         int32_t group, none, frame, underline, color, swatch, title;
     };
     static constexpr Ids kIds[kGroupCount] = {
-        {view_pal_config_highlight::kPlaceholder, view_pal_config_highlight::kNone, view_pal_config_highlight::kFrame,
-         view_pal_config_highlight::kUnderline, view_pal_config_highlight::kColor, view_pal_config_highlight::kPanel,
-         35},
-        {view_pal_config_highlight::kCoreText, view_pal_config_highlight::kNone2, view_pal_config_highlight::kFrame2,
-         view_pal_config_highlight::kUnderline2, view_pal_config_highlight::kColor2, view_pal_config_highlight::kPanel2,
-         40},
-        {view_pal_config_highlight::kTables, view_pal_config_highlight::kNone3, view_pal_config_highlight::kFrame3,
-         view_pal_config_highlight::kUnderline3, view_pal_config_highlight::kColor3, view_pal_config_highlight::kPanel3,
-         41},
-        {view_pal_config_highlight::kSpellchecking, view_pal_config_highlight::kNone4,
-         view_pal_config_highlight::kFrame4, view_pal_config_highlight::kUnderline4, view_pal_config_highlight::kColor4,
-         view_pal_config_highlight::kPanel4, 75},
+        {view_pal_config_highlight::kPlaceholder, view_pal_config_highlight::kPlaceholderNone,
+         view_pal_config_highlight::kPlaceholderFrame, view_pal_config_highlight::kPlaceholderUnderline,
+         view_pal_config_highlight::kPlaceholderColor, view_pal_config_highlight::kPlaceholderSwatch, 35},
+        {view_pal_config_highlight::kCoreText, view_pal_config_highlight::kCoreTextNone,
+         view_pal_config_highlight::kCoreTextFrame, view_pal_config_highlight::kCoreTextUnderline,
+         view_pal_config_highlight::kCoreTextColor, view_pal_config_highlight::kCoreTextSwatch, 40},
+        {view_pal_config_highlight::kTables, view_pal_config_highlight::kTablesNone,
+         view_pal_config_highlight::kTablesFrame, view_pal_config_highlight::kTablesUnderline,
+         view_pal_config_highlight::kTablesColor, view_pal_config_highlight::kTablesSwatch, 41},
+        {view_pal_config_highlight::kSpellchecking, view_pal_config_highlight::kSpellcheckingNone,
+         view_pal_config_highlight::kSpellcheckingFrame, view_pal_config_highlight::kSpellcheckingUnderline,
+         view_pal_config_highlight::kSpellcheckingColor, view_pal_config_highlight::kSpellcheckingSwatch, 75},
     };
     // The modes of None, Frame and Underline.
     static constexpr int16_t kNone = 0, kFrame = 5, kUnderline = 1;

@@ -7,6 +7,8 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/LBObjArr.h"
+#include "data/views/ElementLayouts.h"
+#include "data/views/PageLayouts.h"
 #include "datamodel/hirData.h"
 #include "datamodel/ohzData.h"
 #include "datamodel/rafData.h"
@@ -39,11 +41,14 @@ struct Kind {
     int32_t panel, resource, objectClass, firstWidget, sortText, icon;
 };
 constexpr Kind kKinds[] = {
-    {PalTemplCopyHierarchy::kElementLayoutsPanel, 30079, PalTemplCopyHierarchy::kElementLayoutClass, 710018,
-     0x940011, 23285},
-    {PalTemplCopyHierarchy::kPageLayoutsPanel, 30080, PalTemplCopyHierarchy::kPageLayoutClass, 710008, 0x940013,
-     23520},
+    {PalTemplCopyHierarchy::kElementLayoutsPanel, view_element_layouts::kView,
+     PalTemplCopyHierarchy::kElementLayoutClass, view_element_layouts::kAvailable, 0x940011, 23285},
+    {PalTemplCopyHierarchy::kPageLayoutsPanel, view_page_layouts::kView, PalTemplCopyHierarchy::kPageLayoutClass,
+     view_page_layouts::kAvailable, 0x940013, 23520},
 };
+// The palette finds its controls by their offset from the kind's first id.
+static_assert(view_element_layouts::kAvailable + PalTemplCopyHierarchy::kSortText == view_element_layouts::kSortText &&
+              view_page_layouts::kAvailable + PalTemplCopyHierarchy::kSortText == view_page_layouts::kSortText);
 const Kind &KindOf(int32_t panel) {
     return panel == PalTemplCopyHierarchy::kPageLayoutsPanel ? kKinds[1] : kKinds[0];
 }

@@ -78,7 +78,8 @@ private:
 
 class PalTemplCopyHierarchy : public IxPallete {
 public:
-    static constexpr int32_t kElementLayoutsPanel = 709655, kPageLayoutsPanel = 709656;
+    static constexpr int32_t kElementLayoutsPanel = inid::kWindowPalTemplCopyElementLayouts,
+                             kPageLayoutsPanel = inid::kWindowPalTemplCopyPageLayouts;
     static constexpr int32_t kDialogWindowId = inid::kWindowDlgCopyFromTemplate;
     static constexpr int32_t kElementLayoutClass = 3274, kPageLayoutClass = 3278;
     // Widgets from the kind's first id.

@@ -24,7 +24,8 @@ class kvtKeyObj;
 // One style of a template: one entry per stlkeyi.
 class TemplCopyStyleInfo : public ZTObject {
 public:
-    static constexpr int32_t kClassId = 709653;
+    // The palette's id serves as the entries' class id.
+    static constexpr int32_t kClassId = inid::kWindowPalTemplCopyStyle;
     TemplCopyStyleInfo(int32_t key, const ZTWString &name, int32_t kind) : m_key(key), m_name(name), m_kind(kind) {}
     int32_t GetClassId() const override { return kClassId; }
     int32_t HashValue() const override { return m_key; }

@@ -100,9 +100,10 @@ void PalLimitText::CreateControls() {
     bool made = true;
     for (int32_t i = 0; i < 2 && made; ++i)
         made = (m_tools[i] = new (std::nothrow) IxImageButton(
-                    this, i == 0 ? view_pal_limit_text::kToolButton1 : view_pal_limit_text::kToolButton2, -1, -1));
+                    this, i == 0 ? view_pal_limit_text::kLimitToolButton : view_pal_limit_text::kSecondToolButton, -1,
+                    -1));
     for (int32_t i = 0; i < kFaceButtons && made; ++i)
-        made = (m_faces[i] = new (std::nothrow) IxImageButton(this, view_pal_limit_text::kFaceButton0 + i, -1, -1));
+        made = (m_faces[i] = new (std::nothrow) IxImageButton(this, view_pal_limit_text::kPlainFace + i, -1, -1));
     made = made && (m_paraPopup = new (std::nothrow) IxPopup(this, view_pal_limit_text::kParagraphStyle));
     made = made && (m_charPopup = new (std::nothrow) IxPopup(this, view_pal_limit_text::kCharacterStyle));
     made =
@@ -519,13 +520,13 @@ int32_t PalLimitText::ApplyColumns() {
 
 void PalLimitText::OnControlEvent(int32_t widgetId, int32_t event) {
     int32_t rc = 0;
-    if (widgetId == view_pal_limit_text::kToolButton1) {
+    if (widgetId == view_pal_limit_text::kLimitToolButton) {
         IxLayoutUtils::SwitchTool(kLimitTool);
-    } else if (widgetId == view_pal_limit_text::kToolButton2) {
+    } else if (widgetId == view_pal_limit_text::kSecondToolButton) {
         // The second tool has nothing to switch to.
-    } else if (widgetId >= view_pal_limit_text::kFaceButton0 &&
-               widgetId < view_pal_limit_text::kFaceButton0 + kFaceButtons) {
-        const int32_t n = widgetId - view_pal_limit_text::kFaceButton0;
+    } else if (widgetId >= view_pal_limit_text::kPlainFace &&
+               widgetId < view_pal_limit_text::kPlainFace + kFaceButtons) {
+        const int32_t n = widgetId - view_pal_limit_text::kPlainFace;
         const int32_t value = faceStates[n] || n == 0 ? 1 : 0;
         rc = ApplyFace(FaceBit(n), value);
         if (rc == 0)

@@ -65,8 +65,13 @@ constexpr int32_t kInfoLength = 2000;
 constexpr int32_t kMultipleTitle = 0x6072C, kMultipleIntro = 0x6072D, kValueColumn = 0x60022, kSeveralChoice = 12;
 // The labels of the General page, with their ids.
 constexpr std::pair<int32_t, int32_t> kGeneralLabels[] = {
-    {709909, 0x690002}, {709912, 0x690005}, {709914, 0x690007}, {709916, 0x690008},
-    {709918, 0x690009}, {709920, 0x69000A}, {709925, 0x69000B}};
+    {view_pal_new_document_general::kTemplateLabel, 0x690002},
+    {view_pal_new_document_general::kVariantsLabel, 0x690005},
+    {view_pal_new_document_general::kWorkPlansLabel, 0x690007},
+    {view_pal_new_document_general::kPositionNumbersLabel, 0x690008},
+    {view_pal_new_document_general::kFirstPageLabel, 0x690009},
+    {view_pal_new_document_general::kLastPageLabel, 0x69000A},
+    {view_pal_new_document_general::kImportFileLabel, 0x69000B}};
 // The position-number contexts: per single page, per double page, per document.
 constexpr std::pair<int32_t, int32_t> kPositionContexts[] = {{0x60561, 0}, {0x60562, 1}, {0x60563, 2}};
 

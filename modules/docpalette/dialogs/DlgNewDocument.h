@@ -35,9 +35,18 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowPalNewDocumentGeneral;
     static constexpr int32_t kResourceId = view_pal_new_document_general::kView;
     static constexpr int32_t kTitleText = 0x69000C;
-    static constexpr int32_t kTemplate = 709910, kChooseTemplate = 709911, kVariants = 709913, kWorkPlans = 709915,
-                             kPositionNumbers = 709917, kFirstPage = 709919, kLastPage = 709921, kRanges = 709922,
-                             kSectionBox = 709923, kSections = 709924, kImportFile = 709926, kChooseImport = 709927;
+    static constexpr int32_t kTemplate = view_pal_new_document_general::kTemplate,
+                             kChooseTemplate = view_pal_new_document_general::kChooseTemplate,
+                             kVariants = view_pal_new_document_general::kVariants,
+                             kWorkPlans = view_pal_new_document_general::kWorkPlans,
+                             kPositionNumbers = view_pal_new_document_general::kPositionNumbers,
+                             kFirstPage = view_pal_new_document_general::kFirstPage,
+                             kLastPage = view_pal_new_document_general::kLastPage,
+                             kRanges = view_pal_new_document_general::kRanges,
+                             kSectionBox = view_pal_new_document_general::kSectionBox,
+                             kSections = view_pal_new_document_general::kSections,
+                             kImportFile = view_pal_new_document_general::kImportFile,
+                             kChooseImport = view_pal_new_document_general::kChooseImport;
     static constexpr int32_t kTextPageLimit = 0x60347;
     // The window framework's open dialog for the import file.
     static constexpr int32_t kImportDialogKind = 2;
@@ -86,8 +95,18 @@ public:
     static constexpr int32_t kResourceId = view_pal_new_document_user_fields::kView;
     static constexpr int32_t kTitleText = 0x69000D;
     static constexpr int32_t kFieldCount = 10;
-    static constexpr int32_t kFirstLabel = 709988, kFirstEdit = 709998, kFirstPopup = 710008, kFirstButton = 710018;
-    static constexpr int32_t kInfoLabel = 710028, kInfo = 710029;
+    // The first field's controls; field i's are i further.
+    static constexpr int32_t kFirstLabel = view_pal_new_document_user_fields::kField1Label,
+                             kFirstEdit = view_pal_new_document_user_fields::kField1Edit,
+                             kFirstPopup = view_pal_new_document_user_fields::kField1Popup,
+                             kFirstButton = view_pal_new_document_user_fields::kField1Button;
+    static_assert(kFirstLabel + kFieldCount - 1 == view_pal_new_document_user_fields::kField10Label &&
+                      kFirstEdit + kFieldCount - 1 == view_pal_new_document_user_fields::kField10Edit &&
+                      kFirstPopup + kFieldCount - 1 == view_pal_new_document_user_fields::kField10Popup &&
+                      kFirstButton + kFieldCount - 1 == view_pal_new_document_user_fields::kField10Button,
+                  "each field's controls run on from the first field's");
+    static constexpr int32_t kInfoLabel = view_pal_new_document_user_fields::kInfoLabel,
+                             kInfo = view_pal_new_document_user_fields::kInfo;
     // The field definition's flags: optional, a menu with multiple values, with a custom value.
     static constexpr int32_t kOptional = 0x8, kMultipleValues = 0x200, kCustomValue = 0x400;
 

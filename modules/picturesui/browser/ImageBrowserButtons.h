@@ -2,52 +2,12 @@
 // of the user, the selection, the front document, the rights and the picture connector.
 #pragma once
 
+#include "data/views/PalImageBrowser.h"
+
 #include <cstdint>
 #include <vector>
 
 namespace vesk::modPict {
-
-// The buttons and controls whose enabled state the palette computes.
-enum ImageBrowserControl : int32_t {
-    kCtlFind = 0xAD52B,
-    kCtlFindAdditional = 0xAD52C,
-    kCtlSearchInResults = 0xAD52D,
-    kCtlRemoveFromLightTable = 0xAD52E,
-    kCtlShowDocumentAssets = 0xAD52F,
-    kCtlRefreshThumbnails = 0xAD530,
-    kCtlSelectAll = 0xAD531,
-    kCtlEditAsset = 0xAD532,
-    kCtlSendJob = 0xAD533,
-    kCtlPreview = 0xAD534,
-    kCtlCopyAsset = 0xAD535,
-    kCtlImportLightTable = 0xAD536,
-    kCtlExportAssets = 0xAD537,
-    kCtlCreateComponent = 0xAD538,
-    kCtlPutIntoBox = 0xAD539,
-    kCtlToggleView = 0xAD53A,
-    kCtlCheckOut = 0xAD542,
-    kCtlCheckIn = 0xAD543,
-    kCtlShowCheckedOut = 0xAD544,
-    kCtlFindVariants = 0xAD545,
-    kCtlFindOriginal = 0xAD546,
-    kCtlDeleteAssets = 0xAD547,
-    kCtlFileView = 0xAD548,
-    kCtlPrint = 0xAD54A,
-    kCtlProofPrint = 0xAD54C,
-    kCtlNewFolder = 0xAD54F,
-    kCtlEditHierarchy = 0xAD550,
-    kCtlAssignToObject = 0xAD551,
-    kCtlCriteriaStrip = 0xAD552,
-    kCtlHistoryBack = 0xAD5AD,
-    kCtlHistoryForward = 0xAD5AE,
-    kCtlSaveQuery = 0xAD5AF,
-    kCtlDeleteQuery = 0xAD5B0,
-    kCtlResetQuery = 0xAD5B1,
-    kCtlQueryNameEdit = 0xAD5B2,
-    kCtlQueryPopup = 0xAD5B3,
-    kCtlUsageToggle = 0xAD5B9,
-    kCtlMetadataToggle = 0xAD5BA,
-};
 
 // Connector capabilities the buttons ask for.
 enum : int32_t { kCapSearch = 0, kCapCreate = 2, kCapCheckOut = 3, kCapDelete = 5, kCapCheckIn = 6, kCapExport = 10 };

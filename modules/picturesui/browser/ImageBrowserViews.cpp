@@ -4,6 +4,7 @@
 
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
+#include "data/views/PalImageBrowser.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/picturesui/models/ImageBrowserImageListData.h"
 #include "modules/picturesui/models/ImageDetailListData.h"
@@ -82,10 +83,36 @@ ZTWString SelectionInfoText(int32_t selected, int32_t listed) {
     return text;
 }
 
-const int32_t kButtonBarIds[28] = {0xAD52B, 0xAD52C, 0xAD52D, 0xAD52E, 0xAD52F, 0xAD530, 0xAD531,
-                                   0xAD532, 0xAD533, 0xAD534, 0xAD548, 0xAD535, 0xAD536, 0xAD537,
-                                   0xAD538, 0xAD539, 0xAD551, 0xAD53A, 0xAD542, 0xAD543, 0xAD544,
-                                   0xAD545, 0xAD546, 0xAD54A, 0xAD54C, 0xAD54F, 0xAD550, 0xAD547};
+const int32_t kButtonBarIds[28] = {
+    view_pal_image_browser::kFind,
+    view_pal_image_browser::kFindAdditional,
+    view_pal_image_browser::kSearchInResults,
+    view_pal_image_browser::kRemoveFromLightTable,
+    view_pal_image_browser::kShowDocumentAssets,
+    view_pal_image_browser::kRefreshThumbnails,
+    view_pal_image_browser::kSelectAll,
+    view_pal_image_browser::kEditAsset,
+    view_pal_image_browser::kSendJob,
+    view_pal_image_browser::kPreview,
+    view_pal_image_browser::kFileView,
+    view_pal_image_browser::kCopyAsset,
+    view_pal_image_browser::kImportLightTable,
+    view_pal_image_browser::kExportAssets,
+    view_pal_image_browser::kCreateComponent,
+    view_pal_image_browser::kPutIntoBox,
+    view_pal_image_browser::kAssignToObject,
+    view_pal_image_browser::kToggleView,
+    view_pal_image_browser::kCheckOut,
+    view_pal_image_browser::kCheckIn,
+    view_pal_image_browser::kShowCheckedOut,
+    view_pal_image_browser::kFindVariants,
+    view_pal_image_browser::kFindOriginal,
+    view_pal_image_browser::kPrint,
+    view_pal_image_browser::kProofPrint,
+    view_pal_image_browser::kNewFolder,
+    view_pal_image_browser::kEditHierarchy,
+    view_pal_image_browser::kDeleteAssets,
+};
 
 int32_t CriteriaRowHeight(int32_t rowDistance, bool dunkaEdition) {
     if (dunkaEdition)

@@ -135,53 +135,53 @@ constexpr int32_t kImageTreeFeature = 102;
 
 // In the order they are made; the usage and metadata lists attach with their models.
 constexpr ControlRow kMainControls[] = {
-    {view_pal_image_browser::kImageListId, Kind::ImageList, 0, 0, 0},
-    {view_pal_image_browser::kDetailListId, Kind::ListBox, 0, 0, 0},
-    {view_pal_image_browser::kTreeId, Kind::Tree, 0, 0, 0},
-    {view_pal_image_browser::kTreeSplitterId, Kind::SplitBar, 0, 0, 0},
-    {view_pal_image_browser::kFindId, Kind::ImageButton, kLabels | 978, 10116, 23000},
-    {view_pal_image_browser::kFindAdditionalId, Kind::ImageButton, kLabels | 1050, 10117, 23075},
-    {view_pal_image_browser::kSearchInResultsId, Kind::ImageButton, kLabels | 1849, 10118, 30005},
-    {view_pal_image_browser::kButton, Kind::ImageButton, kLabels | 1051, 10120, 23095},
-    {view_pal_image_browser::kButton1, Kind::ImageButton, kLabels | 1053, 10122, 23100},
-    {view_pal_image_browser::kButton2, Kind::ImageButton, kLabels | 1804, 10121, 23010},
-    {view_pal_image_browser::kButton3, Kind::ImageButton, kLabels | 981, 10123, 23085},
-    {view_pal_image_browser::kEditButtonId, Kind::ImageButton, kLabels | 1054, 10124, 23060},
-    {view_pal_image_browser::kButton4, Kind::ImageButton, kLabels | 1055, 10169, 23210},
-    {view_pal_image_browser::kButton5, Kind::ImageButton, kLabels | 986, 10125, 23005},
-    {view_pal_image_browser::kButton6, Kind::ImageButton, kLabels | 1074, 10126, 23545},
-    {view_pal_image_browser::kCopyButtonId, Kind::ImageButton, kLabels | 1056, 10127, 23090},
-    {view_pal_image_browser::kButton8, Kind::ImageButton, kLabels | 1057, 10128, 23045},
-    {view_pal_image_browser::kButton9, Kind::ImageButton, kLabels | 1058, 10129, 22920},
-    {view_pal_image_browser::kButton10, Kind::ImageButton, kLabels | 1059, 10004, 20020},
-    {view_pal_image_browser::kPlaceButtonId, Kind::ImageButton, kLabels | 1061, 10130, 22925},
-    {view_pal_image_browser::kButton11, Kind::ImageButton, kLabels | 1062, 10131, 23575},
-    {view_pal_image_browser::kToggleViewId, Kind::ImageButton, kLabels | 1060, 10132, 22945},
-    {view_pal_image_browser::kButton12, Kind::ImageButton, kLabels | 1063, 10133, 23020},
-    {view_pal_image_browser::kButton13, Kind::ImageButton, kLabels | 1064, 10134, 23025},
-    {view_pal_image_browser::kButton14, Kind::ImageButton, kLabels | 1065, 10135, 23030},
-    {view_pal_image_browser::kButton15, Kind::ImageButton, kLabels | 1068, 10136, 22905},
-    {view_pal_image_browser::kButton16, Kind::ImageButton, kLabels | 1067, 10137, 22910},
-    {view_pal_image_browser::kButton17, Kind::ImageButton, kLabels | 1069, 10138, 23445},
-    {view_pal_image_browser::kProofPrintId, Kind::ImageButton, kLabels | 1070, 10139, 23540},
-    {view_pal_image_browser::kNewFolderButtonId, Kind::ImageButton, kLabels | 1071, 10140, 20080},
-    {view_pal_image_browser::kEditTreeButtonId, Kind::ImageButton, kLabels | 1072, 10141, 20305},
-    {view_pal_image_browser::kButton19, Kind::ImageButton, kLabels | 1073, 10142, 23065},
-    {view_pal_image_browser::kInfoTextId, Kind::StaticText, 0, 0, 0},
-    {view_pal_image_browser::kUsageSplitterId, Kind::SplitBar, 0, 0, 0},
-    {view_pal_image_browser::kUsageListId, Kind::ListBox, 0, 0, 0},
-    {view_pal_image_browser::kMetaDataSplitterId, Kind::SplitBar, 0, 0, 0},
-    {view_pal_image_browser::kMetaDataListId, Kind::ListBox, 0, 0, 0},
-    {view_pal_image_browser::kUsageToggleId, Kind::ImageButton, kLabels | 1910, 10147, 20200},
-    {view_pal_image_browser::kMetaDataToggleId, Kind::ImageButton, kLabels | 1911, 10148, 23975},
-    {view_pal_image_browser::kButton20, Kind::Button, kLabels | 1879, 0, 0},
-    {view_pal_image_browser::kButton21, Kind::Button, kLabels | 1880, 0, 0},
-    {view_pal_image_browser::kSave, Kind::Button, kLabels | 1881, 0, 0},
-    {view_pal_image_browser::kDelete, Kind::Button, kLabels | 1882, 0, 0},
-    {view_pal_image_browser::kReset, Kind::Button, kLabels | 1883, 0, 0},
-    {view_pal_image_browser::kQueryNameEditId, Kind::Edit, 0, 0, 0},
-    {view_pal_image_browser::kPopup, Kind::Popup, 0, 0, 0},
-    {view_pal_image_browser::kCriteriaToggleId, Kind::ImageButton, kLabels | 1845, 10143, 23820},
+    {view_pal_image_browser::kImageList, Kind::ImageList, 0, 0, 0},
+    {view_pal_image_browser::kDetailList, Kind::ListBox, 0, 0, 0},
+    {view_pal_image_browser::kTree, Kind::Tree, 0, 0, 0},
+    {view_pal_image_browser::kTreeSplitter, Kind::SplitBar, 0, 0, 0},
+    {view_pal_image_browser::kFind, Kind::ImageButton, kLabels | 978, 10116, 23000},
+    {view_pal_image_browser::kFindAdditional, Kind::ImageButton, kLabels | 1050, 10117, 23075},
+    {view_pal_image_browser::kSearchInResults, Kind::ImageButton, kLabels | 1849, 10118, 30005},
+    {view_pal_image_browser::kRemoveFromLightTable, Kind::ImageButton, kLabels | 1051, 10120, 23095},
+    {view_pal_image_browser::kShowDocumentAssets, Kind::ImageButton, kLabels | 1053, 10122, 23100},
+    {view_pal_image_browser::kRefreshThumbnails, Kind::ImageButton, kLabels | 1804, 10121, 23010},
+    {view_pal_image_browser::kSelectAll, Kind::ImageButton, kLabels | 981, 10123, 23085},
+    {view_pal_image_browser::kEditAsset, Kind::ImageButton, kLabels | 1054, 10124, 23060},
+    {view_pal_image_browser::kSendJob, Kind::ImageButton, kLabels | 1055, 10169, 23210},
+    {view_pal_image_browser::kPreview, Kind::ImageButton, kLabels | 986, 10125, 23005},
+    {view_pal_image_browser::kFileView, Kind::ImageButton, kLabels | 1074, 10126, 23545},
+    {view_pal_image_browser::kCopyAsset, Kind::ImageButton, kLabels | 1056, 10127, 23090},
+    {view_pal_image_browser::kImportLightTable, Kind::ImageButton, kLabels | 1057, 10128, 23045},
+    {view_pal_image_browser::kExportAssets, Kind::ImageButton, kLabels | 1058, 10129, 22920},
+    {view_pal_image_browser::kCreateComponent, Kind::ImageButton, kLabels | 1059, 10004, 20020},
+    {view_pal_image_browser::kPutIntoBox, Kind::ImageButton, kLabels | 1061, 10130, 22925},
+    {view_pal_image_browser::kAssignToObject, Kind::ImageButton, kLabels | 1062, 10131, 23575},
+    {view_pal_image_browser::kToggleView, Kind::ImageButton, kLabels | 1060, 10132, 22945},
+    {view_pal_image_browser::kCheckOut, Kind::ImageButton, kLabels | 1063, 10133, 23020},
+    {view_pal_image_browser::kCheckIn, Kind::ImageButton, kLabels | 1064, 10134, 23025},
+    {view_pal_image_browser::kShowCheckedOut, Kind::ImageButton, kLabels | 1065, 10135, 23030},
+    {view_pal_image_browser::kFindVariants, Kind::ImageButton, kLabels | 1068, 10136, 22905},
+    {view_pal_image_browser::kFindOriginal, Kind::ImageButton, kLabels | 1067, 10137, 22910},
+    {view_pal_image_browser::kPrint, Kind::ImageButton, kLabels | 1069, 10138, 23445},
+    {view_pal_image_browser::kProofPrint, Kind::ImageButton, kLabels | 1070, 10139, 23540},
+    {view_pal_image_browser::kNewFolder, Kind::ImageButton, kLabels | 1071, 10140, 20080},
+    {view_pal_image_browser::kEditHierarchy, Kind::ImageButton, kLabels | 1072, 10141, 20305},
+    {view_pal_image_browser::kDeleteAssets, Kind::ImageButton, kLabels | 1073, 10142, 23065},
+    {view_pal_image_browser::kInfoText, Kind::StaticText, 0, 0, 0},
+    {view_pal_image_browser::kUsageSplitter, Kind::SplitBar, 0, 0, 0},
+    {view_pal_image_browser::kUsageList, Kind::ListBox, 0, 0, 0},
+    {view_pal_image_browser::kMetaDataSplitter, Kind::SplitBar, 0, 0, 0},
+    {view_pal_image_browser::kMetaDataList, Kind::ListBox, 0, 0, 0},
+    {view_pal_image_browser::kUsageToggle, Kind::ImageButton, kLabels | 1910, 10147, 20200},
+    {view_pal_image_browser::kMetaDataToggle, Kind::ImageButton, kLabels | 1911, 10148, 23975},
+    {view_pal_image_browser::kHistoryBack, Kind::Button, kLabels | 1879, 0, 0},
+    {view_pal_image_browser::kHistoryForward, Kind::Button, kLabels | 1880, 0, 0},
+    {view_pal_image_browser::kSaveQuery, Kind::Button, kLabels | 1881, 0, 0},
+    {view_pal_image_browser::kDeleteQuery, Kind::Button, kLabels | 1882, 0, 0},
+    {view_pal_image_browser::kResetQuery, Kind::Button, kLabels | 1883, 0, 0},
+    {view_pal_image_browser::kQueryNameEdit, Kind::Edit, 0, 0, 0},
+    {view_pal_image_browser::kQueryPopup, Kind::Popup, 0, 0, 0},
+    {view_pal_image_browser::kCriteriaToggle, Kind::ImageButton, kLabels | 1845, 10143, 23820},
 };
 
 // A row's eleven controls by offset, in the order they are made and attached.
@@ -430,11 +430,12 @@ PalImageBrowserOldImpl::PalImageBrowserOldImpl(IModuleApp &app) : PalImageBrowse
 PalImageBrowserOldImpl::~PalImageBrowserOldImpl() {
     // The lists and the tree let go of their models before the models go.
     for (const auto &[id, control] : m_controls)
-        if (id == kDetailListId || id == kUsageListId || id == kMetaDataListId)
+        if (id == view_pal_image_browser::kDetailList || id == view_pal_image_browser::kUsageList ||
+            id == view_pal_image_browser::kMetaDataList)
             static_cast<IxListBox *>(control)->SetListData(nullptr);
-        else if (id == kTreeId && m_treeController)
+        else if (id == view_pal_image_browser::kTree && m_treeController)
             static_cast<IxTreeCtrl *>(control)->SetController(nullptr);
-        else if (id == kImageListId)
+        else if (id == view_pal_image_browser::kImageList)
             static_cast<IxImageList *>(control)->SetData(nullptr);
 }
 
@@ -453,7 +454,7 @@ int32_t PalImageBrowserOldImpl::CreateTree() {
     if (rc == 0)
         rc = m_treeController->AddNodeIcon(kTreeImageClass, ImageTreeCtrlData::kImageIcon);
     if (rc == 0)
-        if (IxControl *tree = ControlOf(kTreeId))
+        if (IxControl *tree = ControlOf(view_pal_image_browser::kTree))
             static_cast<IxTreeCtrl *>(tree)->SetController(m_treeController.get());
     return rc;
 }
@@ -513,10 +514,10 @@ int32_t PalImageBrowserOldImpl::CreateControlsOrFail() {
         }
     for (const auto &[id, control] : m_controls) {
         // The hierarchy's folder buttons are shown only while the set enables the image tree.
-        if (id == view_pal_image_browser::kNewFolderButtonId || id == view_pal_image_browser::kEditTreeButtonId)
+        if (id == view_pal_image_browser::kNewFolder || id == view_pal_image_browser::kEditHierarchy)
             if (const int32_t rc = control->GetActionIds().Add(kImageTreeFeature))
                 return rc;
-        if (id == kUsageListId || id == kMetaDataListId)
+        if (id == view_pal_image_browser::kUsageList || id == view_pal_image_browser::kMetaDataList)
             continue;
         if (const int32_t rc = control->Attach())
             return rc;
@@ -553,9 +554,9 @@ int32_t PalImageBrowserOldImpl::CreateListModels() {
     IxListBox *usage = nullptr;
     IxListBox *metaData = nullptr;
     for (const auto &[id, control] : m_controls) {
-        if (id == kUsageListId)
+        if (id == view_pal_image_browser::kUsageList)
             usage = static_cast<IxListBox *>(control);
-        else if (id == kMetaDataListId)
+        else if (id == view_pal_image_browser::kMetaDataList)
             metaData = static_cast<IxListBox *>(control);
     }
     const int32_t attached = usage->Attach();
@@ -586,13 +587,14 @@ void PalImageBrowserOldImpl::InitControls() {
         for (const ControlRow &row : kMainControls)
             if (row.id == id && row.kind == Kind::ImageButton && row.picture != 0)
                 static_cast<IxImageButton *>(control)->SetValue(
-                    id == kCriteriaToggleId && !m_criteria.criteriaShown ? kCriteriaClosedPicture : row.picture);
-        if (id == kUsageListId)
+                    id == view_pal_image_browser::kCriteriaToggle && !m_criteria.criteriaShown ? kCriteriaClosedPicture
+                                                                                               : row.picture);
+        if (id == view_pal_image_browser::kUsageList)
             static_cast<IxListBox *>(control)->SetListData(m_usageListData.get());
-        else if (id == kImageListId) {
+        else if (id == view_pal_image_browser::kImageList) {
             static_cast<IxImageList *>(control)->SetData(m_thumbnailData.get());
             control->Show(1);
-        } else if (id == kDetailListId) {
+        } else if (id == view_pal_image_browser::kDetailList) {
             static_cast<IxListBox *>(control)->SetListData(m_detailListData.get());
             // The first search asks the connector for the order the list starts in.
             if (m_detailListData && m_views) {
@@ -614,20 +616,20 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         return;
     }
     switch (widgetId) {
-    case kFindId:
-    case kFindAdditionalId:
-    case kSearchInResultsId:
+    case view_pal_image_browser::kFind:
+    case view_pal_image_browser::kFindAdditional:
+    case view_pal_image_browser::kSearchInResults:
         ResetFolder();
-        if (const int32_t rc = SearchImages(widgetId - kFindId))
+        if (const int32_t rc = SearchImages(widgetId - view_pal_image_browser::kFind))
             IxErrorAlert(rc);
         UpdateControls();
         break;
-    case view_pal_image_browser::kPlaceButtonId:
+    case view_pal_image_browser::kPutIntoBox:
         if (const int32_t rc = PlaceImageIntoSelectedFrame(); rc != 0 && rc != ZTErr::CMDCANC)
             IxErrorAlert(rc);
         UpdateControls();
         break;
-    case view_pal_image_browser::kEditButtonId:
+    case view_pal_image_browser::kEditAsset:
         // With a folder chosen in the tree the button edits that folder's name.
         if (const int32_t folder = SelectedTreeFolder(); folder != 0) {
             if (const int32_t rc = MayManageFolders() ? EditFolder(folder) : 0)
@@ -637,23 +639,23 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         }
         UpdateControls();
         break;
-    case kCtlCheckOut:
-    case kCtlCheckIn:
-        if (const int32_t rc = widgetId == kCtlCheckOut ? CheckOutImages() : CheckInImages())
+    case view_pal_image_browser::kCheckOut:
+    case view_pal_image_browser::kCheckIn:
+        if (const int32_t rc = widgetId == view_pal_image_browser::kCheckOut ? CheckOutImages() : CheckInImages())
             IxErrorAlert(rc);
         UpdateControls();
         break;
-    case kCtlSendJob:
+    case view_pal_image_browser::kSendJob:
         if (const int32_t rc = SendJobForImages())
             IxErrorAlert(rc);
         UpdateControls();
         break;
-    case view_pal_image_browser::kCopyButtonId:
+    case view_pal_image_browser::kCopyAsset:
         if (const int32_t rc = CopyImage())
             IxErrorAlert(rc);
         UpdateControls();
         break;
-    case kImageListId:
+    case view_pal_image_browser::kImageList:
         if (event == kImageSelectionChanged) {
             if (const int32_t rc = ReadThumbnailSelection())
                 IxErrorAlert(rc);
@@ -664,7 +666,7 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
             UpdateControls();
         }
         break;
-    case kDetailListId:
+    case view_pal_image_browser::kDetailList:
         // The hidden detail list's selection is not the user's.
         if (event == kImageSelectionChanged && m_settings.thumbnailView == 0) {
             if (const int32_t rc = ReadDetailSelection())
@@ -685,7 +687,7 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
             FollowSortOrderInTree(sortDirection);
         }
         break;
-    case kTreeId:
+    case view_pal_image_browser::kTree:
         if (event == kImageSelectionChanged) {
             if (const int32_t rc = OnTreeSelection())
                 IxErrorAlert(rc);
@@ -701,17 +703,17 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         }
         UpdateControls();
         break;
-    case kCtlRefreshThumbnails:
+    case view_pal_image_browser::kRefreshThumbnails:
         if (const int32_t rc = RefreshListedImages())
             IxErrorAlert(rc);
         UpdateControls();
         break;
-    case kCtlNewFolder:
+    case view_pal_image_browser::kNewFolder:
         if (const int32_t rc = CreateFolder())
             IxErrorAlert(rc);
         UpdateControls();
         break;
-    case kCtlEditHierarchy: {
+    case view_pal_image_browser::kEditHierarchy: {
         DlgEditImageTree dialog(m_appImpl);
         const int32_t rc = dialog.DoModal();
         if (rc != 0)
@@ -722,59 +724,59 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         UpdateControls();
         break;
     }
-    case kCtlAssignToObject:
+    case view_pal_image_browser::kAssignToObject:
         if (const int32_t rc = AssignImagesToContext())
             IxErrorAlert(rc);
         UpdateControls();
         break;
-    case kCtlPreview:
+    case view_pal_image_browser::kPreview:
         if (ModPictUIPtr module; module)
             if (const int32_t rc = module->ShowInPreviewPalette(m_listedKeys, m_selectedKeys, 0))
                 IxErrorAlert(rc);
         break;
-    case kCtlPrint:
+    case view_pal_image_browser::kPrint:
         PrintContactSheet();
         break;
-    case kCtlImportLightTable:
+    case view_pal_image_browser::kImportLightTable:
         // The asset import palette, made at start-up beside the browser.
         if (IxWindowManager *windows = IxWindowManager::Get())
             if (auto *import = dynamic_cast<IxPallete *>(windows->FindWindow(ModPictUIImport::kWindowId)))
                 import->ShowPanel();
         break;
-    case kCtlCreateComponent:
+    case view_pal_image_browser::kCreateComponent:
         if (const int32_t rc = CreateComponent(); rc != 0 && rc != ZTErr::CMDCANC)
             IxErrorAlert(rc);
         UpdateControls();
         break;
-    case kCtlFindVariants:
-    case kCtlFindOriginal:
-    case kCtlShowCheckedOut:
-    case kCtlRemoveFromLightTable:
-        if (widgetId == kCtlShowCheckedOut)
+    case view_pal_image_browser::kFindVariants:
+    case view_pal_image_browser::kFindOriginal:
+    case view_pal_image_browser::kShowCheckedOut:
+    case view_pal_image_browser::kRemoveFromLightTable:
+        if (widgetId == view_pal_image_browser::kShowCheckedOut)
             ResetFolder();
-        if (const int32_t rc = widgetId == kCtlFindVariants     ? FindVariants()
-                               : widgetId == kCtlFindOriginal   ? FindOriginal()
-                               : widgetId == kCtlShowCheckedOut ? ShowCheckedOutImages()
-                                                                : RemoveSelectedImages())
+        if (const int32_t rc = widgetId == view_pal_image_browser::kFindVariants     ? FindVariants()
+                               : widgetId == view_pal_image_browser::kFindOriginal   ? FindOriginal()
+                               : widgetId == view_pal_image_browser::kShowCheckedOut ? ShowCheckedOutImages()
+                                                                                     : RemoveSelectedImages())
             IxErrorAlert(rc);
         UpdateControls();
         break;
-    case kCtlSelectAll:
-    case kCtlShowDocumentAssets:
-    case kCtlDeleteAssets:
-    case kCtlExportAssets:
-    case kCtlFileView:
-        if (widgetId == kCtlShowDocumentAssets)
+    case view_pal_image_browser::kSelectAll:
+    case view_pal_image_browser::kShowDocumentAssets:
+    case view_pal_image_browser::kDeleteAssets:
+    case view_pal_image_browser::kExportAssets:
+    case view_pal_image_browser::kFileView:
+        if (widgetId == view_pal_image_browser::kShowDocumentAssets)
             ResetFolder();
-        if (const int32_t rc = widgetId == kCtlSelectAll           ? SelectAll()
-                               : widgetId == kCtlShowDocumentAssets ? ShowDocumentImages()
-                               : widgetId == kCtlDeleteAssets       ? DeleteImages()
-                               : widgetId == kCtlFileView           ? ViewFiles()
-                                                                    : ExportImages())
+        if (const int32_t rc = widgetId == view_pal_image_browser::kSelectAll            ? SelectAll()
+                               : widgetId == view_pal_image_browser::kShowDocumentAssets ? ShowDocumentImages()
+                               : widgetId == view_pal_image_browser::kDeleteAssets       ? DeleteImages()
+                               : widgetId == view_pal_image_browser::kFileView           ? ViewFiles()
+                                                                                         : ExportImages())
             IxErrorAlert(rc);
         UpdateControls();
         break;
-    case view_pal_image_browser::kProofPrintId:
+    case view_pal_image_browser::kProofPrint:
         // The contact sheet of the selected images, laid out as the print dialog chooses.
         if (m_selectedKeys.GetCount() > 0) {
             ModPictUIPtr module;
@@ -783,7 +785,7 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
                 ZTDiscard(module->PrintImages(m_selectedKeys), "shown where it happened");
         }
         break;
-    case kToggleViewId:
+    case view_pal_image_browser::kToggleView:
         m_settings.thumbnailView = m_settings.thumbnailView ? 0 : 1;
         ShowLists();
         // The thumbnails are made only while they are shown: they follow the detail list now.
@@ -800,40 +802,42 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
             if (const int32_t rc = SelectKeys(selected))
                 IxErrorAlert(rc);
         break;
-    case kUsageToggleId:
-    case kMetaDataToggleId:
-        if (const int32_t rc = widgetId == kUsageToggleId ? ToggleUsageList() : ToggleMetaDataList())
+    case view_pal_image_browser::kUsageToggle:
+    case view_pal_image_browser::kMetaDataToggle:
+        if (const int32_t rc =
+                widgetId == view_pal_image_browser::kUsageToggle ? ToggleUsageList() : ToggleMetaDataList())
             IxErrorAlert(rc);
         break;
-    case kCtlHistoryBack:
-    case kCtlHistoryForward:
+    case view_pal_image_browser::kHistoryBack:
+    case view_pal_image_browser::kHistoryForward:
         ReadRows();
-        if (widgetId == kCtlHistoryBack ? m_history.Back(m_criteria) : m_history.Forward(m_criteria)) {
+        if (widgetId == view_pal_image_browser::kHistoryBack ? m_history.Back(m_criteria)
+                                                             : m_history.Forward(m_criteria)) {
             if (const int32_t rc = ApplyLoadedRowKinds())
                 IxErrorAlert(rc);
             LayoutRows(true);
         }
         UpdateControls();
         break;
-    case kCtlSaveQuery:
-    case kCtlDeleteQuery:
-        if (const int32_t rc = SaveOrDeleteQuery(widgetId == kCtlSaveQuery))
+    case view_pal_image_browser::kSaveQuery:
+    case view_pal_image_browser::kDeleteQuery:
+        if (const int32_t rc = SaveOrDeleteQuery(widgetId == view_pal_image_browser::kSaveQuery))
             IxErrorAlert(rc);
         UpdateControls();
         break;
-    case kCtlQueryPopup:
+    case view_pal_image_browser::kQueryPopup:
         if (const int32_t rc = LoadChosenQuery())
             IxErrorAlert(rc);
         UpdateControls();
         break;
-    case kCtlResetQuery: {
+    case view_pal_image_browser::kResetQuery: {
         // The tree closed and read again, one default row (none in the edition without criteria).
         ReloadTree();
         const int32_t treeTop = TreeTop();
         m_criteria.rowCount = m_dunkaEdition ? 0 : 1;
         for (ImageSearchRow &row : m_criteria.rows)
             row.Reset();
-        if (IxControl *toggle = ControlOf(kCriteriaToggleId))
+        if (IxControl *toggle = ControlOf(view_pal_image_browser::kCriteriaToggle))
             static_cast<IxImageButton *>(toggle)->SetValue(m_criteria.criteriaShown ? kCriteriaOpenPicture
                                                                                     : kCriteriaClosedPicture);
         KeepListHeights(treeTop);
@@ -841,11 +845,11 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         UpdateControls();
         break;
     }
-    case kCriteriaToggleId: {
+    case view_pal_image_browser::kCriteriaToggle: {
         ReadRows();
         const int32_t treeTop = TreeTop();
         m_criteria.criteriaShown = m_criteria.criteriaShown ? 0 : 1;
-        if (IxControl *toggle = ControlOf(kCriteriaToggleId))
+        if (IxControl *toggle = ControlOf(view_pal_image_browser::kCriteriaToggle))
             static_cast<IxImageButton *>(toggle)->SetValue(m_criteria.criteriaShown ? kCriteriaOpenPicture
                                                                                     : kCriteriaClosedPicture);
         KeepListHeights(treeTop);
@@ -873,7 +877,7 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
 
 int32_t PalImageBrowserOldImpl::SaveOrDeleteQuery(bool save) {
     ZTWConfig *ini = m_appImpl.GetUiConfig();
-    IxControl *edit = ControlOf(kQueryNameEditId);
+    IxControl *edit = ControlOf(view_pal_image_browser::kQueryNameEdit);
     if (!ini || !edit)
         return 0;
     ZTWString name;
@@ -887,14 +891,14 @@ int32_t PalImageBrowserOldImpl::SaveOrDeleteQuery(bool save) {
 
 int32_t PalImageBrowserOldImpl::LoadChosenQuery() {
     ZTWConfig *ini = m_appImpl.GetUiConfig();
-    IxControl *popup = ControlOf(kCtlQueryPopup);
+    IxControl *popup = ControlOf(view_pal_image_browser::kQueryPopup);
     if (!ini || !popup)
         return 0;
     const int32_t index = static_cast<IxPopup *>(popup)->GetSelectedIndex();
     if (index < 0 || index >= m_queryNames.GetCount())
         return 0;
     const ZTWString name = *m_queryNames.GetTextAt(index);
-    if (IxControl *edit = ControlOf(kQueryNameEditId))
+    if (IxControl *edit = ControlOf(view_pal_image_browser::kQueryNameEdit))
         static_cast<IxEdit *>(edit)->SetText(name);
     int32_t rc = LoadQuery(*ini, name, m_criteria);
     if (const int32_t applied = ApplyLoadedRowKinds(); rc == 0)
@@ -904,17 +908,19 @@ int32_t PalImageBrowserOldImpl::LoadChosenQuery() {
 }
 
 void PalImageBrowserOldImpl::FillQueryPopup() {
-    if (IxControl *popup = ControlOf(kCtlQueryPopup))
+    if (IxControl *popup = ControlOf(view_pal_image_browser::kQueryPopup))
         static_cast<IxPopup *>(popup)->SetItems(m_queryNames, 0);
 }
 
 void PalImageBrowserOldImpl::ShowLists() {
     if (m_views)
         m_views->thumbnailView = m_settings.thumbnailView != 0;
-    const std::pair<int32_t, int32_t> shown[] = {
-        {kImageListId, m_settings.thumbnailView != 0},  {kDetailListId, m_settings.thumbnailView == 0},
-        {kUsageSplitterId, m_settings.showUsage},       {kUsageListId, m_settings.showUsage},
-        {kMetaDataSplitterId, m_settings.showMetaData}, {kMetaDataListId, m_settings.showMetaData}};
+    const std::pair<int32_t, int32_t> shown[] = {{view_pal_image_browser::kImageList, m_settings.thumbnailView != 0},
+                                                 {view_pal_image_browser::kDetailList, m_settings.thumbnailView == 0},
+                                                 {view_pal_image_browser::kUsageSplitter, m_settings.showUsage},
+                                                 {view_pal_image_browser::kUsageList, m_settings.showUsage},
+                                                 {view_pal_image_browser::kMetaDataSplitter, m_settings.showMetaData},
+                                                 {view_pal_image_browser::kMetaDataList, m_settings.showMetaData}};
     for (const auto &[id, flag] : shown)
         if (IxControl *control = ControlOf(id))
             control->Show(flag ? 1 : 0);
@@ -922,7 +928,9 @@ void PalImageBrowserOldImpl::ShowLists() {
 }
 
 void PalImageBrowserOldImpl::LayoutLists() {
-    IxControl *images = ControlOf(kImageListId), *details = ControlOf(kDetailListId), *tree = ControlOf(kTreeId);
+    IxControl *images = ControlOf(view_pal_image_browser::kImageList),
+              *details = ControlOf(view_pal_image_browser::kDetailList),
+              *tree = ControlOf(view_pal_image_browser::kTree);
     if (!images || !details)
         return;
     int32_t width = 0, height = 0;
@@ -938,7 +946,7 @@ void PalImageBrowserOldImpl::LayoutLists() {
         return;
     const int32_t rowHeight = MeasureRowHeight();
     int32_t stripWidth = 0, stripHeight = 0;
-    IxControl *strip = ControlOf(kCriteriaToggleId);
+    IxControl *strip = ControlOf(view_pal_image_browser::kCriteriaToggle);
     if (strip)
         strip->GetSize(stripWidth, stripHeight);
     top = ListTop(rowHeight, stripHeight);
@@ -956,20 +964,21 @@ void PalImageBrowserOldImpl::LayoutLists() {
         tree->MoveTo(0, top);
         tree->SetSize(treeWidth, layout.mainHeight);
     }
-    if (IxControl *splitter = ControlOf(kTreeSplitterId)) {
+    if (IxControl *splitter = ControlOf(view_pal_image_browser::kTreeSplitter)) {
         int32_t w = 0, h = 0, x = 0, y = 0;
         splitter->GetSize(w, h);
         splitter->GetPosition(x, y);
         splitter->MoveTo(x, top);
         splitter->SetSize(w, layout.mainHeight - 1);
     }
-    if (IxControl *info = ControlOf(kInfoTextId))
+    if (IxControl *info = ControlOf(view_pal_image_browser::kInfoText))
         info->SetFrame(4, layout.infoTop, width - 4, layout.infoTop + 14);
     const struct {
         int32_t splitter, list, splitterTop, listTop, listHeight;
-    } lists[] = {{kUsageSplitterId, kUsageListId, layout.usageSplitterTop, layout.usageTop, layout.usageHeight},
-                 {kMetaDataSplitterId, kMetaDataListId, layout.metaDataSplitterTop, layout.metaDataTop,
-                  layout.metaDataHeight}};
+    } lists[] = {{view_pal_image_browser::kUsageSplitter, view_pal_image_browser::kUsageList, layout.usageSplitterTop,
+                  layout.usageTop, layout.usageHeight},
+                 {view_pal_image_browser::kMetaDataSplitter, view_pal_image_browser::kMetaDataList,
+                  layout.metaDataSplitterTop, layout.metaDataTop, layout.metaDataHeight}};
     for (const auto &entry : lists) {
         if (entry.listHeight <= 0)
             continue;
@@ -988,7 +997,7 @@ int32_t PalImageBrowserOldImpl::ListTop(int32_t rowHeight, int32_t stripHeight) 
 
 int32_t PalImageBrowserOldImpl::TreeTop() const {
     int32_t x = 0, y = 0;
-    if (IxControl *tree = ControlOf(kTreeId))
+    if (IxControl *tree = ControlOf(view_pal_image_browser::kTree))
         tree->GetPosition(x, y);
     return y;
 }
@@ -997,7 +1006,7 @@ void PalImageBrowserOldImpl::KeepListHeights(int32_t treeTop) {
     if (m_criteriaTop <= 0)
         return;
     int32_t stripWidth = 0, stripHeight = 0;
-    if (IxControl *strip = ControlOf(kCriteriaToggleId))
+    if (IxControl *strip = ControlOf(view_pal_image_browser::kCriteriaToggle))
         strip->GetSize(stripWidth, stripHeight);
     int32_t width = 0, height = 0;
     GetSize(width, height);
@@ -1016,14 +1025,17 @@ void PalImageBrowserOldImpl::PlaceCriteriaFrame(int32_t width, int32_t listTop, 
     }
     // The saved queries sit between the bar and the first row.
     const int32_t queryTop = m_criteriaTop - rowHeight - 7;
-    for (const int32_t id : {kCtlHistoryBack, kCtlHistoryForward, kCtlSaveQuery, kCtlDeleteQuery, kCtlQueryNameEdit,
-                             kCtlQueryPopup, kCtlResetQuery})
+    for (const int32_t id : {view_pal_image_browser::kHistoryBack, view_pal_image_browser::kHistoryForward,
+                             view_pal_image_browser::kSaveQuery, view_pal_image_browser::kDeleteQuery,
+                             view_pal_image_browser::kQueryNameEdit, view_pal_image_browser::kQueryPopup,
+                             view_pal_image_browser::kResetQuery})
         if (IxControl *control = ControlOf(id)) {
             int32_t x = 0, y = 0;
             control->GetPosition(x, y);
-            control->MoveTo(x, queryTop + (id == kCtlQueryNameEdit ? 1 : 0));
+            control->MoveTo(x, queryTop + (id == view_pal_image_browser::kQueryNameEdit ? 1 : 0));
         }
-    IxControl *reset = ControlOf(kCtlResetQuery), *remove = ControlOf(kCtlDeleteQuery);
+    IxControl *reset = ControlOf(view_pal_image_browser::kResetQuery),
+              *remove = ControlOf(view_pal_image_browser::kDeleteQuery);
     if (reset && remove) {
         int32_t resetWidth = 0, h = 0, removeX = 0, y = 0, removeWidth = 0;
         reset->GetSize(resetWidth, h);
@@ -1067,16 +1079,19 @@ int32_t PalImageBrowserOldImpl::ToggleInfoList(int32_t &shown, int32_t listId, i
 }
 
 int32_t PalImageBrowserOldImpl::ToggleUsageList() {
-    return ToggleInfoList(m_settings.showUsage, kUsageListId, kUsageSplitterId, true);
+    return ToggleInfoList(m_settings.showUsage, view_pal_image_browser::kUsageList,
+                          view_pal_image_browser::kUsageSplitter, true);
 }
 
 int32_t PalImageBrowserOldImpl::ToggleMetaDataList() {
-    return ToggleInfoList(m_settings.showMetaData, kMetaDataListId, kMetaDataSplitterId, false);
+    return ToggleInfoList(m_settings.showMetaData, view_pal_image_browser::kMetaDataList,
+                          view_pal_image_browser::kMetaDataSplitter, false);
 }
 
 void PalImageBrowserOldImpl::RedrawInfoLists() {
-    const std::pair<int32_t, int32_t> lists[] = {{kUsageSplitterId, kUsageListId},
-                                                 {kMetaDataSplitterId, kMetaDataListId}};
+    const std::pair<int32_t, int32_t> lists[] = {
+        {view_pal_image_browser::kUsageSplitter, view_pal_image_browser::kUsageList},
+        {view_pal_image_browser::kMetaDataSplitter, view_pal_image_browser::kMetaDataList}};
     const int32_t shown[] = {m_settings.showUsage, m_settings.showMetaData};
     for (size_t i = 0; i < std::size(lists); ++i) {
         if (!shown[i])
@@ -1160,7 +1175,8 @@ void PalImageBrowserOldImpl::ApplyPaletteConfig(int32_t width, int32_t, IxPalett
         IxErrorAlert(rc);
         return;
     }
-    IxControl *usageToggle = ControlOf(kUsageToggleId), *metaDataToggle = ControlOf(kMetaDataToggleId);
+    IxControl *usageToggle = ControlOf(view_pal_image_browser::kUsageToggle),
+              *metaDataToggle = ControlOf(view_pal_image_browser::kMetaDataToggle);
     // The set names the toggles by their actions.
     const bool metaDataShown = metaDataToggle && config.IsControlVisible(metaDataToggle->GetViewId()) != 0;
     const ButtonBarPlaces places = PlaceButtonBar(width, barBottom, rowHeight, metaDataShown);
@@ -1184,7 +1200,8 @@ void PalImageBrowserOldImpl::LoadSettings(ZTWConfig &config) {
     m_settings.Load(config);
     m_settingsApplied = 1;
     ShowLists();
-    if (IxControl *splitter = ControlOf(kTreeSplitterId); splitter && m_settings.treeSplitterX != 0) {
+    if (IxControl *splitter = ControlOf(view_pal_image_browser::kTreeSplitter);
+        splitter && m_settings.treeSplitterX != 0) {
         int32_t x = 0, y = 0;
         splitter->GetPosition(x, y);
         splitter->MoveTo(m_settings.treeSplitterX, y);
@@ -1193,7 +1210,7 @@ void PalImageBrowserOldImpl::LoadSettings(ZTWConfig &config) {
 
 void PalImageBrowserOldImpl::SaveSettings(ZTWConfig &config) {
     // The split bar's place as the user left it.
-    if (IxControl *splitter = ControlOf(kTreeSplitterId)) {
+    if (IxControl *splitter = ControlOf(view_pal_image_browser::kTreeSplitter)) {
         int32_t x = 0, y = 0;
         splitter->GetPosition(x, y);
         m_settings.treeSplitterX = x;
@@ -1225,7 +1242,7 @@ ImageBrowserConditions PalImageBrowserOldImpl::GatherConditions() {
         c.mayImport = pictures->MayImportImage(&reason) != 0;
         c.mayUseProtected = pictures->MayUseProtectedImageType() != 0;
     }
-    if (IxControl *name = ControlOf(kQueryNameEditId)) {
+    if (IxControl *name = ControlOf(view_pal_image_browser::kQueryNameEdit)) {
         ZTWString typed;
         static_cast<IxEdit *>(name)->GetText(typed);
         c.queryNameTyped = !typed.IsEmpty();
@@ -1239,7 +1256,7 @@ ImageBrowserConditions PalImageBrowserOldImpl::GatherConditions() {
             c.capabilities |= 1u << feature;
     if (ModPictUIPtr module; module)
         c.hierarchy = module->IsHierarchyEnabled() != 0;
-    if (IxControl *tree = ControlOf(kTreeId); tree && m_treeController) {
+    if (IxControl *tree = ControlOf(view_pal_image_browser::kTree); tree && m_treeController) {
         ZTKeyArr items;
         static_cast<IxTreeCtrl *>(tree)->GetSelectedNodes(items);
         const ZTDataSet2 *node = items.GetCount() == 1 ? m_treeController->GetItemKey(items.GetAt(0)) : nullptr;
@@ -1764,7 +1781,7 @@ int32_t PalImageBrowserOldImpl::PlaceImageIntoSelectedFrame() {
 }
 
 int32_t PalImageBrowserOldImpl::SelectedTreeFolder() const {
-    IxControl *tree = ControlOf(kTreeId);
+    IxControl *tree = ControlOf(view_pal_image_browser::kTree);
     if (!tree || !m_treeController)
         return 0;
     ZTKeyArr items;
@@ -1904,7 +1921,7 @@ int32_t PalImageBrowserOldImpl::CopyImage() {
 }
 
 int32_t PalImageBrowserOldImpl::ReadThumbnailSelection() {
-    auto *list = static_cast<IxImageList *>(ControlOf(kImageListId));
+    auto *list = static_cast<IxImageList *>(ControlOf(view_pal_image_browser::kImageList));
     if (!list || !m_thumbnailData)
         return 0;
     ZTKeyArr keys;
@@ -1919,7 +1936,7 @@ int32_t PalImageBrowserOldImpl::ReadThumbnailSelection() {
 }
 
 int32_t PalImageBrowserOldImpl::ReadDetailSelection() {
-    auto *list = static_cast<IxListBox *>(ControlOf(kDetailListId));
+    auto *list = static_cast<IxListBox *>(ControlOf(view_pal_image_browser::kDetailList));
     if (!list || !m_detailListData)
         return 0;
     ZTKeyArr rows, keys;
@@ -1989,7 +2006,7 @@ void PalImageBrowserOldImpl::ShowInfoLine() {
 }
 
 void PalImageBrowserOldImpl::ShowImageInfo(int32_t key) {
-    auto *info = static_cast<IxStaticText *>(ControlOf(kInfoTextId));
+    auto *info = static_cast<IxStaticText *>(ControlOf(view_pal_image_browser::kInfoText));
     if (key != 0 && key != m_infoImageKey) {
         ZTWString description;
         if (ModPictPtr pictures; pictures) {
@@ -2171,7 +2188,7 @@ void PalImageBrowserOldImpl::SelectInShownView(const ZTKeyArr &keys) {
             ZTDiscard(m_thumbnailData->SelectImages(ZTKeyArr()), "an empty selection needs no memory");
         return;
     }
-    auto *list = static_cast<IxListBox *>(ControlOf(kDetailListId));
+    auto *list = static_cast<IxListBox *>(ControlOf(view_pal_image_browser::kDetailList));
     if (!list || !m_detailListData)
         return;
     ZTKeyArr rows;
@@ -2444,7 +2461,7 @@ int32_t PalImageBrowserOldImpl::SelectAll() {
         if (const int32_t rc = keys.CopyFrom(m_listedKeys))
             return rc;
     // The thumbnails show it too, so that a later click on one of them is a change again.
-    if (IxControl *thumbnails = ControlOf(kImageListId))
+    if (IxControl *thumbnails = ControlOf(view_pal_image_browser::kImageList))
         static_cast<IxImageList *>(thumbnails)->SelectAll(all ? 1 : 0);
     return SelectKeys(keys);
 }
@@ -2510,7 +2527,7 @@ int32_t PalImageBrowserOldImpl::ShowCheckedOutImages() {
     if (const int32_t rc = ShowImages(keys, 1, 0, 0))
         return rc;
     ShowLists();
-    if (IxControl *info = ControlOf(kInfoTextId))
+    if (IxControl *info = ControlOf(view_pal_image_browser::kInfoText))
         info->Show(1);
     return 0;
 }

@@ -71,32 +71,18 @@ public:
 
 // The widget id of a criteria row's control: the row's base id plus the offset (0 to 10).
 [[nodiscard]] constexpr int32_t RowControlId(int32_t row, int32_t offset) {
-    return view_pal_image_browser::kPopup1 + 11 * row + offset;
+    return view_pal_image_browser::kRow1Field + 11 * row + offset;
 }
 // The "..." button of a row: 0 to 6 their own, every other index the last one.
 [[nodiscard]] constexpr int32_t RowMoreButtonId(int32_t index) {
-    return index >= 0 && index <= 6 ? view_pal_image_browser::kButton25 + index : view_pal_image_browser::kButton53;
+    return index >= 0 && index <= 6 ? view_pal_image_browser::kRow1More + index : view_pal_image_browser::kRow8More;
 }
+static_assert(RowControlId(7, 10) == view_pal_image_browser::kRow8Remove &&
+                  RowMoreButtonId(6) + 1 == view_pal_image_browser::kRow8More,
+              "the rows' ids run on without a gap");
 
 class PalImageBrowserOldImpl final : public PalImageBrowser {
 public:
-    static constexpr int32_t kImageListId = 0xAD529;
-    static constexpr int32_t kDetailListId = 0xAD52A;
-    static constexpr int32_t kTreeId = 0xAD54D;
-    static constexpr int32_t kTreeSplitterId = 0xAD54E;
-    static constexpr int32_t kUsageSplitterId = 0xAD5B5;
-    static constexpr int32_t kMetaDataSplitterId = 0xAD5B7;
-    static constexpr int32_t kToggleViewId = 0xAD53A;
-    static constexpr int32_t kUsageToggleId = 0xAD5B9;
-    static constexpr int32_t kMetaDataToggleId = 0xAD5BA;
-    static constexpr int32_t kCriteriaToggleId = 0xAD552;
-    static constexpr int32_t kQueryNameEditId = 0xAD5B2;
-    static constexpr int32_t kInfoTextId = 0xAD549;
-    static constexpr int32_t kUsageListId = 0xAD5B6;
-    static constexpr int32_t kMetaDataListId = 0xAD5B8;
-    static constexpr int32_t kFindId = 0xAD52B;
-    static constexpr int32_t kFindAdditionalId = 0xAD52C;
-    static constexpr int32_t kSearchInResultsId = 0xAD52D;
     // Drag payload types (their own space: slug types share numbers with them): one image key,
     // several image keys, a list of file paths.
     static constexpr int32_t kImagePayload = 5, kImagesPayload = 6, kFilesPayload = 7;

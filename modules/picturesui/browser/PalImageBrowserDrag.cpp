@@ -26,7 +26,7 @@
 namespace vesk::modPict {
 
 int32_t PalImageBrowserOldImpl::CanStartDrag(int32_t controlId) {
-    if (controlId != kImageListId && controlId != kDetailListId)
+    if (controlId != view_pal_image_browser::kImageList && controlId != view_pal_image_browser::kDetailList)
         return 0;
     IxUIDRef front;
     if (!IxDocUtils::GetFrontDocument(front) || front.IsNull() || m_selectedKeys.GetCount() == 0)
@@ -57,8 +57,8 @@ int32_t PalImageBrowserOldImpl::GetDragData(int32_t source, IxStorageWriter &dat
 }
 
 int32_t PalImageBrowserOldImpl::ThumbnailAt(const ZTRealPoint &point) {
-    auto *list = static_cast<IxImageList *>(ControlOf(kImageListId));
-    if (!list || FindControlAt(point.x, point.y) != kImageListId)
+    auto *list = static_cast<IxImageList *>(ControlOf(view_pal_image_browser::kImageList));
+    if (!list || FindControlAt(point.x, point.y) != view_pal_image_browser::kImageList)
         return -1;
     int32_t left = 0, top = 0;
     list->GetPosition(left, top);
@@ -69,7 +69,7 @@ bool PalImageBrowserOldImpl::AcceptsFilesAt(const ZTRealPoint &point, IxStorageR
     if (data.GetType() != kFilesPayload || m_appImpl.IsLoggedIn() == 0)
         return false;
     const int32_t id = FindControlAt(point.x, point.y);
-    return id == kImageListId || id == kDetailListId;
+    return id == view_pal_image_browser::kImageList || id == view_pal_image_browser::kDetailList;
 }
 
 int32_t PalImageBrowserOldImpl::CanAcceptDrag(const ZTRealPoint &target, IxStorageReader &data) {
@@ -83,7 +83,7 @@ int32_t PalImageBrowserOldImpl::DragOver(const ZTRealPoint &point, IxStorageRead
     // the highlight shows which one.
     const int32_t index = ThumbnailAt(point);
     const bool forImage = index != -1 && (IxUtils::GetModifierKeys() & kControlKey) != 0;
-    if (auto *list = static_cast<IxImageList *>(ControlOf(kImageListId)))
+    if (auto *list = static_cast<IxImageList *>(ControlOf(view_pal_image_browser::kImageList)))
         list->SetDropItem(index, forImage ? 1 : 0);
     cursor = forImage ? kImageImportCursor : kImportCursor;
     return 1;
@@ -100,7 +100,7 @@ void PalImageBrowserOldImpl::Drop(const ZTRealPoint &point, IxStorageReader &dat
     for (int32_t i = 0; rc == 0 && i < files.m_list.GetCount(); ++i)
         if (const ZTWString *text = files.m_list.GetTextAt(i); text && !text->IsEmpty())
             paths.emplace_back(*text, ZTWPath::PLATFORM_PATH_TYPE);
-    auto *list = static_cast<IxImageList *>(ControlOf(kImageListId));
+    auto *list = static_cast<IxImageList *>(ControlOf(view_pal_image_browser::kImageList));
     const bool forImage = paths.size() == 1 && list && list->GetDropMark() == 1;
     if (rc == 0 && forImage) {
         const int32_t target = GetDropTargetKey();
@@ -142,13 +142,13 @@ int32_t PalImageBrowserOldImpl::ImportForImage(IModPictUI &module, int32_t targe
 
 void PalImageBrowserOldImpl::DragLeave(IxStorageReader &data) {
     (void)data;
-    auto *list = static_cast<IxImageList *>(ControlOf(kImageListId));
+    auto *list = static_cast<IxImageList *>(ControlOf(view_pal_image_browser::kImageList));
     if (list && (list->GetDropItem() != -1 || list->GetDropMark() != 0))
         list->SetDropItem(-1, 0);
 }
 
 int32_t PalImageBrowserOldImpl::GetDropTargetKey() {
-    auto *list = static_cast<IxImageList *>(ControlOf(kImageListId));
+    auto *list = static_cast<IxImageList *>(ControlOf(view_pal_image_browser::kImageList));
     if (!m_settings.thumbnailView || !list || !m_thumbnailData || list->GetDropMark() != 1)
         return 0;
     const int32_t index = list->GetDropItem();

@@ -31,9 +31,15 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowPalSearchImageDunkaArticle;
     static constexpr int32_t kResourceId = view_pal_search_image_dunka_article::kView;
     static constexpr int32_t kTitleText = (176 << 16) | 4;
-    static constexpr int32_t kArticleNoLabel = 0xAD514, kArticleNo = 0xAD515, kNameLabel = 0xAD516, kName = 0xAD517,
-                             kStartsWith = 0xAD518, kAttributeLabel = 0xAD519, kAttribute = 0xAD51A,
-                             kValueLabel = 0xAD51B, kValue = 0xAD51C;
+    static constexpr int32_t kArticleNoLabel = view_pal_search_image_dunka_article::kArticleNoLabel,
+                             kArticleNo = view_pal_search_image_dunka_article::kArticleNo,
+                             kNameLabel = view_pal_search_image_dunka_article::kNameLabel,
+                             kName = view_pal_search_image_dunka_article::kName,
+                             kStartsWith = view_pal_search_image_dunka_article::kStartsWith,
+                             kAttributeLabel = view_pal_search_image_dunka_article::kAttributeLabel,
+                             kAttribute = view_pal_search_image_dunka_article::kAttribute,
+                             kValueLabel = view_pal_search_image_dunka_article::kValueLabel,
+                             kValue = view_pal_search_image_dunka_article::kValue;
 
     explicit PalSearchImageDunkaArticle(DlgSearchImageDunka &dialog);
     ~PalSearchImageDunkaArticle() override;
@@ -97,7 +103,11 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowPalSearchImageDunkaLogo;
     static constexpr int32_t kResourceId = view_pal_search_image_dunka_logo::kView;
     static constexpr int32_t kTitleText = (176 << 16) | 10;
-    static constexpr int32_t kNameLabel = 0xAD51D, kName = 0xAD51E, kStartsWith = 0xAD51F;
+    static constexpr int32_t kNameLabel = view_pal_search_image_dunka_logo::kNameLabel,
+                             kName = view_pal_search_image_dunka_logo::kName,
+                             kStartsWith = view_pal_search_image_dunka_logo::kStartsWith;
+    // The name tab makes its three controls from the label's id on.
+    static_assert(kName == kNameLabel + 1 && kStartsWith == kNameLabel + 2);
 
     explicit PalSearchImageDunkaLogo(DlgSearchImageDunka &dialog)
         : PalSearchImageDunkaName(dialog, kWindowId, kResourceId, kTitleText, kNameLabel, 1) {}
@@ -109,7 +119,11 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowPalSearchImageDunkaSymbol;
     static constexpr int32_t kResourceId = view_pal_search_image_dunka_symbol::kView;
     static constexpr int32_t kTitleText = (176 << 16) | 11;
-    static constexpr int32_t kNameLabel = 0xAD520, kName = 0xAD521, kStartsWith = 0xAD522;
+    static constexpr int32_t kNameLabel = view_pal_search_image_dunka_symbol::kNameLabel,
+                             kName = view_pal_search_image_dunka_symbol::kName,
+                             kStartsWith = view_pal_search_image_dunka_symbol::kStartsWith;
+    // The name tab makes its three controls from the label's id on.
+    static_assert(kName == kNameLabel + 1 && kStartsWith == kNameLabel + 2);
 
     explicit PalSearchImageDunkaSymbol(DlgSearchImageDunka &dialog)
         : PalSearchImageDunkaName(dialog, kWindowId, kResourceId, kTitleText, kNameLabel, 2) {}
@@ -121,7 +135,7 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowDlgSearchImageDunka;
     static constexpr int32_t kResourceId = view_search_image_dunka::kView;
     static constexpr int32_t kTitleText = (176 << 16) | 1;
-    static constexpr int32_t kRider = 0xAD501, kReset = 0xAD502;
+    static constexpr int32_t kRider = view_search_image_dunka::kRider, kReset = view_search_image_dunka::kReset;
     // "Search parameters must contain at least 3 characters. ..."
     static constexpr int32_t kTooShort = 0x10001F;
 

@@ -35,9 +35,9 @@ public:
     static constexpr int32_t kTitleText = 0x6C0001;
     // The information texts in the order of the information lines: pixels, millimetres,
     // resolution and bits, size, format.
-    static constexpr int32_t kInfoIds[5] = {view_zent_image::kFirstInfo, view_zent_image::kLabel,
-                                            view_zent_image::kLabel2, view_zent_image::kLabel3,
-                                            view_zent_image::kLabel4};
+    static constexpr int32_t kInfoIds[5] = {view_zent_image::kPixelsInfo, view_zent_image::kMillimetresInfo,
+                                            view_zent_image::kResolutionInfo, view_zent_image::kSizeInfo,
+                                            view_zent_image::kFormatInfo};
 
     // The working row starts as the given one (the asset's, the copy's, or the import's defaults).
     DlgZentImage(int32_t mode, int32_t imageKey, const bldData &row, ZentPictCon2 *connector);

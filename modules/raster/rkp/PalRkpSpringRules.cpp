@@ -24,10 +24,10 @@ struct Side {
 };
 // In rkrtyps order: left, right, top, bottom.
 constexpr Side kSides[] = {
-    {view_pal_rkp_spring_rules::kLeft, 0x820041, view_pal_rkp_spring_rules::kBottomPopup},
-    {view_pal_rkp_spring_rules::kRight, 0x820042, view_pal_rkp_spring_rules::kPopup},
+    {view_pal_rkp_spring_rules::kLeft, 0x820041, view_pal_rkp_spring_rules::kLeftPopup},
+    {view_pal_rkp_spring_rules::kRight, 0x820042, view_pal_rkp_spring_rules::kRightPopup},
     {view_pal_rkp_spring_rules::kTop, 0x82003F, view_pal_rkp_spring_rules::kTopPopup},
-    {view_pal_rkp_spring_rules::kBottom, 0x820040, view_pal_rkp_spring_rules::kPopup3},
+    {view_pal_rkp_spring_rules::kBottom, 0x820040, view_pal_rkp_spring_rules::kBottomPopup},
 };
 constexpr int32_t kNoneText = 0x820043, kBorderText = 0x820044, kMessage1Text = 0x820045, kMessage2Text = 0x820046;
 
@@ -57,11 +57,10 @@ void PalRkpSpringRules::CreateControls() {
             m_createResult = ZTErr::ALLOCERR;
     IxControl *first = m_createResult == 0
                            ? new (std::nothrow)
-                                 IxStaticText(this, view_pal_rkp_spring_rules::kIfEitherOfTheOptionsSizeOrPositionIs,
-                                              prs::kMessage1Text)
+                                 IxStaticText(this, view_pal_rkp_spring_rules::kFirstMessage, prs::kMessage1Text)
                            : nullptr;
     IxControl *second = first ? new (std::nothrow)
-                                    IxStaticText(this, view_pal_rkp_spring_rules::kMessage2, prs::kMessage2Text)
+                                    IxStaticText(this, view_pal_rkp_spring_rules::kSecondMessage, prs::kMessage2Text)
                               : nullptr;
     if (!second)
         m_createResult = ZTErr::ALLOCERR;
@@ -190,8 +189,7 @@ void PalRkpSpringRules::UpdateControls() {
         if (IxControl *popup = GetControlManager().FindControl(s.popup))
             popup->Show(allowed);
     }
-    for (int32_t id :
-         {view_pal_rkp_spring_rules::kIfEitherOfTheOptionsSizeOrPositionIs, view_pal_rkp_spring_rules::kMessage2})
+    for (int32_t id : {view_pal_rkp_spring_rules::kFirstMessage, view_pal_rkp_spring_rules::kSecondMessage})
         if (IxControl *line = GetControlManager().FindControl(id))
             line->Show(allowed ? 0 : 1);
 }

@@ -366,13 +366,13 @@ TEST_F(PalJobListDunkaTest, ThePopupsChainFromTheSalesLineWithWeeksAndAllEntries
     // jobs only are asked for.
     EXPECT_EQ(Texts(palette->GetEntries(1)), (std::vector<std::string>{"<all>"}));
     EXPECT_TRUE(palette->GetCurrentMedium().IsEmpty());
-    EXPECT_FALSE(Shown(view_pal_job_list_dunka::kImagebutton));
+    EXPECT_FALSE(Shown(view_pal_job_list_dunka::kRefresh));
     EXPECT_EQ(Texts(palette->GetEntries(4)),
               (std::vector<std::string>{"<all>", "document jobs only", "symbol order jobs only"}));
     Choose(view_pal_job_list_dunka::kFilterPopup, 4, M::kSymbolOrderJobs);
-    EXPECT_TRUE(Shown(view_pal_job_list_dunka::kImagebutton));
+    EXPECT_TRUE(Shown(view_pal_job_list_dunka::kRefresh));
     DemoJobs();
-    palette->OnControlEvent(view_pal_job_list_dunka::kImagebutton, 1);
+    palette->OnControlEvent(view_pal_job_list_dunka::kRefresh, 1);
     EXPECT_EQ(jobs->documentReads, 0) << "no promotion: only the symbol order jobs";
     EXPECT_EQ(jobs->symbolReads, 1);
     EXPECT_EQ(palette->GetListData().GetRowCount(), 2);
@@ -389,11 +389,11 @@ TEST_F(PalJobListDunkaTest, ThePopupsChainFromTheSalesLineWithWeeksAndAllEntries
     // "<all>" as promotion loads every listed promotion.
     Choose(view_pal_job_list_dunka::kIssueWeekPopup, 2, 0);
     Choose(view_pal_job_list_dunka::kFilterPopup, 4, M::kAllJobs);
-    palette->OnControlEvent(view_pal_job_list_dunka::kImagebutton, 1);
+    palette->OnControlEvent(view_pal_job_list_dunka::kRefresh, 1);
     EXPECT_EQ(jobs->lastCatalogs, (std::vector<int32_t>{kGardenOne, kGardenTwo}));
     EXPECT_EQ(palette->GetListData().GetRowCount(), 4);
     Choose(view_pal_job_list_dunka::kPromotionIDPopup, 3, kGardenTwo);
-    palette->OnControlEvent(view_pal_job_list_dunka::kImagebutton, 1);
+    palette->OnControlEvent(view_pal_job_list_dunka::kRefresh, 1);
     EXPECT_EQ(jobs->lastCatalogs, (std::vector<int32_t>{kGardenTwo}));
     // The medium without weeks: "<all>" alone, the promotions of every week.
     Choose(view_pal_job_list_dunka::kAdvertisingMediumPopup, 1, 2);
@@ -429,7 +429,7 @@ TEST_F(PalJobListDunkaTest, TheFilterOffersTheKindsTheUserMaySee) {
         EXPECT_EQ(palette->GetCurrentFilter(), c.entries.empty() ? 0 : palette->GetEntries(4).GetKeyAt(0));
     }
     // Without a filter there is nothing to reload.
-    EXPECT_FALSE(Shown(view_pal_job_list_dunka::kImagebutton));
+    EXPECT_FALSE(Shown(view_pal_job_list_dunka::kRefresh));
 }
 
 TEST_F(PalJobListDunkaTest, SetToDoneFollowsTheQualificationAndAsksWithYesFirst) {
@@ -441,7 +441,7 @@ TEST_F(PalJobListDunkaTest, SetToDoneFollowsTheQualificationAndAsksWithYesFirst)
         return;
     palette->SetLoggedIn(1);
     Choose(view_pal_job_list_dunka::kSalesLinePopup, 0, kShelves);
-    palette->OnControlEvent(view_pal_job_list_dunka::kImagebutton, 1);
+    palette->OnControlEvent(view_pal_job_list_dunka::kRefresh, 1);
     ASSERT_EQ(palette->GetListData().GetRowCount(), 5);
     struct Case {
         std::vector<int32_t> selected;
@@ -461,7 +461,7 @@ TEST_F(PalJobListDunkaTest, SetToDoneFollowsTheQualificationAndAsksWithYesFirst)
         EXPECT_EQ(back.GetCount(), keys.GetCount());
         EXPECT_EQ(Shown(view_pal_job_list_dunka::kDone), c.done)
             << "first " << (c.selected.empty() ? 0 : c.selected[0]);
-        EXPECT_EQ(Shown(view_pal_job_list_dunka::kImagebutton2), c.one);
+        EXPECT_EQ(Shown(view_pal_job_list_dunka::kViewJob), c.one);
         EXPECT_EQ(Shown(view_pal_job_list_dunka::kOpen), c.one);
     }
     ZTKeyArr two;
@@ -526,7 +526,7 @@ TEST_F(PalJobListDunkaTest, OpeningASymbolOrderJobPostsItsSalesLineForTheLogoPal
         return;
     palette->SetLoggedIn(1);
     Choose(view_pal_job_list_dunka::kFilterPopup, 4, M::kSymbolOrderJobs);
-    palette->OnControlEvent(view_pal_job_list_dunka::kImagebutton, 1);
+    palette->OnControlEvent(view_pal_job_list_dunka::kRefresh, 1);
     ASSERT_EQ(palette->GetListData().GetRowCount(), 3);
     auto select = [&](int32_t job) {
         ZTKeyArr keys;
@@ -566,10 +566,10 @@ TEST_F(PalJobListDunkaTest, TheButtonsComeFirstThenThreeRowsOfPairsThenTheList) 
     IxPaletteConfig config(ZTWString(u"Jobs"), -1, P::kConfigId, 1, 1);
     ASSERT_EQ(config.GetControls().Add(new IxControlConfig(ZTWString(), 0, 10166, 0, 1)), 0);
     palette->ArrangeControls(400, 300, config);
-    EXPECT_FALSE(enabled(view_pal_job_list_dunka::kImagebutton2)) << "switched off by the palette set";
+    EXPECT_FALSE(enabled(view_pal_job_list_dunka::kViewJob)) << "switched off by the palette set";
     EXPECT_TRUE(enabled(view_pal_job_list_dunka::kOpen));
     const double top = frame(view_pal_job_list_dunka::kSalesLinePopup).Top();
-    EXPECT_GE(top, frame(view_pal_job_list_dunka::kImagebutton).Bottom());
+    EXPECT_GE(top, frame(view_pal_job_list_dunka::kRefresh).Bottom());
     const std::vector<std::pair<WidgetID, double>> rows = {{view_pal_job_list_dunka::kSalesLine, 0},
                                                            {view_pal_job_list_dunka::kPromotionIDPopup, 0},
                                                            {view_pal_job_list_dunka::kAdvertisingMediumPopup, 21},
@@ -610,8 +610,7 @@ TEST_F(PalJobListDunkaTest, TheStandardListPutsTheKindRowBelowItsToolbar) {
     // A narrow palette wraps the toolbar: the kind row starts below its last row.
     const double top = frame(view_pal_job_list::kShowFor).Top();
     EXPECT_GE(top, frame(view_pal_job_list::kShowCompletedJobs).Bottom());
-    EXPECT_GT(frame(view_pal_job_list::kShowCompletedJobs).Top(), frame(view_pal_job_list::kImagebutton).Top())
-        << "wrapped";
+    EXPECT_GT(frame(view_pal_job_list::kShowCompletedJobs).Top(), frame(view_pal_job_list::kNew).Top()) << "wrapped";
     for (const WidgetID id : {view_pal_job_list::kDocuments, view_pal_job_list::kElements, view_pal_job_list::kAssets,
                               view_pal_job_list::kOther})
         EXPECT_EQ(frame(id).Top(), top) << std::hex << id;

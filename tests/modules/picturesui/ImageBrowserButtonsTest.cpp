@@ -56,60 +56,76 @@ TEST(ImageBrowserButtonsTest, EachConditionDisablesExactlyItsButtons) {
         std::function<void(ImageBrowserConditions &)> change;
         std::set<int32_t> disabled;
     };
-    const std::set<int32_t> single = {kCtlCopyAsset, kCtlCreateComponent, kCtlPutIntoBox, kCtlFindVariants,
-                                      kCtlFindOriginal};
+    const std::set<int32_t> single = {view_pal_image_browser::kCopyAsset, view_pal_image_browser::kCreateComponent,
+                                      view_pal_image_browser::kPutIntoBox, view_pal_image_browser::kFindVariants,
+                                      view_pal_image_browser::kFindOriginal};
     const std::vector<Case> cases = {
         {"everything granted, three selected", [](ImageBrowserConditions &) {}, single},
         {"ten selected", [](ImageBrowserConditions &c) { c.selectedCount = 10; }, single},
         {"eleven selected",
          [](ImageBrowserConditions &c) { c.selectedCount = 11; },
-         {kCtlPreview, kCtlCopyAsset, kCtlCreateComponent, kCtlPutIntoBox, kCtlFindVariants, kCtlFindOriginal}},
+         {view_pal_image_browser::kPreview, view_pal_image_browser::kCopyAsset,
+          view_pal_image_browser::kCreateComponent, view_pal_image_browser::kPutIntoBox,
+          view_pal_image_browser::kFindVariants, view_pal_image_browser::kFindOriginal}},
         {"one selected", [](ImageBrowserConditions &c) { c.selectedCount = 1; }, {}},
         {"one selected and blocked",
          [](ImageBrowserConditions &c) {
              c.selectedCount = 1;
              c.blocked = true;
          },
-         {kCtlCheckOut, kCtlCheckIn, kCtlPutIntoBox, kCtlCreateComponent, kCtlAssignToObject}},
+         {view_pal_image_browser::kCheckOut, view_pal_image_browser::kCheckIn, view_pal_image_browser::kPutIntoBox,
+          view_pal_image_browser::kCreateComponent, view_pal_image_browser::kAssignToObject}},
         {"delete right missing, import and protected types granted",
          [](ImageBrowserConditions &c) { c.mayDeleteAll = false; },
-         {kCtlDeleteAssets, kCtlCopyAsset, kCtlCreateComponent, kCtlPutIntoBox, kCtlFindVariants, kCtlFindOriginal}},
+         {view_pal_image_browser::kDeleteAssets, view_pal_image_browser::kCopyAsset,
+          view_pal_image_browser::kCreateComponent, view_pal_image_browser::kPutIntoBox,
+          view_pal_image_browser::kFindVariants, view_pal_image_browser::kFindOriginal}},
         {"only the search capability",
          [](ImageBrowserConditions &c) {
              c.selectedCount = 1;
              c.capabilities = 1u;
          },
-         {kCtlCopyAsset, kCtlImportLightTable, kCtlExportAssets, kCtlCheckOut, kCtlCheckIn, kCtlShowCheckedOut,
-          kCtlDeleteAssets}},
+         {view_pal_image_browser::kCopyAsset, view_pal_image_browser::kImportLightTable,
+          view_pal_image_browser::kExportAssets, view_pal_image_browser::kCheckOut, view_pal_image_browser::kCheckIn,
+          view_pal_image_browser::kShowCheckedOut, view_pal_image_browser::kDeleteAssets}},
         {"section document, frame with a component",
          [](ImageBrowserConditions &c) {
              c.selectedCount = 1;
              c.sectionDocument = true;
              c.frameComponentSlug = true;
          },
-         {kCtlPutIntoBox}},
+         {view_pal_image_browser::kPutIntoBox}},
         {"document that may not change",
          [](ImageBrowserConditions &c) {
              c.selectedCount = 1;
              c.documentMayChange = false;
          },
-         {kCtlPutIntoBox}},
+         {view_pal_image_browser::kPutIntoBox}},
         {"nothing listed",
          [](ImageBrowserConditions &c) { c.listedCount = 0; },
-         {kCtlSearchInResults, kCtlRemoveFromLightTable, kCtlSelectAll, kCtlSendJob, kCtlPreview, kCtlCopyAsset,
-          kCtlExportAssets, kCtlCreateComponent, kCtlPutIntoBox, kCtlCheckOut, kCtlCheckIn, kCtlFindVariants,
-          kCtlFindOriginal, kCtlDeleteAssets, kCtlFileView, kCtlPrint, kCtlProofPrint, kCtlAssignToObject}},
+         {view_pal_image_browser::kSearchInResults, view_pal_image_browser::kRemoveFromLightTable,
+          view_pal_image_browser::kSelectAll, view_pal_image_browser::kSendJob, view_pal_image_browser::kPreview,
+          view_pal_image_browser::kCopyAsset, view_pal_image_browser::kExportAssets,
+          view_pal_image_browser::kCreateComponent, view_pal_image_browser::kPutIntoBox,
+          view_pal_image_browser::kCheckOut, view_pal_image_browser::kCheckIn, view_pal_image_browser::kFindVariants,
+          view_pal_image_browser::kFindOriginal, view_pal_image_browser::kDeleteAssets,
+          view_pal_image_browser::kFileView, view_pal_image_browser::kPrint, view_pal_image_browser::kProofPrint,
+          view_pal_image_browser::kAssignToObject}},
         {"image node selected in the tree, history at its end, no saved query",
          [](ImageBrowserConditions &c) {
              c.imageNodeSelected = true;
              c.historyPosition = 2;
              c.savedQueries = 0;
          },
-         {kCtlNewFolder, kCtlHistoryForward, kCtlQueryPopup, kCtlCopyAsset, kCtlCreateComponent, kCtlPutIntoBox,
-          kCtlFindVariants, kCtlFindOriginal}},
+         {view_pal_image_browser::kNewFolder, view_pal_image_browser::kHistoryForward,
+          view_pal_image_browser::kQueryPopup, view_pal_image_browser::kCopyAsset,
+          view_pal_image_browser::kCreateComponent, view_pal_image_browser::kPutIntoBox,
+          view_pal_image_browser::kFindVariants, view_pal_image_browser::kFindOriginal}},
         {"history at its start",
          [](ImageBrowserConditions &c) { c.historyPosition = 0; },
-         {kCtlHistoryBack, kCtlCopyAsset, kCtlCreateComponent, kCtlPutIntoBox, kCtlFindVariants, kCtlFindOriginal}},
+         {view_pal_image_browser::kHistoryBack, view_pal_image_browser::kCopyAsset,
+          view_pal_image_browser::kCreateComponent, view_pal_image_browser::kPutIntoBox,
+          view_pal_image_browser::kFindVariants, view_pal_image_browser::kFindOriginal}},
     };
     for (const Case &c : cases) {
         ImageBrowserConditions conditions = AllGranted();
@@ -126,9 +142,10 @@ TEST(ImageBrowserButtonsTest, AfterLogoutOnlyTheTwoListTogglesAct) {
         if (state.enabled)
             enabled.insert(state.control);
     // Rights and a selection still known from before the logout do not count.
-    EXPECT_EQ(enabled, (std::set<int32_t>{kCtlUsageToggle, kCtlMetadataToggle}));
-    EXPECT_FALSE(IsControlEnabled(c, kCtlFind));
-    EXPECT_TRUE(IsControlEnabled(c, kCtlUsageToggle));
+    EXPECT_EQ(enabled,
+              (std::set<int32_t>{view_pal_image_browser::kUsageToggle, view_pal_image_browser::kMetaDataToggle}));
+    EXPECT_FALSE(IsControlEnabled(c, view_pal_image_browser::kFind));
+    EXPECT_TRUE(IsControlEnabled(c, view_pal_image_browser::kUsageToggle));
     EXPECT_FALSE(IsControlEnabled(c, 0x12345));
 }
 

@@ -511,9 +511,9 @@ TEST_F(PalImageBrowserTest, TheSelectedImagesAreDraggedAsOneKeyOrSeveralOnlyOver
     ZTBuffer buffer;
     ASSERT_EQ(browser.SelectKeys(Keys({5})), 0);
     g_front = IxUIDRef();
-    EXPECT_EQ(drag(PalImageBrowserOldImpl::kImageListId, buffer), 0) << "no document";
+    EXPECT_EQ(drag(view_pal_image_browser::kImageList, buffer), 0) << "no document";
     g_front = IxUIDRef(1, 2);
-    ASSERT_EQ(drag(PalImageBrowserOldImpl::kImageListId, buffer), 1);
+    ASSERT_EQ(drag(view_pal_image_browser::kImageList, buffer), 1);
     IxStorageReader one(&buffer);
     ASSERT_EQ(one.GetType(), PalImageBrowserOldImpl::kImagePayload);
     KeyMessage key(PalImageBrowserOldImpl::kImagePayload);
@@ -522,7 +522,7 @@ TEST_F(PalImageBrowserTest, TheSelectedImagesAreDraggedAsOneKeyOrSeveralOnlyOver
 
     ASSERT_EQ(browser.SelectKeys(Keys({7, 3})), 0);
     ZTBuffer several;
-    ASSERT_EQ(drag(PalImageBrowserOldImpl::kDetailListId, several), 1);
+    ASSERT_EQ(drag(view_pal_image_browser::kDetailList, several), 1);
     IxStorageReader many(&several);
     ASSERT_EQ(many.GetType(), PalImageBrowserOldImpl::kImagesPayload);
     KeyArrMessage keys(PalImageBrowserOldImpl::kImagesPayload);
@@ -530,9 +530,9 @@ TEST_F(PalImageBrowserTest, TheSelectedImagesAreDraggedAsOneKeyOrSeveralOnlyOver
     EXPECT_EQ(KeysOf(keys.m_keys), (std::vector<int32_t>{7, 3}));
 
     ZTBuffer none;
-    EXPECT_EQ(drag(PalImageBrowserOldImpl::kFindId, none), 0) << "a button is no drag source";
+    EXPECT_EQ(drag(view_pal_image_browser::kFind, none), 0) << "a button is no drag source";
     ASSERT_EQ(browser.SelectKeys(ZTKeyArr()), 0);
-    EXPECT_EQ(drag(PalImageBrowserOldImpl::kImageListId, buffer), 0) << "nothing selected";
+    EXPECT_EQ(drag(view_pal_image_browser::kImageList, buffer), 0) << "nothing selected";
     g_front = IxUIDRef();
 }
 

@@ -41,13 +41,12 @@ protected:
             ASSERT_NE(ui.Add(controlshost::kStaticText, id, PMRect(0, top, 80, top + 20)), nullptr);
             top += 22;
         }
-        for (int32_t id : {view_pal_rkp_spring_rules::kBottomPopup, view_pal_rkp_spring_rules::kPopup,
-                           view_pal_rkp_spring_rules::kTopPopup, view_pal_rkp_spring_rules::kPopup3}) {
+        for (int32_t id : {view_pal_rkp_spring_rules::kLeftPopup, view_pal_rkp_spring_rules::kRightPopup,
+                           view_pal_rkp_spring_rules::kTopPopup, view_pal_rkp_spring_rules::kBottomPopup}) {
             ASSERT_NE(ui.Add(controlshost::kPopup, id, PMRect(0, top, 200, top + 20)), nullptr);
             top += 22;
         }
-        for (int32_t id :
-             {view_pal_rkp_spring_rules::kIfEitherOfTheOptionsSizeOrPositionIs, view_pal_rkp_spring_rules::kMessage2}) {
+        for (int32_t id : {view_pal_rkp_spring_rules::kFirstMessage, view_pal_rkp_spring_rules::kSecondMessage}) {
             ASSERT_NE(ui.Add(controlshost::kStaticText, id, PMRect(0, top, 200, top + 20)), nullptr);
             top += 22;
         }
@@ -111,12 +110,10 @@ TEST_F(PalRkpSpringRulesTest, EachSideOffersTheComponentsBeyondItAndAStoredTieIs
     EXPECT_EQ(Keys(Tab::kLeft), (std::vector<int32_t>{Tab::kNone, Tab::kBorder, -3}));
     EXPECT_EQ(Keys(Tab::kRight), (std::vector<int32_t>{Tab::kNone, Tab::kBorder, 12}));
     EXPECT_EQ(Keys(Tab::kBottom), (std::vector<int32_t>{Tab::kNone, Tab::kBorder, 12, -3}));
-    EXPECT_EQ(Popup(view_pal_rkp_spring_rules::kPopup)->GetSelectedIndex(), 2) << "the stored tie";
-    EXPECT_EQ(Popup(view_pal_rkp_spring_rules::kBottomPopup)->GetSelectedIndex(), 0) << "no row: <None>";
-    EXPECT_TRUE(Popup(view_pal_rkp_spring_rules::kBottomPopup)->IsVisible());
-    EXPECT_FALSE(tab->GetControlManager()
-                     .FindControl(view_pal_rkp_spring_rules::kIfEitherOfTheOptionsSizeOrPositionIs)
-                     ->IsVisible());
+    EXPECT_EQ(Popup(view_pal_rkp_spring_rules::kRightPopup)->GetSelectedIndex(), 2) << "the stored tie";
+    EXPECT_EQ(Popup(view_pal_rkp_spring_rules::kLeftPopup)->GetSelectedIndex(), 0) << "no row: <None>";
+    EXPECT_TRUE(Popup(view_pal_rkp_spring_rules::kLeftPopup)->IsVisible());
+    EXPECT_FALSE(tab->GetControlManager().FindControl(view_pal_rkp_spring_rules::kFirstMessage)->IsVisible());
 }
 
 TEST_F(PalRkpSpringRulesTest, AChoiceAddsOrChangesTheSidesOneRowAndWithoutRelationsOnlyTheMessageShows) {
@@ -127,25 +124,23 @@ TEST_F(PalRkpSpringRulesTest, AChoiceAddsOrChangesTheSidesOneRowAndWithoutRelati
     Popup(view_pal_rkp_spring_rules::kTopPopup)->SetSelectedIndex(0);
     tab->OnControlEvent(view_pal_rkp_spring_rules::kTopPopup, 1);
     EXPECT_EQ(Rows(), (std::vector<std::vector<int32_t>>{{11, Tab::kTop, Tab::kNone, 0}})) << "kept, now <None>";
-    Popup(view_pal_rkp_spring_rules::kPopup)->SetSelectedIndex(2);
-    tab->OnControlEvent(view_pal_rkp_spring_rules::kPopup, 1);
+    Popup(view_pal_rkp_spring_rules::kRightPopup)->SetSelectedIndex(2);
+    tab->OnControlEvent(view_pal_rkp_spring_rules::kRightPopup, 1);
     EXPECT_EQ(Rows().size(), 2u);
     EXPECT_EQ(Rows().back(), (std::vector<int32_t>{11, Tab::kRight, 12, 0}));
 
     // A component not stored yet ties by its temporary key.
     tab->SetComponent(Row(2));
-    Popup(view_pal_rkp_spring_rules::kBottomPopup)->SetSelectedIndex(1);
-    tab->OnControlEvent(view_pal_rkp_spring_rules::kBottomPopup, 1);
+    Popup(view_pal_rkp_spring_rules::kLeftPopup)->SetSelectedIndex(1);
+    tab->OnControlEvent(view_pal_rkp_spring_rules::kLeftPopup, 1);
     EXPECT_EQ(Rows().back(), (std::vector<int32_t>{-3, Tab::kLeft, Tab::kBorder, 0}));
 
     allowed = false;
     tab->SetComponent(Row(1));
-    EXPECT_FALSE(Popup(view_pal_rkp_spring_rules::kBottomPopup)->IsVisible());
+    EXPECT_FALSE(Popup(view_pal_rkp_spring_rules::kLeftPopup)->IsVisible());
     EXPECT_FALSE(tab->GetControlManager().FindControl(view_pal_rkp_spring_rules::kLeft)->IsVisible());
-    EXPECT_TRUE(tab->GetControlManager()
-                    .FindControl(view_pal_rkp_spring_rules::kIfEitherOfTheOptionsSizeOrPositionIs)
-                    ->IsVisible());
-    EXPECT_TRUE(tab->GetControlManager().FindControl(view_pal_rkp_spring_rules::kMessage2)->IsVisible());
+    EXPECT_TRUE(tab->GetControlManager().FindControl(view_pal_rkp_spring_rules::kFirstMessage)->IsVisible());
+    EXPECT_TRUE(tab->GetControlManager().FindControl(view_pal_rkp_spring_rules::kSecondMessage)->IsVisible());
 }
 
 TEST_F(PalRkpSpringRulesTest, ResizingStretchesThePopupsOnlyWhileRelationsAreAllowed) {
@@ -155,21 +150,22 @@ TEST_F(PalRkpSpringRulesTest, ResizingStretchesThePopupsOnlyWhileRelationsAreAll
         tab->GetControlManager().FindControl(id)->GetFrame(left, top, right, bottom);
         return std::vector<int32_t>{left, top, right, bottom};
     };
-    const std::vector<int32_t> before = frame(view_pal_rkp_spring_rules::kPopup3);
+    const std::vector<int32_t> before = frame(view_pal_rkp_spring_rules::kBottomPopup);
     tab->Resize(400, 300);
-    for (int32_t id : {view_pal_rkp_spring_rules::kBottomPopup, view_pal_rkp_spring_rules::kPopup,
-                       view_pal_rkp_spring_rules::kTopPopup, view_pal_rkp_spring_rules::kPopup3}) {
+    for (int32_t id : {view_pal_rkp_spring_rules::kLeftPopup, view_pal_rkp_spring_rules::kRightPopup,
+                       view_pal_rkp_spring_rules::kTopPopup, view_pal_rkp_spring_rules::kBottomPopup}) {
         EXPECT_EQ(frame(id)[2], 385) << id;
         EXPECT_TRUE(Popup(id)->IsVisible()) << id;
     }
-    EXPECT_EQ(frame(view_pal_rkp_spring_rules::kPopup3), (std::vector<int32_t>{before[0], before[1], 385, before[3]}))
+    EXPECT_EQ(frame(view_pal_rkp_spring_rules::kBottomPopup),
+              (std::vector<int32_t>{before[0], before[1], 385, before[3]}))
         << "left, top and bottom kept";
     EXPECT_EQ(frame(view_pal_rkp_spring_rules::kLeft)[2], 80) << "the labels stay";
 
     allowed = false;
     tab->SetComponent(Row(1));
     tab->Resize(600, 300);
-    EXPECT_EQ(frame(view_pal_rkp_spring_rules::kBottomPopup)[2], 385) << "without relations nothing is resized";
+    EXPECT_EQ(frame(view_pal_rkp_spring_rules::kLeftPopup)[2], 385) << "without relations nothing is resized";
 }
 
 } // namespace pal_rkp_spring_rules_test

@@ -59,7 +59,7 @@ TEST(PaletteSetNumbersHostTest, TheLimitPalettesButtonsAreNoEntriesOfTheSet) {
     ASSERT_NE(limits->GetImpl(), nullptr);
     limits->GetImpl()->CreateControls();
     limits->GetImpl()->InitControls();
-    IxControl *face = limits->GetControlManager().FindControl(view_pal_limit_text::kFaceButton0);
+    IxControl *face = limits->GetControlManager().FindControl(view_pal_limit_text::kPlainFace);
     ASSERT_NE(face, nullptr) << "the palette has its buttons";
     IxPaletteSetConfig set;
     ASSERT_EQ(IxPalleteUtils::FillPaletteSetConfig(set), 0);
@@ -70,8 +70,8 @@ TEST(PaletteSetNumbersHostTest, TheLimitPalettesButtonsAreNoEntriesOfTheSet) {
     auto *hidden = new IxControlConfig(ZTWString(u"none"), 0, 0, 0, 0);
     ASSERT_EQ(entry->GetControls().Add(hidden), 0);
     EXPECT_TRUE(IxPalleteUtils::IsGranted(*face, *entry));
-    EXPECT_TRUE(
-        IxPalleteUtils::IsGranted(*limits->GetControlManager().FindControl(view_pal_limit_text::kToolButton1), *entry));
+    EXPECT_TRUE(IxPalleteUtils::IsGranted(
+        *limits->GetControlManager().FindControl(view_pal_limit_text::kLimitToolButton), *entry));
 }
 
 } // namespace palette_set_numbers_host_test
