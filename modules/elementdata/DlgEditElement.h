@@ -118,3 +118,7 @@ private:
     DataModelFactory *m_factory;
     ZTKeyArr m_chosen;
 };
+
+// The frame and its page name the list and the tabs by the ids of the article editor's views.
+static_assert(view_pal_edit_element_property::kList == PalEditProperty::kList &&
+              view_edit_element::kTabs == DlgEditPropertyFrame::kRider);
