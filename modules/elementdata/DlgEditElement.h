@@ -28,7 +28,6 @@ public:
     static constexpr int32_t kResourceId = view_pal_edit_element_property::kView;
     // "General properties" (block 195, text 1).
     static constexpr int32_t kTitleTextId = (195 << 16) | 1;
-    enum : int32_t { kGroupBox = 0xAD520, kVariantsLabel = 0xAD521, kVariantsField = 0xAD522, kVariantsButton = 0xAD523 };
     static constexpr int32_t kLabelStyle = 1;
 
     // properties: the dialog's property values, which the list rebuilds and edits.
