@@ -8,10 +8,14 @@
 The views and their widgets' names are the rows of data/views/*.views (tools/views_gen.py writes
 them as constants view_<view>::k<Name> in data/views/<View>.h). A class of modules/ or app/ shows
 its view by its view id (a member kResourceId) or by using the view's names; a source file by its
-own view id, by the one view its class shows or by using one view's names. A copy is an integer
-constant of such a class or file ('static constexpr int32_t kFormats = 710010;') whose value is one
-of its view's own widget ids. The rewrite removes a copy and makes its uses name the widget: the
-qualified ones (Class::kName) in every folder including the tests, the bare ones in the class, its
+own view id, by the one view its class shows or by using one view's names; in a file of several
+classes, a constant or table of the file by the one view of the classes that use it. A copy is an
+integer constant of such a class or file ('static constexpr int32_t kFormats = 710010;', one of a
+list 'kA = 0xAD51B, kB = 0xAD51C', an enumerator of an unnamed enum) whose value is one of its view's
+own widget ids; a number is one when it is such an id and stands in a class of that view, in a
+member function of such a class or in a table of its file. The rewrite first gives each constant
+of a list or enum holding a copy its own definition, then removes a copy and makes its uses name
+the widget: the qualified ones (Class::kName) in every folder including the tests, the bare ones in the class, its
 subclasses and the files that define their members. A copy whose bare name another class or
 constant of those files also holds keeps its name and takes its value from the widget's name; so
 does the view id kResourceId (view_<view>::kView). Run git clang-format on the rewritten lines.
@@ -35,6 +39,9 @@ DEFINITION = re.compile(
     r"^[ \t]*(?:(?:static|inline)\s+)*(?:constexpr|const)\s+(?:static\s+)?" + INT_TYPES +
     r"\s+(?P<name>k\w+)\s*(?:=\s*|\{\s*)(?P<value>0[xX][0-9A-Fa-f]+|\d+|view_\w+::k\w+)[uUlL]*\s*\}?\s*;[^\n]*\n",
     re.M)
+# A value in a list of constants: a number or a name ('inid::kWindowX', 'view_x::kName').
+LIST_VALUE = r"(?:0[xX][0-9A-Fa-f]+|\d+|(?:\w+::)*k\w+)[uUlL]*"
+LIST_ITEM = re.compile(r"(?<![\w:])(?P<name>k\w+)\s*=\s*(?P<value>0[xX][0-9A-Fa-f]+|\d+|(?:\w+::)*k\w+)[uUlL]*")
 CLASS_HEAD = re.compile(r"\b(?:class|struct)\s+(\w+)(?:\s+final)?\s*(?::(?!:)(?P<bases>[^{};]*))?\{")
 VIEW_USE = re.compile(r"\b(view_\w+)::k\w+")
 
@@ -95,7 +102,32 @@ def innermost(bodies, pos):
 
 
 def number(value):
-    return None if value.startswith("view_") else int(value, 0)
+    return int(value, 0) if re.match(r"(?:0[xX][0-9A-Fa-f]+|\d+)$", value) else None
+
+
+class Item:
+    """A constant of a list: where it stands, like a match."""
+
+    def __init__(self, start, end):
+        self._start, self._end = start, end
+
+    def start(self):
+        return self._start
+
+    def end(self):
+        return self._end
+
+
+def list_spans(text):
+    """[(start, end, [(name, value, start, end)])] of the lists of constants and the unnamed enums."""
+    out = []
+    for pattern in (MULTI, ENUM):
+        for m in pattern.finditer(text):
+            base = m.start("list")
+            items = [(i.group("name"), i.group("value"), base + i.start(), base + i.end())
+                     for i in LIST_ITEM.finditer(m.group("list"))]
+            out.append((m.start(), m.end(), items))
+    return out
 
 
 def view_of(definitions, text, views, spaces):
@@ -122,19 +154,25 @@ class Tree:
         self.classes = {}  # class name -> (file, bases, {name: value}, view)
         self.members_of = {}  # class name -> files that define its members
         self.file_consts = {}  # file -> ({name: (value, match)}, view)
+        self.bodies = {}  # file -> its classes' bodies
+        self.body_views = {}  # (file, body start) -> the view of that class
         for rel, text in self.texts.items():
             bodies = class_bodies(text)
             per_class, own = {}, {}
-            for m in DEFINITION.finditer(text):
+            found = [(m.group("name"), m.group("value"), m) for m in DEFINITION.finditer(text)]
+            found += [(n, v, Item(a, b)) for _, _, items in list_spans(text) for n, v, a, b in items]
+            for name, value, m in found:
                 body = innermost(bodies, m.start())
                 if body is None:
-                    own[m.group("name")] = (m.group("value"), m)
+                    own[name] = (value, m)
                 else:
-                    per_class.setdefault(body, {})[m.group("name")] = m.group("value")
+                    per_class.setdefault(body, {})[name] = value
+            self.bodies[rel] = bodies
             for body in bodies:
                 consts = per_class.get(body, {})
                 body_text = text[body[2]:body[3]]
                 view = view_of(consts.items(), body_text, views, spaces)
+                self.body_views[(rel, body[2])] = view
                 self.classes.setdefault(body[0], (rel, body[1], consts, view, body))
             self.file_consts[rel] = own
             for name in set(re.findall(r"\b(\w+)::~?\w+\s*\([^;{}]*\)\s*(?:const\s*)?(?:override\s*)?[{:]", text)):
@@ -174,16 +212,43 @@ class Tree:
                     found.append((rel, self.line_of(rel, name, value), cls, name, number(value), view))
         for rel, own in sorted(self.file_consts.items()):
             view = self.file_view(rel)
-            if view is None:
-                continue
+            masked = functions = None
             for name, (value, m) in own.items():
-                if name != "kResourceId" and number(value) in self.views[view][2]:
-                    found.append((rel, self.texts[rel].count("\n", 0, m.start()) + 1, None, name, number(value), view))
+                if name == "kResourceId" or number(value) is None:
+                    continue
+                here = view
+                if here is None:
+                    # A file of several classes: the view of the class that uses the constant.
+                    if masked is None:
+                        masked = code_mask(self.texts[rel])
+                        functions = function_spans(masked)
+                    here = use_view(self, rel, name, masked, functions, (m.start(), m.end()))
+                if here is not None and number(value) in self.views[here][2]:
+                    found.append((rel, self.texts[rel].count("\n", 0, m.start()) + 1, None, name, number(value), here))
         return found
 
     def line_of(self, rel, name, value):
         m = re.search(r"\b%s\s*(?:=\s*|\{\s*)%s\b" % (re.escape(name), re.escape(value)), self.texts[rel])
         return self.texts[rel].count("\n", 0, m.start()) + 1 if m else 0
+
+    def class_view(self, name):
+        info = self.classes.get(name)
+        return info[3] if info else None
+
+    def context_view(self, rel, pos, functions):
+        """The view of the innermost class around pos with one, or of the class whose member function
+        holds pos; None outside both."""
+        inside = [body for body in self.bodies[rel] if body[2] <= pos < body[3]]
+        for body in sorted(inside, key=lambda b: -b[2]):
+            view = self.body_views[(rel, body[2])]
+            if view is not None:
+                return view
+        if inside:
+            return None
+        for owner, start, end in functions:
+            if start <= pos < end:
+                return self.class_view(owner)
+        return None
 
 
 LITERAL = re.compile(r"(?<![\w.'])(0[xX][0-9A-Fa-f]+|[1-9]\d*)[uUlL]*(?![\w.'])")
@@ -202,37 +267,106 @@ def code_mask(text):
 
 MULTI = re.compile(
     r"^(?P<indent>[ \t]*)(?P<head>(?:(?:static|inline)\s+)*(?:constexpr|const)\s+(?:static\s+)?" + INT_TYPES +
-    r")\s+(?P<list>k\w+\s*=\s*(?:0[xX][0-9A-Fa-f]+|\d+|view_\w+::k\w+)[uUlL]*"
-    r"(?:\s*,\s*k\w+\s*=\s*(?:0[xX][0-9A-Fa-f]+|\d+|view_\w+::k\w+)[uUlL]*)+)\s*;[ \t]*\n", re.M)
+    r")\s+(?P<list>k\w+\s*=\s*" + LIST_VALUE + r"(?:\s*,\s*k\w+\s*=\s*" + LIST_VALUE + r")+)\s*;[ \t]*\n", re.M)
+# An unnamed enum of constants ('enum : int32_t { kA = 0xAD520, kB = 0xAD521 };').
+ENUM = re.compile(
+    r"^(?P<indent>[ \t]*)enum\s*(?::\s*(?P<type>" + INT_TYPES + r")\s*)?\{\s*(?P<list>k\w+\s*=\s*" + LIST_VALUE +
+    r"(?:\s*,\s*k\w+\s*=\s*" + LIST_VALUE + r")*)\s*,?\s*\}\s*;[ \t]*\n", re.M)
 
 
-def split_definitions(text):
-    """One constant per definition ('constexpr int32_t kA = 1, kB = 2;' -> two definitions)."""
-    def one_each(m):
-        parts = [p.strip() for p in re.split(r"\s*,\s*", m.group("list"))]
-        return "".join("%s%s %s;\n" % (m.group("indent"), re.sub(r"\s+", " ", m.group("head")), p) for p in parts)
-    return MULTI.sub(one_each, text)
+def split_definitions(text, keep=lambda start, end: False):
+    """One constant per definition ('constexpr int32_t kA = 1, kB = 2;' -> two definitions); an unnamed
+    enum of constants becomes constants of its type. A list for which keep(start, end) holds stays."""
+    bodies = class_bodies(text)
+
+    def one_each(m, head):
+        if keep(m.start(), m.end()):
+            return m.group(0)
+        parts = [p.strip() for p in re.split(r"\s*,\s*", m.group("list").strip())]
+        return "".join("%s%s %s;\n" % (m.group("indent"), head, p) for p in parts)
+
+    def enum_head(m):
+        kind = m.group("type") or "int32_t"
+        return ("static constexpr " if innermost(bodies, m.start()) else "constexpr ") + kind
+
+    spans = [(m, one_each(m, enum_head(m))) for m in ENUM.finditer(text)]
+    spans += [(m, one_each(m, re.sub(r"\s+", " ", m.group("head")))) for m in MULTI.finditer(text)]
+    for m, replacement in sorted(spans, key=lambda span: -span[0].start()):
+        text = text[:m.start()] + replacement + text[m.end():]
+    return text
+
+
+FUNCTION = re.compile(r"\b(\w+)::~?\w+\s*\([^;{}]*\)\s*(?:const\s*)?(?:noexcept\s*)?(?:override\s*)?"
+                      r"(?::(?!:)[^;{]*)?\{")
+
+
+def function_spans(masked):
+    """[(class, start, end)] of the member functions a file defines, from their names to their ends."""
+    out = []
+    for m in FUNCTION.finditer(masked):
+        depth, pos = 1, m.end()
+        while depth and pos < len(masked):
+            depth += (masked[pos] == "{") - (masked[pos] == "}")
+            pos += 1
+        out.append((m.group(1), m.start(), pos))
+    return out
+
+
+ARRAY_HEAD = re.compile(r"(?:constexpr|const)\s+[\w:<>]+\s+(?P<name>k\w+)\s*(?:\[[^\]]*\]\s*)+=\s*\{")
+
+
+def array_spans(masked):
+    """[(name, start, end)] of the tables of constants a file defines ('constexpr int32_t kGroups[][2] = {...};')."""
+    out = []
+    for m in ARRAY_HEAD.finditer(masked):
+        depth, pos = 1, m.end()
+        while depth and pos < len(masked):
+            depth += (masked[pos] == "{") - (masked[pos] == "}")
+            pos += 1
+        out.append((m.group("name"), m.start(), pos))
+    return out
+
+
+def use_view(tree, rel, name, masked, functions, skip):
+    """The one view of the places a file's own constant or table is used in (outside skip); else None."""
+    shown = set()
+    for m in re.finditer(r"(?<![\w.>])(?:\w+::)?%s\b" % re.escape(name), masked):
+        if skip[0] <= m.start() < skip[1]:
+            continue
+        shown.add(tree.context_view(rel, m.start(), functions))
+    return shown.pop() if len(shown) == 1 and None not in shown else None
 
 
 def literal_copies(tree, rel):
-    """[(start, end, widget id, view)] of the bare widget ids in a file of a known view."""
+    """[(start, end, widget id, view)] of the bare widget ids in a file: each of the view of the class
+    around it or of the class whose member function holds it, else of the table holding it by its
+    uses, else of the file."""
     view = tree.file_view(rel)
     if view is None:
         shown = {info[3] for cls, info in tree.classes.items()
                  if info[3] is not None and (info[0] == rel or rel in tree.members_of.get(cls, ()))}
         view = shown.pop() if len(shown) == 1 else None
-    if view is None:
-        return []
     text = tree.texts[rel]
     masked = code_mask(text)
     definitions = [(m.start(), m.end()) for m in DEFINITION.finditer(text)]
-    widgets = tree.views[view][2]
+    definitions += [(start, end) for start, end, _ in list_spans(text)]
+    functions = function_spans(masked)
+    tables = array_spans(masked)
     found = []
     for m in LITERAL.finditer(masked):
         value = int(m.group(1), 0)
-        if value not in widgets or any(s <= m.start() < e for s, e in definitions):
+        if any(s <= m.start() < e for s, e in definitions):
             continue
-        found.append((m.start(), m.end(), value, view))
+        here = tree.context_view(rel, m.start(), functions)
+        if here is None:
+            table = next((t for t in tables if t[1] <= m.start() < t[2]), None)
+            if table is not None:
+                here = use_view(tree, rel, table[0], masked, functions, (table[1], table[2]))
+        if here is None:
+            here = view
+        if here is None or value not in tree.views[here][2]:
+            continue
+        found.append((m.start(), m.end(), value, here))
     return found
 
 
@@ -281,10 +415,14 @@ def rewrite(root, views=None, spaces=None, quiet=False):
     tree = Tree(root, views, spaces)
     # A list of constants becomes one definition each, so that a copy among them is one too.
     split = 0
+    copied = {(c[0], c[3], c[4]) for c in tree.copies()}
     for rel, text in tree.texts.items():
-        one = split_definitions(text)
-        if one != text and [c for c in literal_copies(tree, rel) if any(
-                s <= c[0] < e for s, e in ((m.start(), m.end()) for m in MULTI.finditer(text)))]:
+        lists = {(start, end): any((rel, n, number(v)) in copied for n, v, _, _ in items)
+                 for start, end, items in list_spans(text)}
+        if not any(lists.values()):
+            continue
+        one = split_definitions(text, keep=lambda start, end: not lists.get((start, end), False))
+        if one != text:
             with open(os.path.join(root, rel), "w", encoding="utf-8") as f:
                 f.write(one)
             split += 1
@@ -488,7 +626,15 @@ SELF_VIEWS = ("view 20056 EditCropRect\n"
               "  button 0x602 - frame 245 165 325 185\n"
               "view 30001 ListPalette\n"
               "panel 0xAD4C9 class 0xAD003 frame 0 0 600 600\n"
-              "  button 0xAD4CA Refresh frame 0 0 10 10\n")
+              "  button 0xAD4CA Refresh frame 0 0 10 10\n"
+              "view 30002 SyncGeneral\n"
+              "panel 0xAD4D0 class 0xAD003 frame 0 0 300 300\n"
+              "  checkbox 0xAD51B CreateElements frame 0 0 10 10\n"
+              "  checkbox 0xAD51C UpdateElements frame 0 20 10 30\n"
+              "view 30003 SyncConfig\n"
+              "panel 0xAD4D1 class 0xAD003 frame 0 0 300 300\n"
+              "  popup 0xAD51B Targets frame 0 0 10 10\n"
+              "  button 0xAD55D Save frame 0 20 10 30\n")
 SELF_CASES = [
     ("modules/crop/DlgEditCropRect.h",
      "#pragma once\n\n#include \"ix/window/IxDialog.h\"\n\nclass DlgEditCropRect : public IxDialog {\npublic:\n"
@@ -550,6 +696,33 @@ SELF_CASES = [
     ("tests/crop/PaletteHost.h",
      "#pragma once\n\ntemplate <class Palette> int Refresh(Palette &p) {\n    return p.Get(Palette::kRefreshButton);\n}\n",
      "#pragma once\n\ntemplate <class Palette> int Refresh(Palette &p) {\n    return p.Get(Palette::kRefreshButton);\n}\n", 0),
+    # Two classes of one file, each with its own view: a list of constants, its view id among them, and
+    # an unnamed enum are copies of the class's view; one of another view is not.
+    ("modules/sync/DlgSync.h",
+     "#pragma once\n\n#include \"host/values/InPlugInIds.h\"\n\nclass PalSyncGeneral {\npublic:\n"
+     "    static constexpr int32_t kWindowId = inid::kWindowPalSyncGeneral, kResourceId = 30002;\n"
+     "    static constexpr int32_t kCreate = 0xAD51B,\n                             kUpdate = 0xAD51C;\n"
+     "    void Init();\n};\n\nclass PalSyncConfig {\npublic:\n    static constexpr int32_t kResourceId = 30003;\n"
+     "    enum : int32_t { kTargets = 0xAD51B, kSave = 0xAD55D };\n"
+     "    static constexpr int32_t kLimit = 20, kOther = 0xAD51C;\n    void Init();\n    void Show();\n};\n",
+     "#pragma once\n\n#include \"data/views/SyncConfig.h\"\n#include \"data/views/SyncGeneral.h\"\n"
+     "#include \"host/values/InPlugInIds.h\"\n\nclass PalSyncGeneral {\npublic:\n"
+     "    static constexpr int32_t kWindowId = inid::kWindowPalSyncGeneral, kResourceId = view_sync_general::kView;\n"
+     "    void Init();\n};\n\nclass PalSyncConfig {\npublic:\n"
+     "    static constexpr int32_t kResourceId = view_sync_config::kView;\n"
+     "    static constexpr int32_t kLimit = 20, kOther = 0xAD51C;\n    void Init();\n    void Show();\n};\n", 4),
+    # The numbers in a member function are of its class's view; a file's constant and table are of
+    # the view of the one class that uses them.
+    ("modules/sync/DlgSync.cpp",
+     "#include \"modules/sync/DlgSync.h\"\n\nnamespace {\nconstexpr int32_t kFirst = 0xAD55D;\n"
+     "constexpr int32_t kPairs[][2] = {{0xAD51B, 7}};\n} // namespace\n\nvoid PalSyncGeneral::Init() {\n"
+     "    Use(kCreate, 0xAD51C);\n}\n\nvoid PalSyncConfig::Init() {\n    Use(kTargets, 0xAD51B, 0xAD51C, kOther);\n}\n\n"
+     "void PalSyncConfig::Show() {\n    Use(kFirst, kPairs[0][0], kSave);\n}\n",
+     "#include \"modules/sync/DlgSync.h\"\n#include \"data/views/SyncConfig.h\"\n#include \"data/views/SyncGeneral.h\"\n\n"
+     "namespace {\nconstexpr int32_t kPairs[][2] = {{view_sync_config::kTargets, 7}};\n} // namespace\n\n"
+     "void PalSyncGeneral::Init() {\n    Use(view_sync_general::kCreateElements, view_sync_general::kUpdateElements);\n}\n\n"
+     "void PalSyncConfig::Init() {\n    Use(view_sync_config::kTargets, view_sync_config::kTargets, 0xAD51C, kOther);\n}\n\n"
+     "void PalSyncConfig::Show() {\n    Use(view_sync_config::kSave, kPairs[0][0], view_sync_config::kSave);\n}\n", 4),
     # A constant of a class with no view is not a copy, nor a number in its file.
     ("modules/other/Other.cpp",
      "#include \"modules/other/Other.h\"\n\nint Other::Id() {\n    return 710010;\n}\n",
@@ -597,6 +770,14 @@ def self_test():
             "view_edit_crop_rect::kWidth", "0xAD57C"))
         if check(root, quiet=True) != 2:
             failures.append("a widget id written as a number is not refused")
+        put("modules/sync/DlgSync.h", read("modules/sync/DlgSync.h").replace(
+            "kLimit = 20,", "kLimit = 20, kSaveButton = 0xAD55D,"))
+        if check(root, quiet=True) != 3:
+            failures.append("a copy in a list of constants of one class of several is not refused")
+        put("modules/sync/DlgSync.cpp", read("modules/sync/DlgSync.cpp").replace(
+            "Use(view_sync_general::kCreateElements,", "Use(0xAD51B,"))
+        if check(root, quiet=True) != 4:
+            failures.append("a widget id written as a number in a member function is not refused")
     for failure in failures:
         print("view-id self-test: " + failure)
     if failures:

@@ -1,7 +1,7 @@
-// What the rest of the system asks of the element list palette (window 0xAD4C9): reloading it
-// for the front document, mirroring a selection made elsewhere, and the settings the element and
-// article data module pushes. The palette is found through its handle (PalElementListPtr); a
-// missing palette means nothing happens.
+// What the rest of the system asks of the element list palette (window
+// inid::kWindowPalElementList): reloading it for the front document, mirroring a selection made
+// elsewhere, and the settings the element and article data module pushes. The palette is found
+// through its handle (PalElementListPtr); a missing palette means nothing happens.
 #pragma once
 #include "host/values/InPlugInIds.h"
 

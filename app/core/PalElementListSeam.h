@@ -38,5 +38,5 @@ struct PalElementListMakers {
 
 extern ZTHookSlot<PalElementListMakers> PalElementListMakersSlot;
 
-// The made palette of window 0xAD4C9 through its contract; null without one.
+// The made palette of window inid::kWindowPalElementList through its contract; null without one.
 IPalElementList *FindPalElementList();

@@ -18,7 +18,7 @@ class ZTString;
 // The plug-in object is not copyable already (IxPlugin derives from zentavia::NonCopyable).
 class VeskLayoutApp : public IxPlugin, public IModuleApp {
 public:
-    // Plug-in id 0xAD200, name "VESK CS", configuration sub-folder "CS".
+    // Plug-in id IxPlugin::PluginId, name "VESK CS", configuration sub-folder "CS".
     VeskLayoutApp();
     ~VeskLayoutApp() override;
 

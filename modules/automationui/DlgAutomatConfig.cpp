@@ -9,6 +9,8 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/io/file/ZTWPath.h"
+#include "data/views/PalAutomatConfigFolders.h"
+#include "data/views/PalAutomatConfigGeneral.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxTexts.h"
 #include "ix/utils/IxFileUtils.h"
@@ -104,13 +106,15 @@ int32_t PalAutomatConfigGeneral::ParseTime(ZTWString &text) {
 }
 
 void PalAutomatConfigGeneral::CreateControls() {
-    auto *nameLabel = new (std::nothrow) IxStaticText(this, 0xAD51F, Config(4));
+    auto *nameLabel = new (std::nothrow) IxStaticText(this, view_pal_automat_config_general::kNameLabel, Config(4));
     m_name = new (std::nothrow) IxEdit(this, view_pal_automat_config_general::kName, 0);
-    auto *waitLabel = new (std::nothrow) IxStaticText(this, 0xAD521, Config(5));
-    auto *minutes = new (std::nothrow) IxStaticText(this, 0xAD522, Config(6));
+    auto *waitLabel =
+        new (std::nothrow) IxStaticText(this, view_pal_automat_config_general::kLoadNewJobsAfterWaiting, Config(5));
+    auto *minutes = new (std::nothrow) IxStaticText(this, view_pal_automat_config_general::kMinutes, Config(6));
     m_interval = new (std::nothrow) IxEdit(this, view_pal_automat_config_general::kInterval, 0);
     m_autoStart = new (std::nothrow) IxCheckBox(this, view_pal_automat_config_general::kAutoStart, Config(7));
-    auto *typesLabel = new (std::nothrow) IxStaticText(this, 0xAD525, Config(8));
+    auto *typesLabel = new (std::nothrow)
+        IxStaticText(this, view_pal_automat_config_general::kHandleTheFollowingTypesOfJobs, Config(8));
     m_jobTypes = new (std::nothrow) IxStaticText(this, view_pal_automat_config_general::kJobTypes, -1);
     auto *select = new (std::nothrow) IxButton(this, view_pal_automat_config_general::kSelectJobTypes, Config(9));
     const int32_t rc = nameLabel && m_name && waitLabel && minutes && m_interval && m_autoStart && typesLabel &&
@@ -221,12 +225,15 @@ int32_t PalAutomatConfigFolders::SetValues(const AutoSettings &settings, ConfigD
 }
 
 void PalAutomatConfigFolders::CreateControls() {
-    auto *cacheGroup = new (std::nothrow) IxStaticText(this, 0xAD533, Config(11));
-    auto *configLabel = new (std::nothrow) IxStaticText(this, 0xAD534, Config(12));
+    auto *cacheGroup =
+        new (std::nothrow) IxStaticText(this, view_pal_automat_config_folders::kCacheForDocumentsAndAssets, Config(11));
+    auto *configLabel =
+        new (std::nothrow) IxStaticText(this, view_pal_automat_config_folders::kConfigurationLabel, Config(12));
     m_configurations = new (std::nothrow) IxPopup(this, view_pal_automat_config_folders::kConfiguration);
     m_cache = new (std::nothrow) IxStaticText(this, view_pal_automat_config_folders::kCacheFolder, -1);
     auto *chooseCache = new (std::nothrow) IxButton(this, view_pal_automat_config_folders::kChooseCache, Config(15));
-    auto *pdfGroup = new (std::nothrow) IxStaticText(this, 0xAD539, Config(14));
+    auto *pdfGroup =
+        new (std::nothrow) IxStaticText(this, view_pal_automat_config_folders::kFolderForPDFFiles, Config(14));
     m_pdf = new (std::nothrow) IxStaticText(this, view_pal_automat_config_folders::kPdfFolder, -1);
     auto *choosePdf = new (std::nothrow) IxButton(this, view_pal_automat_config_folders::kChoosePdf, Config(15));
     const int32_t rc =

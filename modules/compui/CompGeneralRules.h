@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/string/ZTWString.h"
+#include "data/views/PalEditCompGeneralProp.h"
 
 #include <cstdint>
 #include <map>
@@ -25,20 +26,20 @@ public:
     };
     // The page's controls.
     enum : int32_t {
-        CopyText = 0xAD515,
-        TextWithBox = 0xAD516,
-        LayoutObject = 0xAD517,
-        Asset = 0xAD518,
-        CopyTextBox = 0xAD519,
-        Logo = 0xAD51A,
-        Name = 0xAD51F,
-        Category = 0xAD521,
-        Template = 0xAD523,
-        Channel = 0xAD525,
-        Local = 0xAD526,
-        CreateInAllVariants = 0xAD527,
-        PlaceInAllVariants = 0xAD528,
-        Assign = 0xAD52C,
+        CopyText = view_pal_edit_comp_general_prop::kCopyText,
+        TextWithBox = view_pal_edit_comp_general_prop::kTextWithBox,
+        LayoutObject = view_pal_edit_comp_general_prop::kLayoutObject,
+        Asset = view_pal_edit_comp_general_prop::kAsset,
+        CopyTextBox = view_pal_edit_comp_general_prop::kCopyTextBox,
+        Logo = view_pal_edit_comp_general_prop::kLogo,
+        Name = view_pal_edit_comp_general_prop::kNameEdit,
+        Category = view_pal_edit_comp_general_prop::kCategoryPopup,
+        Template = view_pal_edit_comp_general_prop::kTemplatePopup,
+        Channel = view_pal_edit_comp_general_prop::kChannelPopup,
+        Local = view_pal_edit_comp_general_prop::kLocalComponent,
+        CreateInAllVariants = view_pal_edit_comp_general_prop::kCreateInAllVariants,
+        PlaceInAllVariants = view_pal_edit_comp_general_prop::kPlaceInAllVariants,
+        Assign = view_pal_edit_comp_general_prop::kAssignPopup,
         // The OK button the dialog asks about.
         Ok = 1,
     };

@@ -66,10 +66,10 @@ ZTString PalEditElementProperty::DefaultTypeKey(const ZTWString &configuration) 
 void PalEditElementProperty::CreateControls() {
     if (CreateList() != 0)
         return; // shown already
-    m_group = new (std::nothrow) IxCheckBox(this, kGroupBox, dee::kGroupText);
-    auto *label = new (std::nothrow) IxStaticText(this, kVariantsLabel, dee::kVariantsText);
-    m_variants = new (std::nothrow) IxEdit(this, kVariantsField, 0);
-    m_variantsButton = new (std::nothrow) IxButton(this, kVariantsButton, dee::kDotsText);
+    m_group = new (std::nothrow) IxCheckBox(this, view_pal_edit_element_property::kGroupElement, dee::kGroupText);
+    auto *label = new (std::nothrow) IxStaticText(this, view_pal_edit_element_property::kVariants, dee::kVariantsText);
+    m_variants = new (std::nothrow) IxEdit(this, view_pal_edit_element_property::kVariantsEdit, 0);
+    m_variantsButton = new (std::nothrow) IxButton(this, view_pal_edit_element_property::kButton, dee::kDotsText);
     int32_t rc = m_group && label && m_variants && m_variantsButton ? 0 : ZTErr::ALLOCERR;
     if (rc == 0)
         rc = AttachControls({m_group, label, m_variants, m_variantsButton});
@@ -165,9 +165,9 @@ int32_t PalEditElementProperty::ChooseVariants() {
 
 void PalEditElementProperty::OnControlEvent(int32_t widgetId, int32_t event) {
     int32_t rc = 0;
-    if (widgetId == kGroupBox)
+    if (widgetId == view_pal_edit_element_property::kGroupElement)
         rc = ToggleGroup();
-    else if (widgetId == kVariantsButton && m_variantsButton)
+    else if (widgetId == view_pal_edit_element_property::kButton && m_variantsButton)
         rc = ChooseVariants();
     PalEditProperty::OnControlEvent(widgetId, event);
     if (rc != 0)
@@ -175,7 +175,7 @@ void PalEditElementProperty::OnControlEvent(int32_t widgetId, int32_t event) {
 }
 
 void PalEditElementProperty::UpdateControls() {
-    EnableControl(kGroupBox, m_row && m_row->prokeyi == 0 ? 1 : 0);
+    EnableControl(view_pal_edit_element_property::kGroupElement, m_row && m_row->prokeyi == 0 ? 1 : 0);
 }
 
 int32_t PalEditElementProperty::IsEveryMandatoryFilled() {

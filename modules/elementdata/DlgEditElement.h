@@ -28,7 +28,6 @@ public:
     static constexpr int32_t kResourceId = view_pal_edit_element_property::kView;
     // "General properties" (block 195, text 1).
     static constexpr int32_t kTitleTextId = (195 << 16) | 1;
-    enum : int32_t { kGroupBox = 0xAD520, kVariantsLabel = 0xAD521, kVariantsField = 0xAD522, kVariantsButton = 0xAD523 };
     static constexpr int32_t kLabelStyle = 1;
 
     // properties: the dialog's property values, which the list rebuilds and edits.
@@ -118,3 +117,7 @@ private:
     DataModelFactory *m_factory;
     ZTKeyArr m_chosen;
 };
+
+// The frame and its page name the list and the tabs by the ids of the article editor's views.
+static_assert(view_pal_edit_element_property::kList == PalEditProperty::kList &&
+              view_edit_element::kTabs == DlgEditPropertyFrame::kRider);

@@ -64,3 +64,7 @@ protected:
 private:
     DataModelFactory *m_factory;
 };
+
+// The frame and its page name the list and the tabs by the ids of the article editor's views.
+static_assert(view_pal_edit_price_property::kList == PalEditProperty::kList &&
+              view_edit_price::kTabs == DlgEditPropertyFrame::kRider);

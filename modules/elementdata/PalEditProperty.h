@@ -3,6 +3,8 @@
 // reports every mandatory property filled.
 #pragma once
 
+#include "data/views/EditArticle.h"
+#include "data/views/PalEditArticleProperty.h"
 #include "ix/window/IxDialog.h"
 #include "ix/window/IxPallete.h"
 
@@ -16,7 +18,8 @@ class IxRider;
 
 class PalEditProperty : public IxPallete {
 public:
-    static constexpr int32_t kList = 0xAD51F;
+    // Every property page's view places its list at the article page's id.
+    static constexpr int32_t kList = view_pal_edit_article_property::kList;
 
     PalEditProperty(int32_t windowId, int32_t resourceId, int32_t dialogId, int32_t titleTextId);
     ~PalEditProperty() override;
@@ -49,7 +52,8 @@ private:
 
 class DlgEditPropertyFrame : public IxDialog {
 public:
-    static constexpr int32_t kRider = 0xAD515;
+    // Every editor's view places its tabs at the article editor's id.
+    static constexpr int32_t kRider = view_edit_article::kTabs;
 
     DlgEditPropertyFrame(int32_t windowId, int32_t resourceId, int32_t titleTextId);
     ~DlgEditPropertyFrame() override;

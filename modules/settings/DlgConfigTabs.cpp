@@ -9,6 +9,10 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/io/file/ZTWPath.h"
+#include "data/views/PalConfigComps.h"
+#include "data/views/PalConfigFolder.h"
+#include "data/views/PalConfigGeneral.h"
+#include "data/views/PalConfigImage.h"
 #include "datamodel/lanData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/objects/IxFontUtils.h"
@@ -114,24 +118,24 @@ void PalConfigGeneral::CreateControls() {
     m_languages = new (std::nothrow) IxPopup(this, view_pal_config_general::kFieldLanguage);
     m_perspectives = new (std::nothrow) IxPopup(this, view_pal_config_general::kPerspective);
     const std::initializer_list<IxControl *> controls = {
-        new (std::nothrow) IxStaticText(this, 0xAD541, Text(71)),
+        new (std::nothrow) IxStaticText(this, view_pal_config_general::kConfigurationServiceURL, Text(71)),
         m_url,
-        new (std::nothrow) IxStaticText(this, 0xAD524, Text(4)),
+        new (std::nothrow) IxStaticText(this, view_pal_config_general::kGeneralSettings, Text(4)),
         new (std::nothrow) IxCheckBox(this, view_pal_config_general::kAutoPlacement, Text(5)),
         new (std::nothrow) IxCheckBox(this, view_pal_config_general::kLogoVarInTree, Text(6)),
         new (std::nothrow) IxCheckBox(this, view_pal_config_general::kShowBoxes, Text(7)),
         new (std::nothrow) IxCheckBox(this, view_pal_config_general::kUnifiedLanguage, Text(8)),
         new (std::nothrow) IxCheckBox(this, view_pal_config_general::kAutoRefresh, Text(9)),
-        new (std::nothrow) IxStaticText(this, 0xAD52A, Text(10)),
+        new (std::nothrow) IxStaticText(this, view_pal_config_general::kCycleInSecondsMin60, Text(10)),
         m_cycle,
         new (std::nothrow) IxCheckBox(this, view_pal_config_general::kNoTableExpansion, Text(11)),
         new (std::nothrow) IxCheckBox(this, view_pal_config_general::kSaveDocumentSettings, Text(14)),
         new (std::nothrow) IxCheckBox(this, view_pal_config_general::kSavePrintSettings, Text(15)),
         new (std::nothrow) IxCheckBox(this, view_pal_config_general::kDeleteLocalSettings, Text(16)),
         new (std::nothrow) IxCheckBox(this, view_pal_config_general::kShowScripts, Text(12)),
-        new (std::nothrow) IxStaticText(this, 0xAD53D, Text(13)),
+        new (std::nothrow) IxStaticText(this, view_pal_config_general::kLanguageForFields, Text(13)),
         m_languages,
-        new (std::nothrow) IxStaticText(this, 0xAD53F, Text(69)),
+        new (std::nothrow) IxStaticText(this, view_pal_config_general::kPerspectiveLabel, Text(69)),
         m_perspectives,
     };
     const int32_t rc = AllMade(controls) ? AttachControls(controls) : ZTErr::ALLOCERR;
@@ -266,13 +270,13 @@ void PalConfigFolder::CreateControls() {
     m_cache = new (std::nothrow) IxEdit(this, view_pal_config_folder::kCachePath, 0);
     m_checkout = new (std::nothrow) IxEdit(this, view_pal_config_folder::kCheckoutPath, 0);
     const std::initializer_list<IxControl *> controls = {
-        new (std::nothrow) IxStaticText(this, 0xAD550, Text(18)),
-        new (std::nothrow) IxStaticText(this, 0xAD551, Text(19)),
+        new (std::nothrow) IxStaticText(this, view_pal_config_folder::kCacheForDocumentsAndAssets, Text(18)),
+        new (std::nothrow) IxStaticText(this, view_pal_config_folder::kConfiguration, Text(19)),
         m_access,
         m_cache,
         new (std::nothrow) IxButton(this, view_pal_config_folder::kChooseCache, Text(20)),
-        new (std::nothrow) IxStaticText(this, 0xAD54C, Text(21)),
-        new (std::nothrow) IxStaticText(this, 0xAD555, Text(22)),
+        new (std::nothrow) IxStaticText(this, view_pal_config_folder::kCheckinCheckoutAssets, Text(21)),
+        new (std::nothrow) IxStaticText(this, view_pal_config_folder::kFolderForCheckedOutAssets, Text(22)),
         m_checkout,
         new (std::nothrow) IxButton(this, view_pal_config_folder::kChooseCheckout, Text(23)),
     };
@@ -365,18 +369,18 @@ void PalConfigImage::CreateControls() {
     m_boxSize = new (std::nothrow) IxEdit(this, view_pal_config_image::kBoxMaxSize, 0);
     m_unit = new (std::nothrow) IxPopup(this, view_pal_config_image::kUnit);
     const std::initializer_list<IxControl *> controls = {
-        new (std::nothrow) IxStaticText(this, 0xAD510, Text(25)),
+        new (std::nothrow) IxStaticText(this, view_pal_config_image::kPrint, Text(25)),
         new (std::nothrow) IxCheckBox(this, view_pal_config_image::kUpdateBeforePrint, Text(70)),
         new (std::nothrow) IxCheckBox(this, view_pal_config_image::kPrintOriginals, Text(26)),
         new (std::nothrow) IxCheckBox(this, view_pal_config_image::kScaleImages, Text(27)),
-        new (std::nothrow) IxStaticText(this, 0xAD514, Text(28)),
-        new (std::nothrow) IxStaticText(this, 0xAD515, Text(29)),
+        new (std::nothrow) IxStaticText(this, view_pal_config_image::kShowThumbnails, Text(28)),
+        new (std::nothrow) IxStaticText(this, view_pal_config_image::kSizeOfThumbnails, Text(29)),
         m_thumb,
-        new (std::nothrow) IxStaticText(this, 0xAD517, Text(30)),
-        new (std::nothrow) IxStaticText(this, 0xAD518, Text(31)),
+        new (std::nothrow) IxStaticText(this, view_pal_config_image::kPixels, Text(30)),
+        new (std::nothrow) IxStaticText(this, view_pal_config_image::kSizeOfThumbnailsInLists, Text(31)),
         m_listThumb,
-        new (std::nothrow) IxStaticText(this, 0xAD51A, Text(32)),
-        new (std::nothrow) IxStaticText(this, 0xAD51B, Text(33)),
+        new (std::nothrow) IxStaticText(this, view_pal_config_image::kPixelsLabel, Text(32)),
+        new (std::nothrow) IxStaticText(this, view_pal_config_image::kLanguageForKeywords, Text(33)),
         m_keywords,
         new (std::nothrow) IxCheckBox(this, view_pal_config_image::kBoxMaxSizeSet, Text(73)),
         m_boxSize,
@@ -526,15 +530,16 @@ void PalConfigComps::CreateControls() {
     m_fonts = new (std::nothrow) IxPopup(this, view_pal_config_comps::kPreviewFont);
     m_fontSize = new (std::nothrow) IxEdit(this, view_pal_config_comps::kPreviewFontSize, 0);
     const std::initializer_list<IxControl *> controls = {
-        new (std::nothrow) IxStaticText(this, 0xAD57B, Text(51)),
+        new (std::nothrow) IxStaticText(this, view_pal_config_comps::kAdaptVariantSettings, Text(51)),
         new (std::nothrow) IxCheckBox(this, view_pal_config_comps::kAdaptAll, Text(49)),
         new (std::nothrow) IxCheckBox(this, view_pal_config_comps::kAdaptUnplaced, Text(50)),
-        new (std::nothrow) IxStaticText(this, 0xAD58A, Text(72)),
+        new (std::nothrow) IxStaticText(this, view_pal_config_comps::kSettings, Text(72)),
         m_types,
-        new (std::nothrow) IxStaticText(this, 0xAD57D, Text(76)),
+        new (std::nothrow) IxStaticText(this, view_pal_config_comps::kCreatingComponents, Text(76)),
         new (std::nothrow) IxCheckBox(this, view_pal_config_comps::kShowDialog, Text(77)),
-        new (std::nothrow) IxStaticText(this, 0xAD57F, Text(78)),
-        new (std::nothrow) IxStaticText(this, 0xAD580, Text(79)),
+        new (std::nothrow)
+            IxStaticText(this, view_pal_config_comps::kDialogWillAlwaysOpenWhenPressingCTRLWind, Text(78)),
+        new (std::nothrow) IxStaticText(this, view_pal_config_comps::kDuringComponentCreation, Text(79)),
         m_fonts,
         m_fontSize,
     };

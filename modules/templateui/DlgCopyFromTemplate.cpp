@@ -162,15 +162,16 @@ void DlgCopyFromTemplate::CreateControls() {
         // table styles, cell styles; added to the tab control in the order of the kinds.
         m_compTemplates = new (std::nothrow) PalTemplCopyCompTempls(m_factory);
         m_tableFormats = new (std::nothrow)
-            PalTemplCopySimple(kTableFormatsTab, 30076, kTableFormatsBase, 0x940017, 0x940018);
-        m_colorsTab = new (std::nothrow) PalTemplCopySimple(kColorsTab, 30078, kColorsBase, 0x940019, 0x94001A);
+            PalTemplCopySimple(kTableFormatsTab, view_table_formats::kView, kTableFormatsBase, 0x940017, 0x940018);
+        m_colorsTab =
+            new (std::nothrow) PalTemplCopySimple(kColorsTab, view_colors::kView, kColorsBase, 0x940019, 0x94001A);
         m_styles = new (std::nothrow) PalTemplCopyStyle(m_factory);
         m_elementLayouts = new (std::nothrow) PalTemplCopyHierarchy(m_factory, kElementLayoutsTab);
         m_pageLayouts = new (std::nothrow) PalTemplCopyHierarchy(m_factory, kPageLayoutsTab);
         m_tableStylesTab = new (std::nothrow)
-            PalTemplCopySimple(kTableStylesTab, 30133, kTableStylesBase, 0x94001B, 0x94001C);
+            PalTemplCopySimple(kTableStylesTab, view_table_styles::kView, kTableStylesBase, 0x94001B, 0x94001C);
         m_cellStylesTab = new (std::nothrow)
-            PalTemplCopySimple(kCellStylesTab, 30134, kCellStylesBase, 0x94001D, 0x94001E);
+            PalTemplCopySimple(kCellStylesTab, view_cell_styles::kView, kCellStylesBase, 0x94001D, 0x94001E);
         rc = m_compTemplates && m_tableFormats && m_colorsTab && m_styles && m_elementLayouts && m_pageLayouts && m_tableStylesTab &&
                      m_cellStylesTab
                  ? 0

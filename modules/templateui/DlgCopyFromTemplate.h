@@ -6,7 +6,11 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/list/MCData2.h"
+#include "data/views/CellStyles.h"
+#include "data/views/Colors.h"
 #include "data/views/CopyFromTemplate.h"
+#include "data/views/TableFormats.h"
+#include "data/views/TableStyles.h"
 #include "datamodel/cltData.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/vgbData.h"
@@ -47,14 +51,18 @@ public:
     static constexpr int32_t kTitleTextId = 0x940001;
     static constexpr int32_t kKinds = view_copy_from_template::kKinds;
     // The tabs' window ids, in the order of the kinds.
-    static constexpr int32_t kCompTemplatesTab = inid::kWindowPalTemplCopyCompTempls, kTableFormatsTab = 0xAD414,
-                             kStylesTab = 0xAD415, kColorsTab = 0xAD416, kElementLayoutsTab = 0xAD417,
-                             kPageLayoutsTab = 0xAD418, kTableStylesTab = 0xAD44D, kCellStylesTab = 0xAD44E;
+    static constexpr int32_t kCompTemplatesTab = inid::kWindowPalTemplCopyCompTempls,
+                             kTableFormatsTab = inid::kWindowPalTemplCopyTableFormats,
+                             kStylesTab = inid::kWindowPalTemplCopyStyle, kColorsTab = inid::kWindowPalTemplCopyColors,
+                             kElementLayoutsTab = inid::kWindowPalTemplCopyElementLayouts,
+                             kPageLayoutsTab = inid::kWindowPalTemplCopyPageLayouts,
+                             kTableStylesTab = inid::kWindowPalTemplCopyTableStyles,
+                             kCellStylesTab = inid::kWindowPalTemplCopyCellStyles;
     // The first widget of each simple tab.
-    static constexpr int32_t kTableFormatsBase = 0xAD55A;
-    static constexpr int32_t kColorsBase = 0xAD56E;
-    static constexpr int32_t kTableStylesBase = 0xAD5A0;
-    static constexpr int32_t kCellStylesBase = 0xAD5AA;
+    static constexpr int32_t kTableFormatsBase = view_table_formats::kAvailable;
+    static constexpr int32_t kColorsBase = view_colors::kAvailable;
+    static constexpr int32_t kTableStylesBase = view_table_styles::kAvailable;
+    static constexpr int32_t kCellStylesBase = view_cell_styles::kAvailable;
     static constexpr int32_t kPageLayoutWarning = 0x6051C;
 
     // copier: the caller's, for the destination template; titleTextId 0 keeps the dialog's title.

@@ -1,4 +1,5 @@
 #include "modules/templateui/DlgTemplateSettings.h"
+#include "data/views/PalGeneralTemplateSet.h"
 #include "modules/templateui/TemplateContentLanguage.h"
 
 #include "app/ui/AttachControls.h"
@@ -34,12 +35,14 @@ namespace dlg_template_settings {
 
 constexpr int32_t kNameText = 0x830002, kVariantText = 0x830004, kBackToAllText = 0x830005;
 constexpr int32_t kAllText = 0x60005, kGeneralTemplateText = 0x500D1, kGlobalQuestion = 0x602F3;
-constexpr int32_t kFirstLabel = 0xAD578;
 constexpr int32_t kLabelTexts[PalGeneralTemplateSet::kEditCount] = {
     0x830008, 0x830009, 0x83000A, 0x83000B, 0x83000D, 0x83000E, 0x83000F, 0x830014, 0x830015, 0x830016,
     0x830011, 0x830012};
-constexpr int32_t kGroups[][2] = {
-    {0xAD588, 0x830007}, {0xAD58A, 0x83000C}, {0xAD58C, 0x830010}, {0xAD58E, 0x830013}, {0xAD590, 0x830018}};
+constexpr int32_t kGroups[][2] = {{view_pal_general_template_set::kPricePlaceholder, 0x830007},
+                                  {view_pal_general_template_set::kIntegerFractionPlaceholder, 0x83000C},
+                                  {view_pal_general_template_set::kDelimiterForNumericalValues, 0x830010},
+                                  {view_pal_general_template_set::kEnumerationOfPositionNumbers, 0x830013},
+                                  {view_pal_general_template_set::kStyleSheets, 0x830018}};
 constexpr int32_t kNoRangesText = 0x830017, kParagraphsText = 0x830019, kCharactersText = 0x83001A,
                   kCopyStylesText = 0x83001B, kMultilanguageText = 0x83001C;
 // The "is 0" and "is 00" columns are longer than the delimiters.
@@ -96,20 +99,26 @@ void PalGeneralTemplateSet::CreateControls() {
         controls.push_back(frame);
     }
     for (int32_t i = 0; i < kEditCount; ++i) {
-        m_edits[i] = new (std::nothrow) IxEdit(this, kFirstEdit + i, 0);
+        m_edits[i] = new (std::nothrow) IxEdit(this, view_pal_general_template_set::kFractionIs00Edit + i, 0);
         complete = complete && m_edits[i];
         controls.push_back(m_edits[i]);
     }
     for (int32_t i = 0; i < kEditCount; ++i) {
-        auto *label = new (std::nothrow) IxStaticText(this, dts::kFirstLabel + i, dts::kLabelTexts[i]);
+        auto *label =
+            new (std::nothrow) IxStaticText(this, view_pal_general_template_set::kFirstLabel + i, dts::kLabelTexts[i]);
         complete = complete && label;
         controls.push_back(label);
     }
-    m_noRanges = new (std::nothrow) IxCheckBox(this, kNoRanges, dts::kNoRangesText);
-    m_paragraphBox = new (std::nothrow) IxCheckBox(this, kParagraphsLocalized, dts::kParagraphsText);
-    m_characterBox = new (std::nothrow) IxCheckBox(this, kCharactersLocalized, dts::kCharactersText);
-    m_copyStyles = new (std::nothrow) IxButton(this, kCopyStyles, dts::kCopyStylesText);
-    m_multilanguage = new (std::nothrow) IxCheckBox(this, kMultilanguage, dts::kMultilanguageText);
+    m_noRanges =
+        new (std::nothrow) IxCheckBox(this, view_pal_general_template_set::kDoNotUseRanges, dts::kNoRangesText);
+    m_paragraphBox = new (std::nothrow)
+        IxCheckBox(this, view_pal_general_template_set::kParagraphStyleSheetsAreLocalized, dts::kParagraphsText);
+    m_characterBox = new (std::nothrow)
+        IxCheckBox(this, view_pal_general_template_set::kCharacterStyleSheetsAreLocalized, dts::kCharactersText);
+    m_copyStyles =
+        new (std::nothrow) IxButton(this, view_pal_general_template_set::kCopyStyleSheets, dts::kCopyStylesText);
+    m_multilanguage =
+        new (std::nothrow) IxCheckBox(this, view_pal_general_template_set::kMultilanguage, dts::kMultilanguageText);
     for (IxControl *control : std::initializer_list<IxControl *>{m_noRanges, m_paragraphBox, m_characterBox,
                                                                    m_copyStyles, m_multilanguage}) {
         complete = complete && control;
@@ -337,10 +346,12 @@ int32_t PalGeneralTemplateSet::GetStyleSettings(int32_t &paragraphs, int32_t &ch
 void PalGeneralTemplateSet::OnControlEvent(int32_t widgetId, int32_t) {
     if (!m_noRanges)
         return;
-    if (widgetId == kCopyStyles) {
+    if (widgetId == view_pal_general_template_set::kCopyStyleSheets) {
         if (const int32_t rc = CopyStyleSheets(); rc != 0)
             IxErrorAlert(rc);
-    } else if ((widgetId >= kFirstEdit && widgetId < kFirstEdit + kEditCount) || widgetId == kNoRanges) {
+    } else if ((widgetId >= view_pal_general_template_set::kFractionIs00Edit &&
+                widgetId < view_pal_general_template_set::kFractionIs00Edit + kEditCount) ||
+               widgetId == view_pal_general_template_set::kDoNotUseRanges) {
         StoreRow();
     }
     UpdateControls();
@@ -372,14 +383,14 @@ ZTWString DlgTemplateSettings::GetClassName() {
 }
 
 void DlgTemplateSettings::CreateControls() {
-    auto *nameLabel = new (std::nothrow) IxStaticText(this, kNameLabel, dts::kNameText);
-    m_name = new (std::nothrow) IxEdit(this, kName, 0);
-    auto *variantLabel = new (std::nothrow) IxStaticText(this, kVariantLabel, dts::kVariantText);
-    m_variantPopup = new (std::nothrow) IxPopup(this, kVariant);
-    m_reset = new (std::nothrow) IxButton(this, kBackToAll, dts::kBackToAllText);
+    auto *nameLabel = new (std::nothrow) IxStaticText(this, view_template_settings::kName, dts::kNameText);
+    m_name = new (std::nothrow) IxEdit(this, view_template_settings::kNameEdit, 0);
+    auto *variantLabel = new (std::nothrow) IxStaticText(this, view_template_settings::kVariant, dts::kVariantText);
+    m_variantPopup = new (std::nothrow) IxPopup(this, view_template_settings::kVariantPopup);
+    m_reset = new (std::nothrow) IxButton(this, view_template_settings::kBackToAll, dts::kBackToAllText);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
-    m_rider = new (std::nothrow) IxRider(this, kRider);
+    m_rider = new (std::nothrow) IxRider(this, view_template_settings::kRider);
     int32_t rc = nameLabel && m_name && variantLabel && m_variantPopup && m_reset && ok && cancel && m_rider
                      ? AttachControls({nameLabel, m_name, variantLabel, m_variantPopup, m_reset, ok, cancel, m_rider})
                      : ZTErr::ALLOCERR;
@@ -471,17 +482,17 @@ void DlgTemplateSettings::UpdateControls() {
 void DlgTemplateSettings::OnControlEvent(int32_t widgetId, int32_t) {
     if (!m_name)
         return;
-    if (widgetId == kVariant) {
+    if (widgetId == view_template_settings::kVariantPopup) {
         const int32_t at = m_variantPopup->GetSelectedIndex();
         if (at >= 0 && at < m_variants.GetCount() && m_variants.GetKeyAt(at) != m_variantType.kvtkeyi) {
             m_variantType = kvtKeyObj(m_variants.GetKeyAt(at));
             m_generalTab->SetVariant(m_variantType);
             m_placeholderTab->SetVariant(m_variantType);
         }
-    } else if (widgetId == kRider) {
+    } else if (widgetId == view_template_settings::kRider) {
         if (m_rider->GetCurrentTab() == PalPlaceholderTemplateSet::kWindowId)
             m_placeholderTab->OnShow();
-    } else if (widgetId == kBackToAll) {
+    } else if (widgetId == view_template_settings::kBackToAll) {
         const bool placeholders = m_rider->GetCurrentTab() == PalPlaceholderTemplateSet::kWindowId;
         if (const int32_t rc = placeholders ? m_placeholderTab->ResetToAll() : m_generalTab->ResetToAll(); rc != 0)
             IxErrorAlert(rc);

@@ -52,9 +52,7 @@ public:
     static constexpr int32_t kTitleTextId = 0x830006;
     static constexpr int32_t kDialogWindowId = inid::kWindowDlgTemplateSettings;
     // The twelve edits, in the order of the text columns of a definition below.
-    static constexpr int32_t kFirstEdit = 0xAD56C, kEditCount = 12;
-    static constexpr int32_t kNoRanges = 0xAD584, kParagraphsLocalized = 0xAD585, kCharactersLocalized = 0xAD586,
-                             kCopyStyles = 0xAD587, kMultilanguage = 0xAD56B;
+    static constexpr int32_t kEditCount = 12;
 
     explicit PalGeneralTemplateSet(ZTUnknown *factory);
     ~PalGeneralTemplateSet() override;
@@ -110,8 +108,6 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowDlgTemplateSettings;
     static constexpr int32_t kResourceId = view_template_settings::kView;
     static constexpr int32_t kTitleTextId = 0x830001;
-    static constexpr int32_t kNameLabel = 0xAD565, kName = 0xAD566, kVariantLabel = 0xAD567, kVariant = 0xAD568,
-                             kBackToAll = 0xAD56A, kRider = 0xAD569;
     static constexpr int32_t kNameLength = 80;
 
     explicit DlgTemplateSettings(ZTUnknown *factory);

@@ -16,8 +16,9 @@ namespace dlg_component_merge {
 
 constexpr int32_t kAdviceText = 0x770003, kTypesText = 0x770004, kTransferText = 0x77000A, kOkText = 0x770002;
 constexpr int32_t kBoxTexts[5] = {0x770005, 0x770006, 0x770007, 0x770008, 0x770009};
-constexpr int32_t kBoxIds[5] = {DlgComponentMerge::kTextWithBox, DlgComponentMerge::kLayoutObject,
-                                DlgComponentMerge::kAsset, DlgComponentMerge::kCopyTextBox, DlgComponentMerge::kLogo};
+constexpr int32_t kBoxIds[5] = {view_transfer_components::kCheck, view_transfer_components::kLayoutObject,
+                                view_transfer_components::kAsset, view_transfer_components::kCopyTextBox,
+                                view_transfer_components::kLogo};
 
 } // namespace dlg_component_merge
 
@@ -33,12 +34,12 @@ ZTWString DlgComponentMerge::GetClassName() {
 
 void DlgComponentMerge::CreateControls() {
     using namespace dlg_component_merge;
-    auto *advice = new (std::nothrow) IxStaticText(this, kAdvice, kAdviceText);
+    auto *advice = new (std::nothrow) IxStaticText(this, view_transfer_components::kLabel, kAdviceText);
     IxCheckBox *boxes[5] = {};
     for (int32_t i = 0; i < 5; ++i)
         boxes[i] = new (std::nothrow) IxCheckBox(this, kBoxIds[i], kBoxTexts[i]);
-    auto *mode = new (std::nothrow) IxRadioGroup(this, kTransfer, kTransferText);
-    auto *frame = new (std::nothrow) IxStaticText(this, kTypesFrame, kTypesText);
+    auto *mode = new (std::nothrow) IxRadioGroup(this, view_transfer_components::kRadios, kTransferText);
+    auto *frame = new (std::nothrow) IxStaticText(this, view_transfer_components::kTypesFrame, kTypesText);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), kOkText);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     bool made = advice && mode && frame && ok && cancel;
@@ -49,9 +50,9 @@ void DlgComponentMerge::CreateControls() {
         EndDialog();
         return;
     }
-    mode->AddButton(kContent, 0x77000B);
-    mode->AddButton(kGeometry, 0x77000C);
-    mode->AddButton(kBoth, 0x77000D);
+    mode->AddButton(view_transfer_components::kRadio, 0x77000B);
+    mode->AddButton(view_transfer_components::kGeometry, 0x77000C);
+    mode->AddButton(view_transfer_components::kBoth, 0x77000D);
     if (AttachControls({advice, boxes[0], boxes[1], boxes[2], boxes[3], boxes[4], mode, frame, ok, cancel})) {
         EndDialog();
         return;
@@ -63,7 +64,7 @@ void DlgComponentMerge::CreateControls() {
 
 void DlgComponentMerge::InitControls() {
     if (m_mode)
-        m_mode->SetSelected(kContent);
+        m_mode->SetSelected(view_transfer_components::kRadio);
     UpdateControls();
 }
 
@@ -86,10 +87,10 @@ void DlgComponentMerge::OnOk() {
     for (int32_t i = 0; i < 5; ++i)
         m_block[1 + i] = m_boxes[i]->IsChecked() ? 1 : 0;
     const int32_t selected = m_mode->GetSelected();
-    m_block[8] = selected == kContent    ? kModeContent
-                 : selected == kGeometry ? kModeGeometry
-                 : selected == kBoth     ? kModeBoth
-                                         : kModeNone;
+    m_block[8] = selected == view_transfer_components::kRadio      ? kModeContent
+                 : selected == view_transfer_components::kGeometry ? kModeGeometry
+                 : selected == view_transfer_components::kBoth     ? kModeBoth
+                                                                   : kModeNone;
     IxDialog::OnOk();
 }
 

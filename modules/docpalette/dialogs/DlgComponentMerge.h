@@ -3,6 +3,7 @@
 // save carry unchanged to the component save.
 #pragma once
 
+#include "data/views/TransferComponents.h"
 #include "ix/window/IxDialog.h"
 #include "host/values/InPlugInIds.h"
 
@@ -14,11 +15,8 @@ class IxRadioGroup;
 class DlgComponentMerge : public IxDialog {
 public:
     static constexpr int32_t kBlockSize = 9;
-    static constexpr int32_t kWindowId = inid::kWindowDlgComponentMerge, kResourceId = 0xAD32E;
+    static constexpr int32_t kWindowId = inid::kWindowDlgComponentMerge, kResourceId = view_transfer_components::kView;
     static constexpr int32_t kTitleText = 0x770001;
-    static constexpr int32_t kAdvice = 0xAD515, kTypesFrame = 0xAD516, kTextWithBox = 0xAD518, kLayoutObject = 0xAD519,
-                             kAsset = 0xAD51A, kCopyTextBox = 0xAD51B, kLogo = 0xAD51C, kTransfer = 0xAD51D,
-                             kContent = 0xAD51F, kGeometry = 0xAD520, kBoth = 0xAD521;
     // The block's last value: what of the chosen types is transferred.
     enum : int32_t { kModeNone = 0, kModeContent = 2, kModeGeometry = 3, kModeBoth = 4 };
 

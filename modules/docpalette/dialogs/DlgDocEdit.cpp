@@ -165,25 +165,25 @@ ZTWString &DlgDocEdit::FreeField(dokData &row, int32_t index) {
 
 void DlgDocEdit::CreateControls() {
     using namespace dlg_doc_edit;
-    m_numberingPopup = new (std::nothrow) IxPopup(this, kNumbering);
-    m_layoutPopup = new (std::nothrow) IxPopup(this, kPageLayout);
-    m_visiblePopup = new (std::nothrow) IxPopup(this, kVisible);
-    m_name = new (std::nothrow) IxEdit(this, kName, 0);
-    m_template = new (std::nothrow) IxEdit(this, kTemplate, 0);
-    m_resolution = new (std::nothrow) IxEdit(this, kResolution, 0);
-    m_info = new (std::nothrow) IxEdit(this, kInfo, 0);
-    auto *choose = new (std::nothrow) IxButton(this, kChooseTemplate, kChooseText);
-    m_current = new (std::nothrow) IxCheckBox(this, kCurrentVariant, 0x760004);
+    m_numberingPopup = new (std::nothrow) IxPopup(this, view_document_settings::kPopup);
+    m_layoutPopup = new (std::nothrow) IxPopup(this, view_document_settings::kPageLayout);
+    m_visiblePopup = new (std::nothrow) IxPopup(this, view_document_settings::kVisible);
+    m_name = new (std::nothrow) IxEdit(this, view_document_settings::kEdit, 0);
+    m_template = new (std::nothrow) IxEdit(this, view_document_settings::kTemplate, 0);
+    m_resolution = new (std::nothrow) IxEdit(this, view_document_settings::kResolution, 0);
+    m_info = new (std::nothrow) IxEdit(this, view_document_settings::kInfo, 0);
+    auto *choose = new (std::nothrow) IxButton(this, view_document_settings::kButton, kChooseText);
+    m_current = new (std::nothrow) IxCheckBox(this, view_document_settings::kCheck, 0x760004);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
-    IxControl *statics[] = {new (std::nothrow) IxStaticText(this, kNameLabel, 0x760002),
-                            new (std::nothrow) IxStaticText(this, kTemplateLabel, 0x760005),
-                            new (std::nothrow) IxStaticText(this, kNumberingLabel, 0x760006),
-                            new (std::nothrow) IxStaticText(this, kPageLayoutLabel, 0x760007),
-                            new (std::nothrow) IxStaticText(this, kResolutionLabel, 0x760008),
-                            new (std::nothrow) IxStaticText(this, kResolutionUnit, 0x760009),
-                            new (std::nothrow) IxStaticText(this, kVisibleLabel, 0x76000A),
-                            new (std::nothrow) IxStaticText(this, kInfoLabel, 0x76000B)};
+    IxControl *statics[] = {new (std::nothrow) IxStaticText(this, view_document_settings::kLabel, 0x760002),
+                            new (std::nothrow) IxStaticText(this, view_document_settings::kTemplateLabel, 0x760005),
+                            new (std::nothrow) IxStaticText(this, view_document_settings::kNumberingLabel, 0x760006),
+                            new (std::nothrow) IxStaticText(this, view_document_settings::kPageLayoutLabel, 0x760007),
+                            new (std::nothrow) IxStaticText(this, view_document_settings::kResolutionLabel, 0x760008),
+                            new (std::nothrow) IxStaticText(this, view_document_settings::kResolutionUnit, 0x760009),
+                            new (std::nothrow) IxStaticText(this, view_document_settings::kVisibleLabel, 0x76000A),
+                            new (std::nothrow) IxStaticText(this, view_document_settings::kInfoLabel, 0x76000B)};
     bool made = m_numberingPopup && m_layoutPopup && m_visiblePopup && m_name && m_template && m_resolution &&
                 m_info && choose && m_current && ok && cancel;
     for (IxControl *label : statics)
@@ -193,10 +193,10 @@ void DlgDocEdit::CreateControls() {
                                         statics[2], statics[3], statics[4], statics[5], statics[6], statics[7]})
                       : ZTErr::ALLOCERR;
     for (int32_t r = 0; rc == 0 && r < kFieldCount; ++r) {
-        m_popups[r] = new (std::nothrow) IxPopup(this, kFirstPopup + r);
-        m_edits[r] = new (std::nothrow) IxEdit(this, kFirstEdit + r, 0);
-        m_buttons[r] = new (std::nothrow) IxButton(this, kFirstButton + r, kChooseText);
-        m_labels[r] = new (std::nothrow) IxStaticText(this, kFirstLabel + r, 0);
+        m_popups[r] = new (std::nothrow) IxPopup(this, view_document_settings::kFirstPopup + r);
+        m_edits[r] = new (std::nothrow) IxEdit(this, view_document_settings::kFirstEdit + r, 0);
+        m_buttons[r] = new (std::nothrow) IxButton(this, view_document_settings::kFirstButton + r, kChooseText);
+        m_labels[r] = new (std::nothrow) IxStaticText(this, view_document_settings::kFirstLabel + r, 0);
         rc = m_popups[r] && m_edits[r] && m_buttons[r] && m_labels[r]
                  ? AttachControls({m_popups[r], m_edits[r], m_buttons[r], m_labels[r]})
                  : ZTErr::ALLOCERR;
@@ -287,7 +287,8 @@ int32_t DlgDocEdit::ReadDocument() {
         return rc;
     DocumentRightsMgr documentRights(factory);
     ComponentRightsMgr componentRights(factory);
-    EnableControl(kChooseTemplate, documentRights.MayCreateDocument(kavKeyObj(m_variant.dvakavkeyi)) ? 1 : 0);
+    EnableControl(view_document_settings::kButton,
+                  documentRights.MayCreateDocument(kavKeyObj(m_variant.dvakavkeyi)) ? 1 : 0);
     int32_t second = 0;
     m_numberingPopup->Enable(componentRights.MayModifyTextContent(documentKey, &second) ? 1 : 0);
     second = 0;
@@ -480,7 +481,8 @@ void DlgDocEdit::InitControls() {
         m_template->SetText(templ >= 0 ? *m_templates.GetTextAt(templ) : ZTWString());
         m_template->Enable(0);
         const bool resolution = m_results.document.dokpbas != -1;
-        for (int32_t id : {kResolution, kResolutionLabel, kResolutionUnit})
+        for (int32_t id : {view_document_settings::kResolution, view_document_settings::kResolutionLabel,
+                           view_document_settings::kResolutionUnit})
             if (IxControl *control = m_controls.FindControl(id))
                 control->Show(resolution ? 1 : 0);
         m_resolution->SetMaxLength(kResolutionLength);
@@ -546,32 +548,33 @@ void DlgDocEdit::ChooseValues(int32_t row) {
 void DlgDocEdit::OnControlEvent(int32_t widgetId, int32_t event) {
     if (!m_name)
         return;
-    if (widgetId == kCurrentVariant) {
+    if (widgetId == view_document_settings::kCheck) {
         m_results.makeCurrent = m_current->IsChecked() ? 1 : 0;
         if (m_results.makeCurrent && m_componentMerge) {
             DlgComponentMerge merge(m_results.transfer);
             if (merge.DoModal() == 0 && merge.GetResult() == merge.GetOkButtonId())
                 merge.GetTransferBlock(m_results.transfer);
         }
-    } else if (widgetId == kResolution) {
+    } else if (widgetId == view_document_settings::kResolution) {
         const ZTWString text = dde::EditText(m_resolution);
         m_results.document.dokpbas = static_cast<int16_t>(std::atoi(ZTWideToString(text, 0).GetText()));
-    } else if (widgetId == kPageLayout) {
+    } else if (widgetId == view_document_settings::kPageLayout) {
         m_results.rasterKey = dde::SelectedKey(m_layoutPopup, m_rasters);
-    } else if (widgetId == kVisible) {
+    } else if (widgetId == view_document_settings::kVisible) {
         m_results.visibleComponents = dde::SelectedKey(m_visiblePopup, m_visible);
-    } else if (widgetId == kNumbering) {
+    } else if (widgetId == view_document_settings::kPopup) {
         m_results.document.dokpods = static_cast<int16_t>(dde::SelectedKey(m_numberingPopup, m_numbering));
-    } else if (widgetId == kInfo) {
+    } else if (widgetId == view_document_settings::kInfo) {
         m_results.document.dokinfc = dde::EditText(m_info);
-    } else if (widgetId == kName) {
+    } else if (widgetId == view_document_settings::kEdit) {
         m_results.variantName = dde::EditText(m_name);
-    } else if (widgetId == kChooseTemplate) {
+    } else if (widgetId == view_document_settings::kButton) {
         ChooseTemplate();
-    } else if (const int32_t edit = widgetId - kFirstEdit; edit >= 0 && edit < kFieldCount) {
+    } else if (const int32_t edit = widgetId - view_document_settings::kFirstEdit; edit >= 0 && edit < kFieldCount) {
         if (event == 2)
             CommitEdit(edit);
-    } else if (const int32_t popup = widgetId - kFirstPopup; popup >= 0 && popup < kFieldCount) {
+    } else if (const int32_t popup = widgetId - view_document_settings::kFirstPopup;
+               popup >= 0 && popup < kFieldCount) {
         if (const fdfData *definition = Definition(popup)) {
             m_selected[popup] = m_popups[popup]->GetSelectedIndex();
             const bool last = m_selected[popup] == m_entries[popup].GetCount() - 1;
@@ -587,7 +590,8 @@ void DlgDocEdit::OnControlEvent(int32_t widgetId, int32_t event) {
                 m_edits[popup]->SetText(ZTWString());
             }
         }
-    } else if (const int32_t button = widgetId - kFirstButton; button >= 0 && button < kFieldCount) {
+    } else if (const int32_t button = widgetId - view_document_settings::kFirstButton;
+               button >= 0 && button < kFieldCount) {
         const fdfData *definition = Definition(button);
         if (definition && definition->fdftyps == 1 && definition->fdflens > dde::kLongText) {
             DlgEditMultyText dialog;

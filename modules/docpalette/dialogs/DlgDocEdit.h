@@ -7,6 +7,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
+#include "data/views/DocumentSettings.h"
 #include "datamodel/dokData.h"
 #include "datamodel/dvaData.h"
 #include "host/values/InPlugInIds.h"
@@ -26,16 +27,9 @@ class fdfData;
 
 class DlgDocEdit : public IxDialog {
 public:
-    static constexpr int32_t kWindowId = inid::kWindowDlgDocEdit, kResourceId = 0xAD310;
+    static constexpr int32_t kWindowId = inid::kWindowDlgDocEdit, kResourceId = view_document_settings::kView;
     static constexpr int32_t kTitleText = 0x760001;
     static constexpr int32_t kFieldCount = 10;
-    static constexpr int32_t kNameLabel = 0xAD576, kName = 0xAD577, kTemplateLabel = 0xAD566, kTemplate = 0xAD564,
-                             kChooseTemplate = 0xAD565, kNumberingLabel = 0xAD574, kNumbering = 0xAD575,
-                             kPageLayoutLabel = 0xAD56B, kPageLayout = 0xAD56C, kResolutionLabel = 0xAD568,
-                             kResolution = 0xAD569, kResolutionUnit = 0xAD56A, kVisibleLabel = 0xAD56E,
-                             kVisible = 0xAD56F, kInfoLabel = 0xAD572, kInfo = 0xAD573, kCurrentVariant = 0xAD567;
-    static constexpr int32_t kFirstPopup = 0xAD578, kFirstEdit = 0xAD582, kFirstButton = 0xAD596,
-                             kFirstLabel = 0xAD58C;
     // The visible-components choices.
     enum : int32_t { kCompleteDocument = 0x37, kGlobalOnly = 0x32, kLocalOnly = 0x31, kNoComponents = 0x34 };
     // The field definition's flags: editable, restricted, optional, several values, own value.

@@ -34,14 +34,6 @@ public:
     static constexpr int32_t kResourceId = view_pal_doc_synch_general::kView;
     static constexpr int32_t kTitleTextId = 0xA50018;
     static constexpr int32_t kBoxCount = 21;
-    // Widgets by the column they show.
-    static constexpr int32_t kCreateElements = 0xAD51B, kUpdateElements = 0xAD51C, kCreateComponents = 0xAD51D,
-                             kUpdateComponents = 0xAD51E, kCreateArticles = 0xAD51F, kUpdateArticles = 0xAD520,
-                             kCatchwords = 0xAD525, kGroups = 0xAD526, kCreateDocuments = 0xAD522,
-                             kUpdateDocuments = 0xAD523, kOverwriteLayout = 0xAD521, kOverwriteFiles = 0xAD524,
-                             kUpdatePages = 0xAD527, kDisband = 0xAD52A, kPlacedOnly = 0xAD530,
-                             kCoreTextOnly = 0xAD52D, kRemoveFormatting = 0xAD52E, kShops = 0xAD52F,
-                             kCreatePrices = 0xAD535, kUpdatePrices = 0xAD536, kPickupAll = 0xAD52C;
 
     PalDocSynchGeneral(IModuleApp *application, DlgDocSynch &dialog);
     ~PalDocSynchGeneral() override;
@@ -84,9 +76,6 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowPalDocSynchConfig;
     static constexpr int32_t kResourceId = view_pal_doc_synch_config::kView;
     static constexpr int32_t kTitleTextId = 0xA5001F;
-    static constexpr int32_t kTargets = 0xAD55C, kTargetsLabel = 0xAD55B, kChooseTargets = 0xAD55D,
-                             kConfigurations = 0xAD55F, kConfigurationLabel = 0xAD55E, kNameLabel = 0xAD561,
-                             kSave = 0xAD562, kDelete = 0xAD563;
     static constexpr int32_t kMaxNameLength = 20;
 
     PalDocSynchConfig(IModuleApp *application, DlgDocSynch &dialog);
@@ -129,10 +118,6 @@ public:
     static constexpr int32_t kWindowId = inid::kWindowPalDocSynchWorkflow;
     static constexpr int32_t kResourceId = view_pal_doc_synch_workflow::kView;
     static constexpr int32_t kTitleTextId = 0xA50019;
-    static constexpr int32_t kPlanLabel = 0xAD546, kPlan = 0xAD547, kTimePlanLabel = 0xAD548, kTimePlan = 0xAD549,
-                             kStatusLabel = 0xAD54A, kStatus = 0xAD54B, kStartLabel = 0xAD54C, kStart = 0xAD54D,
-                             kDueLabel = 0xAD54E, kDue = 0xAD54F, kAssignmentsLabel = 0xAD550,
-                             kAssignments = 0xAD551, kChooseAssignments = 0xAD552, kRemoveAssignments = 0xAD553;
 
     PalDocSynchWorkflow(IModuleApp *application, DlgDocSynch &dialog);
     ~PalDocSynchWorkflow() override;

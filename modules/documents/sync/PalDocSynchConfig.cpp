@@ -68,14 +68,14 @@ void PalDocSynchConfig::SelectEntry(int32_t key) {
 }
 
 void PalDocSynchConfig::CreateControls() {
-    m_targetField = new (std::nothrow) IxEdit(this, kTargets, 0);
-    auto *label = new (std::nothrow) IxStaticText(this, kTargetsLabel, 0xA50003);
-    auto *choose = new (std::nothrow) IxButton(this, kChooseTargets, kTextMore);
-    m_popup = new (std::nothrow) IxPopup(this, kConfigurations);
-    auto *heading = new (std::nothrow) IxStaticText(this, kConfigurationLabel, 0xA50006);
-    auto *name = new (std::nothrow) IxStaticText(this, kNameLabel, kTextName);
-    auto *save = new (std::nothrow) IxButton(this, kSave, kTextSave);
-    auto *remove = new (std::nothrow) IxButton(this, kDelete, kTextDelete);
+    m_targetField = new (std::nothrow) IxEdit(this, view_pal_doc_synch_config::kTargets, 0);
+    auto *label = new (std::nothrow) IxStaticText(this, view_pal_doc_synch_config::kTargetVariants, 0xA50003);
+    auto *choose = new (std::nothrow) IxButton(this, view_pal_doc_synch_config::kButton, kTextMore);
+    m_popup = new (std::nothrow) IxPopup(this, view_pal_doc_synch_config::kNamePopup);
+    auto *heading = new (std::nothrow) IxStaticText(this, view_pal_doc_synch_config::kConfiguration, 0xA50006);
+    auto *name = new (std::nothrow) IxStaticText(this, view_pal_doc_synch_config::kName, kTextName);
+    auto *save = new (std::nothrow) IxButton(this, view_pal_doc_synch_config::kSave, kTextSave);
+    auto *remove = new (std::nothrow) IxButton(this, view_pal_doc_synch_config::kDelete, kTextDelete);
     const int32_t rc = m_targetField && label && choose && m_popup && heading && name && save && remove
                            ? AttachControls({m_targetField, label, choose, m_popup, heading, name, save, remove})
                            : ZTErr::ALLOCERR;
@@ -193,20 +193,20 @@ void PalDocSynchConfig::Delete(int32_t key) {
 void PalDocSynchConfig::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     const int32_t index = m_popup ? m_popup->GetSelectedIndex() : 0;
-    if (widgetId == kChooseTargets)
+    if (widgetId == view_pal_doc_synch_config::kButton)
         ChooseTargets();
-    else if (widgetId == kConfigurations)
+    else if (widgetId == view_pal_doc_synch_config::kNamePopup)
         m_dialog.SelectConfiguration(GetCurrentKey());
-    else if (widgetId == kSave && index == 0)
+    else if (widgetId == view_pal_doc_synch_config::kSave && index == 0)
         SaveAs();
-    else if (widgetId == kDelete && index > 0)
+    else if (widgetId == view_pal_doc_synch_config::kDelete && index > 0)
         Delete(GetCurrentKey());
     UpdateControls();
 }
 
 void PalDocSynchConfig::UpdateControls() {
     const int32_t index = m_popup ? m_popup->GetSelectedIndex() : 0;
-    EnableControl(kSave, index == 0 ? 1 : 0);
-    EnableControl(kDelete, index > 0 ? 1 : 0);
+    EnableControl(view_pal_doc_synch_config::kSave, index == 0 ? 1 : 0);
+    EnableControl(view_pal_doc_synch_config::kDelete, index > 0 ? 1 : 0);
     m_dialog.UpdateControls();
 }

@@ -21,14 +21,27 @@ struct BoxRow {
 };
 using G = PalDocSynchGeneral;
 // In the order of the tab: documents, elements, components, articles.
-constexpr BoxRow kBoxes[G::kBoxCount] = {
-    {G::kCreateDocuments, 0xA5000F, 8},  {G::kUpdateDocuments, 0xA50010, 9},   {G::kUpdatePages, 0xA50012, 12},
-    {G::kOverwriteFiles, 0xA50013, 11},  {G::kDisband, 0xA50024, 15},          {G::kCreateElements, 0xA50007, 0},
-    {G::kUpdateElements, 0xA50008, 1},   {G::kGroups, 0xA5000E, 7},            {G::kCatchwords, 0xA5000D, 6},
-    {G::kShops, 0xA50025, 25},           {G::kCreateComponents, 0xA50009, 2},  {G::kUpdateComponents, 0xA5000A, 3},
-    {G::kOverwriteLayout, 0xA50011, 10}, {G::kPlacedOnly, 0xA50017, 16},       {G::kCoreTextOnly, 0xA50015, 17},
-    {G::kRemoveFormatting, 0xA50016, 18}, {G::kPickupAll, 0xA50014, 28},       {G::kCreateArticles, 0xA5000B, 4},
-    {G::kUpdateArticles, 0xA5000C, 5},   {G::kCreatePrices, 0xA50026, 26},     {G::kUpdatePrices, 0xA50027, 27}};
+constexpr BoxRow kBoxes[G::kBoxCount] = {{view_pal_doc_synch_general::kCreateMissingDocuments, 0xA5000F, 8},
+                                         {view_pal_doc_synch_general::kUpdateDocuments, 0xA50010, 9},
+                                         {view_pal_doc_synch_general::kUpdatePages, 0xA50012, 12},
+                                         {view_pal_doc_synch_general::kOverwriteDocumentFiles, 0xA50013, 11},
+                                         {view_pal_doc_synch_general::kDisbandDocumentEquivalences, 0xA50024, 15},
+                                         {view_pal_doc_synch_general::kCreateElements, 0xA50007, 0},
+                                         {view_pal_doc_synch_general::kUpdateElements, 0xA50008, 1},
+                                         {view_pal_doc_synch_general::kCopyGroupAssignments, 0xA5000E, 7},
+                                         {view_pal_doc_synch_general::kCopyCatchwordAssignments, 0xA5000D, 6},
+                                         {view_pal_doc_synch_general::kCopyShopAssignments, 0xA50025, 25},
+                                         {view_pal_doc_synch_general::kCreateMissingComponents, 0xA50009, 2},
+                                         {view_pal_doc_synch_general::kUpdateComponents, 0xA5000A, 3},
+                                         {view_pal_doc_synch_general::kOverwriteLayout, 0xA50011, 10},
+                                         {view_pal_doc_synch_general::kUpdatePlacedComponentsOnly, 0xA50017, 16},
+                                         {view_pal_doc_synch_general::kUpdateCoreTextsOnly, 0xA50015, 17},
+                                         {view_pal_doc_synch_general::kRemoveCoreTextFormatting, 0xA50016, 18},
+                                         {view_pal_doc_synch_general::kPickupAllComponents, 0xA50014, 28},
+                                         {view_pal_doc_synch_general::kCreateMissingArticlesAndProperties, 0xA5000B, 4},
+                                         {view_pal_doc_synch_general::kUpdateArticlesAndProperties, 0xA5000C, 5},
+                                         {view_pal_doc_synch_general::kCreateMissingPrices, 0xA50026, 26},
+                                         {view_pal_doc_synch_general::kUpdatePrices, 0xA50027, 27}};
 constexpr struct {
     int32_t widget, text;
 } kHeadings[] = {{view_pal_doc_synch_general::kDocuments, 0xA50020},
@@ -36,16 +49,32 @@ constexpr struct {
                  {view_pal_doc_synch_general::kComponents, 0xA50022},
                  {view_pal_doc_synch_general::kArticlesPricesAndProperties, 0xA50023}};
 
-constexpr int32_t kElementDependents[] = {G::kGroups, G::kCatchwords, G::kShops};
-constexpr int32_t kComponentDependents[] = {G::kOverwriteLayout, G::kPlacedOnly, G::kCoreTextOnly,
-                                            G::kRemoveFormatting, G::kPickupAll};
-constexpr int32_t kArticleDependents[] = {G::kCreatePrices, G::kUpdatePrices};
+constexpr int32_t kElementDependents[] = {view_pal_doc_synch_general::kCopyGroupAssignments,
+                                          view_pal_doc_synch_general::kCopyCatchwordAssignments,
+                                          view_pal_doc_synch_general::kCopyShopAssignments};
+constexpr int32_t kComponentDependents[] = {
+    view_pal_doc_synch_general::kOverwriteLayout, view_pal_doc_synch_general::kUpdatePlacedComponentsOnly,
+    view_pal_doc_synch_general::kUpdateCoreTextsOnly, view_pal_doc_synch_general::kRemoveCoreTextFormatting,
+    view_pal_doc_synch_general::kPickupAllComponents};
+constexpr int32_t kArticleDependents[] = {view_pal_doc_synch_general::kCreateMissingPrices,
+                                          view_pal_doc_synch_general::kUpdatePrices};
 // What disbanding equivalences clears: every box of the three object groups.
-constexpr int32_t kObjectBoxes[] = {G::kCreateElements,   G::kUpdateElements,    G::kGroups,          G::kCatchwords,
-                                    G::kShops,            G::kCreateComponents,  G::kUpdateComponents,
-                                    G::kOverwriteLayout,  G::kPlacedOnly,        G::kCoreTextOnly,
-                                    G::kRemoveFormatting, G::kPickupAll,         G::kCreateArticles,
-                                    G::kUpdateArticles,   G::kCreatePrices,      G::kUpdatePrices};
+constexpr int32_t kObjectBoxes[] = {view_pal_doc_synch_general::kCreateElements,
+                                    view_pal_doc_synch_general::kUpdateElements,
+                                    view_pal_doc_synch_general::kCopyGroupAssignments,
+                                    view_pal_doc_synch_general::kCopyCatchwordAssignments,
+                                    view_pal_doc_synch_general::kCopyShopAssignments,
+                                    view_pal_doc_synch_general::kCreateMissingComponents,
+                                    view_pal_doc_synch_general::kUpdateComponents,
+                                    view_pal_doc_synch_general::kOverwriteLayout,
+                                    view_pal_doc_synch_general::kUpdatePlacedComponentsOnly,
+                                    view_pal_doc_synch_general::kUpdateCoreTextsOnly,
+                                    view_pal_doc_synch_general::kRemoveCoreTextFormatting,
+                                    view_pal_doc_synch_general::kPickupAllComponents,
+                                    view_pal_doc_synch_general::kCreateMissingArticlesAndProperties,
+                                    view_pal_doc_synch_general::kUpdateArticlesAndProperties,
+                                    view_pal_doc_synch_general::kCreateMissingPrices,
+                                    view_pal_doc_synch_general::kUpdatePrices};
 
 int16_t &Column(synchronizeData &row, int32_t column) {
     return *static_cast<int16_t *>(row.ColumnAddress(column));
@@ -109,7 +138,7 @@ void PalDocSynchGeneral::InitControls() {
     DataModelFactory *factory = m_application ? m_application->GetDataModelFactory() : nullptr;
     m_pickupShown = factory && CentralConfig(factory).IsCustomer(kBrastowEdition) ? 1 : 0;
     if (!m_pickupShown)
-        if (IxCheckBox *pickup = Box(kPickupAll)) {
+        if (IxCheckBox *pickup = Box(view_pal_doc_synch_general::kPickupAllComponents)) {
             pickup->Enable(0);
             pickup->Show(0);
         }
@@ -121,9 +150,18 @@ void PalDocSynchGeneral::SetData(const synchronizeData &options) {
         if (m_boxes[i])
             m_boxes[i]->SetChecked(Column(options, kBoxes[i].column) != 0 ? 1 : 0);
     UpdateControls();
-    m_elements.on = Checked(kCreateElements) || Checked(kUpdateElements) ? 1 : 0;
-    m_components.on = Checked(kCreateComponents) || Checked(kUpdateComponents) ? 1 : 0;
-    m_articles.on = Checked(kCreateArticles) || Checked(kUpdateArticles) ? 1 : 0;
+    m_elements.on =
+        Checked(view_pal_doc_synch_general::kCreateElements) || Checked(view_pal_doc_synch_general::kUpdateElements)
+            ? 1
+            : 0;
+    m_components.on = Checked(view_pal_doc_synch_general::kCreateMissingComponents) ||
+                              Checked(view_pal_doc_synch_general::kUpdateComponents)
+                          ? 1
+                          : 0;
+    m_articles.on = Checked(view_pal_doc_synch_general::kCreateMissingArticlesAndProperties) ||
+                            Checked(view_pal_doc_synch_general::kUpdateArticlesAndProperties)
+                        ? 1
+                        : 0;
 }
 
 void PalDocSynchGeneral::ReadControls(synchronizeData &options) const {
@@ -135,7 +173,7 @@ void PalDocSynchGeneral::ReadControls(synchronizeData &options) const {
 void PalDocSynchGeneral::FollowMasters(Group &group, int32_t on, const int32_t *dependents, int32_t count) {
     if (on != group.on)
         for (int32_t i = 0; i < count; ++i) {
-            if (dependents[i] == kPickupAll && !m_pickupShown)
+            if (dependents[i] == view_pal_doc_synch_general::kPickupAllComponents && !m_pickupShown)
                 continue;
             if (on) {
                 SetChecked(dependents[i], group.remembered[i]);
@@ -151,15 +189,31 @@ void PalDocSynchGeneral::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     if (!Box(widgetId))
         return;
-    if (widgetId == kCreateElements || widgetId == kUpdateElements)
-        FollowMasters(m_elements, Checked(kCreateElements) || Checked(kUpdateElements) ? 1 : 0, kElementDependents,
-                      3);
-    else if (widgetId == kCreateComponents || widgetId == kUpdateComponents)
-        FollowMasters(m_components, Checked(kCreateComponents) || Checked(kUpdateComponents) ? 1 : 0,
+    if (widgetId == view_pal_doc_synch_general::kCreateElements ||
+        widgetId == view_pal_doc_synch_general::kUpdateElements)
+        FollowMasters(m_elements,
+                      Checked(view_pal_doc_synch_general::kCreateElements) ||
+                              Checked(view_pal_doc_synch_general::kUpdateElements)
+                          ? 1
+                          : 0,
+                      kElementDependents, 3);
+    else if (widgetId == view_pal_doc_synch_general::kCreateMissingComponents ||
+             widgetId == view_pal_doc_synch_general::kUpdateComponents)
+        FollowMasters(m_components,
+                      Checked(view_pal_doc_synch_general::kCreateMissingComponents) ||
+                              Checked(view_pal_doc_synch_general::kUpdateComponents)
+                          ? 1
+                          : 0,
                       kComponentDependents, 5);
-    else if (widgetId == kCreateArticles || widgetId == kUpdateArticles)
-        FollowMasters(m_articles, Checked(kCreateArticles) || Checked(kUpdateArticles) ? 1 : 0, kArticleDependents, 2);
-    else if (widgetId == kDisband)
+    else if (widgetId == view_pal_doc_synch_general::kCreateMissingArticlesAndProperties ||
+             widgetId == view_pal_doc_synch_general::kUpdateArticlesAndProperties)
+        FollowMasters(m_articles,
+                      Checked(view_pal_doc_synch_general::kCreateMissingArticlesAndProperties) ||
+                              Checked(view_pal_doc_synch_general::kUpdateArticlesAndProperties)
+                          ? 1
+                          : 0,
+                      kArticleDependents, 2);
+    else if (widgetId == view_pal_doc_synch_general::kDisbandDocumentEquivalences)
         for (int32_t box : kObjectBoxes)
             SetChecked(box, 0);
     m_dialog.MarkModified();
@@ -171,31 +225,40 @@ void PalDocSynchGeneral::OnControlEvent(int32_t widgetId, int32_t event) {
 }
 
 void PalDocSynchGeneral::UpdateControls() {
-    const bool documents = Checked(kCreateDocuments) || Checked(kUpdateDocuments) || Checked(kUpdatePages);
-    const bool disband = Checked(kDisband) != 0;
+    const bool documents = Checked(view_pal_doc_synch_general::kCreateMissingDocuments) ||
+                           Checked(view_pal_doc_synch_general::kUpdateDocuments) ||
+                           Checked(view_pal_doc_synch_general::kUpdatePages);
+    const bool disband = Checked(view_pal_doc_synch_general::kDisbandDocumentEquivalences) != 0;
     const bool onlyBit0 = (m_projectFlags & 3) == 1;
     const bool onlyBit1 = (m_projectFlags & 3) == 2;
     auto enable = [this](int32_t widget, bool on) {
         if (IxCheckBox *box = Box(widget))
             box->Enable(on ? 1 : 0);
     };
-    enable(kDisband, documents && m_equivalences);
-    enable(kOverwriteFiles, documents && !onlyBit1);
-    for (int32_t master : {kCreateElements, kUpdateElements, kCreateComponents, kUpdateComponents, kCreateArticles,
-                           kUpdateArticles})
+    enable(view_pal_doc_synch_general::kDisbandDocumentEquivalences, documents && m_equivalences);
+    enable(view_pal_doc_synch_general::kOverwriteDocumentFiles, documents && !onlyBit1);
+    for (int32_t master :
+         {view_pal_doc_synch_general::kCreateElements, view_pal_doc_synch_general::kUpdateElements,
+          view_pal_doc_synch_general::kCreateMissingComponents, view_pal_doc_synch_general::kUpdateComponents,
+          view_pal_doc_synch_general::kCreateMissingArticlesAndProperties,
+          view_pal_doc_synch_general::kUpdateArticlesAndProperties})
         enable(master, !disband);
-    const bool elements = Checked(kCreateElements) || Checked(kUpdateElements);
-    const bool components = Checked(kCreateComponents) || Checked(kUpdateComponents);
-    const bool articles = Checked(kCreateArticles) || Checked(kUpdateArticles);
-    enable(kGroups, elements && !disband);
-    enable(kCatchwords, elements && !disband);
-    enable(kShops, elements && !disband && !onlyBit0);
-    for (int32_t box : {kOverwriteLayout, kCoreTextOnly, kRemoveFormatting})
+    const bool elements =
+        Checked(view_pal_doc_synch_general::kCreateElements) || Checked(view_pal_doc_synch_general::kUpdateElements);
+    const bool components = Checked(view_pal_doc_synch_general::kCreateMissingComponents) ||
+                            Checked(view_pal_doc_synch_general::kUpdateComponents);
+    const bool articles = Checked(view_pal_doc_synch_general::kCreateMissingArticlesAndProperties) ||
+                          Checked(view_pal_doc_synch_general::kUpdateArticlesAndProperties);
+    enable(view_pal_doc_synch_general::kCopyGroupAssignments, elements && !disband);
+    enable(view_pal_doc_synch_general::kCopyCatchwordAssignments, elements && !disband);
+    enable(view_pal_doc_synch_general::kCopyShopAssignments, elements && !disband && !onlyBit0);
+    for (int32_t box : {view_pal_doc_synch_general::kOverwriteLayout, view_pal_doc_synch_general::kUpdateCoreTextsOnly,
+                        view_pal_doc_synch_general::kRemoveCoreTextFormatting})
         enable(box, components && !disband);
-    enable(kPlacedOnly, components && !disband && !onlyBit1);
+    enable(view_pal_doc_synch_general::kUpdatePlacedComponentsOnly, components && !disband && !onlyBit1);
     if (m_pickupShown)
-        enable(kPickupAll, components && !disband);
-    enable(kCreatePrices, articles && !disband);
-    enable(kUpdatePrices, articles && !disband);
+        enable(view_pal_doc_synch_general::kPickupAllComponents, components && !disband);
+    enable(view_pal_doc_synch_general::kCreateMissingPrices, articles && !disband);
+    enable(view_pal_doc_synch_general::kUpdatePrices, articles && !disband);
     m_dialog.UpdateControls();
 }

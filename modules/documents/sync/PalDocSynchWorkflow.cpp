@@ -99,20 +99,20 @@ void PalDocSynchWorkflow::SetInput(const LBArray2 &workPlans, int32_t workPlan, 
 }
 
 void PalDocSynchWorkflow::CreateControls() {
-    auto *planLabel = new (std::nothrow) IxStaticText(this, kPlanLabel, 0xA5001A);
-    m_plans = new (std::nothrow) IxPopup(this, kPlan);
-    auto *timeLabel = new (std::nothrow) IxStaticText(this, kTimePlanLabel, 0xA5001B);
-    m_timePlans = new (std::nothrow) IxPopup(this, kTimePlan);
-    auto *statusLabel = new (std::nothrow) IxStaticText(this, kStatusLabel, 0xA5001C);
-    m_statuses = new (std::nothrow) IxPopup(this, kStatus);
-    auto *startLabel = new (std::nothrow) IxStaticText(this, kStartLabel, 0xA5001D);
-    m_start = new (std::nothrow) IxEdit(this, kStart, 0);
-    auto *dueLabel = new (std::nothrow) IxStaticText(this, kDueLabel, 0xA5001E);
-    m_due = new (std::nothrow) IxEdit(this, kDue, 0);
-    auto *assignLabel = new (std::nothrow) IxStaticText(this, kAssignmentsLabel, 0xA50028);
-    m_assignments = new (std::nothrow) IxEdit(this, kAssignments, 0);
-    auto *choose = new (std::nothrow) IxButton(this, kChooseAssignments, kTextChooseAssignments);
-    auto *remove = new (std::nothrow) IxButton(this, kRemoveAssignments, 0xA50029);
+    auto *planLabel = new (std::nothrow) IxStaticText(this, view_pal_doc_synch_workflow::kPlanLabel, 0xA5001A);
+    m_plans = new (std::nothrow) IxPopup(this, view_pal_doc_synch_workflow::kPopup);
+    auto *timeLabel = new (std::nothrow) IxStaticText(this, view_pal_doc_synch_workflow::kTimePlan, 0xA5001B);
+    m_timePlans = new (std::nothrow) IxPopup(this, view_pal_doc_synch_workflow::kTimePlanPopup);
+    auto *statusLabel = new (std::nothrow) IxStaticText(this, view_pal_doc_synch_workflow::kDocumentStatus, 0xA5001C);
+    m_statuses = new (std::nothrow) IxPopup(this, view_pal_doc_synch_workflow::kDocumentStatusPopup);
+    auto *startLabel = new (std::nothrow) IxStaticText(this, view_pal_doc_synch_workflow::kStartDate, 0xA5001D);
+    m_start = new (std::nothrow) IxEdit(this, view_pal_doc_synch_workflow::kStartDateEdit, 0);
+    auto *dueLabel = new (std::nothrow) IxStaticText(this, view_pal_doc_synch_workflow::kDueDate, 0xA5001E);
+    m_due = new (std::nothrow) IxEdit(this, view_pal_doc_synch_workflow::kDueDateEdit, 0);
+    auto *assignLabel = new (std::nothrow) IxStaticText(this, view_pal_doc_synch_workflow::kUserAssignments, 0xA50028);
+    m_assignments = new (std::nothrow) IxEdit(this, view_pal_doc_synch_workflow::kUserAssignmentsEdit, 0);
+    auto *choose = new (std::nothrow) IxButton(this, view_pal_doc_synch_workflow::kButton, kTextChooseAssignments);
+    auto *remove = new (std::nothrow) IxButton(this, view_pal_doc_synch_workflow::kRemoveAllUserAssignments, 0xA50029);
     const int32_t rc = planLabel && m_plans && timeLabel && m_timePlans && statusLabel && m_statuses && startLabel &&
                                m_start && dueLabel && m_due && assignLabel && m_assignments && choose && remove
                            ? AttachControls({planLabel, m_plans, timeLabel, m_timePlans, statusLabel, m_statuses,
@@ -233,29 +233,29 @@ void PalDocSynchWorkflow::OnControlEvent(int32_t widgetId, int32_t event) {
         return;
     int32_t rc = 0;
     switch (widgetId) {
-    case kPlan:
+    case view_pal_doc_synch_workflow::kPopup:
         m_plan = SelectedKey(m_plans, m_planList);
         rc = FillTimePlans();
         if (rc == 0)
             rc = FillStatuses();
         PassOn();
         break;
-    case kTimePlan:
+    case view_pal_doc_synch_workflow::kTimePlanPopup:
         m_timePlan = SelectedKey(m_timePlans, m_timePlanList);
         PassOn();
         break;
-    case kStatus:
+    case view_pal_doc_synch_workflow::kDocumentStatusPopup:
         m_status = SelectedKey(m_statuses, m_statusList);
         PassOn();
         break;
-    case kStart:
-    case kDue:
+    case view_pal_doc_synch_workflow::kStartDateEdit:
+    case view_pal_doc_synch_workflow::kDueDateEdit:
         PassOn();
         break;
-    case kChooseAssignments:
+    case view_pal_doc_synch_workflow::kButton:
         rc = ChooseAssignments();
         break;
-    case kRemoveAssignments:
+    case view_pal_doc_synch_workflow::kRemoveAllUserAssignments:
         ZTDiscard(m_users.Reset(0), "an empty list");
         ZTDiscard(m_groups.Reset(0), "an empty list");
         ShowAssignments();
@@ -270,12 +270,15 @@ void PalDocSynchWorkflow::OnControlEvent(int32_t widgetId, int32_t event) {
 }
 
 void PalDocSynchWorkflow::UpdateControls() {
-    EnableControl(kPlan, m_planList.GetCount() > 1 && m_workflowRight ? 1 : 0);
-    EnableControl(kTimePlan, m_timePlanList.GetCount() > 1 && m_workflowRight ? 1 : 0);
-    EnableControl(kStatus, m_statusList.GetCount() > 1 && m_statusRight ? 1 : 0);
-    EnableControl(kStart, m_workflowRight ? 1 : 0);
-    EnableControl(kDue, m_workflowRight ? 1 : 0);
-    EnableControl(kRemoveAssignments, m_users.GetCount() + m_groups.GetCount() > 0 ? 1 : 0);
+    EnableControl(view_pal_doc_synch_workflow::kPopup, m_planList.GetCount() > 1 && m_workflowRight ? 1 : 0);
+    EnableControl(view_pal_doc_synch_workflow::kTimePlanPopup,
+                  m_timePlanList.GetCount() > 1 && m_workflowRight ? 1 : 0);
+    EnableControl(view_pal_doc_synch_workflow::kDocumentStatusPopup,
+                  m_statusList.GetCount() > 1 && m_statusRight ? 1 : 0);
+    EnableControl(view_pal_doc_synch_workflow::kStartDateEdit, m_workflowRight ? 1 : 0);
+    EnableControl(view_pal_doc_synch_workflow::kDueDateEdit, m_workflowRight ? 1 : 0);
+    EnableControl(view_pal_doc_synch_workflow::kRemoveAllUserAssignments,
+                  m_users.GetCount() + m_groups.GetCount() > 0 ? 1 : 0);
     m_dialog.UpdateControls();
 }
 

@@ -36,7 +36,7 @@ class rkpData;
 // asks for and hands the selected component to the page on the current tab.
 class DlgRider : public IxRider {
 public:
-    static constexpr int32_t kWidgetId = 0xAD562;
+    static constexpr int32_t kWidgetId = view_edit_raster_element::kTabs;
 
     explicit DlgRider(DlgEditRasterElement &dialog);
     ~DlgRider() override;

@@ -28,12 +28,13 @@ PalRkpAssetRules::~PalRkpAssetRules() {
 void PalRkpAssetRules::CreateControls() {
     IxControl *controls[6] = {};
     int32_t rc = 0;
-    if (!(controls[0] = new (std::nothrow) IxStaticText(this, kTitle, 0x82004A)) ||
-        !(controls[1] = m_list = new (std::nothrow) IxListBox(this, kList)) ||
-        !(controls[2] = new (std::nothrow) IxButton(this, kAdd, 0x82004C)) ||
-        !(controls[3] = new (std::nothrow) IxButton(this, kRemove, 0x82004D)) ||
-        !(controls[4] = new (std::nothrow) IxStaticText(this, kNotice, 0x82004B)) ||
-        !(controls[5] = new (std::nothrow) IxCheckBox(this, kIgnoreExisting, 0x820059)))
+    if (!(controls[0] = new (std::nothrow) IxStaticText(this, view_asset_rules::kAssetRules, 0x82004A)) ||
+        !(controls[1] = m_list = new (std::nothrow) IxListBox(this, view_asset_rules::kAssetRulesPanel)) ||
+        !(controls[2] = new (std::nothrow) IxButton(this, view_asset_rules::kButton, 0x82004C)) ||
+        !(controls[3] = new (std::nothrow) IxButton(this, view_asset_rules::kRemove, 0x82004D)) ||
+        !(controls[4] = new (std::nothrow)
+              IxStaticText(this, view_asset_rules::kTheseRulesCanOnlyBeUsedWithAssetCategori, 0x82004B)) ||
+        !(controls[5] = new (std::nothrow) IxCheckBox(this, view_asset_rules::kIgnoreExistingComponents, 0x820059)))
         rc = ZTErr::ALLOCERR;
     m_controls = rkp_page::AttachControls(controls, rc);
 }
@@ -60,7 +61,8 @@ void PalRkpAssetRules::SetComponent(rkpData *row) {
     int32_t rc = rkp_page::LoadComponentRules(*m_rules, m_editor.rules, m_row->rkpkeyi);
     if (rc != 0)
         IxErrorAlert(rc);
-    if (auto *box = dynamic_cast<IxCheckBox *>(GetControlManager().FindControl(kIgnoreExisting)))
+    if (auto *box =
+            dynamic_cast<IxCheckBox *>(GetControlManager().FindControl(view_asset_rules::kIgnoreExistingComponents)))
         box->SetChecked((m_row->rkpflgi & kIgnoreExistingBit) ? 1 : 0);
     Select(0);
     UpdateControls();
@@ -81,15 +83,16 @@ void PalRkpAssetRules::OnControlEvent(int32_t widgetId, int32_t event) {
     int32_t rc = 0;
     const int32_t row = SelectedRow();
     switch (widgetId) {
-    case kAdd:
+    case view_asset_rules::kButton:
         rc = m_rules->AddRule(0);
         Select(m_rules->GetRowCount() - 1);
         break;
-    case kRemove:
+    case view_asset_rules::kRemove:
         rc = rkp_page::RemoveRow(m_list, *m_rules, row);
         break;
-    case kIgnoreExisting:
-        if (auto *box = dynamic_cast<IxCheckBox *>(GetControlManager().FindControl(kIgnoreExisting)))
+    case view_asset_rules::kIgnoreExistingComponents:
+        if (auto *box = dynamic_cast<IxCheckBox *>(
+                GetControlManager().FindControl(view_asset_rules::kIgnoreExistingComponents)))
             m_row->rkpflgi = box->IsChecked() ? (m_row->rkpflgi | kIgnoreExistingBit)
                                               : (m_row->rkpflgi & ~kIgnoreExistingBit);
         break;
@@ -105,11 +108,15 @@ void PalRkpAssetRules::UpdateControls() {
     if (!m_controls)
         return;
     const bool asset = m_editor.categoryType && m_editor.categoryType() == kAssetCategory;
-    rkp_page::ShowControls(*this, {kTitle, kList, kAdd, kRemove, kIgnoreExisting}, asset);
-    rkp_page::ShowControls(*this, {kNotice}, !asset);
+    rkp_page::ShowControls(*this,
+                           {view_asset_rules::kAssetRules, view_asset_rules::kAssetRulesPanel,
+                            view_asset_rules::kButton, view_asset_rules::kRemove,
+                            view_asset_rules::kIgnoreExistingComponents},
+                           asset);
+    rkp_page::ShowControls(*this, {view_asset_rules::kTheseRulesCanOnlyBeUsedWithAssetCategori}, !asset);
     const int32_t rows = m_rules ? m_rules->GetRowCount() : 0;
-    EnableControl(kAdd, m_rules && rows < m_rules->GetOfferedRuleCount() ? 1 : 0);
-    rkp_page::EnableRowButtons(*this, m_rules.get(), SelectedRow(), kRemove);
+    EnableControl(view_asset_rules::kButton, m_rules && rows < m_rules->GetOfferedRuleCount() ? 1 : 0);
+    rkp_page::EnableRowButtons(*this, m_rules.get(), SelectedRow(), view_asset_rules::kRemove);
 }
 
 void PalRkpAssetRules::Resize(int32_t width, int32_t height) {
@@ -120,7 +127,7 @@ void PalRkpAssetRules::Resize(int32_t width, int32_t height) {
     int32_t left = 0, top = 0, right = 0, bottom = 0;
     m_list->GetFrame(left, top, right, bottom);
     m_list->SetFrame(left, top, width - 15, height - 60);
-    for (int32_t id : {kAdd, kRemove})
+    for (int32_t id : {view_asset_rules::kButton, view_asset_rules::kRemove})
         if (IxControl *button = GetControlManager().FindControl(id)) {
             int32_t x = 0, y = 0;
             button->GetPosition(x, y);

@@ -3,6 +3,7 @@
 // and "Ignore existing components"; for other components a notice.
 #pragma once
 
+#include "data/views/AssetRules.h"
 #include "ix/window/IxPallete.h"
 #include "host/values/InPlugInIds.h"
 
@@ -19,10 +20,9 @@ class rkpData;
 
 class PalRkpAssetRules : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = inid::kWindowPalRkpAssetRules, kResourceId = 30141, kTitleTextId = 0x820049;
+    static constexpr int32_t kWindowId = inid::kWindowPalRkpAssetRules, kResourceId = view_asset_rules::kView,
+                             kTitleTextId = 0x820049;
     static constexpr int32_t kEditorWindowId = inid::kWindowDlgEditRasterElement;
-    static constexpr int32_t kTitle = 0xAD589, kNotice = 0xAD588, kList = 0xAD58A, kAdd = 0xAD58B, kRemove = 0xAD58C,
-                             kIgnoreExisting = 0xAD5A2;
     // rkpflgi: components already there are not reused.
     static constexpr int32_t kIgnoreExistingBit = 0x40000;
     static constexpr int32_t kAssetCategory = 3;

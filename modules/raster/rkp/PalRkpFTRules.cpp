@@ -27,11 +27,13 @@
 #include <utility>
 
 namespace pal_rkp_ft_rules {
-using P = PalRkpFTRules;
 // Copy-text templates are assigned to their component template with this kind.
 constexpr int16_t kCopyTextAssignment = 320;
 constexpr int32_t kCountOne = 0x602AF, kCountMany = 0x602B0;
-constexpr int32_t kRuleParts[] = {P::kRulesTitle, P::kRules, P::kSplit, P::kAdd, P::kRemove, P::kUp, P::kDown};
+constexpr int32_t kRuleParts[] = {view_text_rules::kTextRules, view_text_rules::kTextRulesPanel,
+                                  view_text_rules::kSplitbar,  view_text_rules::kButton,
+                                  view_text_rules::kRemove,    view_text_rules::kUp,
+                                  view_text_rules::kV};
 // The narrowest the templates list and the rules list get beside the split bar.
 constexpr int32_t kMinTemplates = 80, kMinRules = 210;
 } // namespace pal_rkp_ft_rules
@@ -119,20 +121,22 @@ PalRkpFTRules::~PalRkpFTRules() {
 void PalRkpFTRules::CreateControls() {
     IxControl *controls[14] = {};
     int32_t rc = 0;
-    if (!(controls[0] = new (std::nothrow) IxStaticText(this, kTemplatesTitle, 0x820035)) ||
-        !(controls[1] = m_templateBox = new (std::nothrow) IxListBox(this, kTemplates)) ||
-        !(controls[2] = new (std::nothrow) IxSplitBar(this, kSplit)) ||
-        !(controls[3] = new (std::nothrow) IxStaticText(this, kRulesTitle, 0x820036)) ||
-        !(controls[4] = m_ruleBox = new (std::nothrow) IxListBox(this, kRules)) ||
-        !(controls[5] = new (std::nothrow) IxButton(this, kAdd, 0x820037)) ||
-        !(controls[6] = new (std::nothrow) IxButton(this, kRemove, 0x820038)) ||
-        !(controls[7] = new (std::nothrow) IxButton(this, kUp, 0x820039)) ||
-        !(controls[8] = new (std::nothrow) IxButton(this, kDown, 0x82003A)) ||
-        !(controls[9] = new (std::nothrow) IxStaticText(this, kNotice1, 0x82003B)) ||
-        !(controls[10] = new (std::nothrow) IxStaticText(this, kNotice2, 0x82003C)) ||
-        !(controls[11] = new (std::nothrow) IxStaticText(this, kNotice3, 0x82003D)) ||
-        !(controls[12] = new (std::nothrow) IxStaticText(this, kTwice1, 0x820047)) ||
-        !(controls[13] = new (std::nothrow) IxStaticText(this, kTwice2, 0x820048)))
+    if (!(controls[0] = new (std::nothrow) IxStaticText(this, view_text_rules::kCopyTextTemplates, 0x820035)) ||
+        !(controls[1] = m_templateBox = new (std::nothrow) IxListBox(this, view_text_rules::kCopyTextTemplatesPanel)) ||
+        !(controls[2] = new (std::nothrow) IxSplitBar(this, view_text_rules::kSplitbar)) ||
+        !(controls[3] = new (std::nothrow) IxStaticText(this, view_text_rules::kTextRules, 0x820036)) ||
+        !(controls[4] = m_ruleBox = new (std::nothrow) IxListBox(this, view_text_rules::kTextRulesPanel)) ||
+        !(controls[5] = new (std::nothrow) IxButton(this, view_text_rules::kButton, 0x820037)) ||
+        !(controls[6] = new (std::nothrow) IxButton(this, view_text_rules::kRemove, 0x820038)) ||
+        !(controls[7] = new (std::nothrow) IxButton(this, view_text_rules::kUp, 0x820039)) ||
+        !(controls[8] = new (std::nothrow) IxButton(this, view_text_rules::kV, 0x82003A)) ||
+        !(controls[9] = new (std::nothrow) IxStaticText(this, view_text_rules::kItIsNotPossibleToAssign, 0x82003B)) ||
+        !(controls[10] =
+              new (std::nothrow) IxStaticText(this, view_text_rules::kCopyTextRulesToThisCategory, 0x82003C)) ||
+        !(controls[11] =
+              new (std::nothrow) IxStaticText(this, view_text_rules::kCopyTextRulesToThisCategoryLabel, 0x82003D)) ||
+        !(controls[12] = new (std::nothrow) IxStaticText(this, view_text_rules::kTheSameCategorie, 0x820047)) ||
+        !(controls[13] = new (std::nothrow) IxStaticText(this, view_text_rules::kExistsTwice, 0x820048)))
         rc = ZTErr::ALLOCERR;
     m_controls = rkp_page::AttachControls(controls, rc);
 }
@@ -150,7 +154,7 @@ void PalRkpFTRules::InitControls() {
         m_ruleBox->SetDisplayParams(prf::kCountOne, prf::kCountMany);
         m_templateBox->SetListData(m_templates.get());
         m_ruleBox->SetListData(m_rules.get());
-        if (auto *split = dynamic_cast<IxSplitBar *>(GetControlManager().FindControl(kSplit)))
+        if (auto *split = dynamic_cast<IxSplitBar *>(GetControlManager().FindControl(view_text_rules::kSplitbar)))
             split->SetRange(prf::kMinTemplates, prf::kMinRules);
     } else {
         IxErrorAlert(rc);
@@ -192,9 +196,9 @@ void PalRkpFTRules::SelectRule(int32_t row) {
 
 void PalRkpFTRules::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
-    if (widgetId == kSplit) {
+    if (widgetId == view_text_rules::kSplitbar) {
         int32_t x = 0, width = 0;
-        if (rkp_page::SplitBarPlace(*this, kSplit, x, width))
+        if (rkp_page::SplitBarPlace(*this, view_text_rules::kSplitbar, x, width))
             OnSplitterMoved(x, 0, width, 0);
         return;
     }
@@ -203,22 +207,22 @@ void PalRkpFTRules::OnControlEvent(int32_t widgetId, int32_t event) {
     int32_t rc = 0;
     const int32_t row = SelectedRule();
     switch (widgetId) {
-    case kTemplates:
+    case view_text_rules::kCopyTextTemplatesPanel:
         ShowTemplateRules();
         break;
-    case kAdd:
+    case view_text_rules::kButton:
         // No rule without a copy-text template to bind it to.
         if (m_templateBox && m_templateBox->GetSelectedRow() >= 0) {
             rc = m_rules->AddRule(0);
             SelectRule(m_rules->GetRowCount() - 1);
         }
         break;
-    case kRemove:
+    case view_text_rules::kRemove:
         rc = rkp_page::RemoveRow(m_ruleBox, *m_rules, row);
         break;
-    case kUp:
-    case kDown:
-        rc = rkp_page::MoveRow(m_ruleBox, *m_rules, row, widgetId == kUp ? -1 : 1);
+    case view_text_rules::kUp:
+    case view_text_rules::kV:
+        rc = rkp_page::MoveRow(m_ruleBox, *m_rules, row, widgetId == view_text_rules::kUp ? -1 : 1);
         break;
     default:
         break;
@@ -236,21 +240,27 @@ void PalRkpFTRules::UpdateControls() {
     const bool copyTextBox = m_editor.categoryType && m_editor.categoryType() == kCopyTextBoxCategory;
     const bool active = copyTextBox && m_editor.edit && m_editor.edit->CountSameCategory(m_row) == 1;
     const bool single = active && m_templates && m_templates->CountSameCategory() == 1;
-    rkp_page::ShowControls(*this, {kTemplatesTitle, kTemplates}, active);
+    rkp_page::ShowControls(*this, {view_text_rules::kCopyTextTemplates, view_text_rules::kCopyTextTemplatesPanel},
+                           active);
     rkp_page::ShowControls(*this, prf::kRuleParts, single);
-    rkp_page::ShowControls(*this, {kNotice1, kNotice2, kNotice3}, !active);
-    rkp_page::ShowControls(*this, {kTwice1, kTwice2}, active && !single);
+    rkp_page::ShowControls(*this,
+                           {view_text_rules::kItIsNotPossibleToAssign, view_text_rules::kCopyTextRulesToThisCategory,
+                            view_text_rules::kCopyTextRulesToThisCategoryLabel},
+                           !active);
+    rkp_page::ShowControls(*this, {view_text_rules::kTheSameCategorie, view_text_rules::kExistsTwice},
+                           active && !single);
     const int32_t rows = m_rules ? m_rules->GetRowCount() : 0;
     const bool hasTemplate = m_templateBox && m_templateBox->GetSelectedRow() >= 0;
-    EnableControl(kAdd, single && hasTemplate && rows < m_rules->GetOfferedRuleCount() ? 1 : 0);
-    rkp_page::EnableRowButtons(*this, single && hasTemplate ? m_rules.get() : nullptr, SelectedRule(), kRemove, kUp,
-                               kDown);
+    EnableControl(view_text_rules::kButton, single && hasTemplate && rows < m_rules->GetOfferedRuleCount() ? 1 : 0);
+    rkp_page::EnableRowButtons(*this, single && hasTemplate ? m_rules.get() : nullptr, SelectedRule(),
+                               view_text_rules::kRemove, view_text_rules::kUp, view_text_rules::kV);
 }
 
 void PalRkpFTRules::Resize(int32_t width, int32_t height) {
     IxControlManager &controls = GetControlManager();
-    IxControl *split = controls.FindControl(kSplit);
-    IxControl *templatesTitle = controls.FindControl(kTemplatesTitle), *rulesTitle = controls.FindControl(kRulesTitle);
+    IxControl *split = controls.FindControl(view_text_rules::kSplitbar);
+    IxControl *templatesTitle = controls.FindControl(view_text_rules::kCopyTextTemplates),
+              *rulesTitle = controls.FindControl(view_text_rules::kTextRules);
     if (!m_controls || !m_templates || !m_rules || !m_templateBox || !m_ruleBox || !split || !templatesTitle ||
         !rulesTitle)
         return;
@@ -266,13 +276,14 @@ void PalRkpFTRules::Resize(int32_t width, int32_t height) {
     m_templateBox->SetFrame(x, y, x + panes.first, height - 65);
     split->SetFrame(x + panes.first, y, rulesLeft, height - 65);
     m_ruleBox->SetFrame(rulesLeft, y, rulesLeft + panes.second, height - 65);
-    rkp_page::PlaceRuleButtons(*this, kAdd, kRemove, kUp, kDown, rulesLeft, height - 55);
+    rkp_page::PlaceRuleButtons(*this, view_text_rules::kButton, view_text_rules::kRemove, view_text_rules::kUp,
+                               view_text_rules::kV, rulesLeft, height - 55);
     int32_t left = 0, top = 0, right = 0, bottom = 0;
     templatesTitle->GetFrame(left, top, right, bottom);
     templatesTitle->SetFrame(left, top, left + panes.first, bottom);
     rulesTitle->GetFrame(left, top, right, bottom);
     rulesTitle->SetFrame(rulesLeft, top, rulesLeft + panes.second, bottom);
-    for (int32_t id : {kTwice1, kTwice2})
+    for (int32_t id : {view_text_rules::kTheSameCategorie, view_text_rules::kExistsTwice})
         if (IxControl *notice = controls.FindControl(id)) {
             notice->GetPosition(left, top);
             notice->MoveTo(rulesLeft + 20, top);
@@ -282,11 +293,12 @@ void PalRkpFTRules::Resize(int32_t width, int32_t height) {
 void PalRkpFTRules::OnSplitterMoved(int32_t x, int32_t y, int32_t width, int32_t height) {
     (void)y;
     (void)height;
-    rkp_page::SplitAt(*this, m_templateBox, {kRulesTitle, kRules}, x, width);
+    rkp_page::SplitAt(*this, m_templateBox, {view_text_rules::kTextRules, view_text_rules::kTextRulesPanel}, x, width);
     IxControlManager &controls = GetControlManager();
     int32_t left = 0, top = 0;
-    if (IxControl *plus = controls.FindControl(kAdd)) {
+    if (IxControl *plus = controls.FindControl(view_text_rules::kButton)) {
         plus->GetPosition(left, top);
-        rkp_page::PlaceRuleButtons(*this, kAdd, kRemove, kUp, kDown, x + width, top);
+        rkp_page::PlaceRuleButtons(*this, view_text_rules::kButton, view_text_rules::kRemove, view_text_rules::kUp,
+                                   view_text_rules::kV, x + width, top);
     }
 }

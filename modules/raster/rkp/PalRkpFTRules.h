@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/core/list/MCData2.h"
+#include "data/views/TextRules.h"
 #include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
 
@@ -42,12 +43,9 @@ private:
 
 class PalRkpFTRules : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = inid::kWindowPalRkpFTRules, kResourceId = 30139, kTitleTextId = 0x820034;
+    static constexpr int32_t kWindowId = inid::kWindowPalRkpFTRules, kResourceId = view_text_rules::kView,
+                             kTitleTextId = 0x820034;
     static constexpr int32_t kEditorWindowId = inid::kWindowDlgEditRasterElement;
-    static constexpr int32_t kTemplatesTitle = 0xAD56E, kTemplates = 0xAD56F, kRulesTitle = 0xAD570, kRules = 0xAD571,
-                             kSplit = 0xAD585, kNotice1 = 0xAD576, kNotice2 = 0xAD577, kNotice3 = 0xAD578,
-                             kTwice1 = 0xAD586, kTwice2 = 0xAD587, kAdd = 0xAD572, kRemove = 0xAD573, kUp = 0xAD574,
-                             kDown = 0xAD575;
     static constexpr int32_t kCopyTextBoxCategory = 4;
 
     struct Editor {

@@ -340,9 +340,9 @@ PalRkpLogoIdent::~PalRkpLogoIdent() {
 void PalRkpLogoIdent::CreateControls() {
     IxControl *controls[3] = {};
     int32_t rc = 0;
-    if (!(controls[0] = new (std::nothrow) IxStaticText(this, kTitle, 0x82004F)) ||
+    if (!(controls[0] = new (std::nothrow) IxStaticText(this, view_logos::kLogoRules, 0x82004F)) ||
         !(controls[1] = m_tree = new (std::nothrow) IxTreeCtrl(this, kTree)) ||
-        !(controls[2] = new (std::nothrow) IxStaticText(this, kNotice, 0x820050)))
+        !(controls[2] = new (std::nothrow) IxStaticText(this, view_logos::kTheseRulesCanOnlyBeUsedWithLogos, 0x820050)))
         rc = ZTErr::ALLOCERR;
     m_controls = rkp_page::AttachControls(controls, rc);
 }
@@ -390,10 +390,10 @@ void PalRkpLogoIdent::UpdateControls() {
     if (!m_controls)
         return;
     const bool logo = m_editor.categoryType && m_editor.categoryType() == kLogoCategory;
-    for (int32_t id : {kTitle, kTree})
+    for (int32_t id : {view_logos::kLogoRules, kTree})
         if (IxControl *control = GetControlManager().FindControl(id))
             control->Show(logo ? 1 : 0);
-    if (IxControl *notice = GetControlManager().FindControl(kNotice))
+    if (IxControl *notice = GetControlManager().FindControl(view_logos::kTheseRulesCanOnlyBeUsedWithLogos))
         notice->Show(logo ? 0 : 1);
 }
 

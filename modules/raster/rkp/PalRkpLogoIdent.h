@@ -6,6 +6,7 @@
 
 #include "base/core/list/ZTObjGroupLoader.h"
 #include "base/core/list/ZTObjTreeCtrl.h"
+#include "data/views/Logos.h"
 #include "datamodel/ktyData.h"
 #include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
@@ -68,9 +69,10 @@ private:
 
 class PalRkpLogoIdent : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = inid::kWindowPalRkpLogoIdent, kResourceId = 30142, kTitleTextId = 0x82004E;
+    static constexpr int32_t kWindowId = inid::kWindowPalRkpLogoIdent, kResourceId = view_logos::kView,
+                             kTitleTextId = 0x82004E;
     static constexpr int32_t kEditorWindowId = inid::kWindowDlgEditRasterElement;
-    static constexpr int32_t kTitle = 0xAD58D, kTree = 0xAD58E, kNotice = 0xAD58F;
+    static constexpr int32_t kTree = view_logos::kLogoRulesPanel;
     static constexpr int32_t kLogoCategory = 5;
 
     struct Editor {

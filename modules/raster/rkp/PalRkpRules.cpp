@@ -28,9 +28,11 @@ using P = PalRkpRules;
 constexpr int32_t kNodeBuckets = 101;
 constexpr int32_t kCountOne = 0x602AF, kCountMany = 0x602B0;
 // The parts shown while rules are allowed, and the notice shown while they are not.
-constexpr int32_t kRuleParts[] = {P::kTitle,  P::kList, P::kSplit, P::kTemplatesTitle, P::kTree, P::kAdd,
-                                  P::kRemove, P::kUp,   P::kDown};
-constexpr int32_t kNotices[] = {P::kNotice1, P::kNotice2, P::kNotice3};
+constexpr int32_t kRuleParts[] = {
+    view_rules::kRules,  view_rules::kRulesPanel, view_rules::kSplitbar, view_rules::kTemplates, P::kTree,
+    view_rules::kButton, view_rules::kRemove,     view_rules::kUp,       view_rules::kV};
+constexpr int32_t kNotices[] = {view_rules::kMoreThanOneRasterOfTheSame, view_rules::kCategoryInTheElementLayout,
+                                view_rules::kNoRulesAreAllowed};
 // The narrowest the list and the tree get beside the split bar.
 constexpr int32_t kMinList = 210, kMinTree = 80;
 } // namespace pal_rkp_rules
@@ -51,19 +53,20 @@ PalRkpRules::~PalRkpRules() {
 void PalRkpRules::CreateControls() {
     IxControl *controls[13] = {};
     int32_t rc = 0;
-    if (!(controls[0] = new (std::nothrow) IxCheckBox(this, kCheckVersion, 0x820054)) ||
-        !(controls[1] = m_list = new (std::nothrow) IxListBox(this, kList)) ||
-        !(controls[2] = new (std::nothrow) IxStaticText(this, kTitle, 0x82002B)) ||
-        !(controls[3] = new (std::nothrow) IxSplitBar(this, kSplit)) ||
-        !(controls[4] = new (std::nothrow) IxStaticText(this, kTemplatesTitle, 0x82002C)) ||
+    if (!(controls[0] =
+              new (std::nothrow) IxCheckBox(this, view_rules::kCheckComponentTemplateVersionUponApplica, 0x820054)) ||
+        !(controls[1] = m_list = new (std::nothrow) IxListBox(this, view_rules::kRulesPanel)) ||
+        !(controls[2] = new (std::nothrow) IxStaticText(this, view_rules::kRules, 0x82002B)) ||
+        !(controls[3] = new (std::nothrow) IxSplitBar(this, view_rules::kSplitbar)) ||
+        !(controls[4] = new (std::nothrow) IxStaticText(this, view_rules::kTemplates, 0x82002C)) ||
         !(controls[5] = m_tree = new (std::nothrow) IxTreeCtrl(this, kTree)) ||
-        !(controls[6] = new (std::nothrow) IxButton(this, kAdd, 0x82002D)) ||
-        !(controls[7] = new (std::nothrow) IxButton(this, kRemove, 0x82002E)) ||
-        !(controls[8] = new (std::nothrow) IxButton(this, kUp, 0x82002F)) ||
-        !(controls[9] = new (std::nothrow) IxButton(this, kDown, 0x820030)) ||
-        !(controls[10] = new (std::nothrow) IxStaticText(this, kNotice1, 0x820031)) ||
-        !(controls[11] = new (std::nothrow) IxStaticText(this, kNotice2, 0x820032)) ||
-        !(controls[12] = new (std::nothrow) IxStaticText(this, kNotice3, 0x820033)))
+        !(controls[6] = new (std::nothrow) IxButton(this, view_rules::kButton, 0x82002D)) ||
+        !(controls[7] = new (std::nothrow) IxButton(this, view_rules::kRemove, 0x82002E)) ||
+        !(controls[8] = new (std::nothrow) IxButton(this, view_rules::kUp, 0x82002F)) ||
+        !(controls[9] = new (std::nothrow) IxButton(this, view_rules::kV, 0x820030)) ||
+        !(controls[10] = new (std::nothrow) IxStaticText(this, view_rules::kMoreThanOneRasterOfTheSame, 0x820031)) ||
+        !(controls[11] = new (std::nothrow) IxStaticText(this, view_rules::kCategoryInTheElementLayout, 0x820032)) ||
+        !(controls[12] = new (std::nothrow) IxStaticText(this, view_rules::kNoRulesAreAllowed, 0x820033)))
         rc = ZTErr::ALLOCERR;
     m_controls = rkp_page::AttachControls(controls, rc);
 }
@@ -86,7 +89,7 @@ void PalRkpRules::InitControls() {
         m_tree->SetController(m_treeControl.get());
         m_list->SetDisplayParams(prr::kCountOne, prr::kCountMany);
         m_list->SetListData(m_rules.get());
-        if (auto *split = static_cast<IxSplitBar *>(GetControlManager().FindControl(kSplit)))
+        if (auto *split = static_cast<IxSplitBar *>(GetControlManager().FindControl(view_rules::kSplitbar)))
             split->SetRange(prr::kMinList, prr::kMinTree);
     }
     if (rc != 0)
@@ -99,7 +102,8 @@ void PalRkpRules::SetComponent(rkpData *row) {
     m_row = row;
     if (!m_row || !m_rules)
         return;
-    if (auto *box = dynamic_cast<IxCheckBox *>(GetControlManager().FindControl(kCheckVersion)))
+    if (auto *box = dynamic_cast<IxCheckBox *>(
+            GetControlManager().FindControl(view_rules::kCheckComponentTemplateVersionUponApplica)))
         box->SetChecked((m_row->rkpflgi & kCheckVersionBit) ? 1 : 0);
     int32_t rc = rkp_page::LoadComponentRules(*m_rules, m_editor.rules, m_row->rkpkeyi);
     if (rc == 0 && m_treeControl) {
@@ -133,7 +137,7 @@ int32_t PalRkpRules::SelectedTemplate() const {
 int32_t PalRkpRules::RunButton(int32_t widgetId) {
     const int32_t row = SelectedRow();
     switch (widgetId) {
-    case kAdd: {
+    case view_rules::kButton: {
         int32_t chosen = SelectedTemplate();
         if (chosen == 0 && m_treeControl) {
             kypKeyObj first;
@@ -144,12 +148,12 @@ int32_t PalRkpRules::RunButton(int32_t widgetId) {
         Select(m_rules->GetRowCount() - 1);
         return rc;
     }
-    case kRemove:
+    case view_rules::kRemove:
         return m_rules->RemoveRule(row);
-    case kUp:
-    case kDown:
-        return rkp_page::MoveRow(m_list, *m_rules, row, widgetId == kUp ? -1 : 1);
-    case kList:
+    case view_rules::kUp:
+    case view_rules::kV:
+        return rkp_page::MoveRow(m_list, *m_rules, row, widgetId == view_rules::kUp ? -1 : 1);
+    case view_rules::kRulesPanel:
         m_rules->ShowTemplateOfSelectedRule();
         return 0;
     case kTree: {
@@ -164,8 +168,9 @@ int32_t PalRkpRules::RunButton(int32_t widgetId) {
             m_rules->ShowTemplateOfSelectedRule();
         return 0;
     }
-    case kCheckVersion:
-        if (auto *box = dynamic_cast<IxCheckBox *>(GetControlManager().FindControl(kCheckVersion)))
+    case view_rules::kCheckComponentTemplateVersionUponApplica:
+        if (auto *box = dynamic_cast<IxCheckBox *>(
+                GetControlManager().FindControl(view_rules::kCheckComponentTemplateVersionUponApplica)))
             m_row->rkpflgi =
                 box->IsChecked() ? (m_row->rkpflgi | kCheckVersionBit) : (m_row->rkpflgi & ~kCheckVersionBit);
         return 0;
@@ -176,9 +181,9 @@ int32_t PalRkpRules::RunButton(int32_t widgetId) {
 
 void PalRkpRules::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
-    if (widgetId == kSplit) {
+    if (widgetId == view_rules::kSplitbar) {
         int32_t x = 0, width = 0;
-        if (rkp_page::SplitBarPlace(*this, kSplit, x, width))
+        if (rkp_page::SplitBarPlace(*this, view_rules::kSplitbar, x, width))
             OnSplitterMoved(x, 0, width, 0);
         return;
     }
@@ -197,16 +202,18 @@ void PalRkpRules::UpdateControls() {
     rkp_page::ShowControls(*this, prr::kRuleParts, allowed);
     rkp_page::ShowControls(*this, prr::kNotices, !allowed);
     const int32_t rows = m_rules ? m_rules->GetRowCount() : 0;
-    EnableControl(kAdd, m_rules && rows < m_rules->GetOfferedRuleCount() && same == 1 ? 1 : 0);
-    rkp_page::EnableRowButtons(*this, m_rules.get(), SelectedRow(), kRemove, kUp, kDown);
+    EnableControl(view_rules::kButton, m_rules && rows < m_rules->GetOfferedRuleCount() && same == 1 ? 1 : 0);
+    rkp_page::EnableRowButtons(*this, m_rules.get(), SelectedRow(), view_rules::kRemove, view_rules::kUp,
+                               view_rules::kV);
 }
 
 void PalRkpRules::Resize(int32_t width, int32_t height) {
     IxControlManager &controls = GetControlManager();
-    IxControl *list = controls.FindControl(kList), *split = controls.FindControl(kSplit);
-    IxControl *tree = controls.FindControl(kTree), *title = controls.FindControl(kTemplatesTitle);
-    if (!m_controls || !list || !split || !tree || !title || !controls.FindControl(kAdd) ||
-        !controls.FindControl(kUp) || !controls.FindControl(kDown))
+    IxControl *list = controls.FindControl(view_rules::kRulesPanel),
+              *split = controls.FindControl(view_rules::kSplitbar);
+    IxControl *tree = controls.FindControl(kTree), *title = controls.FindControl(view_rules::kTemplates);
+    if (!m_controls || !list || !split || !tree || !title || !controls.FindControl(view_rules::kButton) ||
+        !controls.FindControl(view_rules::kUp) || !controls.FindControl(view_rules::kV))
         return;
     SetSize(width, height);
     int32_t x = 0, y = 0, listWidth = 0, splitWidth = 0, treeWidth = 0, unused = 0;
@@ -220,7 +227,8 @@ void PalRkpRules::Resize(int32_t width, int32_t height) {
     split->SetFrame(x + panes.first, y, x + panes.first + splitWidth, height - 65);
     const int32_t treeLeft = x + panes.first + splitWidth;
     tree->SetFrame(treeLeft, y, treeLeft + panes.second, height - 35);
-    rkp_page::PlaceRuleButtons(*this, kAdd, kRemove, kUp, kDown, x, height - 55);
+    rkp_page::PlaceRuleButtons(*this, view_rules::kButton, view_rules::kRemove, view_rules::kUp, view_rules::kV, x,
+                               height - 55);
     int32_t titleLeft = 0, titleTop = 0, titleWidth = 0, titleHeight = 0;
     title->GetPosition(titleLeft, titleTop);
     title->GetSize(titleWidth, titleHeight);
@@ -230,5 +238,6 @@ void PalRkpRules::Resize(int32_t width, int32_t height) {
 void PalRkpRules::OnSplitterMoved(int32_t x, int32_t y, int32_t width, int32_t height) {
     (void)y;
     (void)height;
-    rkp_page::SplitAt(*this, GetControlManager().FindControl(kList), {kTemplatesTitle, kTree}, x, width);
+    rkp_page::SplitAt(*this, GetControlManager().FindControl(view_rules::kRulesPanel), {view_rules::kTemplates, kTree},
+                      x, width);
 }

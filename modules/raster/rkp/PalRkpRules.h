@@ -4,6 +4,7 @@
 // page only says that no rules are allowed.
 #pragma once
 
+#include "data/views/Rules.h"
 #include "ix/window/IxPallete.h"
 #include "host/values/InPlugInIds.h"
 
@@ -24,11 +25,10 @@ class rkpData;
 
 class PalRkpRules : public IxPallete {
 public:
-    static constexpr int32_t kWindowId = inid::kWindowPalRkpRules, kResourceId = 30138, kTitleTextId = 0x82002A;
+    static constexpr int32_t kWindowId = inid::kWindowPalRkpRules, kResourceId = view_rules::kView,
+                             kTitleTextId = 0x82002A;
     static constexpr int32_t kEditorWindowId = inid::kWindowDlgEditRasterElement;
-    static constexpr int32_t kTitle = 0xAD563, kCheckVersion = 0xAD59E, kList = 0xAD564, kSplit = 0xAD584,
-                             kNotice1 = 0xAD56B, kNotice2 = 0xAD56C, kNotice3 = 0xAD56D, kTemplatesTitle = 0xAD565,
-                             kAdd = 0xAD567, kRemove = 0xAD568, kUp = 0xAD569, kDown = 0xAD56A, kTree = 0xAD566;
+    static constexpr int32_t kTree = view_rules::kTemplatesPanel;
     // rkpflgi: check the component template's version when the rules are applied.
     static constexpr int32_t kCheckVersionBit = 0x4000;
 

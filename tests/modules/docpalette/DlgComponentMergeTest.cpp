@@ -43,12 +43,15 @@ TEST_F(DlgComponentMergeTest, OkWritesTheCheckedTypesAndTheModeIntoTheirPlaces) 
         Block expected;
     } cases[] = {
         {{}, {0, 0, 0, 0, 0, 0, 0, 0, D::kModeContent}},
-        {{D::kBoth}, {0, 0, 0, 0, 0, 0, 0, 0, D::kModeBoth}},
-        {{D::kTextWithBox, D::kAsset, D::kGeometry}, {0, 1, 0, 1, 0, 0, 0, 0, D::kModeGeometry}},
-        {{D::kLayoutObject, D::kCopyTextBox, D::kLogo, D::kBoth},
+        {{view_transfer_components::kBoth}, {0, 0, 0, 0, 0, 0, 0, 0, D::kModeBoth}},
+        {{view_transfer_components::kCheck, view_transfer_components::kAsset, view_transfer_components::kGeometry},
+         {0, 1, 0, 1, 0, 0, 0, 0, D::kModeGeometry}},
+        {{view_transfer_components::kLayoutObject, view_transfer_components::kCopyTextBox,
+          view_transfer_components::kLogo, view_transfer_components::kBoth},
          {0, 0, 1, 0, 1, 1, 0, 0, D::kModeBoth}},
         // A box clicked twice is unchecked again.
-        {{D::kLogo, D::kLogo, D::kTextWithBox}, {0, 1, 0, 0, 0, 0, 0, 0, D::kModeContent}},
+        {{view_transfer_components::kLogo, view_transfer_components::kLogo, view_transfer_components::kCheck},
+         {0, 1, 0, 0, 0, 0, 0, 0, D::kModeContent}},
     };
     for (const Case &c : cases) {
         int32_t result = 0;
@@ -63,8 +66,8 @@ TEST_F(DlgComponentMergeTest, CancelLeavesTheStartingBlockAndTheTextsAreShown) {
     host.plugin.texts[0x770003] = u"Please be advised";
     host.Step([&](IWindow *window) {
         okText = uidialoghost::TextOf(window, uitesthooks::kOk);
-        advice = uidialoghost::TextOf(window, DlgComponentMerge::kAdvice);
-        uidialoghost::Click(window, DlgComponentMerge::kAsset);
+        advice = uidialoghost::TextOf(window, view_transfer_components::kLabel);
+        uidialoghost::Click(window, view_transfer_components::kAsset);
         uidialoghost::Click(window, uitesthooks::kCancel);
     });
     const Block start{0, 1, 1, 0, 0, 1, 0, 0, 3};

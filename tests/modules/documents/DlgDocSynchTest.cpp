@@ -42,7 +42,6 @@ namespace dlg_doc_synch_test {
 
 using documentstest::CustomerDouble;
 
-using G = PalDocSynchGeneral;
 using uidialoghost::Click;
 using uidialoghost::Enabled;
 
@@ -123,31 +122,36 @@ TEST_F(DlgDocSynchTest, DependentSwitchesFollowTheirMastersAndDisbandingClearsTh
     } seen;
     DlgDocSynch dialog(&ui.app);
     ui.Step([&](IWindow *window) {
-        seen.pickupShown = uidialoghost::Shown(window, G::kPickupAll);
+        seen.pickupShown = uidialoghost::Shown(window, view_pal_doc_synch_general::kPickupAllComponents);
         seen.okEnabled = Enabled(window, uitesthooks::kOk);
-        seen.groupsOffWithoutMaster = !Enabled(window, G::kGroups);
-        Click(window, G::kCreateElements);
-        Click(window, G::kGroups);
-        Click(window, G::kCreateComponents);
-        Click(window, G::kOverwriteLayout);
+        seen.groupsOffWithoutMaster = !Enabled(window, view_pal_doc_synch_general::kCopyGroupAssignments);
+        Click(window, view_pal_doc_synch_general::kCreateElements);
+        Click(window, view_pal_doc_synch_general::kCopyGroupAssignments);
+        Click(window, view_pal_doc_synch_general::kCreateMissingComponents);
+        Click(window, view_pal_doc_synch_general::kOverwriteLayout);
         // Both masters off, then one on again.
-        Click(window, G::kCreateElements);
-        const bool cleared = !Checked(window, G::kGroups) && !Enabled(window, G::kGroups);
-        Click(window, G::kUpdateElements);
-        seen.groupsBack = cleared && Checked(window, G::kGroups);
-        Click(window, G::kCreateComponents);
-        Click(window, G::kUpdateComponents);
-        seen.layoutBack = Checked(window, G::kOverwriteLayout);
+        Click(window, view_pal_doc_synch_general::kCreateElements);
+        const bool cleared = !Checked(window, view_pal_doc_synch_general::kCopyGroupAssignments) &&
+                             !Enabled(window, view_pal_doc_synch_general::kCopyGroupAssignments);
+        Click(window, view_pal_doc_synch_general::kUpdateElements);
+        seen.groupsBack = cleared && Checked(window, view_pal_doc_synch_general::kCopyGroupAssignments);
+        Click(window, view_pal_doc_synch_general::kCreateMissingComponents);
+        Click(window, view_pal_doc_synch_general::kUpdateComponents);
+        seen.layoutBack = Checked(window, view_pal_doc_synch_general::kOverwriteLayout);
 
-        seen.disbandOffWithoutDocuments = !Enabled(window, G::kDisband);
-        Click(window, G::kUpdateDocuments);
-        Click(window, G::kOverwriteFiles);
-        seen.disbandOn = Enabled(window, G::kDisband);
-        Click(window, G::kDisband);
-        seen.objectsCleared = !Checked(window, G::kUpdateElements) && !Checked(window, G::kGroups) &&
-                              !Checked(window, G::kUpdateComponents) && !Checked(window, G::kOverwriteLayout);
-        seen.mastersLocked = !Enabled(window, G::kCreateElements) && !Enabled(window, G::kUpdateArticles);
-        seen.documentsKept = Checked(window, G::kUpdateDocuments) && Checked(window, G::kOverwriteFiles);
+        seen.disbandOffWithoutDocuments = !Enabled(window, view_pal_doc_synch_general::kDisbandDocumentEquivalences);
+        Click(window, view_pal_doc_synch_general::kUpdateDocuments);
+        Click(window, view_pal_doc_synch_general::kOverwriteDocumentFiles);
+        seen.disbandOn = Enabled(window, view_pal_doc_synch_general::kDisbandDocumentEquivalences);
+        Click(window, view_pal_doc_synch_general::kDisbandDocumentEquivalences);
+        seen.objectsCleared = !Checked(window, view_pal_doc_synch_general::kUpdateElements) &&
+                              !Checked(window, view_pal_doc_synch_general::kCopyGroupAssignments) &&
+                              !Checked(window, view_pal_doc_synch_general::kUpdateComponents) &&
+                              !Checked(window, view_pal_doc_synch_general::kOverwriteLayout);
+        seen.mastersLocked = !Enabled(window, view_pal_doc_synch_general::kCreateElements) &&
+                             !Enabled(window, view_pal_doc_synch_general::kUpdateArticlesAndProperties);
+        seen.documentsKept = Checked(window, view_pal_doc_synch_general::kUpdateDocuments) &&
+                             Checked(window, view_pal_doc_synch_general::kOverwriteDocumentFiles);
         Click(window, uitesthooks::kCancel);
     });
     ASSERT_EQ(Run(dialog, 3, 1), 0);
@@ -185,16 +189,17 @@ TEST_F(DlgDocSynchTest, TheProjectFlagsLockSwitchesAndTheCustomerGetsThePickupSw
         Store({{"UserDefinedSettings", ""}});
         DlgDocSynch dialog(&ui.app);
         ui.Step([&](IWindow *window) {
-            Click(window, G::kCreateDocuments);
-            Click(window, G::kCreateElements);
-            Click(window, G::kCreateComponents);
-            shops = Enabled(window, G::kShops);
-            files = Enabled(window, G::kOverwriteFiles);
-            placedOnly = Enabled(window, G::kPlacedOnly);
-            pickupShown = uidialoghost::Shown(window, G::kPickupAll);
-            Click(window, G::kPickupAll);
-            Click(window, G::kCreateComponents);
-            pickupFollows = !Checked(window, G::kPickupAll) && !Enabled(window, G::kPickupAll);
+            Click(window, view_pal_doc_synch_general::kCreateMissingDocuments);
+            Click(window, view_pal_doc_synch_general::kCreateElements);
+            Click(window, view_pal_doc_synch_general::kCreateMissingComponents);
+            shops = Enabled(window, view_pal_doc_synch_general::kCopyShopAssignments);
+            files = Enabled(window, view_pal_doc_synch_general::kOverwriteDocumentFiles);
+            placedOnly = Enabled(window, view_pal_doc_synch_general::kUpdatePlacedComponentsOnly);
+            pickupShown = uidialoghost::Shown(window, view_pal_doc_synch_general::kPickupAllComponents);
+            Click(window, view_pal_doc_synch_general::kPickupAllComponents);
+            Click(window, view_pal_doc_synch_general::kCreateMissingComponents);
+            pickupFollows = !Checked(window, view_pal_doc_synch_general::kPickupAllComponents) &&
+                            !Enabled(window, view_pal_doc_synch_general::kPickupAllComponents);
             Click(window, uitesthooks::kCancel);
         });
         ASSERT_EQ(Run(dialog, c.flags, 0), 0);
@@ -217,14 +222,17 @@ TEST_F(DlgDocSynchTest, AStoredConfigurationIsChosenChangedAndResetAndTheIniKeep
     {
         DlgDocSynch dialog(&ui.app);
         ui.Step([&](IWindow *window) {
-            seen.stored = dialog.GetSelectedKey() == 9101 && Checked(window, G::kUpdateElements) &&
-                          Checked(window, G::kGroups) && !Checked(window, G::kDisband);
+            seen.stored = dialog.GetSelectedKey() == 9101 &&
+                          Checked(window, view_pal_doc_synch_general::kUpdateElements) &&
+                          Checked(window, view_pal_doc_synch_general::kCopyGroupAssignments) &&
+                          !Checked(window, view_pal_doc_synch_general::kDisbandDocumentEquivalences);
             seen.resetOff = !Enabled(window, view_dlg_doc_synch::kResetId);
-            Click(window, G::kCatchwords);
+            Click(window, view_pal_doc_synch_general::kCopyCatchwordAssignments);
             seen.modified = dialog.IsModified() && dialog.GetShownKey() == 0;
             seen.resetOn = Enabled(window, view_dlg_doc_synch::kResetId);
             Click(window, view_dlg_doc_synch::kResetId);
-            seen.back = !Checked(window, G::kCatchwords) && Checked(window, G::kGroups) &&
+            seen.back = !Checked(window, view_pal_doc_synch_general::kCopyCatchwordAssignments) &&
+                        Checked(window, view_pal_doc_synch_general::kCopyGroupAssignments) &&
                         !Enabled(window, view_dlg_doc_synch::kResetId) && dialog.GetShownKey() == 9101;
             Click(window, uitesthooks::kCancel);
         });
@@ -246,9 +254,9 @@ TEST_F(DlgDocSynchTest, AStoredConfigurationIsChosenChangedAndResetAndTheIniKeep
     {
         DlgDocSynch dialog(&ui.app);
         ui.Step([&](IWindow *window) {
-            allOff = dialog.GetSelectedKey() == 0 && !Checked(window, G::kUpdateElements) &&
-                     !Checked(window, G::kGroups);
-            Click(window, G::kUpdatePages);
+            allOff = dialog.GetSelectedKey() == 0 && !Checked(window, view_pal_doc_synch_general::kUpdateElements) &&
+                     !Checked(window, view_pal_doc_synch_general::kCopyGroupAssignments);
+            Click(window, view_pal_doc_synch_general::kUpdatePages);
             Click(window, uitesthooks::kCancel);
         });
         ASSERT_EQ(Run(dialog, 3, 0), 0);
@@ -264,7 +272,6 @@ TEST_F(DlgDocSynchTest, AStoredConfigurationIsChosenChangedAndResetAndTheIniKeep
 // saving under a taken name asks first (No stores nothing), under a new name stores and
 // chooses it; OK then gives the chosen variants and that configuration.
 TEST_F(DlgDocSynchTest, TheConfigurationTabChoosesTargetsAndSavesChoosesAndDeletesConfigurations) {
-    using C = PalDocSynchConfig;
     struct Seen {
         bool okBefore = true, okAfter = false, deleteAtUser = true, storedShown = false, saveAtStored = true;
         bool deleteAtStored = false, savedChosen = false;
@@ -280,30 +287,33 @@ TEST_F(DlgDocSynchTest, TheConfigurationTabChoosesTargetsAndSavesChoosesAndDelet
     ui.Step([&](IWindow *window) {
         seen.okBefore = Enabled(window, uitesthooks::kOk);
         hostsim::user::SelectTab(window, view_dlg_doc_synch::kRiderId, 0);
-        seen.deleteAtUser = Enabled(window, C::kDelete);
-        Click(window, C::kChooseTargets);
-        seen.targets = uidialoghost::TextOf(window, C::kTargets);
+        seen.deleteAtUser = Enabled(window, view_pal_doc_synch_config::kDelete);
+        Click(window, view_pal_doc_synch_config::kButton);
+        seen.targets = uidialoghost::TextOf(window, view_pal_doc_synch_config::kTargets);
         seen.okAfter = Enabled(window, uitesthooks::kOk);
         // "User defined setting", "-", "weekly".
-        hostsim::user::Choose(window, C::kConfigurations, 2);
-        seen.storedShown = dialog.GetSelectedKey() == 9101 && Checked(window, G::kUpdateElements);
-        seen.saveAtStored = Enabled(window, C::kSave);
-        seen.deleteAtStored = Enabled(window, C::kDelete);
-        hostsim::user::Choose(window, C::kConfigurations, 0);
+        hostsim::user::Choose(window, view_pal_doc_synch_config::kNamePopup, 2);
+        seen.storedShown =
+            dialog.GetSelectedKey() == 9101 && Checked(window, view_pal_doc_synch_general::kUpdateElements);
+        seen.saveAtStored = Enabled(window, view_pal_doc_synch_config::kSave);
+        seen.deleteAtStored = Enabled(window, view_pal_doc_synch_config::kDelete);
+        hostsim::user::Choose(window, view_pal_doc_synch_config::kNamePopup, 0);
         hostsim::user::SelectTab(window, view_dlg_doc_synch::kRiderId, 1);
-        Click(window, G::kUpdatePages);
+        Click(window, view_pal_doc_synch_general::kUpdatePages);
         hostsim::user::SelectTab(window, view_dlg_doc_synch::kRiderId, 0);
-        Click(window, C::kSave); // "weekly": asked, and No
-        Click(window, C::kSave); // "monthly"
+        Click(window, view_pal_doc_synch_config::kSave); // "weekly": asked, and No
+        Click(window, view_pal_doc_synch_config::kSave); // "monthly"
         seen.savedKey = dialog.GetShownKey();
-        seen.savedChosen = Enabled(window, C::kDelete) && !Enabled(window, C::kSave);
+        seen.savedChosen =
+            Enabled(window, view_pal_doc_synch_config::kDelete) && !Enabled(window, view_pal_doc_synch_config::kSave);
         // Deleting the weekly one, asked and confirmed: the popup is back on the user setting.
-        hostsim::user::Choose(window, C::kConfigurations, 3);
+        hostsim::user::Choose(window, view_pal_doc_synch_config::kNamePopup, 3);
         hosttest::AlertHookRecorder::Answer() = IxAlertYes;
-        Click(window, C::kDelete);
+        Click(window, view_pal_doc_synch_config::kDelete);
         hosttest::AlertHookRecorder::Answer() = IxAlertNo;
-        seen.deletedBack = dialog.GetShownKey() == 0 && Enabled(window, C::kSave) && !Enabled(window, C::kDelete);
-        hostsim::user::Choose(window, C::kConfigurations, 2);
+        seen.deletedBack = dialog.GetShownKey() == 0 && Enabled(window, view_pal_doc_synch_config::kSave) &&
+                           !Enabled(window, view_pal_doc_synch_config::kDelete);
+        hostsim::user::Choose(window, view_pal_doc_synch_config::kNamePopup, 2);
         Click(window, uitesthooks::kOk);
     });
     ui.Step([&](IWindow *window) {
@@ -355,7 +365,6 @@ TEST_F(DlgDocSynchTest, TheConfigurationTabChoosesTargetsAndSavesChoosesAndDelet
 // by name, a workgroup gone dropped; for the customer the plan starts at "<none>" and a chosen
 // plan leaves the status at "<none>".
 TEST_F(DlgDocSynchTest, TheWorkflowTabChoosesPlanTimePlanStatusDatesAndShowsTheAssignments) {
-    using W = PalDocSynchWorkflow;
     Sql("INSERT INTO zpl (zplkeyi, zplabpkeyi, zplbezc) VALUES (701, 5, 'Weekly'), (702, 5, 'Daily'), (703, 6, 'x');"
         "INSERT INTO agr (agrkeyi, agradrkeyi, agrcltkeyi, agrbezc, agrflgi) VALUES (17, 0, 0, 'Satz', 0);");
     shippedtexts::ShippedMessages labels(3, 30005);
@@ -374,19 +383,19 @@ TEST_F(DlgDocSynchTest, TheWorkflowTabChoosesPlanTimePlanStatusDatesAndShowsTheA
         dialog.SetInput(targets, plans, 5, 0, 1, 1, 3, 0);
         ui.Step([&](IWindow *window) {
             hostsim::user::SelectTab(window, view_dlg_doc_synch::kRiderId, 0);
-            Click(window, PalDocSynchConfig::kChooseTargets);
+            Click(window, view_pal_doc_synch_config::kButton);
             hostsim::user::SelectTab(window, view_dlg_doc_synch::kRiderId, 2);
-            seen.plan = Shown(window, W::kPlan);
-            seen.status = Shown(window, W::kStatus);
+            seen.plan = Shown(window, view_pal_doc_synch_workflow::kPopup);
+            seen.status = Shown(window, view_pal_doc_synch_workflow::kDocumentStatusPopup);
             // "<none>", "Flyer proofing", "Image retouching": the other plan has no status.
-            hostsim::user::Choose(window, W::kPlan, 2);
-            seen.statusAfter = Shown(window, W::kStatus);
-            hostsim::user::Type(window, W::kDue, u"not a date");
+            hostsim::user::Choose(window, view_pal_doc_synch_workflow::kPopup, 2);
+            seen.statusAfter = Shown(window, view_pal_doc_synch_workflow::kDocumentStatusPopup);
+            hostsim::user::Type(window, view_pal_doc_synch_workflow::kDueDateEdit, u"not a date");
             seen.okWithBadDate = Enabled(window, uitesthooks::kOk);
-            hostsim::user::Type(window, W::kDue, u"");
+            hostsim::user::Type(window, view_pal_doc_synch_workflow::kDueDateEdit, u"");
             seen.okCleared = Enabled(window, uitesthooks::kOk);
-            hostsim::user::Choose(window, W::kPlan, 1);
-            hostsim::user::Type(window, W::kStart, u"05.03.2012");
+            hostsim::user::Choose(window, view_pal_doc_synch_workflow::kPopup, 1);
+            hostsim::user::Type(window, view_pal_doc_synch_workflow::kStartDateEdit, u"05.03.2012");
             Click(window, uitesthooks::kOk);
         });
         ui.Step([&](IWindow *window) {
@@ -430,15 +439,15 @@ TEST_F(DlgDocSynchTest, TheWorkflowTabChoosesPlanTimePlanStatusDatesAndShowsTheA
         dialog.SetInput(targets, plans, 5, 0, 1, 1, 3, 0);
         ui.Step([&](IWindow *window) {
             hostsim::user::SelectTab(window, view_dlg_doc_synch::kRiderId, 2);
-            seen.assignments = uidialoghost::TextOf(window, W::kAssignments);
-            planAtOpen = Shown(window, W::kPlan);
-            timePlan = Shown(window, W::kTimePlan);
-            statusOfCustomer = Shown(window, W::kStatus);
+            seen.assignments = uidialoghost::TextOf(window, view_pal_doc_synch_workflow::kUserAssignmentsEdit);
+            planAtOpen = Shown(window, view_pal_doc_synch_workflow::kPopup);
+            timePlan = Shown(window, view_pal_doc_synch_workflow::kTimePlanPopup);
+            statusOfCustomer = Shown(window, view_pal_doc_synch_workflow::kDocumentStatusPopup);
             // The other plan has no time plan of that key.
-            hostsim::user::Choose(window, W::kPlan, 2);
-            timePlanAfter = Shown(window, W::kTimePlan);
-            seen.removeOn = Enabled(window, W::kRemoveAssignments);
-            Click(window, W::kRemoveAssignments);
+            hostsim::user::Choose(window, view_pal_doc_synch_workflow::kPopup, 2);
+            timePlanAfter = Shown(window, view_pal_doc_synch_workflow::kTimePlanPopup);
+            seen.removeOn = Enabled(window, view_pal_doc_synch_workflow::kRemoveAllUserAssignments);
+            Click(window, view_pal_doc_synch_workflow::kRemoveAllUserAssignments);
             Click(window, uitesthooks::kCancel);
         });
         ASSERT_EQ(dialog.DoModal(), 0);
@@ -455,7 +464,6 @@ TEST_F(DlgDocSynchTest, TheWorkflowTabChoosesPlanTimePlanStatusDatesAndShowsTheA
 // and confirmed replaces them, shown by name and taken into the setting; Cancel there changes
 // nothing.
 TEST_F(DlgDocSynchTest, TheRecipientsChosenInTheJobsDialogBecomeTheUserAssignments) {
-    using W = PalDocSynchWorkflow;
     hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, JobDialogViewResources());
     jobtests::JobTexts texts;
     ModJobUI jobs;
@@ -465,11 +473,11 @@ TEST_F(DlgDocSynchTest, TheRecipientsChosenInTheJobsDialogBecomeTheUserAssignmen
     DlgDocSynch dialog(&ui.app);
     ui.Step([&](IWindow *window) {
         hostsim::user::SelectTab(window, view_dlg_doc_synch::kRiderId, 2);
-        Click(window, W::kChooseAssignments);
-        afterOk = uidialoghost::TextOf(window, W::kAssignments);
-        removeOn = Enabled(window, W::kRemoveAssignments);
-        Click(window, W::kChooseAssignments);
-        afterCancel = uidialoghost::TextOf(window, W::kAssignments);
+        Click(window, view_pal_doc_synch_workflow::kButton);
+        afterOk = uidialoghost::TextOf(window, view_pal_doc_synch_workflow::kUserAssignmentsEdit);
+        removeOn = Enabled(window, view_pal_doc_synch_workflow::kRemoveAllUserAssignments);
+        Click(window, view_pal_doc_synch_workflow::kButton);
+        afterCancel = uidialoghost::TextOf(window, view_pal_doc_synch_workflow::kUserAssignmentsEdit);
         Click(window, uitesthooks::kCancel);
     });
     // The recipients dialog, first: a work group and the user EDITOR chosen, confirmed.

@@ -297,7 +297,6 @@ TEST_F(DocumentSynchronizerTest, TheCustomersPickupCallCarriesItsFlagAndAFailure
 // The palette's run: the dialog first; after OK the prices always go along, and with the
 // equivalences disbanded only the document switches; Cancel sends nothing.
 TEST_F(DocumentSynchronizerTest, ThePalettesRunSendsWhatTheDialogChoseWithPricesOrOnlyTheDocumentSwitches) {
-    using G = PalDocSynchGeneral;
     ZTKeyArr offered;
     ASSERT_EQ(offered.Add(100), 0);
     ASSERT_EQ(offered.Add(101), 0);
@@ -315,12 +314,12 @@ TEST_F(DocumentSynchronizerTest, ThePalettesRunSendsWhatTheDialogChoseWithPrices
         service->calls.clear();
         ui.Step([disband](IWindow *window) {
             hostsim::user::SelectTab(window, view_dlg_doc_synch::kRiderId, 0);
-            uidialoghost::Click(window, PalDocSynchConfig::kChooseTargets);
+            uidialoghost::Click(window, view_pal_doc_synch_config::kButton);
             hostsim::user::SelectTab(window, view_dlg_doc_synch::kRiderId, 1);
-            uidialoghost::Click(window, G::kUpdateDocuments);
-            uidialoghost::Click(window, G::kCreateElements);
+            uidialoghost::Click(window, view_pal_doc_synch_general::kUpdateDocuments);
+            uidialoghost::Click(window, view_pal_doc_synch_general::kCreateElements);
             if (disband)
-                uidialoghost::Click(window, G::kDisband);
+                uidialoghost::Click(window, view_pal_doc_synch_general::kDisbandDocumentEquivalences);
             uidialoghost::Click(window, uitesthooks::kOk);
         });
         ui.Step([](IWindow *window) {
@@ -363,9 +362,6 @@ TEST_F(DocumentSynchronizerTest, ThePalettesRunSendsWhatTheDialogChoseWithPrices
 // workgroup and no password over plain HTTP; the statistics count both documents. The saved row
 // reads back into the settings that were sent.
 TEST_F(DocumentSynchronizerTest, TwoDocumentsGoIntoTwoVariantsWithTheWorkflowAndTheSavedConfiguration) {
-    using G = PalDocSynchGeneral;
-    using C = PalDocSynchConfig;
-    using W = PalDocSynchWorkflow;
     Sql("INSERT INTO zpl (zplkeyi, zplabpkeyi, zplbezc) VALUES (701, 5, 'Weekly');"
         "INSERT INTO agr (agrkeyi, agradrkeyi, agrcltkeyi, agrbezc, agrflgi) VALUES (17, 0, 0, 'Satz', 0);");
     Sql("INSERT INTO xcg (xcgkeyi, xcgtypc, xcgbezc, xcgusrc, xcgobjc, xcgxmlb) VALUES (9102, 'dialogConfig', "
@@ -404,24 +400,24 @@ TEST_F(DocumentSynchronizerTest, TwoDocumentsGoIntoTwoVariantsWithTheWorkflowAnd
     bool groupsFollow = false, saveAfterChange = false;
     ui.Step([&](IWindow *window) {
         hostsim::user::SelectTab(window, view_dlg_doc_synch::kRiderId, 0);
-        uidialoghost::Click(window, C::kChooseTargets);
-        targetsShown = uidialoghost::TextOf(window, C::kTargets);
+        uidialoghost::Click(window, view_pal_doc_synch_config::kButton);
+        targetsShown = uidialoghost::TextOf(window, view_pal_doc_synch_config::kTargets);
         // "User defined setting", "-", "assigned".
-        hostsim::user::Choose(window, C::kConfigurations, 2);
+        hostsim::user::Choose(window, view_pal_doc_synch_config::kNamePopup, 2);
         hostsim::user::SelectTab(window, view_dlg_doc_synch::kRiderId, 1);
-        uidialoghost::Click(window, G::kUpdateDocuments);
-        uidialoghost::Click(window, G::kCreateElements);
-        uidialoghost::Click(window, G::kGroups);
-        groupsFollow = uidialoghost::Enabled(window, G::kGroups);
+        uidialoghost::Click(window, view_pal_doc_synch_general::kUpdateDocuments);
+        uidialoghost::Click(window, view_pal_doc_synch_general::kCreateElements);
+        uidialoghost::Click(window, view_pal_doc_synch_general::kCopyGroupAssignments);
+        groupsFollow = uidialoghost::Enabled(window, view_pal_doc_synch_general::kCopyGroupAssignments);
         hostsim::user::SelectTab(window, view_dlg_doc_synch::kRiderId, 2);
-        assignments = uidialoghost::TextOf(window, W::kAssignments);
+        assignments = uidialoghost::TextOf(window, view_pal_doc_synch_workflow::kUserAssignmentsEdit);
         // "<none>", then the plan's statuses by number.
-        hostsim::user::Choose(window, W::kStatus, 1);
-        hostsim::user::Type(window, W::kStart, u"05.03.2027");
-        hostsim::user::Type(window, W::kDue, u"19.03.2027");
+        hostsim::user::Choose(window, view_pal_doc_synch_workflow::kDocumentStatusPopup, 1);
+        hostsim::user::Type(window, view_pal_doc_synch_workflow::kStartDateEdit, u"05.03.2027");
+        hostsim::user::Type(window, view_pal_doc_synch_workflow::kDueDateEdit, u"19.03.2027");
         hostsim::user::SelectTab(window, view_dlg_doc_synch::kRiderId, 0);
-        saveAfterChange = uidialoghost::Enabled(window, C::kSave);
-        uidialoghost::Click(window, C::kSave);
+        saveAfterChange = uidialoghost::Enabled(window, view_pal_doc_synch_config::kSave);
+        uidialoghost::Click(window, view_pal_doc_synch_config::kSave);
         uidialoghost::Click(window, uitesthooks::kOk);
     });
     ui.Step([](IWindow *window) {

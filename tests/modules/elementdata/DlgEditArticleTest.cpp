@@ -430,14 +430,14 @@ TEST_F(DlgEditArticleTest, TheElementDialogEditsAnElementsNameAndANewElementWait
     int32_t labelStyle = -1;
     ui.Step([&](IWindow *window) {
         okForNew = OkEnabled(window);
-        labelStyle = dialoghost::TextStyleOf(window, PalEditElementProperty::kVariantsLabel);
+        labelStyle = dialoghost::TextStyleOf(window, view_pal_edit_element_property::kVariants);
         (void)ui.host.UseDialogWindow();
         cells = hostsim::user::DrawnTexts(window->GetDialogPanel(), kList);
-        EXPECT_TRUE(hostsim::user::Click(window, PalEditElementProperty::kGroupBox));
+        EXPECT_TRUE(hostsim::user::Click(window, view_pal_edit_element_property::kGroupElement));
         grouped = hostsim::user::DrawnTexts(window->GetDialogPanel(), kList);
-        EXPECT_TRUE(hostsim::user::Click(window, PalEditElementProperty::kGroupBox));
+        EXPECT_TRUE(hostsim::user::Click(window, view_pal_edit_element_property::kGroupElement));
         ungrouped = hostsim::user::DrawnTexts(window->GetDialogPanel(), kList);
-        variants = hostsim::user::ShownText(window, PalEditElementProperty::kVariantsField);
+        variants = hostsim::user::ShownText(window, view_pal_edit_element_property::kVariantsEdit);
         shown = true;
         hostsim::user::Click(window, uitesthooks::kCancel);
     });
@@ -518,9 +518,9 @@ TEST_F(DlgEditElementVariantsTest, TheVariantsOfANewElementOpenWithEveryTypeChos
     std::vector<std::u16string> types;
     bool allAtFirst = false, allEnabledAtFirst = true, ran = false;
     ui.Step([&](IWindow *window) {
-        before = hostsim::user::ShownText(window, PalEditElementProperty::kVariantsField);
-        EXPECT_TRUE(hostsim::user::Click(window, PalEditElementProperty::kVariantsButton));
-        after = hostsim::user::ShownText(window, PalEditElementProperty::kVariantsField);
+        before = hostsim::user::ShownText(window, view_pal_edit_element_property::kVariantsEdit);
+        EXPECT_TRUE(hostsim::user::Click(window, view_pal_edit_element_property::kButton));
+        after = hostsim::user::ShownText(window, view_pal_edit_element_property::kVariantsEdit);
         hostsim::user::Click(window, uitesthooks::kCancel);
     });
     ui.Step([&](IWindow *window) {
@@ -691,7 +691,7 @@ TEST_F(GroupElementPageTest, ANewGroupElementIsNamedAndFilledThroughTheDialog) {
         okBefore = OkEnabled(window);
         named = ui.TypeBesideLabel(window, name, u"Melons");
         okAfter = OkEnabled(window);
-        EXPECT_TRUE(hostsim::user::Click(window, PalEditElementProperty::kGroupBox));
+        EXPECT_TRUE(hostsim::user::Click(window, view_pal_edit_element_property::kGroupElement));
         EXPECT_TRUE(hostsim::user::SelectTab(window, DlgEditPropertyFrame::kRider, 1));
         for (const char16_t *fruit : {u"Plums", u"Apples"}) {
             EXPECT_TRUE(hostsim::user::ClickDrawnText(window, Page::kAvailableList, fruit));
@@ -731,7 +731,7 @@ TEST_F(GroupElementPageTest, ANewElementsButtonsWaitForTheGroupSwitch) {
         EXPECT_TRUE(hostsim::user::ClickDrawnText(window, Page::kAvailableList, u"Plums"));
         ordinary = Buttons(window);
         EXPECT_TRUE(hostsim::user::SelectTab(window, DlgEditPropertyFrame::kRider, 0));
-        EXPECT_TRUE(hostsim::user::Click(window, PalEditElementProperty::kGroupBox));
+        EXPECT_TRUE(hostsim::user::Click(window, view_pal_edit_element_property::kGroupElement));
         EXPECT_TRUE(hostsim::user::SelectTab(window, DlgEditPropertyFrame::kRider, 1));
         grouped = Buttons(window);
         hostsim::user::Click(window, uitesthooks::kCancel);

@@ -168,9 +168,9 @@ TEST_F(RasterElementEditDemoTest, RulesAndRelationsComeFromTheWorkingDataAndGoBa
     ui.Step([&](IWindow *window) {
         tabs = dialog.GetRider()->GetTabCount();
         ASSERT_TRUE(hostsim::user::SelectTab(window, DlgEditRasterElement::kTabs, 1));
-        for (const std::u16string &text : hostsim::user::DrawnTexts(window, PalRkpRules::kList))
+        for (const std::u16string &text : hostsim::user::DrawnTexts(window, view_rules::kRulesPanel))
             listed.push_back(testsupport::Narrow(ZTWString(text.c_str())));
-        upFirst = uidialoghost::Enabled(window, PalRkpRules::kUp);
+        upFirst = uidialoghost::Enabled(window, view_rules::kUp);
         // The tab's size reaches the page: list and tree share its width beside the split bar,
         // the buttons stand below the list.
         if (auto *page = dynamic_cast<PalRkpRules *>(IxWindowManager::Get()->FindWindow(PalRkpRules::kWindowId))) {
@@ -181,20 +181,20 @@ TEST_F(RasterElementEditDemoTest, RulesAndRelationsComeFromTheWorkingDataAndGoBa
                 page->GetControlManager().FindControl(id)->GetFrame(f[0], f[1], f[2], f[3]);
                 return f;
             };
-            const std::vector<int32_t> list = frame(PalRkpRules::kList), split = frame(PalRkpRules::kSplit),
-                                       tree = frame(PalRkpRules::kTree), add = frame(PalRkpRules::kAdd);
+            const std::vector<int32_t> list = frame(view_rules::kRulesPanel), split = frame(view_rules::kSplitbar),
+                                       tree = frame(PalRkpRules::kTree), add = frame(view_rules::kButton);
             layout = {list[3] == height - 65, split[0] == list[2], tree[0] == split[2], tree[3] == height - 35,
                       add[1] == height - 55 && add[0] == list[0], list[2] - list[0] >= 210 || tree[2] - tree[0] == 80};
         }
-        uidialoghost::Click(window, PalRkpRules::kDown);
-        uidialoghost::Click(window, PalRkpRules::kCheckVersion);
+        uidialoghost::Click(window, view_rules::kV);
+        uidialoghost::Click(window, view_rules::kCheckComponentTemplateVersionUponApplica);
         // A text category's component: the text-rule and asset-rule tabs only say why not.
         ASSERT_TRUE(hostsim::user::SelectTab(window, DlgEditRasterElement::kTabs, 2));
-        notices.push_back(uidialoghost::Shown(window, PalRkpFTRules::kNotice1));
-        notices.push_back(uidialoghost::Shown(window, PalRkpFTRules::kTemplates));
+        notices.push_back(uidialoghost::Shown(window, view_text_rules::kItIsNotPossibleToAssign));
+        notices.push_back(uidialoghost::Shown(window, view_text_rules::kCopyTextTemplatesPanel));
         ASSERT_TRUE(hostsim::user::SelectTab(window, DlgEditRasterElement::kTabs, 4));
-        notices.push_back(uidialoghost::Shown(window, PalRkpAssetRules::kNotice));
-        notices.push_back(uidialoghost::Shown(window, PalRkpAssetRules::kIgnoreExisting));
+        notices.push_back(uidialoghost::Shown(window, view_asset_rules::kTheseRulesCanOnlyBeUsedWithAssetCategori));
+        notices.push_back(uidialoghost::Shown(window, view_asset_rules::kIgnoreExistingComponents));
         // The tab's size reaches this page too: the list reaches 15 from its right and 60 from its
         // bottom, "+" and "-" stand 55 above the bottom where they were across.
         if (auto *page =
@@ -206,8 +206,9 @@ TEST_F(RasterElementEditDemoTest, RulesAndRelationsComeFromTheWorkingDataAndGoBa
                 page->GetControlManager().FindControl(id)->GetFrame(f[0], f[1], f[2], f[3]);
                 return f;
             };
-            const std::vector<int32_t> list = frame(PalRkpAssetRules::kList), add = frame(PalRkpAssetRules::kAdd),
-                                       remove = frame(PalRkpAssetRules::kRemove);
+            const std::vector<int32_t> list = frame(view_asset_rules::kAssetRulesPanel),
+                                       add = frame(view_asset_rules::kButton),
+                                       remove = frame(view_asset_rules::kRemove);
             assetLayout = {width > 0 && height > 0, list[2] == width - 15, list[3] == height - 60,
                            add[1] == height - 55, remove[1] == height - 55, remove[0] > add[0]};
         }

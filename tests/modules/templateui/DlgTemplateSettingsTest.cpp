@@ -41,7 +41,8 @@ using uidialoghost::Enabled;
 using uidialoghost::TextOf;
 constexpr int32_t kTemplate = 12200010;
 // The edit of the price placeholder's decimal delimiter and of the enumeration's separator.
-constexpr int32_t kPriceDecimal = G::kFirstEdit + 3, kSeparator = G::kFirstEdit + 7;
+constexpr int32_t kPriceDecimal = view_pal_general_template_set::kFractionIs00Edit + 3,
+                  kSeparator = view_pal_general_template_set::kFractionIs00Edit + 7;
 
 // The labels and the messages (the General Template's text).
 class Texts : public ZTTextHandler {
@@ -115,24 +116,27 @@ TEST_F(DlgTemplateSettingsTest, EachVariantTypeKeepsItsValuesAndOkWritesTheShown
     D dialog(factory);
     host.Step([&](IWindow *window) {
         seen.push_back(TextOf(window, kPriceDecimal));
-        resetStates.push_back(Enabled(window, D::kBackToAll) ? 1 : 0);
+        resetStates.push_back(Enabled(window, view_template_settings::kBackToAll) ? 1 : 0);
         ASSERT_TRUE(hostsim::user::Type(window, kPriceDecimal, u"X"));
-        ASSERT_TRUE(hostsim::user::Choose(window, D::kVariant, IndexOf(dialog, u"Copy north")));
-        resetStates.push_back(Enabled(window, D::kBackToAll) ? 1 : 0);
+        ASSERT_TRUE(
+            hostsim::user::Choose(window, view_template_settings::kVariantPopup, IndexOf(dialog, u"Copy north")));
+        resetStates.push_back(Enabled(window, view_template_settings::kBackToAll) ? 1 : 0);
         seen.push_back(TextOf(window, kPriceDecimal));
         seen.push_back(TextOf(window, kSeparator));
         // The values for all are shown; north takes them when it is left.
-        ASSERT_TRUE(Click(window, D::kBackToAll));
+        ASSERT_TRUE(Click(window, view_template_settings::kBackToAll));
         seen.push_back(TextOf(window, kPriceDecimal));
-        ASSERT_TRUE(hostsim::user::Choose(window, D::kVariant, IndexOf(dialog, u"<all>")));
+        ASSERT_TRUE(hostsim::user::Choose(window, view_template_settings::kVariantPopup, IndexOf(dialog, u"<all>")));
         seen.push_back(TextOf(window, kPriceDecimal));
-        ASSERT_TRUE(hostsim::user::Choose(window, D::kVariant, IndexOf(dialog, u"Copy north")));
+        ASSERT_TRUE(
+            hostsim::user::Choose(window, view_template_settings::kVariantPopup, IndexOf(dialog, u"Copy north")));
         seen.push_back(TextOf(window, kPriceDecimal));
         for (int32_t i = 0; i < G::kEditCount; ++i)
-            ASSERT_TRUE(hostsim::user::Type(window, G::kFirstEdit + i, u""));
+            ASSERT_TRUE(hostsim::user::Type(window, view_pal_general_template_set::kFractionIs00Edit + i, u""));
         // "Do not use ranges" is off since north took the values for all.
-        noRanges = Checked(window, G::kNoRanges);
-        ASSERT_TRUE(hostsim::user::Choose(window, D::kVariant, IndexOf(dialog, u"Copy south")));
+        noRanges = Checked(window, view_pal_general_template_set::kDoNotUseRanges);
+        ASSERT_TRUE(
+            hostsim::user::Choose(window, view_template_settings::kVariantPopup, IndexOf(dialog, u"Copy south")));
         seen.push_back(TextOf(window, kPriceDecimal));
         ASSERT_TRUE(Click(window, uitesthooks::kOk));
     });
@@ -165,7 +169,7 @@ TEST_F(DlgTemplateSettingsTest, TheNameRulesKeepOkDisabled) {
     std::vector<int32_t> states;
     host.Step([&](IWindow *window) {
         for (const auto &c : cases) {
-            ASSERT_TRUE(hostsim::user::Type(window, D::kName, c.name));
+            ASSERT_TRUE(hostsim::user::Type(window, view_template_settings::kNameEdit, c.name));
             states.push_back(Enabled(window, uitesthooks::kOk) ? 1 : 0);
         }
         ASSERT_TRUE(Click(window, uitesthooks::kCancel));
@@ -187,7 +191,8 @@ TEST_F(DlgTemplateSettingsTest, AFailingSaveKeepsTheDialogOpenWithTheError) {
     std::vector<std::string> shown;
     D dialog(factory);
     host.Step([&](IWindow *window) {
-        ASSERT_TRUE(hostsim::user::Choose(window, D::kVariant, IndexOf(dialog, u"Copy north")));
+        ASSERT_TRUE(
+            hostsim::user::Choose(window, view_template_settings::kVariantPopup, IndexOf(dialog, u"Copy north")));
         ASSERT_TRUE(hostsim::user::Type(window, kSeparator, u"-"));
         ASSERT_TRUE(Click(window, uitesthooks::kOk));
         open = window->IsOpen();
@@ -211,9 +216,10 @@ TEST_F(DlgTemplateSettingsTest, StyleCopiesAreRecordedOncePerStyleAndVariantType
     D dialog(factory);
     std::vector<int32_t> enabled;
     host.Step([&](IWindow *window) {
-        enabled.push_back(Enabled(window, G::kCopyStyles) ? 1 : 0);
-        ASSERT_TRUE(hostsim::user::Choose(window, D::kVariant, IndexOf(dialog, u"Copy north")));
-        ASSERT_TRUE(Click(window, G::kCopyStyles));
+        enabled.push_back(Enabled(window, view_pal_general_template_set::kCopyStyleSheets) ? 1 : 0);
+        ASSERT_TRUE(
+            hostsim::user::Choose(window, view_template_settings::kVariantPopup, IndexOf(dialog, u"Copy north")));
+        ASSERT_TRUE(Click(window, view_pal_general_template_set::kCopyStyleSheets));
     });
     // Both choices take "Copy body" of north: first to one variant type, then to both others.
     for (const bool both : {false, true}) {
@@ -226,7 +232,8 @@ TEST_F(DlgTemplateSettingsTest, StyleCopiesAreRecordedOncePerStyleAndVariantType
             ASSERT_TRUE(Click(window, uitesthooks::kOk));
         });
         if (!both)
-            host.Step([&](IWindow *window) { ASSERT_TRUE(Click(window, G::kCopyStyles)); });
+            host.Step(
+                [&](IWindow *window) { ASSERT_TRUE(Click(window, view_pal_general_template_set::kCopyStyleSheets)); });
     }
     host.Step([&](IWindow *window) { ASSERT_TRUE(Click(window, uitesthooks::kOk)); });
     dialog.Template() = vgbKeyObj(kTemplate);
@@ -252,9 +259,11 @@ TEST_F(DlgTemplateSettingsTest, WithoutAClusterOfItsOwnOnlyTheValuesForAllAreOff
     std::vector<int32_t> states;
     std::u16string shown;
     host.Step([&](IWindow *window) {
-        for (const WidgetID id : {D::kVariant, D::kBackToAll, G::kParagraphsLocalized, G::kCopyStyles})
+        for (const WidgetID id : {view_template_settings::kVariantPopup, view_template_settings::kBackToAll,
+                                  view_pal_general_template_set::kParagraphStyleSheetsAreLocalized,
+                                  view_pal_general_template_set::kCopyStyleSheets})
             states.push_back(Enabled(window, id) ? 1 : 0);
-        states.push_back(uidialoghost::Shown(window, D::kBackToAll) ? 1 : 0);
+        states.push_back(uidialoghost::Shown(window, view_template_settings::kBackToAll) ? 1 : 0);
         shown = TextOf(window, kPriceDecimal);
         ASSERT_TRUE(Click(window, uitesthooks::kCancel));
     });
@@ -286,8 +295,8 @@ TEST_F(DlgTemplateSettingsTest, NoToMakingLocalizedStylesGlobalStoresNothing) {
     testsupport::ScopedSlot<IxAlertHook> no{IxAlertHookSlot, &AnswerNo};
     bool open = false;
     host.Step([&](IWindow *window) {
-        ASSERT_TRUE(hostsim::user::Type(window, D::kName, u"Renamed"));
-        ASSERT_TRUE(Click(window, G::kParagraphsLocalized));
+        ASSERT_TRUE(hostsim::user::Type(window, view_template_settings::kNameEdit, u"Renamed"));
+        ASSERT_TRUE(Click(window, view_pal_general_template_set::kParagraphStyleSheetsAreLocalized));
         ASSERT_TRUE(Click(window, uitesthooks::kOk));
         open = window->IsOpen();
         ASSERT_TRUE(Click(window, uitesthooks::kCancel));
