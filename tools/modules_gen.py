@@ -283,6 +283,25 @@ def declares(text, name):
     return bool(NAME.match(name)) and re.search(r'\b%s\s*\(' % re.escape(name), text) is not None
 
 
+# The letters known in automation mode: of the conditions (UpdateAutomatMenus gathers no
+# other) and of a build's placing (no Placing there).
+AUTOMAT_LETTERS = ('L', 'A')
+
+
+def check_mode_letters(row, text, automat_letters, what):
+    """A row of the automation mode using a letter that mode leaves unknown, or an interactive
+    row using the automat's letter A; the error or None."""
+    letters = set(re.findall(r'[A-Z][0-9]?', text))
+    if 'automat' in row.modes():
+        unknown = sorted(letters - set(automat_letters))
+        if unknown:
+            return '%s: %s %r: in automation mode only %s are known, not %s' % (
+                row.where, what, text, ', '.join(automat_letters), ', '.join(unknown))
+    if 'interactive' in row.modes() and 'A' in letters and what == 'condition':
+        return '%s: condition %r: A is known in automation mode only' % (row.where, text)
+    return None
+
+
 def parse_menu_row(row, module, receiver, contract, features, runs):
     """Fills the row from its columns; the error or None."""
     kind, columns, where = row.kind, row.columns, row.where
@@ -313,6 +332,9 @@ def parse_menu_row(row, module, receiver, contract, features, runs):
             if row.enabled_update is None:
                 return '%s: condition %r is not made of the letters %s' % (
                     where, row.options['enabled'], ', '.join(sorted(LETTERS)))
+            error = check_mode_letters(row, row.options['enabled'], AUTOMAT_LETTERS, 'condition')
+            if error:
+                return error
     else:
         row.menu = head[1]
     if kind == 'submenu':
@@ -357,6 +379,9 @@ def parse_menu_row(row, module, receiver, contract, features, runs):
         if row.condition is None:
             return '%s: condition %r is not made of the letters %s' % (
                 where, row.enabling, ', '.join(sorted(LETTERS)))
+        error = check_mode_letters(row, row.enabling, AUTOMAT_LETTERS, 'condition')
+        if error:
+            return error
         if kind == 'menu':
             if row.call == 'receiver':
                 if not declares(receiver, row.handler):
@@ -399,6 +424,9 @@ def parse_menu_row(row, module, receiver, contract, features, runs):
             if row.placed is None or 'true' in row.placed.split():
                 return '%s: placed %r is not made of the letters %s' % (where, row.options['placed'],
                                                                        ', '.join(sorted(placing)))
+            error = check_mode_letters(row, row.options['placed'], ('P', 'M'), 'placed')
+            if error:
+                return error
         elif 'placed-by' in row.options:
             if not declares(receiver, row.options['placed-by']):
                 return '%s: %s has no member %s' % (where, MENU_RECEIVER, row.options['placed-by'])
