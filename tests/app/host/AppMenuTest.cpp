@@ -59,6 +59,7 @@
 #include "tests/support/ExportUIModuleDouble.h"
 #include "tests/support/PictUIModuleDouble.h"
 #include "tests/support/VgbModuleDouble.h"
+#include "tests/support/ZerederModuleDouble.h"
 #include "tests/managers/support/ShippedTexts.h"
 
 #include "tests/managers/objects/DomainDoubles.h"
@@ -1260,6 +1261,45 @@ TEST_F(AppMenuLoginTest, InAutomationModeTheAutomatItemsGoToTheAutomationsModule
     EXPECT_EQ(ui.calls, (std::vector<std::string>{"settings", "settings", "report"}));
     EXPECT_FALSE(report->IsShown());
     (void)app->SetAutomationMode(0);
+}
+
+
+// The component-areas module: its switch and the documents it was told to calculate.
+class MenuZereder : public ModVeskLayoutBase, public testsupport::ZerederModuleDouble {
+public:
+    MenuZereder() : ModVeskLayoutBase(ModuleIds::kModZereder) {}
+    int32_t IsZerederEnabled() const override { return enabled; }
+    int32_t ZerederDocument(const IxUIDRef &document) override {
+        calls.push_back(document.IsValid() ? "front" : "none");
+        return 0;
+    }
+    int32_t enabled = 0;
+    std::vector<std::string> calls;
+};
+
+// The component-areas item asks the module's switch again when it is chosen, since the switch
+// may have gone off since the states were updated, and needs a front document.
+TEST_F(AppMenuLoginTest, TheComponentAreasItemAsksTheModulesSwitchAgainAndNeedsAFrontDocument) {
+    MenuZereder areas;
+    areas.enabled = 1;
+    Rebuild();
+    const auto action = [this] {
+        for (const hostsim::MenuLine &line : host.Menu(kRoot))
+            if (line.caption == u"Calculate component areas")
+                return static_cast<int32_t>(line.action);
+        return static_cast<int32_t>(kInvalidActionID);
+    };
+    ASSERT_NE(action(), static_cast<int32_t>(kInvalidActionID));
+    menu->OnMenuAction(action());
+    EXPECT_TRUE(areas.calls.empty());
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> facades{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    ASSERT_NO_FATAL_FAILURE(NewFrontDocument("leaflet"));
+    areas.enabled = 0;
+    menu->OnMenuAction(action());
+    EXPECT_TRUE(areas.calls.empty());
+    areas.enabled = 1;
+    menu->OnMenuAction(action());
+    EXPECT_EQ(areas.calls, std::vector<std::string>{"front"});
 }
 
 } // namespace app_menu_test
