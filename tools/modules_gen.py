@@ -23,8 +23,9 @@ Written: DIR/include/app/core/ModuleIds.h (ModuleIds::k<CLASS>), one header per 
 DIR/include/app/core/<HANDLE>.h, DIR/include/app/core/ModuleMakerSlots.h (the maker slots),
 DIR/include/app/core/PaletteHandles.h (the palette handles),
 DIR/src/ModuleFactoryTable.cpp (the slots and the rows ModuleFactory walks),
-DIR/src/AppMenuEntries.cpp (the menu entries of the menu rows, which AppMenuEventReceiver places,
-enables and dispatches) and the index for
+DIR/src/AppMenuEntries.cpp (the application menu of the menu, toggle, separator, submenu and list
+rows, which AppMenuEventReceiver places, enables and dispatches; their columns are given below,
+before read_menu_entries) and the index for
 tools/where (where-modules.tsv). A handle's header includes its contract; a contract still to
 come only keeps that header from compiling, and nothing includes it until then.
 
@@ -35,11 +36,13 @@ is not made before, a receiver row of a module that no vesk_module_receivers cal
 files names and that is not marked "hand" (and a module such a call names without receiver rows),
 a module start-up makes whose maker slot no fill row of its own
 module.list fills (or a module made at run time whose slot one fills), and a palette handle named
-twice or sharing its window id base or palette number with another; and of a menu row: a key
-listed twice, a place used twice in one submenu, an unknown submenu or call, a letter the menu's
-conditions do not know, a handler the module's contract does not offer (or a module without a
-handle), and places whose order is not that of the receiver's items in
-app/core/AppMenuEventReceiver.h (the host lists the items in that order).
+twice or sharing its window id base or palette number with another; and of the menu rows: a key
+listed twice in one mode, a place used twice in one submenu, an unknown submenu, parent, call,
+option, mode or letter, a handler, guard or chosen text the module's contract does not offer (or
+a module without a handle), a receiver member, palette, menu, list provider or run-by function
+that app/core/AppMenuEventReceiver.h or app/core/AppMenuRuns.h does not declare, an undeclared
+feature, arguments that are not constants, and places whose order is not that of the receiver's
+items in app/core/AppMenuEventReceiver.h (the host lists the items in that order).
 --list prints the files it would write, one a line.
 """
 
@@ -160,12 +163,45 @@ def read_modules(root, scan):
     return order, palettes, menus, errors
 
 
-# The submenus a menu row may name: the receiver's menu member for each.
-MENUS = {'root': 'm_root', 'assets': 'm_assetMenu', 'automatJobs': 'm_automatJobsMenu'}
-CALLS = ('front', 'any', 'none')
-# When an item is placed: always, only when logged in, only with a database document in front.
-PLACED = {'-': 'AppMenuEventReceiver::Placed::Always', 'L': 'AppMenuEventReceiver::Placed::LoggedIn',
-          'D': 'AppMenuEventReceiver::Placed::DatabaseDocument'}
+# The rows of the application menu (app/core/AppMenuEventReceiver.h places, enables and runs them
+# from the table written here):
+#
+#   menu KEY MENU POSITION TEXT ENABLED HANDLER CALL [OPTION VALUE ...]
+#       An item: the receiver's member m_KEY, its submenu (root or a submenu row's NAME) and its
+#       place there, its text id in the menu's text block, when it is enabled (letters of the
+#       menu's conditions joined by && and ||, ! before a letter, 1 for always) and what choosing
+#       it runs. CALL is front (the contract's HANDLER with the front document; nothing without
+#       one), any (the front document or an empty handle), none (nothing), withfront (nothing,
+#       and only with a front document) or receiver (the receiver's own member
+#       HANDLER(const IxUIDRef *front), for the application's items).
+#   toggle KEY MENU POSITION SHOW/HIDE ENABLED PALETTE [OPTION VALUE ...]
+#       A show/hide item of the palette the receiver's PALETTEPalette() looks up: the hide text
+#       while it is shown, else the show text; choosing it shows or hides the palette; the
+#       palette set's number of Pal<PALETTE>Ptr governs it.
+#   separator KEY MENU POSITION [mode MODE]
+#   submenu NAME PARENT TEXT [placed ...] [mode MODE]
+#       The receiver's menu m_NAMEMenu under PARENT (root or a submenu listed before it).
+#   list NAME [placed ...] [enabled CONDITION] [mode MODE]
+#       Items a provider of the receiver fills: BuildNAMEItems(placed), RunNAMEAction(action id,
+#       1 when the id was one of its items) and, with "enabled", UpdateNAMEItems(busy) while the
+#       condition holds.
+#
+# Options: "placed EXPR" (letters L logged in, D a database document in front, K the Dunka
+# edition, P the toggle's palette is there, M the row's module is there), "placed-by F" (the
+# receiver's F()), "feature NAME" (the palette set's action kFeatureNAME governs the item),
+# "feature-by F" and, for a toggle, "number F" or "number -" (the receiver's F(placing) gives the
+# action or the palette number; "-": no palette number), "mode interactive|automat|both",
+# "shortcut KEYS", "text-by F" (TEXT is A/B: B while F answers non-zero, F the contract's
+# operation or the receiver's member; TEXT "-": the receiver's F() gives the text), "run-by F"
+# (a module row: F(module, front) of app/core/AppMenuRuns.h runs it; a toggle: the receiver's
+# F(front)), "guard OP" (the contract's OP must answer non-zero) and "args A,B" (numbers or
+# nullptr after the front document).
+MENU_RECEIVER = 'app/core/AppMenuEventReceiver.h'
+MENU_RUNS = 'app/core/AppMenuRuns.h'
+# The palette set's actions (kFeatureNAME) that may govern an item.
+FEATURES_HEADER = 'app/core/ModVeskLayoutAppUI.h'
+CALLS = ('front', 'any', 'none', 'withfront', 'receiver')
+MODES = {'interactive': 'Mode::Interactive', 'automat': 'Mode::Automat', 'both': 'Mode::Both'}
 # The letters of the menu's conditions, as AppMenuEventReceiver::Conditions holds them.
 LETTERS = {
     'B': 'c.busy', 'L': 'c.loggedIn', 'F': 'c.front', 'D': 'c.database', 'T': 'c.temporary',
@@ -174,141 +210,450 @@ LETTERS = {
     'M': '(c.database && c.ownVariant)', 'X': 'c.frameSelected',
     'Q': '(c.loggedIn && c.database && c.zereder)', 'P1': 'c.scaleUsingVfs', 'P2': 'c.replaceNonVesk',
     'G': 'c.mayOpenTemplates', 'C': 'c.catalogTypeAllowed', 'N': 'c.zivExport', 'U': 'c.limitText',
-    'W': 'c.mayChangeDocStatus'}
-CONDITION_TOKEN = re.compile(r'\s*(&&|\|\||!|\(|\)|[A-Z][0-9]?)')
-MENU_RECEIVER = 'app/core/AppMenuEventReceiver.h'
-# The palette set's actions (kFeatureNAME) that may govern an item.
-FEATURES_HEADER = 'app/core/ModVeskLayoutAppUI.h'
+    'W': 'c.mayChangeDocStatus', 'A': 'c.automatActive'}
+# The letters a build places by (AppMenuEventReceiver::Placing, the palette, the module).
+PLACE_LETTERS = {'L': 'p.loggedIn', 'D': 'p.database', 'K': 'p.dunka'}
+CONDITION_TOKEN = re.compile(r'\s*(&&|\|\||!|\(|\)|1|[A-Z][0-9]?)')
+OPTIONS = {
+    'menu': ('placed', 'placed-by', 'feature', 'feature-by', 'mode', 'shortcut', 'text-by', 'run-by', 'guard',
+             'args'),
+    'toggle': ('placed', 'placed-by', 'feature', 'feature-by', 'number', 'mode', 'shortcut', 'run-by'),
+    'separator': ('mode',),
+    'submenu': ('placed', 'placed-by', 'mode'),
+    'list': ('placed', 'placed-by', 'enabled', 'mode'),
+}
+ARGUMENT = re.compile(r'^(-?\d+|nullptr)$')
 
 
-class MenuEntry:
-    def __init__(self, module, row):
-        (self.key, self.menu, self.position, self.text, self.enabling, self.handler, self.call,
-         self.placed, self.feature, self.where) = row
+class MenuRow:
+    def __init__(self, module, kind, columns, where):
+        self.kind, self.where = kind, where
         self.module, self.handle = module.name, module.handle
-        self.condition = None
+        self.key = self.menu = self.texts = self.enabling = self.handler = self.call = self.palette = None
+        self.position, self.text_fn, self.options = None, None, {}
+        self.condition = self.placed = self.enabled_update = None
+        self.columns = columns
+
+    @property
+    def mode(self):
+        return self.options.get('mode', 'interactive')
+
+    def modes(self):
+        return {'interactive', 'automat'} if self.mode == 'both' else {self.mode}
+
+    @property
+    def member(self):
+        return 'm_' + self.key
 
 
-def translate_condition(text):
-    """The C++ expression over the conditions c of a menu row's letters, or None when a token is
-    unknown."""
+def translate(text, letters, extra=None):
+    """The C++ expression of a condition over letters (a dict of letter to expression), or None
+    when a token is unknown."""
     out, at = [], 0
     while at < len(text):
         match = CONDITION_TOKEN.match(text, at)
         if not match:
             return None
         token = match.group(1)
-        if token[0].isalpha():
-            if token not in LETTERS:
+        if token == '1':
+            out.append('true')
+        elif token[0].isalpha():
+            value = letters.get(token) if token in letters else (extra or {}).get(token)
+            if value is None:
                 return None
-            out.append('(%s != 0)' % LETTERS[token])
+            out.append('(%s != 0)' % value)
         else:
             out.append(token)
         at = match.end()
     return ' '.join(out) if out else None
 
 
+def translate_condition(text):
+    return translate(text, LETTERS)
+
+
+def read_text(path):
+    if os.path.isfile(path):
+        with open(path, encoding='utf-8') as f:
+            return f.read()
+    return ''
+
+
+def declares(text, name):
+    return bool(NAME.match(name)) and re.search(r'\b%s\s*\(' % re.escape(name), text) is not None
+
+
+# The letters known in automation mode: of the conditions (UpdateAutomatMenus gathers no
+# other) and of a build's placing (no Placing there).
+AUTOMAT_LETTERS = ('L', 'A')
+
+
+def check_mode_letters(row, text, automat_letters, what):
+    """A row of the automation mode using a letter that mode leaves unknown, or an interactive
+    row using the automat's letter A; the error or None."""
+    letters = set(re.findall(r'[A-Z][0-9]?', text))
+    if 'automat' in row.modes():
+        unknown = sorted(letters - set(automat_letters))
+        if unknown:
+            return '%s: %s %r: in automation mode only %s are known, not %s' % (
+                row.where, what, text, ', '.join(automat_letters), ', '.join(unknown))
+    if 'interactive' in row.modes() and 'A' in letters and what == 'condition':
+        return '%s: condition %r: A is known in automation mode only' % (row.where, text)
+    return None
+
+
+def parse_menu_row(row, module, receiver, contract, features, runs):
+    """Fills the row from its columns; the error or None."""
+    kind, columns, where = row.kind, row.columns, row.where
+    fixed = {'menu': 7, 'toggle': 6, 'separator': 3, 'submenu': 3, 'list': 1}[kind]
+    if len(columns) < fixed or (len(columns) - fixed) % 2:
+        return '%s: a %s row takes %d columns and OPTION VALUE pairs' % (where, kind, fixed)
+    head, rest = columns[:fixed], columns[fixed:]
+    for option, value in zip(rest[::2], rest[1::2]):
+        if option not in OPTIONS[kind]:
+            return '%s: option %r is none of %s' % (where, option, ', '.join(OPTIONS[kind]))
+        if option in row.options:
+            return '%s: option %s given twice' % (where, option)
+        row.options[option] = value
+    if row.mode not in MODES:
+        return '%s: mode %r is none of %s' % (where, row.mode, ', '.join(MODES))
+    if 'placed' in row.options and 'placed-by' in row.options:
+        return '%s: placed and placed-by both given' % where
+    row.key = head[0]
+    if not NAME.match(row.key):
+        return '%s: %r is no C++ name' % (where, row.key)
+    if kind == 'list':
+        for member in ['Build%sItems' % row.key, 'Run%sAction' % row.key] + (
+                ['Update%sItems' % row.key] if 'enabled' in row.options else []):
+            if not declares(receiver, member):
+                return '%s: %s has no provider member %s' % (where, MENU_RECEIVER, member)
+        if 'enabled' in row.options:
+            row.enabled_update = translate_condition(row.options['enabled'])
+            if row.enabled_update is None:
+                return '%s: condition %r is not made of the letters %s' % (
+                    where, row.options['enabled'], ', '.join(sorted(LETTERS)))
+            error = check_mode_letters(row, row.options['enabled'], AUTOMAT_LETTERS, 'condition')
+            if error:
+                return error
+    else:
+        row.menu = head[1]
+    if kind == 'submenu':
+        try:
+            row.texts = (int(head[2]),)
+        except ValueError:
+            return '%s: text id %r is no number' % (where, head[2])
+    if kind in ('menu', 'toggle', 'separator'):
+        try:
+            row.position = int(head[2])
+        except ValueError:
+            return '%s: place %r is no number' % (where, head[2])
+    if kind in ('menu', 'toggle'):
+        texts, row.enabling = head[3], head[4]
+        text_by = row.options.get('text-by')
+        if kind == 'menu':
+            row.handler, row.call = head[5], head[6]
+            if row.call not in CALLS:
+                return '%s: call %r is none of %s' % (where, row.call, ', '.join(CALLS))
+            if not NAME.match(row.handler):
+                return '%s: handler %r is no C++ name' % (where, row.handler)
+        else:
+            row.palette = head[5]
+            if not declares(receiver, row.palette + 'Palette'):
+                return '%s: %s has no palette %sPalette()' % (where, MENU_RECEIVER, row.palette)
+        own = kind == 'toggle' or row.call == 'receiver'
+        try:
+            if kind == 'toggle' or (text_by and texts != '-'):
+                row.texts = tuple(int(part) for part in texts.split('/'))
+                if len(row.texts) != 2:
+                    raise ValueError
+            elif texts == '-' and text_by and own:
+                row.texts = ()
+            else:
+                row.texts = (int(texts),)
+        except ValueError:
+            return '%s: text %r is no text id (with text-by: A/B, or - for the receiver\'s text)' % (where, texts)
+        if text_by and not declares(receiver if own else contract, text_by):
+            return '%s: text-by %s is no %s' % (where, text_by, 'member of ' + MENU_RECEIVER if own else
+                                              'operation of the contract of %s' % row.module)
+        row.condition = translate_condition(row.enabling)
+        if row.condition is None:
+            return '%s: condition %r is not made of the letters %s' % (
+                where, row.enabling, ', '.join(sorted(LETTERS)))
+        error = check_mode_letters(row, row.enabling, AUTOMAT_LETTERS, 'condition')
+        if error:
+            return error
+        if kind == 'menu':
+            if row.call == 'receiver':
+                if not declares(receiver, row.handler):
+                    return '%s: %s has no member %s' % (where, MENU_RECEIVER, row.handler)
+            elif not row.handle or not declares(contract, row.handler):
+                return '%s: %s offers no handler %s through its contract' % (where, row.module, row.handler)
+            for option in ('guard', 'run-by', 'args'):
+                if option in row.options and row.call == 'receiver':
+                    return '%s: %s is for a module\'s item, not the receiver\'s' % (where, option)
+            if 'guard' in row.options and not declares(contract, row.options['guard']):
+                return '%s: guard %s is no operation of the contract of %s' % (where, row.options['guard'],
+                                                                                row.module)
+            if 'run-by' in row.options and not declares(runs, row.options['run-by']):
+                return '%s: run-by %s is not declared in %s' % (where, row.options['run-by'], MENU_RUNS)
+            if 'args' in row.options:
+                if row.call not in ('front', 'any') or not all(
+                        ARGUMENT.match(a) for a in row.options['args'].split(',')):
+                    return '%s: args %r: numbers or nullptr after the front document' % (where,
+                                                                                          row.options['args'])
+        elif 'run-by' in row.options and not declares(receiver, row.options['run-by']):
+            return '%s: %s has no member %s' % (where, MENU_RECEIVER, row.options['run-by'])
+        if 'feature' in row.options:
+            feature = row.options['feature']
+            if not NAME.match(feature) or not re.search(r'\bkFeature%s\s*=' % re.escape(feature), features):
+                return '%s: feature %s is no kFeature of %s' % (where, feature, FEATURES_HEADER)
+        if 'feature' in row.options and 'feature-by' in row.options:
+            return '%s: feature and feature-by both given' % where
+        for option in ('feature-by', 'number'):
+            value = row.options.get(option)
+            if value is not None and not (option == 'number' and value == '-') and not declares(receiver, value):
+                return '%s: %s has no member %s' % (where, MENU_RECEIVER, value)
+    if kind != 'separator':
+        placing = dict(PLACE_LETTERS)
+        if kind == 'toggle':
+            placing['P'] = '(r.%sPalette() != nullptr)' % row.palette
+        if kind == 'menu' and row.call != 'receiver' and row.handle:
+            placing['M'] = 'static_cast<bool>(%s())' % row.handle
+        if 'placed' in row.options:
+            row.placed = translate(row.options['placed'], {}, placing)
+            if row.placed is None or 'true' in row.placed.split():
+                return '%s: placed %r is not made of the letters %s' % (where, row.options['placed'],
+                                                                       ', '.join(sorted(placing)))
+            error = check_mode_letters(row, row.options['placed'], ('P', 'M'), 'placed')
+            if error:
+                return error
+        elif 'placed-by' in row.options:
+            if not declares(receiver, row.options['placed-by']):
+                return '%s: %s has no member %s' % (where, MENU_RECEIVER, row.options['placed-by'])
+            row.placed = '(r.%s() != 0)' % row.options['placed-by']
+    return None
+
+
 def read_menu_entries(root, rows):
-    """The menu entries of the module rows, ordered by submenu and place; the errors."""
-    entries, errors, keys, places = [], [], {}, {}
-    for row in rows:
-        for menu_row in row.menu_rows:
-            entry = MenuEntry(row, menu_row)
-            where = entry.where
-            if entry.key in keys:
-                errors.append('%s: menu entry %s is listed already (%s)' % (where, entry.key, keys[entry.key]))
+    """The menu rows of the modules: items (by submenu and place), submenus and lists in their
+    files' order; the errors."""
+    receiver = read_text(os.path.join(root, MENU_RECEIVER))
+    features = read_text(os.path.join(root, FEATURES_HEADER))
+    runs = read_text(os.path.join(root, MENU_RUNS))
+    items, submenus, lists, errors = [], [], [], []
+    keys, places, menus = {}, {}, {'root': 'm_root'}
+    for module in rows:
+        contract = read_text(os.path.join(root, 'app', 'contracts', 'I%s.h' % module.name))
+        for kind, columns, where in module.menu_rows:
+            row = MenuRow(module, kind, columns, where)
+            error = parse_menu_row(row, module, receiver, contract, features, runs)
+            if error:
+                errors.append(error)
                 continue
-            keys[entry.key] = where
-            if entry.menu not in MENUS:
-                errors.append('%s: menu %r is none of %s' % (where, entry.menu, ', '.join(MENUS)))
-                continue
-            if (entry.menu, entry.position) in places:
-                errors.append('%s: place %d of menu %s is used already (%s)' % (
-                    where, entry.position, entry.menu, places[(entry.menu, entry.position)]))
-                continue
-            places[(entry.menu, entry.position)] = where
-            if entry.call not in CALLS:
-                errors.append('%s: call %r is none of %s' % (where, entry.call, ', '.join(CALLS)))
-                continue
-            if entry.placed not in PLACED:
-                errors.append('%s: placed %r is none of L, D' % (where, entry.placed))
-                continue
-            if entry.feature is not None:
-                features = os.path.join(root, FEATURES_HEADER)
-                declared = ''
-                if os.path.isfile(features):
-                    with open(features, encoding='utf-8') as f:
-                        declared = f.read()
-                if not NAME.match(entry.feature) or not re.search(
-                        r'\bkFeature%s\s*=' % re.escape(entry.feature), declared):
-                    errors.append('%s: feature %s is no kFeature of %s' % (where, entry.feature, FEATURES_HEADER))
+            if kind == 'submenu':
+                if row.key in menus:
+                    errors.append('%s: submenu %s is listed already' % (where, row.key))
                     continue
-            entry.condition = translate_condition(entry.enabling)
-            if entry.condition is None:
-                errors.append('%s: condition %r is not made of the letters %s' % (
-                    where, entry.enabling, ', '.join(sorted(LETTERS))))
+                if row.menu not in menus:
+                    errors.append('%s: parent %r is neither root nor a submenu listed before' % (where, row.menu))
+                    continue
+                if not re.search(r'\bIxMenu\s+m_%sMenu\s*;' % re.escape(row.key), receiver):
+                    errors.append('%s: %s has no menu m_%sMenu' % (where, MENU_RECEIVER, row.key))
+                    continue
+                menus[row.key] = 'm_%sMenu' % row.key
+                submenus.append(row)
                 continue
-            contract = os.path.join(root, 'app', 'contracts', 'I%s.h' % row.name)
-            text = ''
-            if os.path.isfile(contract):
-                with open(contract, encoding='utf-8') as f:
-                    text = f.read()
-            if not row.handle or not re.search(r'\b%s\s*\(' % re.escape(entry.handler), text):
-                errors.append('%s: %s offers no handler %s through its contract' % (where, row.name, entry.handler))
+            if kind == 'list':
+                if any(other.key == row.key for other in lists):
+                    errors.append('%s: list %s is listed already' % (where, row.key))
+                    continue
+                lists.append(row)
                 continue
-            entries.append(entry)
-    entries.sort(key=lambda e: (list(MENUS).index(e.menu), e.position))
-    receiver = os.path.join(root, MENU_RECEIVER)
-    if os.path.isfile(receiver):
-        with open(receiver, encoding='utf-8') as f:
-            text = f.read()
+            clash = [other for other in keys.get(row.key, []) if other.modes() & row.modes()]
+            if clash:
+                errors.append('%s: menu entry %s is listed already (%s)' % (where, row.key, clash[0].where))
+                continue
+            if row.menu not in menus:
+                errors.append('%s: menu %r is none of %s' % (where, row.menu, ', '.join(menus)))
+                continue
+            other = places.get((row.menu, row.position))
+            if other is not None and other.key != row.key:
+                errors.append('%s: place %d of menu %s is used already (%s)' % (
+                    where, row.position, row.menu, other.where))
+                continue
+            places.setdefault((row.menu, row.position), row)
+            keys.setdefault(row.key, []).append(row)
+            items.append(row)
+    order_of_menus = list(menus)
+    items.sort(key=lambda e: (order_of_menus.index(e.menu), e.position))
+    for row in items:
+        row.menu_member = menus[row.menu]
+    if receiver:
         order = {}
-        for entry in entries:
-            match = re.search(r'\bIxMenuItem\s+m_%s\s*;' % re.escape(entry.key), text)
+        for entry in items:
+            match = re.search(r'\bIxMenuItem\s+m_%s\s*;' % re.escape(entry.key), receiver)
             if not match:
                 errors.append('%s: %s has no item m_%s' % (entry.where, MENU_RECEIVER, entry.key))
             else:
                 order[entry.key] = match.start()
-        for before, after in zip(entries, entries[1:]):
+        for before, after in zip(items, items[1:]):
             if before.menu == after.menu and before.key in order and after.key in order and \
                     order[after.key] < order[before.key]:
                 errors.append('%s: %s at place %d comes before %s in %s' % (
                     after.where, after.key, after.position, before.key, MENU_RECEIVER))
-    return entries, errors
+    return (items, submenus, lists), errors
 
 
-def menu_source(entries, label):
-    out = ['// Generated by tools/modules_gen.py from %s; do not edit.' % label,
-           '// The menu entries whose actions the modules answer, by submenu and place.', '',
-           '#include "app/core/AppMenuEventReceiver.h"', '#include "ix/objects/IxUIDRef.h"']
-    out += ['#include "app/core/%s.h"' % handle for handle in sorted({e.handle for e in entries})]
-    if any(e.feature for e in entries):
-        out.append('#include "%s"' % FEATURES_HEADER)
-    out += ['', 'namespace {', '']
-    for e in entries:
-        out.append('bool Enabled_%s(const AppMenuEventReceiver::Conditions &c) {' % e.key)
-        out.append('    return %s;' % e.condition)
-        out.append('}')
-        out.append('')
-        out.append('int32_t Run_%s(const IxUIDRef *front) {' % e.key)
+def menu_place(e):
+    """The body of the function that places the item e for a build."""
+    item, menu = 'r.' + e.member, 'r.' + e.menu_member
+    out = []
+    if e.placed:
+        out.append('    if (!(%s))' % e.placed)
+        out.append('        return;')
+    if e.kind == 'separator':
+        out.append('    %s.SetMenu(&%s);' % (item, menu))
+        out.append('    %s.SetTexts(ZTWString(u":-"), ZTWString(u":-"), ZTWString());' % item)
+        return out
+    text_by = e.options.get('text-by')
+    if e.kind == 'toggle':
+        out.append('    PlaceToggle(%s, %s, r.%sPalette(), %d, %d);' % (item, menu, e.palette, e.texts[0], e.texts[1]))
+    elif text_by and not e.texts:
+        out.append('    const ZTWString text = r.%s();' % text_by)
+        out.append('    %s.SetMenu(&%s);' % (item, menu))
+        out.append('    %s.SetTexts(text, text, ZTWString());' % item)
+    elif text_by and e.call == 'receiver':
+        out.append('    Place(%s, %s, r.%s() ? %d : %d);' % (item, menu, text_by, e.texts[1], e.texts[0]))
+    elif text_by:
         out.append('    %s module;' % e.handle)
-        if e.call == 'front':
-            out.append('    return module && front ? module->%s(*front) : 0;' % e.handler)
-        elif e.call == 'any':
-            out.append('    return module ? module->%s(front ? *front : IxUIDRef()) : 0;' % e.handler)
+        out.append('    Place(%s, %s, module && module->%s() ? %d : %d);' % (item, menu, text_by, e.texts[1],
+                                                                          e.texts[0]))
+    else:
+        out.append('    Place(%s, %s, %d);' % (item, menu, e.texts[0]))
+    if 'shortcut' in e.options:
+        out.append('    %s.SetShortcut(ZTWString(u"%s"));' % (item, e.options['shortcut']))
+    number = None
+    if e.kind == 'toggle':
+        value = e.options.get('number')
+        number = 'Pal%sPtr::kPaletteNumber' % e.palette if value is None else (
+            None if value == '-' else 'r.%s(p)' % value)
+    feature = None
+    if 'feature' in e.options:
+        feature = 'kFeature' + e.options['feature']
+    elif 'feature-by' in e.options:
+        feature = 'r.%s(p)' % e.options['feature-by']
+    if number or feature:
+        out.append('    Govern(%s, %s, {%s});' % (item, number or 'kNoPalette', feature or ''))
+    return out
+
+
+def menu_run(e):
+    """The body of the function that runs the item e with the front document (or null)."""
+    if e.kind == 'toggle':
+        if 'run-by' in e.options:
+            return ['    return r.%s(front);' % e.options['run-by']]
+        return ['    (void)front;', '    TogglePalette(r.%sPalette());' % e.palette, '    return 0;']
+    if e.call == 'receiver':
+        return ['    return r.%s(front);' % e.handler]
+    out = ['    (void)r;', '    %s module;' % e.handle]
+    gate = 'module'
+    if 'guard' in e.options:
+        gate += ' && module->%s()' % e.options['guard']
+    args = [a for a in e.options.get('args', '').split(',') if a]
+    if 'run-by' in e.options:
+        out.append('    return %s ? %s(*module.Get(), front) : 0;' % (gate, e.options['run-by']))
+    elif e.call == 'front':
+        out.append('    return %s && front ? module->%s(%s) : 0;' % (gate, e.handler, ', '.join(['*front'] + args)))
+    elif e.call == 'any':
+        out.append('    return %s ? module->%s(%s) : 0;' % (gate, e.handler,
+                                                          ', '.join(['front ? *front : IxUIDRef()'] + args)))
+    elif e.call == 'withfront':
+        out.append('    return %s && front ? module->%s() : 0;' % (gate, e.handler))
+    else:
+        out.insert(0, '    (void)front;')
+        out.append('    return %s ? module->%s() : 0;' % (gate, e.handler))
+    return out
+
+
+def menu_source(menus, label):
+    items, submenus, lists = menus
+    names = {}
+    for e in items:
+        names[id(e)] = e.key if e.mode == 'interactive' else '%s_%s' % (e.key, e.mode)
+    out = ['// Generated by tools/modules_gen.py from %s; do not edit.' % label,
+           '// The application menu: its submenus, its items by submenu and place, the lists its providers fill.', '',
+           '#include "app/core/AppMenuEventReceiver.h"', '#include "base/core/string/ZTWString.h"',
+           '#include "ix/objects/IxUIDRef.h"']
+    out += ['#include "app/core/%s.h"' % handle for handle in sorted({e.handle for e in items
+                                                                      if e.kind == 'menu' and e.call != 'receiver'})]
+    if any('feature' in e.options for e in items):
+        out.append('#include "%s"' % FEATURES_HEADER)
+    if any(e.kind == 'toggle' and 'number' not in e.options for e in items):
+        out.append('#include "app/core/PaletteHandles.h"')
+    if any(e.kind == 'menu' and 'run-by' in e.options for e in items):
+        out.append('#include "%s"' % MENU_RUNS)
+    out += ['', 'struct AppMenuEventReceiver::Rows {']
+    for s in submenus:
+        out.append('    static void Place_%s(AppMenuEventReceiver &r, const Placing &p) {' % s.key)
+        out.append('        (void)p;')
+        if s.placed:
+            out.append('        if (!(%s))' % s.placed)
+            out.append('            return;')
+        out.append("        PlaceMenu(r.m_%sMenu, r.%s, %d);" % (
+            s.key, 'm_root' if s.menu == 'root' else 'm_%sMenu' % s.menu, s.texts[0]))
+        out.append('    }')
+    for e in items:
+        name = names[id(e)]
+        out.append('    static void Place_%s(AppMenuEventReceiver &r, const Placing &p) {' % name)
+        out.append('        (void)p;')
+        out += ['    ' + line for line in menu_place(e)]
+        out.append('    }')
+        if e.kind != 'separator':
+            out.append('    static bool Enabled_%s(const Conditions &c) {' % name)
+            if '(c.' not in e.condition and 'c.' not in e.condition:
+                out.append('        (void)c;')
+            out.append('        return %s;' % e.condition)
+            out.append('    }')
+            out.append('    static int32_t Run_%s(AppMenuEventReceiver &r, const IxUIDRef *front) {' % name)
+            out += ['    ' + line for line in menu_run(e)]
+            out.append('    }')
+    for l in lists:
+        out.append('    static void Build_%s(AppMenuEventReceiver &r, const Placing &p) {' % l.key)
+        out.append('        (void)p;')
+        out.append('        r.Build%sItems(%s ? 1 : 0);' % (l.key, l.placed or 'true'))
+        out.append('    }')
+        if l.enabled_update:
+            out.append('    static void Update_%s(AppMenuEventReceiver &r, const Conditions &c) {' % l.key)
+            out.append('        if (%s)' % l.enabled_update)
+            out.append('            r.Update%sItems(c.busy);' % l.key)
+            out.append('    }')
+    out += ['};', '']
+    out.append('const AppMenuEventReceiver::SubmenuEntry AppMenuEventReceiver::kSubmenus[] = {')
+    for s in submenus:
+        out.append('    {%s, &Rows::Place_%s},' % (MODES[s.mode], s.key))
+    if not submenus:
+        out.append('    {Mode::Interactive, nullptr},')
+    out += ['};', 'const size_t AppMenuEventReceiver::kSubmenuCount = %d;' % len(submenus), '']
+    out.append('const AppMenuEventReceiver::MenuEntry AppMenuEventReceiver::kMenuEntries[] = {')
+    for e in items:
+        name = names[id(e)]
+        if e.kind == 'separator':
+            out.append('    {&AppMenuEventReceiver::%s, &AppMenuEventReceiver::%s, %s, &Rows::Place_%s, nullptr, '
+                       'nullptr},' % (e.member, e.menu_member, MODES[e.mode], name))
         else:
-            out.append('    (void)front;')
-            out.append('    return module ? module->%s() : 0;' % e.handler)
-        out.append('}')
-        out.append('')
-    out += ['} // namespace', '', 'const AppMenuEventReceiver::ModuleEntry AppMenuEventReceiver::kModuleEntries[] = {']
-    for e in entries:
-        out.append('    {&AppMenuEventReceiver::m_%s, &AppMenuEventReceiver::%s, %d, %s, %s, &Enabled_%s, &Run_%s},' % (
-            e.key, MENUS[e.menu], e.text, PLACED[e.placed], 'kFeature' + e.feature if e.feature else '0', e.key,
-            e.key))
-    if not entries:
-        out.append('    {nullptr, nullptr, 0, AppMenuEventReceiver::Placed::Always, 0, nullptr, nullptr},')
-    out += ['};', 'const size_t AppMenuEventReceiver::kModuleEntryCount = %d;' % len(entries), '']
+            out.append('    {&AppMenuEventReceiver::%s, &AppMenuEventReceiver::%s, %s, &Rows::Place_%s, '
+                       '&Rows::Enabled_%s, &Rows::Run_%s},' % (e.member, e.menu_member, MODES[e.mode], name, name,
+                                                               name))
+    if not items:
+        out.append('    {nullptr, nullptr, Mode::Interactive, nullptr, nullptr, nullptr},')
+    out += ['};', 'const size_t AppMenuEventReceiver::kMenuEntryCount = %d;' % len(items), '']
+    out.append('const AppMenuEventReceiver::ListEntry AppMenuEventReceiver::kMenuLists[] = {')
+    for l in lists:
+        out.append('    {%s, &Rows::Build_%s, %s, &AppMenuEventReceiver::Run%sAction},' % (
+            MODES[l.mode], l.key, '&Rows::Update_%s' % l.key if l.enabled_update else 'nullptr', l.key))
+    if not lists:
+        out.append('    {Mode::Interactive, nullptr, nullptr, nullptr},')
+    out += ['};', 'const size_t AppMenuEventReceiver::kMenuListCount = %d;' % len(lists), '']
     return '\n'.join(out)
 
 
@@ -480,7 +825,12 @@ def main(argv):
             write_if_changed(path, factory_source(modules, label))
         elif what == 'menus':
             write_if_changed(path, menu_source(menus, label))
-            for e in menus:
+            first = (menus[1] + menus[0] + menus[2])[:1]
+            for e in first:
+                # The struct of the rows' functions, placed at the first menu row.
+                data, line = classindex.split_where(e.where)
+                rows.append(('Rows', data, line, os.path.relpath(path, args.out), '', 'struct'))
+            for e in menus[0]:
                 data, line = classindex.split_where(e.where)
                 rows.append(('m_' + e.key, data, line, os.path.relpath(path, args.out), '', 'row'))
         else:

@@ -32,15 +32,13 @@ Every module.list below the --scan folders is merged in: one file per library th
         code spells it MessageIds::kNAME, tools/messages_gen.py writes the header) and its payload
         kind (the payload class, or Text for a message that carries a text only). "unsent" marks
         a message the receivers listen to that no module of the system sends.
-    menu KEY MENU POSITION TEXT ENABLED HANDLER CALL [placed L|D] [feature NAME]
-        An entry of the application menu whose action the module's contract answers: the
-        receiver's item m_KEY, its submenu (root, assets or automatJobs) and its place there,
-        its text id in the menu's text block, when it is enabled (letters of the menu's
-        conditions joined by && and ||, ! before a letter), the contract's operation HANDLER and
-        what that takes (front: the front document, none without one; any: the front document or
-        an empty handle; none: nothing); "placed L" puts the item in the menu only when logged in,
-        "placed D" only with a database document in front; "feature NAME" lets the palette set's
-        action kFeatureNAME govern the item. tools/modules_gen.py writes the table the menu reads.
+    menu KEY MENU POSITION TEXT ENABLED HANDLER CALL [OPTION VALUE ...] /
+    toggle KEY MENU POSITION SHOW/HIDE ENABLED PALETTE [OPTION VALUE ...] /
+    separator KEY MENU POSITION [mode MODE] / submenu NAME PARENT TEXT [OPTION VALUE ...] /
+    list NAME [OPTION VALUE ...]
+        The entries of the application menu: its items, show/hide items, separators, submenus
+        and the lists a provider fills. tools/modules_gen.py gives the columns and writes the
+        table the menu reads.
     receiver CLASS [app|ref|ptr] [interactive] / receiver CLASS hand / menu NAME /
     palette NAME [WINDOW-ID-BASE NUMBER]
         An event receiver, menu or palette the module makes. tools/receivers_gen.py makes the
@@ -144,9 +142,8 @@ class Module:
         self.kind, self.at, self.handle, self.given, self.registered = None, None, None, None, False
         self.sends, self.receives = [], []
         self.receivers, self.menus, self.palettes = [], [], []
-        # (key, menu, position, text id, enabling, handler, call, placed, feature, where) of every menu
-        # row,
-        # for tools/modules_gen.py.
+        # (kind, columns, where) of every menu, toggle, separator, submenu and list row, for
+        # tools/modules_gen.py.
         self.menu_rows = []
         # (class, where) of every receiver row.
         self.receiver_rows = []
@@ -173,6 +170,9 @@ MODULE_LISTS = ("core", "ui", "after", "made")
 MAKER_SLOTS_HEADER = "app/core/ModuleMakerSlots.h"
 # What a receiver's constructor takes: the application, the module, a pointer to the module.
 RECEIVER_ARGUMENTS = ("app", "ref", "ptr")
+# The rows of the application menu beside the menu rows: show/hide items, separators, submenus
+# and the lists a provider fills.
+MENU_ROW_KINDS = ("toggle", "separator", "submenu", "list")
 
 
 def find_module_lists(root, scan):
@@ -278,27 +278,12 @@ def read_module_list(path, root):
                 if module is not None:
                     module.palettes.append(fields[1])
                 palette_handles.append((fields[1], base, number, where))
-            elif kind == "menu" and len(fields) in (8, 10, 12):
-                # An entry of the application menu whose action the module's contract answers.
-                key, menu, position, text, enabling, handler, call = fields[1:8]
-                options = dict(zip(fields[8::2], fields[9::2]))
-                if fields[8::2] not in ([], ["placed"], ["feature"], ["placed", "feature"]):
-                    errors.append("%s: expected 'placed L|D' and 'feature NAME' after the call" % where)
-                    continue
-                placed, feature = options.get("placed", "-"), options.get("feature")
+            elif (kind == "menu" and len(fields) >= 8) or (kind in MENU_ROW_KINDS and len(fields) >= 2):
+                # An entry of the application menu; tools/modules_gen.py reads its columns.
                 if module is None:
-                    errors.append("%s: menu before any module line" % where)
+                    errors.append("%s: %s before any module line" % (where, kind))
                     continue
-                try:
-                    position, text = int(position), int(text)
-                except ValueError:
-                    errors.append("%s: menu entry %r: position and text id must be numbers" % (where, key))
-                    continue
-                if not NAME.match(key) or not NAME.match(handler):
-                    errors.append("%s: menu entry %r or handler %r is no C++ name" % (where, key, handler))
-                    continue
-                module.menu_rows.append((key, menu, position, text, enabling, handler, call, placed, feature,
-                                         where))
+                module.menu_rows.append((kind, fields[1:], where))
             elif kind in ("receiver", "menu", "palette") and len(fields) == 2:
                 if module is None:
                     errors.append("%s: %s before any module line" % (where, kind))
@@ -324,7 +309,7 @@ def read_module_list(path, root):
             else:
                 errors.append("%s: expected 'library NAME', 'module ID CLASS LIST AT HANDLE [given CLASS]', 'sends|receives MESSAGE NAME PAYLOAD', "
                               "'receiver CLASS [app|ref|ptr] [interactive]', "
-                              "'menu|palette NAME', 'menu KEY MENU POSITION TEXT ENABLED HANDLER CALL [placed L|D] [feature NAME]', 'palette NAME WINDOW-ID-BASE NUMBER' or 'fill ORDER SLOT PROVIDER HEADER'" % where)
+                              "'menu|palette NAME', 'menu KEY MENU POSITION TEXT ENABLED HANDLER CALL ...', 'toggle|separator|submenu|list ...', 'palette NAME WINDOW-ID-BASE NUMBER' or 'fill ORDER SLOT PROVIDER HEADER'" % where)
     if library is None:
         errors.append("%s: names no library" % relative)
     return modules, fills, errors

@@ -3,8 +3,9 @@
 // automation mode only the automat's commands. Every menu and item is a member made with the
 // receiver; the host shows the items in the order they were made, so the members stand in the
 // order the menu lists them. Each rebuild sets texts, palette numbers and action ids again; an item
-// a rebuild does not place stays out of the menu. The items whose actions a feature module answers
-// are placed, enabled and dispatched from the table the modules' menu rows make (kModuleEntries).
+// a rebuild does not place stays out of the menu. Every submenu, item and list is placed, enabled
+// and dispatched from the table the menu rows of the module.list files make (kMenuEntries); the
+// members named there are what a row's item, text, placing and action call on.
 // The session's menu event manager owns the receiver once it is made.
 #pragma once
 
@@ -60,6 +61,13 @@ public:
         int32_t zivExport = 0;          // N
         int32_t limitText = 0;          // U
         int32_t mayChangeDocStatus = 0; // W
+        int32_t automatActive = 0;      // A (automation mode)
+    };
+    // What a build places items by; known in interactive work only.
+    struct Placing {
+        int32_t loggedIn = 0; // L
+        int32_t database = 0; // D: a database document in front
+        int32_t dunka = 0;    // K
     };
 
     // The whole menu, for the mode the application runs in.
@@ -77,18 +85,6 @@ public:
     void OnMenuAction(int32_t actionId) override;
     // Logs out when logged in, else asks for the login.
     void OnLoginLogout();
-    // The asset commands, the export and the document check: 1 when the id was one of theirs.
-    [[nodiscard]] int32_t DispatchDocumentAction(int32_t actionId);
-    // The feature modules' document, template and automat-job request items: 1 when the id was
-    // one of theirs. A missing module or front document makes the item do nothing.
-    [[nodiscard]] int32_t DispatchModuleAction(int32_t actionId);
-    // The items whose actions the modules answer (the menu rows of their module.list files): 1
-    // when the id was one of theirs. A missing module or front document makes the item do nothing.
-    [[nodiscard]] int32_t DispatchEntryAction(int32_t actionId);
-    // The settings items; 1 when the action was one of them.
-    [[nodiscard]] int32_t DispatchSettingsAction(int32_t actionId);
-    // The open-template item: 1 when the action was its.
-    [[nodiscard]] int32_t DispatchTemplateAction(int32_t actionId);
     // The settings dialog on the module's record; after OK the record is saved, 1051 is sent and
     // the context takes the language and the palette set over.
     void OnConfiguration();
@@ -139,27 +135,75 @@ public:
     // Hides a shown palette and shows a hidden one; nothing without a palette.
     static void TogglePalette(IxPallete *palette);
 
-    // When a build places such an item.
-    enum class Placed { Always, LoggedIn, DatabaseDocument };
-    // An item whose action its module answers: the item, its submenu and text, when it is placed
-    // and enabled, the action governing it and what it runs (the front document, or null without one).
-    struct ModuleEntry {
+    // The mode a row belongs to.
+    enum class Mode { Interactive, Automat, Both };
+    // An item of the menu: the item and its submenu, the mode, what places it for a build, when
+    // it is enabled and what choosing it runs with the front document (or null without one); a
+    // separator is neither enabled nor run.
+    struct MenuEntry {
         IxMenuItem AppMenuEventReceiver::*item;
         IxMenu AppMenuEventReceiver::*menu;
-        int32_t textId;
-        Placed placed;
-        // The palette set's action that governs the item, or 0.
-        int32_t feature;
+        Mode mode;
+        void (*place)(AppMenuEventReceiver &r, const Placing &p);
         bool (*enabled)(const Conditions &c);
-        int32_t (*run)(const IxUIDRef *front);
+        int32_t (*run)(AppMenuEventReceiver &r, const IxUIDRef *front);
+    };
+    // A submenu: named under its parent, when placed, before the items take its path.
+    struct SubmenuEntry {
+        Mode mode;
+        void (*place)(AppMenuEventReceiver &r, const Placing &p);
+    };
+    // A list a provider fills: built with every build, brought up to date with the items' states
+    // (or not), and asked for an action: 1 when the id was one of its items.
+    struct ListEntry {
+        Mode mode;
+        void (*build)(AppMenuEventReceiver &r, const Placing &p);
+        void (*update)(AppMenuEventReceiver &r, const Conditions &c);
+        int32_t (AppMenuEventReceiver::*run)(int32_t actionId);
     };
 
 private:
-    // What a show/hide item toggles: its palette looked up at that moment.
-    struct Toggle {
-        IxMenuItem AppMenuEventReceiver::*item;
-        IxPallete *(AppMenuEventReceiver::*palette)() const;
-    };
+    // The generated rows' functions.
+    struct Rows;
+
+    // No palette number governs the item.
+    static constexpr int32_t kNoPalette = -1;
+
+    // The items of this mode: the interactive or the automation mode.
+    static bool InMode(Mode rowMode, bool automat);
+    void Build(bool automat);
+    void Enable(const Conditions &c, bool automat);
+
+    // What the rows run, with the front document or null: an error to show, or 0.
+    [[nodiscard]] int32_t RunLogin(const IxUIDRef *front);
+    [[nodiscard]] int32_t RunAbout(const IxUIDRef *front);
+    [[nodiscard]] int32_t RunAutomatStartStop(const IxUIDRef *front);
+    [[nodiscard]] int32_t RunAutomatSettings(const IxUIDRef *front);
+    [[nodiscard]] int32_t RunAutomatReport(const IxUIDRef *front);
+    [[nodiscard]] int32_t RunDebugBatch(const IxUIDRef *front);
+    [[nodiscard]] int32_t RunDocumentSettings(const IxUIDRef *front);
+    [[nodiscard]] int32_t RunSaveVariant(const IxUIDRef *front);
+    [[nodiscard]] int32_t RunDocumentCheck(const IxUIDRef *front);
+    [[nodiscard]] int32_t RunResolveOverflow(const IxUIDRef *front);
+    [[nodiscard]] int32_t RunOpenTemplate(const IxUIDRef *front);
+    [[nodiscard]] int32_t RunConfiguration(const IxUIDRef *front);
+    [[nodiscard]] int32_t RunPerspectives(const IxUIDRef *front);
+    // The login item's text: the login, the logout, or with the debug palette the logout with
+    // the database configuration and the user.
+    ZTWString LoginText() const;
+    int32_t IsAutomatActive() const;
+    int32_t HasDebugPalette() const;
+    // A database document in front that is not the only variant open.
+    int32_t AreVariantListsShown() const;
+    // The jobs items' palette number and action, by edition; the limit-text item's action.
+    int32_t JobsPaletteNumber(const Placing &p) const;
+    int32_t JobsFeature(const Placing &p) const;
+    int32_t LimitTextFeature(const Placing &p) const;
+    // The lists' providers: 1 when the action was one of the list's items.
+    [[nodiscard]] int32_t RunRecentAction(int32_t actionId);
+    [[nodiscard]] int32_t RunProjectVariantAction(int32_t actionId);
+    [[nodiscard]] int32_t RunContentVariantAction(int32_t actionId);
+    [[nodiscard]] int32_t RunEproofAction(int32_t actionId);
 
     // A variant list with its submenu's items, made when first needed and kept for reuse.
     struct VariantItems {
@@ -168,8 +212,6 @@ private:
         int32_t filled = 0;
     };
 
-    void BuildStandardMenus();
-    void BuildAutomatMenus();
     // The list follows the front document; its items go into the submenu only where it is placed.
     void BuildVariantItems(VariantItems &variants, IxMenu &menu, int32_t placed,
                            int32_t (Document::*keysOf)(ZTObjArr &) const, size_t minimum);
@@ -185,11 +227,13 @@ private:
     static int32_t FindVariantItem(const VariantItems &variants, int32_t actionId);
     void SwitchToVariant(const VariantItems &variants, int32_t actionId);
     // The recent submenu with its items, when logged in and the list has entries.
-    void BuildRecentItems();
+    void BuildRecentItems(int32_t placed);
     // The current database configuration's name as the INI section names it.
     std::string RecentFilesDatabase() const;
     // The item in the menu with the same text as name and title.
     static void Place(IxMenuItem &item, IxMenu &menu, int32_t textId);
+    // The submenu under the parent with that text.
+    static void PlaceMenu(IxMenu &menu, IxMenu &parent, int32_t textId);
     // A show/hide item: its Hide text while the palette exists and is shown, else its Show text.
     static void PlaceToggle(IxMenuItem &item, IxMenu &menu, IxPallete *palette, int32_t showId, int32_t hideId);
     // Palette number and action ids; an action id already there is not added again.
@@ -233,6 +277,7 @@ private:
     IxPallete *ElementBrowserPalette() const;
     IxPallete *EleDetailsAssignThumbsPalette() const;
     IxPallete *EditAutomatJobsPalette() const;
+    IxPallete *AutomatLogPalette() const;
 
     VeskLayoutApp *m_app;
 
@@ -253,7 +298,7 @@ private:
     IxMenuItem m_batchPrint;
     IxMenu m_projectVariantMenu;
     IxMenu m_contentVariantMenu;
-    IxMenu m_assetMenu;
+    IxMenu m_assetsMenu;
     IxMenuItem m_updateAssets;
     IxMenuItem m_assetKeys;
     IxMenuItem m_adjustAssetSize;
@@ -343,8 +388,11 @@ private:
     VariantItems m_contentVariants;
     VariantItems m_eproofVariants;
 
-    static const Toggle kToggles[];
-    // Generated from the menu rows, by submenu and place.
-    static const ModuleEntry kModuleEntries[];
-    static const size_t kModuleEntryCount;
+    // Generated from the menu rows: the submenus, the items by submenu and place, the lists.
+    static const SubmenuEntry kSubmenus[];
+    static const size_t kSubmenuCount;
+    static const MenuEntry kMenuEntries[];
+    static const size_t kMenuEntryCount;
+    static const ListEntry kMenuLists[];
+    static const size_t kMenuListCount;
 };

@@ -50,7 +50,10 @@ std::string AppMenuEventReceiver::RecentFilesDatabase() const {
     return ::RecentFilesDatabase(m_app ? m_app->GetDataModelFactory() : nullptr);
 }
 
-void AppMenuEventReceiver::BuildRecentItems() {
+void AppMenuEventReceiver::BuildRecentItems(int32_t placed) {
+    // Logged out the list stays as the last build left it; its items are out of the menu.
+    if (!placed)
+        return;
     m_recentFilled = 0;
     std::vector<std::string> entries;
     ConfigW *ini = m_app ? m_app->GetConfig() : nullptr;
@@ -88,6 +91,18 @@ int32_t AppMenuEventReceiver::IsRecentDocumentAction(int32_t actionId) const {
     for (int32_t i = 0; i < m_recentFilled; ++i)
         if (m_recentItems[i].GetActionId() == actionId)
             return 1;
+    return 0;
+}
+
+int32_t AppMenuEventReceiver::RunRecentAction(int32_t actionId) {
+    if (IsRecentDocumentAction(actionId)) {
+        OnOpenRecentDocument(actionId);
+        return 1;
+    }
+    if (m_recentFilled > 0 && m_clearRecent.GetActionId() == actionId) {
+        OnClearRecentDocuments();
+        return 1;
+    }
     return 0;
 }
 

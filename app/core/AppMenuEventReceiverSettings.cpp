@@ -21,30 +21,22 @@
 constinit ZTHookSlot<DocumentSettingsAction> DocumentSettingsActionSlot("DocumentSettingsActionSlot");
 constinit ZTHookSlot<SaveVariantAsAction> SaveVariantAsActionSlot("SaveVariantAsActionSlot");
 
-int32_t AppMenuEventReceiver::DispatchSettingsAction(int32_t actionId) {
-    if (m_configuration.GetActionId() == actionId) {
-        OnConfiguration();
-        return 1;
-    }
-    if (m_perspectives.GetActionId() == actionId) {
-        OnPerspectives();
-        return 1;
-    }
-    if (m_documentSettings.GetActionId() == actionId) {
-        IxUIDRef front;
-        if (m_app && DocumentSettingsActionSlot.Get() && IxDocUtils::GetFrontDocument(front))
-            if (const int32_t rc = DocumentSettingsActionSlot.Get()(*m_app, front); rc != 0)
-                IxErrorAlert(rc);
-        return 1;
-    }
-    if (m_saveVariant.GetActionId() == actionId) {
-        IxUIDRef front;
-        if (m_app && SaveVariantAsActionSlot.Get() && IxDocUtils::GetFrontDocument(front))
-            if (const int32_t rc = SaveVariantAsActionSlot.Get()(*m_app, front); rc != 0)
-                IxErrorAlert(rc);
-        return 1;
-    }
+int32_t AppMenuEventReceiver::RunConfiguration(const IxUIDRef *) {
+    OnConfiguration();
     return 0;
+}
+
+int32_t AppMenuEventReceiver::RunPerspectives(const IxUIDRef *) {
+    OnPerspectives();
+    return 0;
+}
+
+int32_t AppMenuEventReceiver::RunDocumentSettings(const IxUIDRef *front) {
+    return m_app && DocumentSettingsActionSlot.Get() && front ? DocumentSettingsActionSlot.Get()(*m_app, *front) : 0;
+}
+
+int32_t AppMenuEventReceiver::RunSaveVariant(const IxUIDRef *front) {
+    return m_app && SaveVariantAsActionSlot.Get() && front ? SaveVariantAsActionSlot.Get()(*m_app, *front) : 0;
 }
 
 void AppMenuEventReceiver::OnConfiguration() {

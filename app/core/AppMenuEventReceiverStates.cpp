@@ -60,8 +60,6 @@ void Enable(IxMenuItem &item, bool enabled) {
 
 } // namespace app_menu_event_receiver_states
 
-using app_menu_event_receiver_states::Enable;
-
 AppMenuEventReceiver::Conditions AppMenuEventReceiver::GatherConditions() {
     Conditions c;
     c.busy = m_app && m_app->IsBusy() ? 1 : 0;
@@ -132,65 +130,27 @@ void AppMenuEventReceiver::UpdateMenus() {
     UpdateStandardMenus(GatherConditions());
 }
 
+void AppMenuEventReceiver::Enable(const Conditions &c, bool automat) {
+    for (size_t i = 0; i < kMenuEntryCount; ++i)
+        if (kMenuEntries[i].enabled && InMode(kMenuEntries[i].mode, automat))
+            app_menu_event_receiver_states::Enable(this->*kMenuEntries[i].item, kMenuEntries[i].enabled(c));
+    for (size_t i = 0; i < kMenuListCount; ++i)
+        if (kMenuLists[i].update && InMode(kMenuLists[i].mode, automat))
+            kMenuLists[i].update(*this, c);
+}
+
 void AppMenuEventReceiver::UpdateStandardMenus(const Conditions &c) {
-    // The letters of the items kept here; the modules' items carry theirs in their menu rows.
-    const bool B = c.busy, L = c.loggedIn, D = c.database, V = c.docTemplate, O = c.loaded, S = c.section;
-    const bool K = c.dunka, R1 = D && c.maySaveLocal, R2 = D && c.mayModifyLayout, M = D && c.ownVariant;
-    const bool Q = L && D && c.zereder, G = c.mayOpenTemplates, C = c.catalogTypeAllowed;
-    const bool U = c.limitText, W = c.mayChangeDocStatus;
-
-    // Every show/hide item first; the ones with a rule of their own follow.
-    for (const Toggle &toggle : kToggles)
-        Enable(this->*toggle.item, true);
-    for (IxMenuItem *item : {&m_placeholders, &m_paletteJobs, &m_strikes, &m_tables, &m_placeholderEditor,
-                             &m_textXmlContent, &m_debug, &m_mobilePublishing, &m_sectionDocument, &m_about})
-        Enable(*item, true);
-
-    for (size_t i = 0; i < kModuleEntryCount; ++i)
-        Enable(this->*kModuleEntries[i].item, kModuleEntries[i].enabled(c));
-    Enable(m_login, !(L && (O || S)) && !B);
-    Enable(m_documents, L);
-    Enable(m_jobs, L);
-    Enable(m_documentStatus, W && !B);
-    Enable(m_debugBatch, L && !O && !S && !B);
-    Enable(m_assetKeys, L && !B);
-    Enable(m_documentSettings, L && D && !B);
-    Enable(m_saveVariant, L && D && R1 && M && !K && !B);
-    Enable(m_documentCheck, L && O && !S && !B);
-    Enable(m_componentAreas, Q && !B);
-    Enable(m_resolveOverflow, L && D && R2 && !B);
-    Enable(m_openTemplate, L && G && !B);
-    Enable(m_configuration, L && !B);
-    Enable(m_perspectives, L && !B);
-    Enable(m_requestCertified, L && D && !B);
-    Enable(m_requestElementPdf, L && D && !B);
-    Enable(m_automatJobsPalette, L && !B);
-    Enable(m_assetLightTable, !K || V);
-    Enable(m_elementSearch, !K);
-    Enable(m_elementSearchAssignedAssets, !K);
-    Enable(m_componentTemplates, !(K && D));
-    Enable(m_logos, !(K && D && !C));
-    Enable(m_limitText, U);
-    if (D) {
-        UpdateProjectVariantItems(B);
-        UpdateContentVariantItems(B);
-        UpdateEproofItems(B);
-    }
+    Enable(c, false);
     // The grid list's own controls follow the front document too.
     if (PalGridListPtr grids; grids && grids->IsShown())
         grids->UpdateControls();
 }
 
 void AppMenuEventReceiver::UpdateAutomatMenus(int32_t loggedIn, int32_t automatActive) {
-    const bool L = loggedIn, A = automatActive;
-    Enable(m_login, !(L && A));
-    Enable(m_automatStartStop, L);
-    Enable(m_automatSettings, L && !A);
-    Enable(m_debugBatch, L && !A);
-    Enable(m_automatReport, true);
-    Enable(m_automatJobs, L);
-    Enable(m_debug, true);
-    Enable(m_about, true);
+    Conditions c;
+    c.loggedIn = loggedIn;
+    c.automatActive = automatActive;
+    Enable(c, true);
 }
 
 void AppMenuEventReceiver::OnLoginLogout() {
@@ -214,33 +174,14 @@ void AppMenuEventReceiver::OnLoginLogout() {
         IxErrorAlert(rc);
 }
 
-int32_t AppMenuEventReceiver::DispatchDocumentAction(int32_t actionId) {
-    IxUIDRef front;
-    const int32_t hasFront = IxDocUtils::GetFrontDocument(front);
-    int32_t rc = 0;
-    if (m_assetKeys.GetActionId() == actionId) {
-        // The item's text follows the module's flag at the next rebuild; without a front
-        // document only the flag changes.
-        if (ModPictPtr pictures; pictures) {
-            const int32_t shown = pictures->GetAssetKeysShown();
-            if (hasFront)
-                rc = shown ? pictures->HideImageKeys(front) : pictures->ShowImageKeys(front);
-            if (rc == 0)
-                pictures->SetAssetKeysShown(shown ? 0 : 1);
-        }
-    } else if (m_documentCheck.GetActionId() == actionId) {
-        if (!hasFront || !m_app)
-            return 1;
-        rc = m_app->CheckDocument(front, 0);
-        if (rc == 0) {
-            // The findings are shown in the report palette.
-            if (IxPallete *report = PalLogListPtr().Get(); report && !report->IsShown())
-                report->ShowPanel();
-        }
-    } else {
+int32_t AppMenuEventReceiver::RunDocumentCheck(const IxUIDRef *front) {
+    if (!front || !m_app)
         return 0;
+    const int32_t rc = m_app->CheckDocument(*front, 0);
+    if (rc == 0) {
+        // The findings are shown in the report palette.
+        if (IxPallete *report = PalLogListPtr().Get(); report && !report->IsShown())
+            report->ShowPanel();
     }
-    if (rc != 0)
-        IxErrorAlert(rc);
-    return 1;
+    return rc;
 }

@@ -11,7 +11,6 @@
 #include "datamodel/vgbData.h"
 #include "host/values/records/DokSlug.h"
 #include "host/values/records/VgbSlug.h"
-#include "ix/core/IxAlert.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
@@ -27,13 +26,11 @@ constexpr int32_t kModeNew = 3, kModeOpen = 5, kModeDuplicate = 15;
 
 } // namespace app_menu_templates
 
-int32_t AppMenuEventReceiver::DispatchTemplateAction(int32_t actionId) {
+int32_t AppMenuEventReceiver::RunOpenTemplate(const IxUIDRef *) {
     using namespace app_menu_templates;
-    if (m_openTemplate.GetActionId() != actionId)
-        return 0;
     ModVgbPtr templates;
     if (!templates || !m_app || !OpenTemplateActionSlot.Get())
-        return 1;
+        return 0;
     DocParam job;
     // The template of the front template or database document comes preselected with its
     // catalogue type.
@@ -55,8 +52,6 @@ int32_t AppMenuEventReceiver::DispatchTemplateAction(int32_t actionId) {
         job._nKtyKey = row.vgbktykeyi;
     }
     int32_t rc = OpenTemplateActionSlot.Get()(*m_app, job);
-    if (rc == ZTErr::CMDCANC)
-        return 1;
     if (rc == 0) {
         if (job._nAction == kModeNew)
             rc = templates->CreateTemplateDocument(job);
@@ -65,7 +60,6 @@ int32_t AppMenuEventReceiver::DispatchTemplateAction(int32_t actionId) {
         else if (job._nAction == kModeDuplicate)
             rc = templates->DuplicateTemplateDocument(job);
     }
-    if (rc != 0 && rc != ZTErr::CMDCANC)
-        IxErrorAlert(rc);
-    return 1;
+    // A dialog or a module the user cancelled is no error to show.
+    return rc == ZTErr::CMDCANC ? 0 : rc;
 }

@@ -219,6 +219,27 @@ void AppMenuEventReceiver::SwitchToVariant(const VariantItems &variants, int32_t
         IxErrorAlert(rc);
 }
 
+int32_t AppMenuEventReceiver::RunProjectVariantAction(int32_t actionId) {
+    if (!IsProjectVariantAction(actionId))
+        return 0;
+    OnSwitchProjectVariant(actionId);
+    return 1;
+}
+
+int32_t AppMenuEventReceiver::RunContentVariantAction(int32_t actionId) {
+    if (!IsContentVariantAction(actionId))
+        return 0;
+    OnSwitchContentVariant(actionId);
+    return 1;
+}
+
+int32_t AppMenuEventReceiver::RunEproofAction(int32_t actionId) {
+    if (!IsEproofAction(actionId))
+        return 0;
+    OnRequestEproof(actionId);
+    return 1;
+}
+
 void AppMenuEventReceiver::OnSwitchProjectVariant(int32_t actionId) {
     SwitchToVariant(m_projectVariants, actionId);
 }

@@ -2,7 +2,8 @@
 """The module generator: on a small tree of module.list files it writes the ids, a handle per
 handle column, the maker slots and the factory rows in start-up order (across files, by place)
 with the given module's id, the palette handles of the palette rows that carry them, and the
-menu entries of the menu rows by submenu and place; on bad rows it writes nothing and names the fault with its line. On
+menu's submenus, items (by submenu and place, a row per mode) and lists of the menu rows; on bad
+rows it writes nothing and names the fault with its line. On
 the system's own tree it writes a row for every module start-up makes.
 
     modules_gen_test.py
@@ -179,6 +180,22 @@ MENU_ROWS = """\
 menu renumber root 20 28 L&&D&&!B Renumber front
 menu refresh assets 10 24 L&&(F||V)&&!R1 Refresh none placed D
 menu overview root 10 33 L Overview any feature Mobile
+menu keys assets 20 25/26 L Refresh front text-by Shown placed M run-by ToggleKeys
+menu areas root 30 35 L Renumber front guard Shown args 1,nullptr
+menu pdf root 35 46 L Export withfront
+"""
+# The application's own rows: its submenus, items the receiver runs, show/hide items, a separator
+# and the lists of its providers.
+MENU_APP_ROWS = """\
+submenu assets root 23
+submenu palettes root 2 placed !K
+menu login root 5 - !B RunLogin receiver text-by LoginText
+menu login root 5 - !(L&&A) RunLogin receiver text-by LoginText mode automat
+separator rule root 40 mode both
+toggle strikes palettes 10 100/99 1 Strike placed P feature Debug
+toggle jobs palettes 20 102/101 L Jobs number JobsPaletteNumber feature-by JobsFeature
+list Recent placed L
+list Variant placed-by HasVariants enabled D
 """
 MENU_CONTRACT = """\
 class IModTable {
@@ -186,14 +203,41 @@ public:
     [[nodiscard]] virtual int32_t Renumber(const IxUIDRef &document) = 0;
     [[nodiscard]] virtual int32_t Refresh() = 0;
     [[nodiscard]] virtual int32_t Overview(const IxUIDRef &document) = 0;
+    [[nodiscard]] virtual int32_t Export() = 0;
+    virtual int32_t Shown() const = 0;
 };
 """
 MENU_RECEIVER = """\
 class AppMenuEventReceiver {
+    ZTWString LoginText() const;
+    int32_t RunLogin(const IxUIDRef *front);
+    int32_t JobsPaletteNumber(const Placing &p) const;
+    int32_t JobsFeature(const Placing &p) const;
+    int32_t HasVariants() const;
+    IxPallete *StrikePalette() const;
+    IxPallete *JobsPalette() const;
+    void BuildRecentItems(int32_t placed);
+    int32_t RunRecentAction(int32_t actionId);
+    void BuildVariantItems(int32_t placed);
+    void UpdateVariantItems(int32_t busy);
+    int32_t RunVariantAction(int32_t actionId);
+    IxMenu m_root;
+    IxMenu m_assetsMenu;
+    IxMenu m_palettesMenu;
+    IxMenuItem m_login;
     IxMenuItem m_overview;
     IxMenuItem m_renumber;
+    IxMenuItem m_areas;
+    IxMenuItem m_pdf;
+    IxMenuItem m_rule;
     IxMenuItem m_refresh;
+    IxMenuItem m_keys;
+    IxMenuItem m_strikes;
+    IxMenuItem m_jobs;
 };
+"""
+MENU_RUNS = """\
+[[nodiscard]] int32_t ToggleKeys(IModTable &table, const IxUIDRef *front);
 """
 
 
@@ -205,14 +249,17 @@ enum {
 """
 
 
-def run_menus(folder, menu_rows, app_list=APP_LIST, receiver=MENU_RECEIVER):
+def run_menus(folder, menu_rows, app_list=None, receiver=MENU_RECEIVER, app_rows=MENU_APP_ROWS):
     for relative, text in (('app/contracts/IModTable.h', MENU_CONTRACT),
                            ('app/core/ModVeskLayoutAppUI.h', MENU_FEATURES),
-                           ('app/core/AppMenuEventReceiver.h', receiver)):
+                           ('app/core/AppMenuEventReceiver.h', receiver),
+                           ('app/core/AppMenuRuns.h', MENU_RUNS)):
         path = os.path.join(folder, relative)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, 'w', encoding='utf-8') as f:
             f.write(text)
+    if app_list is None:
+        app_list = APP_LIST.replace('palette PalPreview\n', 'palette PalPreview\n' + app_rows)
     mods_list = MODS_LIST.replace('module 1026 ModTable core 20 ModTablePtr\n',
                                   'module 1026 ModTable core 20 ModTablePtr\n' + menu_rows)
     return run(folder, app_list, mods_list)
@@ -225,15 +272,19 @@ def check_menu_entries(failures):
             failures.append('menu rows refused: %s' % result.stderr)
             return
         source = read(os.path.join(out, 'src', 'AppMenuEntries.cpp'))
-        # By submenu (root before the assets) and place there, not by the rows' order.
-        entries = re.findall(r'^    \{(&AppMenuEventReceiver::m_\w+), (&AppMenuEventReceiver::m_\w+), (\d+),',
+        # By submenu (root, then the submenus in their rows' order) and place there, not by the
+        # rows' order; a key has a row per mode.
+        entries = re.findall(r'^    \{&AppMenuEventReceiver::(m_\w+), &AppMenuEventReceiver::(m_\w+), Mode::(\w+),',
                              source, re.MULTILINE)
-        want = [('&AppMenuEventReceiver::m_overview', '&AppMenuEventReceiver::m_root', '33'),
-                ('&AppMenuEventReceiver::m_renumber', '&AppMenuEventReceiver::m_root', '28'),
-                ('&AppMenuEventReceiver::m_refresh', '&AppMenuEventReceiver::m_assetMenu', '24')]
+        want = [('m_login', 'm_root', 'Interactive'), ('m_login', 'm_root', 'Automat'),
+                ('m_overview', 'm_root', 'Interactive'), ('m_renumber', 'm_root', 'Interactive'),
+                ('m_areas', 'm_root', 'Interactive'), ('m_pdf', 'm_root', 'Interactive'),
+                ('m_rule', 'm_root', 'Both'), ('m_refresh', 'm_assetsMenu', 'Interactive'),
+                ('m_keys', 'm_assetsMenu', 'Interactive'), ('m_strikes', 'm_palettesMenu', 'Interactive'),
+                ('m_jobs', 'm_palettesMenu', 'Interactive')]
         if entries != want:
             failures.append('menu entries: %s' % entries)
-        for wanted in ('kModuleEntryCount = 3;',
+        for wanted in ('kMenuEntryCount = 11;', 'kSubmenuCount = 2;', 'kMenuListCount = 2;',
                        'return (c.loggedIn != 0) && (c.database != 0) && ! (c.busy != 0);',
                        'return (c.loggedIn != 0) && ( (c.front != 0) || (c.docTemplate != 0) ) && '
                        '! ((c.database && c.maySaveLocal) != 0);',
@@ -242,45 +293,138 @@ def check_menu_entries(failures):
                        'return module ? module->Overview(front ? *front : IxUIDRef()) : 0;',
                        '#include "app/core/ModTablePtr.h"',
                        # Only the refresh item waits for a database document; the others are always placed.
-                       'm_assetMenu, 24, AppMenuEventReceiver::Placed::DatabaseDocument, 0, &Enabled_refresh',
-                       'm_root, 28, AppMenuEventReceiver::Placed::Always, 0, &Enabled_renumber',
+                       '        if (!((p.database != 0)))\n            return;\n'
+                       '        Place(r.m_refresh, r.m_assetsMenu, 24);',
+                       '        (void)p;\n        Place(r.m_renumber, r.m_root, 28);\n    }',
                        # The overview is governed by the palette set's mobile action.
-                       'm_root, 33, AppMenuEventReceiver::Placed::Always, kFeatureMobile, &Enabled_overview',
-                       '#include "app/core/ModVeskLayoutAppUI.h"'):
+                       'Govern(r.m_overview, kNoPalette, {kFeatureMobile});',
+                       '#include "app/core/ModVeskLayoutAppUI.h"',
+                       # The module's flag chooses the text; the item needs the module; a hand-written
+                       # function runs it.
+                       'if (!((static_cast<bool>(ModTablePtr()) != 0)))',
+                       'Place(r.m_keys, r.m_assetsMenu, module && module->Shown() ? 26 : 25);',
+                       'return module ? ToggleKeys(*module.Get(), front) : 0;',
+                       '#include "app/core/AppMenuRuns.h"',
+                       # A guard of the contract and arguments after the front document.
+                       'return module && module->Shown() && front ? module->Renumber(*front, 1, nullptr) : 0;',
+                       # Nothing passed, yet only with a front document.
+                       'return module && front ? module->Export() : 0;',
+                       # The receiver's own item: its text and its action are the receiver's members.
+                       'const ZTWString text = r.LoginText();',
+                       'return r.RunLogin(front);',
+                       'return ! ( (c.loggedIn != 0) && (c.automatActive != 0) );',
+                       'Mode::Automat, &Rows::Place_login_automat, &Rows::Enabled_login_automat',
+                       # A separator is neither enabled nor run.
+                       'r.m_rule.SetTexts(ZTWString(u":-"), ZTWString(u":-"), ZTWString());',
+                       'Mode::Both, &Rows::Place_rule_both, nullptr, nullptr},',
+                       # Submenus, under the edition's condition.
+                       '        if (!(! (p.dunka != 0)))\n            return;\n'
+                       '        PlaceMenu(r.m_palettesMenu, r.m_root, 2);',
+                       'PlaceMenu(r.m_assetsMenu, r.m_root, 23);',
+                       # A show/hide item: placed with its palette, governed by its number.
+                       'if (!(((r.StrikePalette() != nullptr) != 0)))',
+                       'PlaceToggle(r.m_strikes, r.m_palettesMenu, r.StrikePalette(), 100, 99);',
+                       'Govern(r.m_strikes, PalStrikePtr::kPaletteNumber, {kFeatureDebug});',
+                       'TogglePalette(r.StrikePalette());',
+                       'Govern(r.m_jobs, r.JobsPaletteNumber(p), {r.JobsFeature(p)});',
+                       '#include "app/core/PaletteHandles.h"',
+                       # The lists' providers.
+                       'r.BuildRecentItems((p.loggedIn != 0) ? 1 : 0);',
+                       '{Mode::Interactive, &Rows::Build_Recent, nullptr, &AppMenuEventReceiver::RunRecentAction},',
+                       'r.BuildVariantItems((r.HasVariants() != 0) ? 1 : 0);',
+                       '        if ((c.database != 0))\n            r.UpdateVariantItems(c.busy);',
+                       '{Mode::Interactive, &Rows::Build_Variant, &Rows::Update_Variant, '
+                       '&AppMenuEventReceiver::RunVariantAction},'):
             if wanted not in source:
                 failures.append('menu entries lack %r' % wanted)
-    mods_file = 'modules/a/module.list'
+    mods_file, app_file = 'modules/a/module.list', 'app/core/module.list'
     swapped = MENU_RECEIVER.replace('m_overview;\n    IxMenuItem m_renumber;', 'm_renumber;\n    IxMenuItem m_overview;')
+    app_rows = MENU_APP_ROWS
+    # (label, module rows, application rows, receiver, message)
     cases = [
-        ('an action key listed twice', MENU_ROWS + 'menu renumber root 30 29 L Renumber front\n', APP_LIST,
-         MENU_RECEIVER, mods_file + ':7: menu entry renumber is listed already (' + mods_file + ':4)'),
-        ('a place used twice in one submenu', MENU_ROWS.replace('root 10 33', 'root 20 33'), APP_LIST, MENU_RECEIVER,
+        ('an action key listed twice', MENU_ROWS + 'menu renumber root 50 29 L Renumber front\n', app_rows,
+         MENU_RECEIVER, mods_file + ':10: menu entry renumber is listed already (' + mods_file + ':4)'),
+        ('a key of both modes beside its interactive row', MENU_ROWS,
+         app_rows + 'menu login root 5 - 1 RunLogin receiver text-by LoginText mode both\n', MENU_RECEIVER,
+         app_file + ':16: menu entry login is listed already (' + app_file + ':9)'),
+        ('a place used twice in one submenu', MENU_ROWS.replace('root 10 33', 'root 20 33'), app_rows, MENU_RECEIVER,
          mods_file + ':6: place 20 of menu root is used already (' + mods_file + ':4)'),
-        ('a handler the contract does not offer', MENU_ROWS.replace('Refresh none', 'Reload none'), APP_LIST,
+        ('a handler the contract does not offer', MENU_ROWS.replace('Refresh none', 'Reload none'), app_rows,
          MENU_RECEIVER, mods_file + ':5: ModTable offers no handler Reload through its contract'),
-        ('a handler of a module without a handle', MENU_ROWS, APP_LIST.replace(
-            'module 1034 ModBoxUI ui 40 -\n', 'module 1034 ModBoxUI ui 40 -\nmenu box root 90 5 L Show none\n'),
-         MENU_RECEIVER, 'app/core/module.list:5: ModBoxUI offers no handler Show through its contract'),
-        ('a letter the conditions do not know', MENU_ROWS.replace('L&&D&&!B', 'L&&Z'), APP_LIST, MENU_RECEIVER,
+        ('a handler of a module without a handle', MENU_ROWS, app_rows + 'menu box root 90 5 L Show none\n',
+         MENU_RECEIVER, app_file + ':16: ModBoxUI offers no handler Show through its contract'),
+        ('a letter the conditions do not know', MENU_ROWS.replace('L&&D&&!B', 'L&&Z'), app_rows, MENU_RECEIVER,
          mods_file + ":4: condition 'L&&Z' is not made of the letters"),
-        ('an unknown submenu', MENU_ROWS.replace('assets 10', 'extras 10'), APP_LIST, MENU_RECEIVER,
-         mods_file + ":5: menu 'extras' is none of root, assets, automatJobs"),
-        ('an unknown placement', MENU_ROWS.replace('placed D', 'placed X'), APP_LIST, MENU_RECEIVER,
-         mods_file + ":5: placed 'X' is none of L, D"),
-        ('a placement without its word', MENU_ROWS.replace('placed D', 'when D'), APP_LIST, MENU_RECEIVER,
-         mods_file + ":5: expected 'placed L|D' and 'feature NAME' after the call"),
-        ('a feature the palette set does not know', MENU_ROWS.replace('feature Mobile', 'feature Shop'), APP_LIST,
+        ('an unknown submenu', MENU_ROWS.replace('assets 10', 'extras 10'), app_rows, MENU_RECEIVER,
+         mods_file + ":5: menu 'extras' is none of root, assets, palettes"),
+        ('an unknown placement', MENU_ROWS.replace('placed D', 'placed X'), app_rows, MENU_RECEIVER,
+         mods_file + ":5: placed 'X' is not made of the letters D, K, L, M"),
+        ('a palette letter on an item of no palette', MENU_ROWS.replace('placed D', 'placed P'), app_rows,
+         MENU_RECEIVER, mods_file + ":5: placed 'P' is not made of the letters D, K, L, M"),
+        ('a placement without its word', MENU_ROWS.replace('placed D', 'when D'), app_rows, MENU_RECEIVER,
+         mods_file + ":5: option 'when' is none of placed, placed-by"),
+        ('an option without its value', MENU_ROWS.replace('placed D', 'placed'), app_rows, MENU_RECEIVER,
+         mods_file + ':5: a menu row takes 7 columns and OPTION VALUE pairs'),
+        ('a feature the palette set does not know', MENU_ROWS.replace('feature Mobile', 'feature Shop'), app_rows,
          MENU_RECEIVER, mods_file + ':6: feature Shop is no kFeature of app/core/ModVeskLayoutAppUI.h'),
-        ('an unknown call', MENU_ROWS.replace('Renumber front', 'Renumber selection'), APP_LIST, MENU_RECEIVER,
-         mods_file + ":4: call 'selection' is none of front, any, none"),
-        ('places against the order of the receiver\'s items', MENU_ROWS, APP_LIST, swapped,
+        ('an unknown call', MENU_ROWS.replace('Renumber front\n', 'Renumber selection\n'), app_rows, MENU_RECEIVER,
+         mods_file + ":4: call 'selection' is none of front, any, none, withfront, receiver"),
+        ('an unknown mode', MENU_ROWS, app_rows.replace('mode both', 'mode batch'), MENU_RECEIVER,
+         app_file + ":11: mode 'batch' is none of interactive, automat, both"),
+        ('a row of the automation mode placed by what only interactive work knows', MENU_ROWS,
+         app_rows + 'separator rule2 root 45 mode automat\ntoggle debug root 50 1/2 1 Strike placed !K mode automat\n',
+         MENU_RECEIVER, app_file + ":17: placed '!K': in automation mode only P, M are known, not K"),
+        ('a condition the automation mode does not gather', MENU_ROWS,
+         app_rows.replace('!(L&&A) RunLogin', '!(L&&B) RunLogin'), MENU_RECEIVER,
+         app_file + ":10: condition '!(L&&B)': in automation mode only L, A are known, not B"),
+        ('the automat\'s letter in interactive work', MENU_ROWS, app_rows.replace('root 5 - !B', 'root 5 - !A'),
+         MENU_RECEIVER, app_file + ":9: condition '!A': A is known in automation mode only"),
+        ('places against the order of the receiver\'s items', MENU_ROWS, app_rows, swapped,
          mods_file + ':4: renumber at place 20 comes before overview in app/core/AppMenuEventReceiver.h'),
-        ('a row of no receiver item', MENU_ROWS, APP_LIST, MENU_RECEIVER.replace('    IxMenuItem m_refresh;\n', ''),
+        ('a row of no receiver item', MENU_ROWS, app_rows, MENU_RECEIVER.replace('    IxMenuItem m_refresh;\n', ''),
          mods_file + ':5: app/core/AppMenuEventReceiver.h has no item m_refresh'),
+        ('a receiver item the receiver does not run', MENU_ROWS, app_rows.replace('!B RunLogin', '!B RunLogout'),
+         MENU_RECEIVER, app_file + ':9: app/core/AppMenuEventReceiver.h has no member RunLogout'),
+        ('a text the receiver does not give', MENU_ROWS,
+         app_rows.replace('!B RunLogin receiver text-by LoginText', '!B RunLogin receiver text-by UserText'),
+         MENU_RECEIVER, app_file + ':9: text-by UserText is no member of app/core/AppMenuEventReceiver.h'),
+        ('a text the contract does not choose', MENU_ROWS.replace('text-by Shown', 'text-by Hidden'), app_rows,
+         MENU_RECEIVER, mods_file + ':7: text-by Hidden is no operation of the contract of ModTable'),
+        ('a chosen text without its two ids', MENU_ROWS.replace('25/26', '25'), app_rows, MENU_RECEIVER,
+         mods_file + ":7: text '25' is no text id"),
+        ('a show/hide item of one text', MENU_ROWS, app_rows.replace('100/99', '100'), MENU_RECEIVER,
+         app_file + ":12: text '100' is no text id"),
+        ('a run-by function nowhere declared', MENU_ROWS.replace('run-by ToggleKeys', 'run-by FlipKeys'), app_rows,
+         MENU_RECEIVER, mods_file + ':7: run-by FlipKeys is not declared in app/core/AppMenuRuns.h'),
+        ('a guard the contract does not offer', MENU_ROWS.replace('guard Shown', 'guard Ready'), app_rows,
+         MENU_RECEIVER, mods_file + ':8: guard Ready is no operation of the contract of ModTable'),
+        ('arguments that are no constants', MENU_ROWS.replace('args 1,nullptr', 'args 1,path'), app_rows,
+         MENU_RECEIVER, mods_file + ":8: args '1,path': numbers or nullptr after the front document"),
+        ('a guard on a receiver item', MENU_ROWS, app_rows.replace('text-by LoginText\n', 'text-by LoginText guard Ready\n', 1),
+         MENU_RECEIVER, app_file + ":9: guard is for a module's item, not the receiver's"),
+        ('a show/hide item of no palette', MENU_ROWS, app_rows.replace('1 Strike', '1 Stroke'), MENU_RECEIVER,
+         app_file + ':12: app/core/AppMenuEventReceiver.h has no palette StrokePalette()'),
+        ('a palette number the receiver does not give', MENU_ROWS,
+         app_rows.replace('number JobsPaletteNumber', 'number JobsNumber'), MENU_RECEIVER,
+         app_file + ':13: app/core/AppMenuEventReceiver.h has no member JobsNumber'),
+        ('an action the receiver does not give', MENU_ROWS, app_rows.replace('feature-by JobsFeature', 'feature-by Jobs'),
+         MENU_RECEIVER, app_file + ':13: app/core/AppMenuEventReceiver.h has no member Jobs'),
+        ('a placing the receiver does not answer', MENU_ROWS, app_rows.replace('placed-by HasVariants', 'placed-by Has'),
+         MENU_RECEIVER, app_file + ':15: app/core/AppMenuEventReceiver.h has no member Has'),
+        ('a submenu under one listed after it', MENU_ROWS,
+         app_rows.replace('submenu assets root 23', 'submenu assets palettes 23'), MENU_RECEIVER,
+         app_file + ":7: parent 'palettes' is neither root nor a submenu listed before"),
+        ('a submenu of no receiver menu', MENU_ROWS, app_rows + 'submenu extras root 9\n', MENU_RECEIVER,
+         app_file + ':16: app/core/AppMenuEventReceiver.h has no menu m_extrasMenu'),
+        ('a list no provider fills', MENU_ROWS, app_rows + 'list Favourites\n', MENU_RECEIVER,
+         app_file + ':16: app/core/AppMenuEventReceiver.h has no provider member BuildFavouritesItems'),
+        ('a list brought up to date by no provider', MENU_ROWS, app_rows.replace('list Recent placed L',
+                                                                               'list Recent placed L enabled L'),
+         MENU_RECEIVER, app_file + ':14: app/core/AppMenuEventReceiver.h has no provider member UpdateRecentItems'),
     ]
-    for label, menu_rows, app_list, receiver, message in cases:
+    for label, menu_rows, rows, receiver, message in cases:
         with tempfile.TemporaryDirectory() as folder:
-            result, out = run_menus(folder, menu_rows, app_list, receiver)
+            result, out = run_menus(folder, menu_rows, receiver=receiver, app_rows=rows)
             if result.returncode == 0:
                 failures.append('%s: accepted' % label)
             elif message not in result.stderr:

@@ -11,6 +11,8 @@
 #include "app/contracts/IModVgb.h"
 #include "ix/core/IxAlert.h"
 #include "tests/support/AutomatJobsModuleDouble.h"
+#include "tests/support/AutomatOldModuleDouble.h"
+#include "tests/support/AutomatOldUIModuleDouble.h"
 #include "tests/support/PictModuleDouble.h"
 #include "tests/support/TestText.h"
 #include "app/core/AboutBoxSeam.h"
@@ -57,6 +59,7 @@
 #include "tests/support/ExportUIModuleDouble.h"
 #include "tests/support/PictUIModuleDouble.h"
 #include "tests/support/VgbModuleDouble.h"
+#include "tests/support/ZerederModuleDouble.h"
 #include "tests/managers/support/ShippedTexts.h"
 
 #include "tests/managers/objects/DomainDoubles.h"
@@ -1197,6 +1200,106 @@ TEST_F(AppMenuLoginTest, TheDunkaEditionsJobsItemsUseItsJobListAndItsMenuHasNeit
     EXPECT_NE(menuText.find("    Show placeholders\n    Show jobs\n"), std::string::npos) << menuText;
     ASSERT_EQ(Set().SetPaletteVisible(PalJobListDunkaPtr::kPaletteNumber, 0), 0);
     EXPECT_EQ(Rebuild().find("Show jobs"), std::string::npos);
+}
+
+
+// The automation's modules as the automation-mode menu drives them: what they were told, the
+// automat's running state, and the code the settings answer.
+class MenuAutomat : public ModVeskLayoutBase, public testsupport::AutomatOldModuleDouble {
+public:
+    MenuAutomat() : ModVeskLayoutBase(ModuleIds::kModAutomatOld) {}
+    int32_t Start() override { return Called("start", 1); }
+    int32_t Stop() override { return Called("stop", 0); }
+    int32_t AutomatIsActive() const override { return active; }
+    int32_t Called(const char *what, int32_t running) {
+        calls.push_back(what);
+        active = running;
+        return 0;
+    }
+    int32_t active = 0;
+    std::vector<std::string> calls;
+};
+
+class MenuAutomatUI : public ModVeskLayoutBase, public testsupport::AutomatOldUIModuleDouble {
+public:
+    MenuAutomatUI() : ModVeskLayoutBase(ModuleIds::kModAutomatOldUI) {}
+    int32_t EditSettings() override {
+        calls.push_back("settings");
+        return answer;
+    }
+    void ToggleLogPalette() override { calls.push_back("report"); }
+    int32_t answer = 0;
+    std::vector<std::string> calls;
+};
+
+// In automation mode the start item starts a stopped automat and, with the text it then has, stops
+// it again; the settings item edits the settings while the automat is stopped and shows a failure;
+// the report item has the automation's interface toggle its log, not the menu the palette.
+TEST_F(AppMenuLoginTest, InAutomationModeTheAutomatItemsGoToTheAutomationsModules) {
+    (void)app->SetAutomationMode(1);
+    MenuAutomat automat;
+    MenuAutomatUI ui;
+    IxPallete *report = MakePalette<PalAutomatLogPtr>(20401);
+    g_templateAlerts.clear();
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, RecordTemplateAlert};
+    std::string menuText = Rebuild();
+    EXPECT_NE(menuText.find("  Start automat\n  Automat settings...\n  Show report\n"), std::string::npos) << menuText;
+    ASSERT_TRUE(host.ChooseMenuItem(kRoot + u":Start automat"));
+    menuText = Rebuild();
+    EXPECT_NE(menuText.find("  Stop automat\n  Automat settings... (disabled)\n"), std::string::npos) << menuText;
+    EXPECT_FALSE(host.ChooseMenuItem(kRoot + u":Automat settings..."));
+    ASSERT_TRUE(host.ChooseMenuItem(kRoot + u":Stop automat"));
+    EXPECT_NE(Rebuild().find("  Start automat\n  Automat settings...\n"), std::string::npos);
+    EXPECT_EQ(automat.calls, (std::vector<std::string>{"start", "stop"}));
+
+    ASSERT_TRUE(host.ChooseMenuItem(kRoot + u":Automat settings..."));
+    EXPECT_TRUE(g_templateAlerts.empty());
+    ui.answer = ZTErr::ALLOCERR;
+    ASSERT_TRUE(host.ChooseMenuItem(kRoot + u":Automat settings..."));
+    EXPECT_EQ(g_templateAlerts.size(), 1u);
+    ASSERT_TRUE(host.ChooseMenuItem(kRoot + u":Show report"));
+    EXPECT_EQ(ui.calls, (std::vector<std::string>{"settings", "settings", "report"}));
+    EXPECT_FALSE(report->IsShown());
+    (void)app->SetAutomationMode(0);
+}
+
+
+// The component-areas module: its switch and the documents it was told to calculate.
+class MenuZereder : public ModVeskLayoutBase, public testsupport::ZerederModuleDouble {
+public:
+    MenuZereder() : ModVeskLayoutBase(ModuleIds::kModZereder) {}
+    int32_t IsZerederEnabled() const override { return enabled; }
+    int32_t ZerederDocument(const IxUIDRef &document) override {
+        calls.push_back(document.IsValid() ? "front" : "none");
+        return 0;
+    }
+    int32_t enabled = 0;
+    std::vector<std::string> calls;
+};
+
+// The component-areas item asks the module's switch again when it is chosen, since the switch
+// may have gone off since the states were updated, and needs a front document.
+TEST_F(AppMenuLoginTest, TheComponentAreasItemAsksTheModulesSwitchAgainAndNeedsAFrontDocument) {
+    MenuZereder areas;
+    areas.enabled = 1;
+    Rebuild();
+    const auto action = [this] {
+        for (const hostsim::MenuLine &line : host.Menu(kRoot))
+            if (line.caption == u"Calculate component areas")
+                return static_cast<int32_t>(line.action);
+        return static_cast<int32_t>(kInvalidActionID);
+    };
+    ASSERT_NE(action(), static_cast<int32_t>(kInvalidActionID));
+    menu->OnMenuAction(action());
+    EXPECT_TRUE(areas.calls.empty());
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> facades{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    ASSERT_NO_FATAL_FAILURE(NewFrontDocument("leaflet"));
+    areas.enabled = 0;
+    menu->OnMenuAction(action());
+    EXPECT_TRUE(areas.calls.empty());
+    areas.enabled = 1;
+    menu->OnMenuAction(action());
+    EXPECT_EQ(areas.calls, std::vector<std::string>{"front"});
 }
 
 } // namespace app_menu_test
