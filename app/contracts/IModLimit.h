@@ -23,7 +23,8 @@ public:
                                                       int32_t allowFallback) = 0;
 
     // --- the text-limit answers and their palette ---
-    // The switches "LimitLanguage" and the faces the definitions forbid (bold, italic ...).
+    // The switch "UseLimitLanguage" ("LimitLanguageSettings") and the mask of the faces a user
+    // may not apply.
     virtual int32_t GetUseLimitLanguage() const { return 0; }
     virtual int32_t GetForbiddenFaceMask() const { return 0; }
     // The special fonts (name, host font index) among the host's families; null from a module
