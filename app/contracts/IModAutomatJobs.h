@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class IxUIDRef;
+class LBArray2;
 class ZTKeyArr;
 
 class IModAutomatJobs {
@@ -38,6 +39,13 @@ public:
     // the rows reloaded while it is shown. A module without the palette does nothing.
     [[nodiscard]] virtual int32_t RefreshQueuePalette(int32_t reload) const {
         (void)reload;
+        return 0;
+    }
+    // The job settings of the job type (key, name), the list emptied first; a module without job
+    // settings adds none.
+    [[nodiscard]] virtual int32_t GetJobSettings(int16_t jobType, LBArray2 &settings) const {
+        (void)jobType;
+        (void)settings;
         return 0;
     }
 };

@@ -80,6 +80,21 @@ public:
     virtual DataModelFactory *GetDataModelFactory() const { return nullptr; }
     // 1 while a cycle of jobs runs.
     virtual int32_t IsCycleActive() const { return 0; }
+    // The settings taken over from the settings dialog; with dump set the settings dump follows
+    // in the log. An automat without settings keeps none.
+    [[nodiscard]] virtual int32_t SetSettings(const AutoSettings &from, int32_t dump) {
+        (void)from;
+        (void)dump;
+        return 0;
+    }
+    // The code's text in the log also while no job runs (the palettes' failed refresh); with
+    // finish set the running job ends with the code. An automat without a log writes nothing.
+    virtual void LogError(int32_t code, int32_t classMask, int32_t stamp, int32_t finish) {
+        (void)code;
+        (void)classMask;
+        (void)stamp;
+        (void)finish;
+    }
     // The jobs of the keys run at once, outside the cycle; an automat without jobs runs none.
     virtual void RunJobsNow(const ZTKeyArr &keys) { (void)keys; }
 };

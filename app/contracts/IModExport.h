@@ -46,4 +46,20 @@ public:
         (void)properties;
         return kErrNotStarted;
     }
+
+    // --- the export command ---
+    // Starts the translation export (mode 1) of the documents: 0 without doing anything for an
+    // empty list or another mode, else the submission's code; kErrNotStarted from a module that
+    // cannot export.
+    [[nodiscard]] virtual int32_t StartTranslationExport(const std::vector<DocParam> &documents,
+                                                         const ExportSettings &settings) {
+        (void)documents;
+        (void)settings;
+        return kErrNotStarted;
+    }
+    // The configured file-server folder the exported images go to; false without one.
+    virtual bool GetVfsExportFolder(ZTWString &folder) const {
+        (void)folder;
+        return false;
+    }
 };

@@ -105,6 +105,20 @@ public:
     [[nodiscard]] virtual int32_t UpdateImage(const IxUIDRef &box, int32_t option, int32_t logVersionChange,
                                               const int32_t *variantKey, int32_t keepUnchanged, int32_t keepKind,
                                               int32_t *pathChanged) = 0;
+    // The file installed into the image box (option and clipping behaviour as the framework's
+    // image installation takes them) with the PDF crop box and transparency of the settings, the
+    // asset's file (key) then kept by the file server; the path goes to the automation log or,
+    // traced, the application's log. 0 or the installation's error; a module without images
+    // installs nothing.
+    [[nodiscard]] virtual int32_t InstallImage(const IxUIDRef &box, const ZTWPath &file, int32_t key, int32_t option,
+                                               int32_t clippingBehaviour) {
+        (void)box;
+        (void)file;
+        (void)key;
+        (void)option;
+        (void)clippingBehaviour;
+        return 0;
+    }
     // Before output of the originals with adjusted size: the document's images placed far from
     // 100 % get their scaled copies (type 2 with adjusted set). A module without scaling makes none.
     [[nodiscard]] virtual int32_t CreateMediaJobs(const IxUIDRef &document, LBArray2 &errors, int32_t type,

@@ -105,9 +105,9 @@ public:
     void Log(const char *text, int32_t classMask, int32_t stamp);
     void LogText(const ZTWString &text, int32_t classMask, int32_t stamp);
     // The code's message; with finish set the running job is ended with the code as well.
-    void LogError(int32_t code, int32_t classMask, int32_t stamp, int32_t finish);
+    void LogError(int32_t code, int32_t classMask, int32_t stamp, int32_t finish) override;
     // Takes the settings over; with dump set the settings dump follows.
-    [[nodiscard]] int32_t SetSettings(const AutoSettings &from, int32_t dump);
+    [[nodiscard]] int32_t SetSettings(const AutoSettings &from, int32_t dump) override;
     // The settings dump: one stamped line each, never the SMTP password.
     void LogSettings();
     const AutoSettings &GetSettings() const { return settings; }

@@ -5,7 +5,6 @@
 #include "app/contracts/IModConfig.h"
 #include "app/core/ModAutomatOldPtr.h"
 #include "app/core/ModConfigPtr.h"
-#include "modules/automation/ModAutomatOld.h"
 #include "app/core/PaletteHandles.h"
 #include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -88,15 +87,15 @@ int32_t ModAutomatOldUI::EditSettings() {
     IModuleApp *app = GetApp();
     const ModAutomatOldUIPalettes &palettes = ModAutomatOldUIPalettesSlot.Get();
     ModConfigPtr configModule;
-    ModAutomatOldPtr handle;
-    auto *engine = handle ? dynamic_cast<ModAutomatOld *>(handle.Get()) : nullptr;
+    ModAutomatOldPtr engine;
     if (!app || !palettes.editSettings || !configModule)
         return 0;
     ConfigData *config = configModule->LoadSettings(app->GetConfig(), app->GetDatabaseConfig());
-    if (!engine || !config)
+    const AutoSettings *current = engine ? engine->GetJobSettings() : nullptr;
+    if (!current || !config)
         return 0;
     AutoSettings settings;
-    if (const int32_t rc = settings.Assign(engine->GetSettings()); rc != 0)
+    if (const int32_t rc = settings.Assign(*current); rc != 0)
         return rc;
     int32_t ok = 0;
     const int32_t rc = palettes.editSettings(settings, config, 0, ok);
@@ -173,9 +172,8 @@ void ModAutomatOldUI::UpdatePalettes() {
     // The engine refreshes between jobs and cannot stop for an alert: a failed read of the
     // queue goes to the automation's log.
     if (const int32_t rc = queue->Refresh(0); rc != 0)
-        if (ModAutomatOldPtr handle; handle)
-            if (auto *engine = dynamic_cast<ModAutomatOld *>(handle.Get()))
-                engine->LogError(rc, AutomatLogWriter::kClassError, 1, 0);
+        if (ModAutomatOldPtr engine; engine)
+            engine->LogError(rc, AutomatLogWriter::kClassError, 1, 0);
 }
 
 ZTWString ModAutomatOldUI::NextCycleText(int32_t seconds) {
@@ -200,10 +198,9 @@ void ModAutomatOldUI::ShowTimeToNextCycle(int32_t seconds) {
     if (!jobs)
         return;
     ZTWString text;
-    ModAutomatOldPtr handle;
-    const auto *engine = handle ? dynamic_cast<const ModAutomatOld *>(handle.Get()) : nullptr;
+    ModAutomatOldPtr engine;
     // No countdown while a cycle works its jobs.
-    if (engine && engine->AutomatIsActive() && !engine->_bCycleActive && seconds > 0) {
+    if (engine && engine->AutomatIsActive() && !engine->IsCycleActive() && seconds > 0) {
         text = NextCycleText(seconds);
         jobs->SetInWork(0);
     }

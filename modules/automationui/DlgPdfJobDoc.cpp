@@ -85,9 +85,8 @@ void PalPdfJobParams::InitControls() {
 
 int32_t PalPdfJobParams::FillJobSettings() {
     jobSettings.Clear();
-    ModAutomatJobsPtr jobsHandle;
+    ModAutomatJobsPtr jobs;
     IModAutomatOld *engine = ModAutomatJobs::Engine();
-    auto *jobs = jobsHandle ? dynamic_cast<ModAutomatJobs *>(jobsHandle.Get()) : nullptr;
     const AutoSettings *automatSettings = engine ? engine->GetJobSettings() : nullptr;
     if (!automatSettings || !jobs || !automatSettings->PdfGenerationEnabled)
         return 0;

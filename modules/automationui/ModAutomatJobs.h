@@ -49,7 +49,7 @@ public:
 
     // The job settings of the type (key, name), empty while the engine is missing or the type
     // may not be used: 11, 15 and 17 need PDF generation, 16 the PDF proof format.
-    [[nodiscard]] int32_t GetJobSettings(int16_t jobType, LBArray2 &settings) const;
+    [[nodiscard]] int32_t GetJobSettings(int16_t jobType, LBArray2 &settings) const override;
 
     // The pending list: an equal entry is kept once; a new one gets the next temporary key.
     [[nodiscard]] int32_t AddJob(const aquData &entry);

@@ -25,7 +25,6 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/export/ExportCatalogTypes.h"
 #include "modules/export/PalExportParams.h"
-#include "modules/export/ModExport.h"
 #include "app/core/ModExportPtr.h"
 
 #include <new>
@@ -61,9 +60,8 @@ void DlgExportDoc::CreateControls() {
     });
     auto *app = dynamic_cast<IModuleApp *>(App());
     settings->SetDataModelFactory(app ? app->GetDataModelFactory() : nullptr);
-    ModExportPtr registered;
     ZTWString vfsFolder;
-    if (const auto *exporter = dynamic_cast<const ModExport *>(registered.Get()))
+    if (ModExportPtr exporter; exporter)
         settings->SetVfsExport(exporter->GetVfsExportFolder(vfsFolder));
     settings->SetTreeReader([this](int32_t &catalogType, int32_t &catalog) {
         catalogType = GetTreeCatalogType();

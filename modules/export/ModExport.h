@@ -70,7 +70,8 @@ public:
 
     // Mode 1: resets the run's data; 0 without doing anything for an empty queue or another
     // mode, else the submission's code.
-    [[nodiscard]] int32_t StartTranslationExport(const std::vector<DocParam> &queue, const ExportSettings &settings);
+    [[nodiscard]] int32_t StartTranslationExport(const std::vector<DocParam> &queue,
+                                                 const ExportSettings &settings) override;
     // One transfer-server job (type 5, waiting) per queued document of a catalogue that has a
     // variant of the original type, the jobs of the original-language documents first. 0x100033
     // before anything is written without configuration or server; the first database error ends
@@ -101,7 +102,7 @@ public:
     // The images the document's copies left for the file server go there.
     void ExportImagesToServer();
     // false when no file-server folder is configured.
-    bool GetVfsExportFolder(ZTWString &folder) const;
+    bool GetVfsExportFolder(ZTWString &folder) const override;
 
     // The log of the run.
     [[nodiscard]] int32_t WriteLogFile();

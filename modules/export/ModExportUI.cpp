@@ -20,7 +20,6 @@
 #include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/export/DlgExportDoc.h"
-#include "modules/export/ModExport.h"
 
 #include <memory>
 #include <new>
@@ -122,8 +121,7 @@ int32_t ModExportUI::ExportDocuments(const IxUIDRef &document) {
         if (rc == 0 && newVersion)
             rc = StoreNewerVersion(document);
     }
-    ModExportPtr registered;
-    auto *exporter = dynamic_cast<ModExport *>(registered.Get());
+    ModExportPtr exporter;
     if (rc == 0 && !exporter)
         rc = ZTErr::ALLOCERR;
     std::unique_ptr<DlgExportDoc> dialog;

@@ -11,7 +11,7 @@
 
 class DataModelFactory;
 class IxUIDRef;
-class ModField;
+class IModField;
 class ZTWConfig;
 class _TDTxtRowArr3;
 class proKeyObj;
@@ -68,7 +68,7 @@ public:
     [[nodiscard]] int32_t UpdateAllFeaturePoints(const IxUIDRef &document) override;
     [[nodiscard]] int32_t RunUpdateFeaturePoints(const IxUIDRef &document) override;
     // The field module for the template texts and the story command (tests); else the registered one.
-    void SetFieldModule(ModField *fields) { m_fields = fields; }
+    void SetFieldModule(IModField *fields) { m_fields = fields; }
 
     // The delimiter as it goes into the interchange text of a frame: markup only when it was
     // read as a story document, every other delimiter as escaped characters.
@@ -81,10 +81,10 @@ public:
 
 private:
     DataModelFactory *Factory() const;
-    ModField *Fields() const;
+    IModField *Fields() const;
 
     DataModelFactory *m_factory; // not owned
-    ModField *m_fields = nullptr; // not owned
+    IModField *m_fields = nullptr; // not owned
     int32_t m_enabled = 0;
     ZTWString m_category;
     ZTWString m_text;

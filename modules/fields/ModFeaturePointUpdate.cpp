@@ -36,7 +36,6 @@
 #include "modules/components/CompScaner.h"
 #include "modules/fields/CmdPutStoryIntoDoc.h"
 #include "modules/fields/FeaturePointRows.h"
-#include "modules/fields/ModField.h"
 #include "tables/creator/TabTxt.h"
 #include "tables/document/TDTxtEle3.h"
 #include "tables/document/TDTxtRow3.h"
@@ -95,18 +94,17 @@ bool EndsInPlaceholder(const IxStory &story) {
 
 using namespace mod_feature_point_update;
 
-ModField *ModFeaturePoint::Fields() const {
+IModField *ModFeaturePoint::Fields() const {
     if (m_fields)
         return m_fields;
-    ModFieldPtr fields;
-    return dynamic_cast<ModField *>(fields.Get());
+    return ModFieldPtr().Get();
 }
 
 int32_t ModFeaturePoint::BuildFeaturePointRows(const IxUIDRef &document, const proKeyObj &elementKey,
                                                _TDTxtRowArr3 &rows) {
     rows.Clear();
     DataModelFactory *factory = Factory();
-    ModField *fields = Fields();
+    IModField *fields = Fields();
     const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
     DokSlug slug;
     if (!factory || !fields || !routines.getDocDbContext || IxSlugUtils::GetSlug(document, slug) != 1 ||
@@ -249,7 +247,7 @@ int32_t ModFeaturePoint::UpdateFeaturePoints(const IxUIDRef &document, const IxU
         if (const int32_t rc = StoryFromXMLText(text + AicStoryEnd(), content, 1, 1, 0))
             return rc;
     }
-    ModField *fields = Fields();
+    IModField *fields = Fields();
     auto *command = new (std::nothrow) CmdPutStoryIntoDoc(ZTWString(u"Feature points"), fields);
     if (!command)
         return ZTErr::ALLOCERR;

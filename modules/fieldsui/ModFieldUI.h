@@ -40,18 +40,18 @@ public:
     // Every placeholder that begins in [start, end) of the story becomes plain text (its text
     // stays); the document is redrawn and an error shown. 0 or the first error.
     [[nodiscard]] int32_t ConvertToPlainText(const IxUIDRef &document, const IxUIDRef &story, int32_t start,
-                                             int32_t end);
+                                             int32_t end) override;
 
     // The insert-all sheet of the type (1 template, 2 project type) placed into the document: every
     // field of the element type and article type (0: any), one line each. sheet: the new frame.
     // 0 or the first error; what was put stays.
     [[nodiscard]] int32_t PutAllPlaceholders(const IxUIDRef &document, int16_t sheetType, int32_t elementType,
-                                             int32_t articleType, IxUIDRef *sheet = nullptr);
+                                             int32_t articleType, IxUIDRef *sheet = nullptr) override;
 
     // The placeholder formats of the one selected page item with a placeholder-format slug of a
     // template document, edited in the component-template dialog's format mode with the
     // template's variant type; the document is saved when the user confirms. 0 or the first error.
-    [[nodiscard]] int32_t ReadPlaceholdersFromDoc(const IxUIDRef &document);
+    [[nodiscard]] int32_t ReadPlaceholdersFromDoc(const IxUIDRef &document) override;
 
     // The deferred update of message 1110: the frames noted after text edits are updated in the
     // front document once their due time has passed; until then 1110 is posted again. Nothing

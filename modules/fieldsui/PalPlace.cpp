@@ -76,7 +76,6 @@
 #include "modules/fields/ModField.h"
 #include "modules/fieldsui/CoreText.h"
 #include "modules/fieldsui/DlgAsn.h"
-#include "modules/fieldsui/ModFieldUI.h"
 #include "modules/fieldsui/PlaceholderPutting.h"
 #include "modules/fieldsui/PlaceholderRenewal.h"
 #include "modules/fieldsui/PlaceholderSheets.h"
@@ -939,10 +938,9 @@ int32_t PalPlace::UpdateSelectedPlaceholder() {
 int32_t PalPlace::ConvertToPlainText() {
     IxUIDRef document, frame, story;
     int32_t start = 0, end = 0;
-    auto *module = dynamic_cast<ModFieldUI *>(&m_fieldUI);
-    if (!module || !IxDocUtils::GetFrontDocument(document) || !TextSelection(frame, story, start, end))
+    if (!IxDocUtils::GetFrontDocument(document) || !TextSelection(frame, story, start, end))
         return 0;
-    return module->ConvertToPlainText(document, story, start, end);
+    return m_fieldUI.ConvertToPlainText(document, story, start, end);
 }
 
 int32_t PalPlace::InsertTableWithSelection() {
@@ -976,11 +974,10 @@ int32_t PalPlace::InsertTableWithSelection() {
 
 int32_t PalPlace::InsertAllPlaceholders() {
     IxUIDRef document;
-    auto *module = dynamic_cast<ModFieldUI *>(&m_fieldUI);
-    if (!module || !IxDocUtils::GetFrontDocument(document))
+    if (!IxDocUtils::GetFrontDocument(document))
         return 0;
-    return module->PutAllPlaceholders(document, placeholder_sheets::kTemplateSheet, m_filter.elementType,
-                                      m_filter.articleType);
+    return m_fieldUI.PutAllPlaceholders(document, placeholder_sheets::kTemplateSheet, m_filter.elementType,
+                                        m_filter.articleType, nullptr);
 }
 
 int32_t PalPlace::InsertFeaturePoints() {
@@ -1022,8 +1019,7 @@ void PalPlace::OnControlEvent(int32_t widgetId, int32_t event) {
         break;
     case kReadPlaceholdersButton:
         if (IxUIDRef document; IxDocUtils::GetFrontDocument(document))
-            if (auto *module = dynamic_cast<ModFieldUI *>(&m_fieldUI))
-                rc = module->ReadPlaceholdersFromDoc(document);
+            rc = m_fieldUI.ReadPlaceholdersFromDoc(document);
         break;
     case kPlainTextButton:
         rc = ConvertToPlainText();

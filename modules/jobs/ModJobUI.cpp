@@ -77,7 +77,7 @@ int32_t ModJobUI::CreatePalettes() {
     IModuleApp *app = GetApp();
     if (!app || app->GetAutomationMode() || m_palette)
         return 0;
-    m_palette = new (std::nothrow) PalJobList(*app);
+    m_palette = new (std::nothrow) PalJobList(*app, this);
     if (!m_palette)
         return ZTErr::ALLOCERR;
     if (!m_palette->GetImpl())

@@ -6,7 +6,6 @@
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModDokuPtr.h"
 #include "app/core/ModJobPtr.h"
-#include "app/core/ModJobUIPtr.h"
 #include "app/contracts/IModuleApp.h"
 #include "app/ui/DlgError.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -144,8 +143,9 @@ void RestrictToUser(DataModelFactory *factory, JobUserCriteriumData &criteria) {
 
 using namespace pal_job_list;
 
-PalJobList::PalJobList(IModuleApp &app)
-    : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId), m_listData(&app) {
+PalJobList::PalJobList(IModuleApp &app, ModJobUI *ui)
+    : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId), m_ui(ui),
+      m_listData(&app) {
     ZTDiscard(m_featureIds.Add(kFeatureJobList), "without the feature the palette is offered everywhere");
     for (const int32_t kind : kKindOf)
         ZTDiscard(m_kinds.Add(kind), "out of memory a kind is not shown");
@@ -739,9 +739,7 @@ int32_t PalJobList::EditJob() {
 
 int32_t PalJobList::OpenJob() {
     const int32_t selected = FirstSelectedJob();
-    ModJobUI *ui = nullptr;
-    if (ModJobUIPtr handle; handle)
-        ui = dynamic_cast<ModJobUI *>(handle.Get());
+    ModJobUI *ui = m_ui;
     int32_t rc = 0;
     ZTObjArr changed;
     if (!ui || !ui->OpenSingleAttachment(aufKeyObj(selected), changed)) {
@@ -774,9 +772,7 @@ int32_t PalJobList::OpenJob() {
 
 int32_t PalJobList::ShowJobAssets() {
     const int32_t selected = FirstSelectedJob();
-    ModJobUI *ui = nullptr;
-    if (ModJobUIPtr handle; handle)
-        ui = dynamic_cast<ModJobUI *>(handle.Get());
+    ModJobUI *ui = m_ui;
     if (selected == 0 || !ui)
         return 0;
     ClientJobMgr jobs(GetApp().GetDataModelFactory());

@@ -25,6 +25,7 @@ class IxPopup;
 class IxStaticText;
 class JobUserCriteriumData;
 class IModuleApp;
+class ModJobUI;
 
 class PalJobList : public PalBasePalette {
 public:
@@ -42,7 +43,9 @@ public:
     // "You are not allowed to set the selected jobs to done."
     static constexpr int32_t kMayNotSetDone = 0x100018;
 
-    explicit PalJobList(IModuleApp &app);
+    // ui: the module that made the list, which opens the jobs' documents and assets; a list
+    // without it only shows the jobs.
+    explicit PalJobList(IModuleApp &app, ModJobUI *ui = nullptr);
     ~PalJobList() override;
     PalJobList(const PalJobList &) = delete;
     PalJobList &operator=(const PalJobList &) = delete;
@@ -110,6 +113,7 @@ private:
     void SelectFilterEntry();
     [[nodiscard]] int32_t SaveJob(int32_t mode, int32_t jobKey);
 
+    ModJobUI *m_ui; // not owned
     LanguageContext m_language;
     JobListBoxData m_listData;
     std::unique_ptr<JobUserCriteriumData> m_criteria;

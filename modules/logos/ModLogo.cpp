@@ -163,7 +163,7 @@ int32_t ModLogo::CreatePalettes() {
     if (!app || app->GetAutomationMode() || PalLogoPtr())
         return 0;
     // The window manager owns the palette from here.
-    return new (std::nothrow) PalLogo(*app) ? 0 : ZTErr::ALLOCERR;
+    return new (std::nothrow) PalLogo(*app, *this) ? 0 : ZTErr::ALLOCERR;
 }
 
 PalLogo *ModLogo::GetPalette() const {

@@ -121,8 +121,8 @@ bool ContainsVariant(const ZTObjArr &list, const ZTObject &key) {
 
 using namespace pal_logo;
 
-PalLogo::PalLogo(IModuleApp &app)
-    : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleText, kConfigId) {}
+PalLogo::PalLogo(IModuleApp &app, ModLogo &module)
+    : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleText, kConfigId), m_module(module) {}
 
 // The controls let go of the controller and the thumbnails before they go.
 PalLogo::~PalLogo() {

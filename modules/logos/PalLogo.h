@@ -28,6 +28,7 @@ class DunkaLogoTreeLoader;
 class LogoImageListData;
 class LogoTreeCtrlData;
 class LogoTreeLoader;
+class ModLogo;
 class ZTObjHashTable;
 class IxUIDRef;
 class komKeyObj;
@@ -45,7 +46,8 @@ public:
     static constexpr int32_t kButtonCount = 15;
     static constexpr int32_t kTree = view_pal_logo::kPanel;
 
-    explicit PalLogo(IModuleApp &app);
+    // module: the logos module that made the palette, which makes its changes.
+    PalLogo(IModuleApp &app, ModLogo &module);
     ~PalLogo() override;
     PalLogo(const PalLogo &) = delete;
     PalLogo &operator=(const PalLogo &) = delete;
@@ -168,6 +170,7 @@ private:
     bool DraggableVariant(lvaKeyObj &variant);
     void LayoutPanes();
 
+    ModLogo &m_module;
     IxImageButton *m_buttons[kButtonCount] = {};
     IxStaticText *m_catalogTypeLabel = nullptr;
     IxPopup *m_catalogTypePopup = nullptr;

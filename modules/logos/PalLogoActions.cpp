@@ -7,7 +7,6 @@
 #include "app/contracts/IModContext.h"
 #include "app/core/ModCompUIPtr.h"
 #include "app/core/ModContextPtr.h"
-#include "app/core/ModLogoPtr.h"
 #include "app/core/ModPictUIPtr.h"
 #include "app/contracts/IModPictUI.h"
 #include "app/contracts/IModuleApp.h"
@@ -61,11 +60,6 @@ constexpr int32_t kMaxNameLength = 80;
 // The kind of a component made from a logo variant.
 constexpr int16_t kLogoComponent = 5;
 constexpr const char *kSearchSection = "LogoSearch";
-
-ModLogo *Module() {
-    ModLogoPtr handle;
-    return handle ? dynamic_cast<ModLogo *>(handle.Get()) : nullptr;
-}
 
 bool Ask(int32_t textId) {
     return IxModalAlert(GetTextById(textId), IxAlertYes | IxAlertNo, 1, IxAlertNo) == IxAlertYes;
@@ -296,8 +290,7 @@ int32_t PalLogo::EditLogo(const lgoKeyObj &logo) {
 }
 
 int32_t PalLogo::EditVariant(const lgoKeyObj &logo, const lvaKeyObj &variant) {
-    ModLogo *module = Module();
-    return module ? module->EditVariant(m_catalogType, logo, variant) : 0;
+    return m_module.EditVariant(m_catalogType, logo, variant);
 }
 
 int32_t PalLogo::RefreshTreeLogos(const ZTObjArr &logos) {
@@ -350,9 +343,6 @@ int32_t PalLogo::NewLogo() {
 }
 
 int32_t PalLogo::DeleteLogo(const lgoKeyObj &parent, const lgoKeyObj &logo) {
-    ModLogo *module = Module();
-    if (!module)
-        return 0;
     DlgTwoRadioButtons choice(kDeleteLogoText);
     choice.firstTextId = kOnlyHereText;
     choice.secondTextId = kEverywhereText;
@@ -367,10 +357,10 @@ int32_t PalLogo::DeleteLogo(const lgoKeyObj &parent, const lgoKeyObj &logo) {
         // Its last place takes the logo with it: that is asked first.
         if ((!row || row->GetParentKeys().GetCount() <= 1) && !Ask(kDeleteLastText))
             return 0;
-        return module->DeleteLogoOccurrence(parent, logo);
+        return m_module.DeleteLogoOccurrence(parent, logo);
     }
     if (choice.selection == 2 && Ask(kDeleteEverywhereText))
-        return module->DeleteLogo(logo);
+        return m_module.DeleteLogo(logo);
     return 0;
 }
 
@@ -389,11 +379,10 @@ int32_t PalLogo::ForgetDeletedLogo(const lgoKeyObj &logo) {
 }
 
 int32_t PalLogo::DeleteVariants(const ZTObjArr &variants) {
-    ModLogo *module = Module();
-    if (!module || variants.GetCount() == 0 || !Ask(kDeleteVariantsText))
+    if (variants.GetCount() == 0 || !Ask(kDeleteVariantsText))
         return 0;
     for (int32_t i = 0; i < variants.GetCount(); ++i)
-        if (const int32_t rc = module->DeleteVariant(*static_cast<const lvaKeyObj *>(variants.GetAt(i))))
+        if (const int32_t rc = m_module.DeleteVariant(*static_cast<const lvaKeyObj *>(variants.GetAt(i))))
             return rc;
     return 0;
 }
@@ -510,8 +499,7 @@ int32_t PalLogo::PutVariantIntoDoc(int32_t place) {
             IxUIDRefList created;
             return pictures->PutImageAsNewBox(asset, placed, created, nullptr);
         }
-    ModLogo *module = Module();
-    return module ? module->PutVariantIntoDoc(front, variant) : 0;
+    return m_module.PutVariantIntoDoc(front, variant);
 }
 
 int32_t PalLogo::AssetKeyOfVariant(const lvaKeyObj &variant) {
@@ -552,8 +540,7 @@ int32_t PalLogo::AssignVariantToComponent(const lvaKeyObj &variant) {
 
 int32_t PalLogo::ReadVariantFromDoc(const lvaKeyObj &variant) {
     IxUIDRef front;
-    ModLogo *module = Module();
-    if (!module || !IxDocUtils::GetFrontDocument(front))
+    if (!IxDocUtils::GetFrontDocument(front))
         return 0;
     int32_t answer = IxAlertYes;
     if (!m_dunka)
@@ -565,30 +552,28 @@ int32_t PalLogo::ReadVariantFromDoc(const lvaKeyObj &variant) {
     ktyKeyObj type;
     if (ModContextPtr context; context)
         context->GetCatalogType(type);
-    return module->ReadVariantFromDoc(m_context.GetLogoKey(), type, m_variantType, 1, variant);
+    return m_module.ReadVariantFromDoc(m_context.GetLogoKey(), type, m_variantType, 1, variant);
 }
 
 int32_t PalLogo::ReadNewVariantFromDoc() {
     IxUIDRef front;
-    ModLogo *module = Module();
     ModContextPtr context;
-    if (!module || !context || !IxDocUtils::GetFrontDocument(front))
+    if (!context || !IxDocUtils::GetFrontDocument(front))
         return 0;
     ktyKeyObj type;
     context->GetCatalogType(type);
-    return module->ReadNewVariantFromDoc(m_context.GetLogoKey(), type, m_variantType, 1);
+    return m_module.ReadNewVariantFromDoc(m_context.GetLogoKey(), type, m_variantType, 1);
 }
 
 int32_t PalLogo::InsertDunkaPlaceholders() {
     IxUIDRefList items;
     IxUIDRef front;
     lvaKeyObj variant;
-    ModLogo *module = Module();
-    if (!module || !m_dunka || !IxDocUtils::GetFrontDocument(front) || !IxLayoutUtils::GetSelection(&items, 0) ||
+    if (!m_dunka || !IxDocUtils::GetFrontDocument(front) || !IxLayoutUtils::GetSelection(&items, 0) ||
         items.GetCount() != 1 || !IxLayObjUtils::IsTextFrame(*items.GetAt(0)) ||
         !m_dunkaTreeData->GetSelectedVariant(variant))
         return 0;
-    return module->InsertDunkaPlaceholders(*items.GetAt(0), variant);
+    return m_module.InsertDunkaPlaceholders(*items.GetAt(0), variant);
 }
 
 void PalLogo::TreeDoubleClicked() {

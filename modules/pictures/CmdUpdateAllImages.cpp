@@ -1,6 +1,5 @@
 #include "modules/pictures/CmdUpdateAllImages.h"
 
-#include "app/core/ModPictPtr.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxCmdUtils.h"
@@ -8,20 +7,17 @@
 
 #include <new>
 
-CmdUpdateAllImages::CmdUpdateAllImages() : IxCommand(GetTextById(kName), kKind) {}
+CmdUpdateAllImages::CmdUpdateAllImages(ModPict &pictures)
+    : IxCommand(GetTextById(kName), kKind), m_pictures(pictures) {}
 
 int32_t CmdUpdateAllImages::Do() {
-    ModPictPtr handle;
-    auto *pictures = dynamic_cast<ModPict *>(handle.Get());
-    if (!pictures)
-        return 0;
-    return pictures->UpdateAllImages(GetTarget(), variantKey != 0 ? &variantKey : nullptr, reload, skipPreload,
-                                     keepUnchanged);
+    return m_pictures.UpdateAllImages(GetTarget(), variantKey != 0 ? &variantKey : nullptr, reload, skipPreload,
+                                      keepUnchanged);
 }
 
 int32_t ModPict::RunUpdateAllImages(const IxUIDRef &document, const int32_t *variantKey, int32_t reload,
                                     int32_t skipPreload, int32_t keepUnchanged) {
-    auto *command = new (std::nothrow) CmdUpdateAllImages;
+    auto *command = new (std::nothrow) CmdUpdateAllImages(*this);
     if (!command)
         return ZTErr::ALLOCERR;
     command->application = GetApp();

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class IModuleApp;
+class ModPict;
 
 class CmdUpdateAllImages : public IxCommand {
 public:
@@ -15,9 +16,9 @@ public:
     // Shared with the command that puts an asset into one box; commands are told apart by class.
     static constexpr int32_t kKind = 69;
 
-    CmdUpdateAllImages();
+    explicit CmdUpdateAllImages(ModPict &pictures);
 
-    // The pass of the pictures module over the command's target; 0 without the module.
+    // The pictures module's pass over the command's target.
     [[nodiscard]] int32_t Do() override;
     [[nodiscard]] int32_t Undo() override { return 0; }
     [[nodiscard]] int32_t Redo() override { return 0; }
@@ -30,4 +31,7 @@ public:
     int32_t keepUnchanged = 0;
     // The document variant being updated; 0 for none.
     int32_t variantKey = 0;
+
+private:
+    ModPict &m_pictures;
 };

@@ -39,7 +39,6 @@
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ComponentRightsMgr.h"
-#include "modules/pictures/ModPict.h"
 #include "modules/pictures/PictFunctions.h"
 #include "modules/templates/UniqueName.h"
 
@@ -84,8 +83,7 @@ int32_t CmdUpdateImageInDoc::Apply(const bldKeyObj &key, bool placing) {
 }
 
 void CmdUpdateImageInDoc::ApplySteps(const bldKeyObj &key, bool placing) {
-    ModPictPtr handle;
-    auto *pictures = dynamic_cast<ModPict *>(handle.Get());
+    ModPictPtr pictures;
     // A box that is gone (or no longer a frame for images) has nothing to update.
     if (!pictures || !IxLayObjUtils::IsGraphicFrame(box))
         return;

@@ -112,7 +112,7 @@ int32_t ModPict::CreateReceivers() {
     if (IxDocEventManager::Get() && !new (std::nothrow) ModPictDocEventReceiver(*this, GetApp()))
         return ZTErr::ALLOCERR;
     if (IxMsgEventManager::Get()) {
-        auto *messages = new (std::nothrow) ModPictMsgEventReceiver(GetApp());
+        auto *messages = new (std::nothrow) ModPictMsgEventReceiver(*this, GetApp());
         if (!messages)
             return ZTErr::ALLOCERR;
         if (const int32_t rc = messages->Subscribe(MessageIds::kDocumentOpened); rc != 0)

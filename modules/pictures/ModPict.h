@@ -135,6 +135,8 @@ public:
     [[nodiscard]] int32_t UpdateImage(const IxUIDRef &box, int32_t option, int32_t logVersionChange,
                                       const int32_t *variantKey, int32_t keepUnchanged, int32_t keepKind,
                                       int32_t *pathChanged) override;
+    [[nodiscard]] int32_t InstallImage(const IxUIDRef &box, const ZTWPath &file, int32_t key, int32_t option,
+                                       int32_t clippingBehaviour) override;
     // The check-log entry that a box's asset got a new version (kind 27), filed under the
     // variant file; nothing when the check log is off ("ShowWhenOpenOrSave").
     static constexpr int32_t kImageUpdatedText = 0x10B001C;

@@ -38,6 +38,7 @@
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxImageInstallSettings.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxBldSlug.h"
 #include "ix/storage/IxSlugUtils.h"
@@ -299,6 +300,35 @@ bool ModPict::LoadsBoxesInJob() {
         number = settings->GetData().jself1i;
     // The job's settings say whether its kind loads; updates of kind wish -1 run anyway.
     return !(number == kJobSettingsSkipLoad && (job.aqujobs == 11 || job.aqujobs == 15));
+}
+
+int32_t ModPict::InstallImage(const IxUIDRef &box, const ZTWPath &file, int32_t key, int32_t option,
+                              int32_t clippingBehaviour) {
+    IModuleApp *app = GetApp();
+    const ZTWString pathText = file.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
+    ModAutomatOldPtr automat;
+    if (automat && automat->AutomatIsActive()) {
+        ZTWString line(u"   ");
+        line += pathText;
+        ZTDiscard(automat->AutomatLogText(line), "the automation log is a record, not a step");
+    } else if (AppErrHand *errors = app ? app->GetErrorHandler() : nullptr; errors && GetPictureTrace()) {
+        ZTString line("Install image: ");
+        line += ZTWideToString(pathText, 65001);
+        ZTString number;
+        number.Format(" (%ld)", static_cast<long>(option));
+        line += number;
+        ZTDiscard(errors->WriteLogA(line), "a trace line that cannot be written changes nothing");
+    }
+    IxImageInstallSettings settings(option, clippingBehaviour);
+    settings.SetPdfCrop(GetPdfCrop());
+    settings.SetPdfTransparent(GetPdfTransparency());
+    const int32_t rc = IxLayObjUtils::InstallImage(box, file, settings);
+    if (rc != 0)
+        return rc;
+    ZTPictCon2 *connector = GetPictCon();
+    if (FileManager *files = connector ? connector->GetFileManager() : nullptr)
+        files->ProtectImage(key, 1);
+    return 0;
 }
 
 int32_t ModPict::LoadImage(const IxUIDRef &box, int32_t kindWish, int32_t scale, int32_t assetFileNames) {

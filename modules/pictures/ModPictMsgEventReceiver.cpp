@@ -31,7 +31,7 @@ int32_t ModPictMsgEventReceiver::UpdateOpenedDocument(const IxUIDRef &document) 
     DataModelFactory *factory = m_app->GetDataModelFactory();
     if (!factory || GetDocDbContext(factory, document) || LoadVgbOfObject(factory, document))
         return 0;
-    auto *command = new (std::nothrow) CmdUpdateAllImages;
+    auto *command = new (std::nothrow) CmdUpdateAllImages(m_module);
     if (!command)
         return ZTErr::ALLOCERR;
     command->application = m_app;

@@ -1,5 +1,5 @@
 // The pictures module's receiver of the messages that concern images. It registers with its manager when made, which
-// owns it from then on, and keeps the application for the handlers.
+// owns it from then on, and keeps its module and the application for the handlers.
 #pragma once
 
 #include "ix/core/IxMsgEventReceiver.h"
@@ -8,12 +8,14 @@
 
 class IxUIDRef;
 class IModuleApp;
+class ModPict;
 
 class ModPictMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
-    // The application is not owned and may be null.
-    explicit ModPictMsgEventReceiver(IModuleApp *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
+    // Neither is owned; the application may be null.
+    ModPictMsgEventReceiver(ModPict &module, IModuleApp *app)
+        : IxMsgEventReceiver(kPriority), m_module(module), m_app(app) {}
     ~ModPictMsgEventReceiver() override = default;
 
     IModuleApp *GetApp() const { return m_app; }
@@ -26,5 +28,6 @@ public:
     [[nodiscard]] int32_t UpdateOpenedDocument(const IxUIDRef &document);
 
 private:
+    ModPict &m_module;
     IModuleApp *m_app;
 };

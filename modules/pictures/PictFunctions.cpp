@@ -191,35 +191,8 @@ bool PictGetImageKeys(const IxUIDRef &scope, ZTKeyArr &keys, int32_t) {
 
 int32_t PictInstallImage(const IxUIDRef &box, const ZTWPath &file, int32_t key, int32_t option,
                          int32_t clippingBehaviour) {
-    ModPictPtr handle;
-    auto *pictures = dynamic_cast<ModPict *>(handle.Get());
-    if (!pictures)
-        return 0;
-    IModuleApp *app = pictures->GetApp();
-    const ZTWString pathText = file.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
-    ModAutomatOldPtr automat;
-    if (automat && automat->AutomatIsActive()) {
-        ZTWString line(u"   ");
-        line += pathText;
-        ZTDiscard(automat->AutomatLogText(line), "the automation log is a record, not a step");
-    } else if (AppErrHand *errors = app ? app->GetErrorHandler() : nullptr; errors && pictures->GetPictureTrace()) {
-        ZTString line("Install image: ");
-        line += ZTWideToString(pathText, 65001);
-        ZTString number;
-        number.Format(" (%ld)", static_cast<long>(option));
-        line += number;
-        ZTDiscard(errors->WriteLogA(line), "a trace line that cannot be written changes nothing");
-    }
-    IxImageInstallSettings settings(option, clippingBehaviour);
-    settings.SetPdfCrop(pictures->GetPdfCrop());
-    settings.SetPdfTransparent(pictures->GetPdfTransparency());
-    const int32_t rc = IxLayObjUtils::InstallImage(box, file, settings);
-    if (rc != 0)
-        return rc;
-    ZTPictCon2 *connector = pictures->GetPictCon();
-    if (FileManager *files = connector ? connector->GetFileManager() : nullptr)
-        files->ProtectImage(key, 1);
-    return 0;
+    ModPictPtr pictures;
+    return pictures ? pictures->InstallImage(box, file, key, option, clippingBehaviour) : 0;
 }
 
 int32_t PictPlaceFileByPath(const IxUIDRef &box, const ZTWString &path) {

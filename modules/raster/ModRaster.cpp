@@ -1,6 +1,5 @@
 #include "modules/raster/ModRaster.h"
 
-#include "app/core/ModRasterPtr.h"
 #include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -224,7 +223,7 @@ int32_t ModRaster::PageNumberAt(const IxUIDRef &document, const ZTRealPoint &poi
 
 int32_t ModRaster::PutElementLayout(const IxUIDRef &document, const vgbKeyObj &docTemplate, const rafKeyObj &layout,
                                     const rfpKeyObj *field, int32_t pageNumber, const ZTRealPoint &point) {
-    auto *command = new (std::nothrow) CmdPutRasterElementIntoDoc(GetFactory(), m_group);
+    auto *command = new (std::nothrow) CmdPutRasterElementIntoDoc(*this, GetFactory(), m_group);
     if (!command)
         return ZTErr::ALLOCERR;
     int32_t rc = 0;
@@ -274,7 +273,7 @@ int32_t ModRaster::PutElementLayoutOnPage(const IxUIDRef &document, const vgbKey
 
 int32_t ModRaster::PutRasterPageIntoDoc(const IxUIDRef &document, const vgbKeyObj &docTemplate,
                                         const rasKeyObj &layout) {
-    auto *command = new (std::nothrow) CmdPutRasterPageIntoDoc(GetFactory());
+    auto *command = new (std::nothrow) CmdPutRasterPageIntoDoc(*this, GetFactory());
     if (!command)
         return ZTErr::ALLOCERR;
     command->SetKeys(docTemplate, layout);
@@ -288,7 +287,7 @@ int32_t ModRaster::PutRasterPageAt(const IxUIDRef &document, const vgbKeyObj &do
     const int32_t pageNumber = PageNumberAt(document, point, rc);
     if (rc != 0)
         return rc;
-    auto *command = new (std::nothrow) CmdPutRasterPageIntoDoc(GetFactory());
+    auto *command = new (std::nothrow) CmdPutRasterPageIntoDoc(*this, GetFactory());
     if (!command)
         return ZTErr::ALLOCERR;
     command->SetKeys(docTemplate, layout);
@@ -419,11 +418,6 @@ int32_t ModRaster::UpdateGridFromDoc(const IxUIDRef &document, const grdKeyObj &
 
 int32_t ModRaster::DeleteGridFromDatabase(const grdKeyObj &grid) {
     return RasterMgr(GetFactory()).DeleteGrid(grid);
-}
-
-ModRaster *FindModRaster() {
-    ModRasterPtr module;
-    return dynamic_cast<ModRaster *>(module.Get());
 }
 
 ModVeskLayoutBase *MakeModRaster() {

@@ -262,8 +262,5 @@ private:
     ElementLayoutDialog m_elementDialog;
 };
 
-// The module through its handle; null when it is not installed.
-ModRaster *FindModRaster();
-
 // The start-up's maker: a new module, or null when memory is short.
 ModVeskLayoutBase *MakeModRaster();

@@ -64,17 +64,14 @@ int32_t ModRasterDocDragReceiver::FrontTemplate() const {
 
 int32_t ModRasterDocDragReceiver::Measure(IxStorageReader &reader, int32_t &key, ZTRealRect &bounds) const {
     bounds.SetZero();
-    ModRaster *module = FindModRaster();
-    if (!module)
-        return InErr::UNKNOWN_ERROR;
     KeyMessage message(reader.GetType());
     if (const int32_t rc = reader.Read(message))
         return rc;
     key = message.m_key;
     if (reader.GetType() == kElementLayout)
-        return module->GetElementLayoutBounds(rafKeyObj(key), 1, bounds);
+        return m_module.GetElementLayoutBounds(rafKeyObj(key), 1, bounds);
     if (reader.GetType() == kPageLayout)
-        return module->GetRasterPageBounds(rasKeyObj(key), bounds, 0);
+        return m_module.GetRasterPageBounds(rasKeyObj(key), bounds, 0);
     return InErr::UNKNOWN_ERROR;
 }
 
@@ -109,9 +106,8 @@ int32_t ModRasterDocDragReceiver::CanDropAt(const ZTRealPoint &point, IxStorageR
 
 int32_t ModRasterDocDragReceiver::OnDrop(const ZTRealPoint &point, IxStorageReader &reader) {
     const int32_t docTemplate = FrontTemplate();
-    ModRaster *module = FindModRaster();
     IxUIDRef front;
-    if (docTemplate == 0 || !module || !IxDocUtils::GetFrontDocument(front))
+    if (docTemplate == 0 || !IxDocUtils::GetFrontDocument(front))
         return 0;
     int32_t key = 0;
     ZTRealRect bounds;
@@ -122,9 +118,9 @@ int32_t ModRasterDocDragReceiver::OnDrop(const ZTRealPoint &point, IxStorageRead
     if (rc == 0)
         rc = FindSpreadAt(front, corner, spread, area);
     if (rc == 0 && reader.GetType() == kElementLayout)
-        rc = module->PutElementLayoutAt(front, vgbKeyObj(docTemplate), rafKeyObj(key), spread, corner);
+        rc = m_module.PutElementLayoutAt(front, vgbKeyObj(docTemplate), rafKeyObj(key), spread, corner);
     else if (rc == 0)
-        rc = module->PutRasterPageAt(front, vgbKeyObj(docTemplate), rasKeyObj(key), spread, corner);
+        rc = m_module.PutRasterPageAt(front, vgbKeyObj(docTemplate), rasKeyObj(key), spread, corner);
     if (rc != 0)
         IxErrorAlert(rc);
     return rc;

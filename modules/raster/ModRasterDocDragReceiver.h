@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class IModuleApp;
+class ModRaster;
 class ZTRealRect;
 
 class ModRasterDocDragReceiver : public IxDocDragReceiver {
@@ -16,7 +17,8 @@ public:
     // The Ix box type whose host class the drop feedback shows.
     static constexpr int32_t kFeedbackBoxType = 2;
 
-    explicit ModRasterDocDragReceiver(IModuleApp *app) : m_app(app) {}
+    // Neither is owned; the application may be null.
+    ModRasterDocDragReceiver(ModRaster &module, IModuleApp *app) : m_module(module), m_app(app) {}
     ~ModRasterDocDragReceiver() override = default;
 
     // 1 for the two kinds over a template document while nothing is selected.
@@ -35,6 +37,7 @@ private:
     // The front document's template key from its template slug; 0 without one.
     int32_t FrontTemplate() const;
 
+    ModRaster &m_module;
     IModuleApp *m_app;
 };
 

@@ -96,16 +96,15 @@ int32_t ModRasterLayoutEventReceiverUI::RenumberCopies(const IxUIDRefList &sourc
         Collect(raster, InstanceOf(*from.GetAt(i), kRasterInstance));
         Collect(layout, InstanceOf(*from.GetAt(i), kLayoutInstance));
     }
-    ModRaster *module = FindModRaster();
     ModVgbPtr templates;
-    if (!module || !templates)
+    if (!templates)
         return 0;
     const vgbKeyObj key(templateSlug.vgbkey);
     std::vector<int32_t> newRaster;
     std::vector<int32_t> newLayout;
     int32_t rc = 0;
     for (size_t i = 0; i < raster.size() && rc == 0; ++i)
-        newRaster.push_back(module->TakeInstanceNumber(key, rc));
+        newRaster.push_back(m_module.TakeInstanceNumber(key, rc));
     for (size_t i = 0; i < layout.size() && rc == 0; ++i) {
         const int32_t number = templates->GetNextInstance(key);
         rc = templates->SetNextInstance(key, number + 1);

@@ -8,10 +8,12 @@
 #include <cstdint>
 
 class IModuleApp;
+class ModRaster;
 
 class ModRasterLayoutEventReceiverUI : public IxLayoutEventReceiver {
 public:
-    explicit ModRasterLayoutEventReceiverUI(IModuleApp *app) : m_app(app) {}
+    // Neither is owned; the application may be null.
+    ModRasterLayoutEventReceiverUI(ModRaster &module, IModuleApp *app) : m_module(module), m_app(app) {}
     ~ModRasterLayoutEventReceiverUI() override = default;
 
     // Source item i and copy i correspond; nested items are walked too. The first error is shown.
@@ -24,5 +26,6 @@ public:
     IModuleApp *GetApp() const { return m_app; }
 
 private:
+    ModRaster &m_module;
     IModuleApp *m_app;
 };

@@ -8,13 +8,16 @@
 #include <cstdint>
 
 class IModuleApp;
+class ModRaster;
 class vgbKeyObj;
 
 class ModRasterMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
 
-    explicit ModRasterMsgEventReceiver(IModuleApp *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
+    // Neither is owned; the application may be null.
+    ModRasterMsgEventReceiver(ModRaster &module, IModuleApp *app)
+        : IxMsgEventReceiver(kPriority), m_module(module), m_app(app) {}
     ~ModRasterMsgEventReceiver() override = default;
 
     // The ids in the order the palettes expect them.
@@ -31,5 +34,6 @@ private:
     // 0 a database document made from it).
     void ShowTemplate(const vgbKeyObj &docTemplate, int32_t edit, int32_t force);
 
+    ModRaster &m_module;
     IModuleApp *m_app;
 };

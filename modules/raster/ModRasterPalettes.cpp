@@ -110,13 +110,10 @@ PalRasterPages *ModRaster::GetRasterPagesPalette() const {
 }
 
 void ModRasterMsgEventReceiver::ShowTemplate(const vgbKeyObj &docTemplate, int32_t edit, int32_t force) {
-    ModRaster *module = FindModRaster();
-    if (!module)
-        return;
     int32_t rc = 0;
-    if (PalElementLayouts *layouts = module->GetElementLayoutsPalette())
+    if (PalElementLayouts *layouts = m_module.GetElementLayoutsPalette())
         rc = layouts->ShowTemplateDocument(docTemplate, edit, force);
-    if (PalRasterPages *pages = module->GetRasterPagesPalette())
+    if (PalRasterPages *pages = m_module.GetRasterPagesPalette())
         if (const int32_t shown = pages->ShowTemplateDocument(docTemplate, edit, force); rc == 0)
             rc = shown;
     if (rc != 0)
@@ -124,9 +121,8 @@ void ModRasterMsgEventReceiver::ShowTemplate(const vgbKeyObj &docTemplate, int32
 }
 
 void ModRasterMsgEventReceiver::ToPalettes(int32_t id, IxStorageReader &reader) {
-    ModRaster *module = FindModRaster();
-    PalElementLayouts *layouts = module ? module->GetElementLayoutsPalette() : nullptr;
-    PalRasterPages *pages = module ? module->GetRasterPagesPalette() : nullptr;
+    PalElementLayouts *layouts = m_module.GetElementLayoutsPalette();
+    PalRasterPages *pages = m_module.GetRasterPagesPalette();
     DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
     // The guide-grid list follows the front document's catalogue type.
     if (id == MessageIds::kCurrentDocumentFile || id == MessageIds::kCurrentTemplateDocument ||

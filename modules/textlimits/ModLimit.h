@@ -53,11 +53,11 @@ public:
     // With text limits on outside automation: the special fonts among the host's font families.
     // A family list the host refuses leaves none and is the result.
     [[nodiscard]] int32_t LoadHostSpecialFonts();
-    int32_t IsSpecialFontAllowed(int16_t hostFontIndex) const;
+    int32_t IsSpecialFontAllowed(int16_t hostFontIndex) const override;
     // 1 with text limits on for a database document while no unattended work runs.
-    int32_t IsLimitActive(const IxUIDRef &document) const;
+    int32_t IsLimitActive(const IxUIDRef &document) const override;
     // 0 with the outputs untouched when no scale limit is set.
-    [[nodiscard]] int32_t GetImageScaleLimits(double &minimum, double &maximum, int32_t &equalScaling) const;
+    [[nodiscard]] int32_t GetImageScaleLimits(double &minimum, double &maximum, int32_t &equalScaling) const override;
 
     int32_t GetUseLimitText() const override { return useLimitText; }
     // The definition of the template in the key's variant type, else (when allowed) in variant
@@ -66,29 +66,34 @@ public:
                                               LimitTextDefinition &definition, int32_t allowFallback) override;
 
     const LBArray2 &GetSpecialFonts() const { return specialFonts; }
+    const LBArray2 *GetSpecialFontList() const override { return &specialFonts; }
+    int32_t GetUseLimitLanguage() const override { return useLimitLanguage; }
+    int32_t GetForbiddenFaceMask() const override { return forbiddenFaceMask; }
 
     // The decisions on a database document's frames. A failing rights call or slug read counts
     // as no permission or no slug; nothing is reported.
     // 1 when the user may change neither the document's layout nor its text layout.
-    int32_t IsUserRestricted(const IxUIDRef &document) const;
+    int32_t IsUserRestricted(const IxUIDRef &document) const override;
     // 1 for a style of the document that the item's limit definition, when it has one, lists.
-    int32_t IsParagraphStyleAllowed(const IxUIDRef &document, const IxUIDRef &item, const ZTWString &name);
+    int32_t IsParagraphStyleAllowed(const IxUIDRef &document, const IxUIDRef &item, const ZTWString &name) override;
     // 1 for a character style of the document that the definition allows with the paragraph
     // style (under it or with every paragraph style).
     int32_t IsCharacterStyleAllowed(const IxUIDRef &document, const IxUIDRef &item, const ZTWString &characterStyle,
-                                    const ZTWString &paragraphStyle);
+                                    const ZTWString &paragraphStyle) override;
     // The definition's first paragraph style when the document has it, else "[Basic Paragraph]"
     // when the document has that; non-zero without document or item or the document's styles.
-    [[nodiscard]] int32_t GetDefaultParagraphStyle(const IxUIDRef &document, const IxUIDRef &item, ZTWString &name);
+    [[nodiscard]] int32_t GetDefaultParagraphStyle(const IxUIDRef &document, const IxUIDRef &item,
+                                                   ZTWString &name) override;
     // 1 when the user may edit every page item of the item (a group's members each).
-    [[nodiscard]] int32_t MayEditItems(const IxUIDRef &document, const IxUIDRef &item);
-    [[nodiscard]] int32_t MayModifyImageItem(const IxUIDRef &document, const IxUIDRef &item);
+    [[nodiscard]] int32_t MayEditItems(const IxUIDRef &document, const IxUIDRef &item) override;
+    [[nodiscard]] int32_t MayModifyImageItem(const IxUIDRef &document, const IxUIDRef &item) override;
 
     // The database object of a database document, else null.
     Document *DatabaseDocument(const IxUIDRef &document) const;
     // 1 with the item's limit definition read (slug with a template key, the document's variant
     // type, fallback to type 0); definition is then possibly still empty.
-    [[nodiscard]] int32_t ReadItemDefinition(const IxUIDRef &document, const KomSlug &slug, LimitTextDefinition &definition);
+    [[nodiscard]] int32_t ReadItemDefinition(const IxUIDRef &document, const KomSlug &slug,
+                                             LimitTextDefinition &definition) override;
 
     int32_t useLimitText = 0;
     int32_t allowEditWithoutLimitDef = 0;

@@ -31,7 +31,6 @@
 #include "managers/proxies/ComponentRightsMgr.h"
 #include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
-#include "modules/textlimits/ModLimit.h"
 #include "modules/textlimits/PalLimitText.h"
 
 #include <new>
@@ -88,9 +87,8 @@ ModVeskLayoutBase *MakeModLimitUI() {
 
 // --- the text-limit questions ------------------------------------------------------------------
 
-ModLimit *ModLimitUILimitEventReceiver::Module() const {
-    ModLimitPtr module;
-    return module ? dynamic_cast<ModLimit *>(module.Get()) : nullptr;
+IModLimit *ModLimitUILimitEventReceiver::Module() const {
+    return ModLimitPtr().Get();
 }
 
 DataModelFactory *ModLimitUILimitEventReceiver::Factory() const {
@@ -104,7 +102,7 @@ Document *ModLimitUILimitEventReceiver::DatabaseDocument(const IxUIDRef &doc) co
 }
 
 int32_t ModLimitUILimitEventReceiver::MayEditItem(const IxUIDRef &doc, const IxUIDRef &item) {
-    ModLimit *module = Module();
+    IModLimit *module = Module();
     if (!item.IsNull())
         return module ? module->MayEditItems(doc, item) : 0;
     int32_t answer = module && module->IsUserRestricted(doc) == 0 ? 1 : 0;
@@ -173,7 +171,7 @@ int32_t ModLimitUILimitEventReceiver::MayEditFrame(const IxUIDRef &object, int32
     IxUIDRefList selected;
     if (answer == 1 && db->GetDvfKey().dvfkeyi == 0 && IxDocUtils::GetSelectedItems(selected) != 0)
         answer = 0;
-    ModLimit *module = Module();
+    IModLimit *module = Module();
     if (answer == 1 && module && module->IsLimitActive(doc)) {
         answer = module->MayEditItems(doc, object);
         if (answer == 1 && component) {
@@ -187,7 +185,7 @@ int32_t ModLimitUILimitEventReceiver::MayEditFrame(const IxUIDRef &object, int32
 }
 
 int32_t ModLimitUILimitEventReceiver::MayModifyImage(const IxUIDRef &doc, const IxUIDRef &item) {
-    ModLimit *module = Module();
+    IModLimit *module = Module();
     return module ? module->MayModifyImageItem(doc, item) : 1;
 }
 
@@ -197,22 +195,22 @@ int32_t ModLimitUILimitEventReceiver::GetImageScaleLimits(int32_t, const IxUIDRe
     maximum = 0.0;
     if (!IxLayObjUtils::IsGraphicFrame(item))
         return 0;
-    ModLimit *module = Module();
+    IModLimit *module = Module();
     return module ? module->GetImageScaleLimits(minimum, maximum, equalScaling) : 0;
 }
 
 int32_t ModLimitUILimitEventReceiver::IsLimitTextOn() {
-    ModLimit *module = Module();
-    return module ? module->useLimitText : 0;
+    IModLimit *module = Module();
+    return module ? module->GetUseLimitText() : 0;
 }
 
 int32_t ModLimitUILimitEventReceiver::IsLimitLanguageOn() {
-    ModLimit *module = Module();
-    return module ? module->useLimitLanguage : 0;
+    IModLimit *module = Module();
+    return module ? module->GetUseLimitLanguage() : 0;
 }
 
 int32_t ModLimitUILimitEventReceiver::IsUserRestricted(const IxUIDRef &doc) {
-    ModLimit *module = Module();
+    IModLimit *module = Module();
     return module ? module->IsUserRestricted(doc) : 0;
 }
 
@@ -226,7 +224,7 @@ int32_t ModLimitUILimitEventReceiver::IsDatabaseDocument(const IxUIDRef &doc) {
 }
 
 int32_t ModLimitUILimitEventReceiver::IsLimitActive(const IxUIDRef &doc) {
-    ModLimit *module = Module();
+    IModLimit *module = Module();
     return module ? module->IsLimitActive(doc) : 0;
 }
 
@@ -235,9 +233,9 @@ int32_t ModLimitUILimitEventReceiver::Reserved13(const IxUIDRef &doc) {
 }
 
 int32_t ModLimitUILimitEventReceiver::HasLimitDefinition(const IxUIDRef &doc, const IxUIDRef &item) {
-    ModLimit *module = Module();
+    IModLimit *module = Module();
     KomSlug slug;
-    if (!module || !module->useLimitText || !IxLayObjUtils::IsTextFrame(item) ||
+    if (!module || !module->GetUseLimitText() || !IxLayObjUtils::IsTextFrame(item) ||
         IxSlugUtils::GetSlug(item, slug) != 1 || slug.kypkey == 0)
         return 0;
     LimitTextDefinition definition;
@@ -245,31 +243,31 @@ int32_t ModLimitUILimitEventReceiver::HasLimitDefinition(const IxUIDRef &doc, co
 }
 
 int32_t ModLimitUILimitEventReceiver::GetForbiddenFaceMask() {
-    ModLimit *module = Module();
-    return module ? module->forbiddenFaceMask : 0;
+    IModLimit *module = Module();
+    return module ? module->GetForbiddenFaceMask() : 0;
 }
 
 int32_t ModLimitUILimitEventReceiver::IsParagraphStyleAllowed(const IxUIDRef &doc, const IxUIDRef &item,
                                                               const ZTWString &paragraphStyle) {
-    ModLimit *module = Module();
+    IModLimit *module = Module();
     return module ? module->IsParagraphStyleAllowed(doc, item, paragraphStyle) : 0;
 }
 
 int32_t ModLimitUILimitEventReceiver::IsCharacterStyleAllowed(const IxUIDRef &doc, const IxUIDRef &item,
                                                               const ZTWString &characterStyle,
                                                               const ZTWString &paragraphStyle) {
-    ModLimit *module = Module();
+    IModLimit *module = Module();
     return module ? module->IsCharacterStyleAllowed(doc, item, characterStyle, paragraphStyle) : 0;
 }
 
 int32_t ModLimitUILimitEventReceiver::GetDefaultParagraphStyle(const IxUIDRef &doc, const IxUIDRef &item,
                                                                ZTWString &name) {
-    ModLimit *module = Module();
+    IModLimit *module = Module();
     return module ? module->GetDefaultParagraphStyle(doc, item, name) : 0;
 }
 
 int32_t ModLimitUILimitEventReceiver::IsSpecialFontAllowed(int16_t hostFontIndex) {
-    ModLimit *module = Module();
+    IModLimit *module = Module();
     return module ? module->IsSpecialFontAllowed(hostFontIndex) : 0;
 }
 

@@ -13,7 +13,7 @@
 class ComponentRightsMgr;
 class DataModelFactory;
 class Document;
-class ModLimit;
+class IModLimit;
 class PalLimitText;
 class IModuleApp;
 
@@ -83,7 +83,7 @@ public:
     int32_t IsSpecialFontAllowed(int16_t hostFontIndex);
 
 private:
-    ModLimit *Module() const;
+    IModLimit *Module() const;
     DataModelFactory *Factory() const;
     Document *DatabaseDocument(const IxUIDRef &doc) const;
     // The steps the text and graphic frame questions share; text 1 for a text frame.

@@ -28,7 +28,6 @@
 #include "ix/window/IxStaticText.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
-#include "modules/textlimits/ModLimit.h"
 
 #include <cstdio>
 #include <initializer_list>
@@ -91,9 +90,8 @@ int32_t PalLimitText::FaceBit(int32_t button) {
     return button >= 0 && button < kFaceButtons ? kFaceBits[button] : 0;
 }
 
-ModLimit *PalLimitText::Module() const {
-    ModLimitPtr module;
-    return module ? dynamic_cast<ModLimit *>(module.Get()) : nullptr;
+IModLimit *PalLimitText::Module() const {
+    return ModLimitPtr().Get();
 }
 
 void PalLimitText::CreateControls() {
@@ -171,14 +169,14 @@ void PalLimitText::UpdateControls() {
 
 int32_t PalLimitText::LoadLimitSettings(IModuleApp *app) {
     m_settingsApp = app;
-    if (const ModLimit *module = Module()) {
-        limitOn = module->useLimitText;
-        forbiddenMask = module->forbiddenFaceMask;
+    if (const IModLimit *module = Module()) {
+        limitOn = module->GetUseLimitText();
+        forbiddenMask = module->GetForbiddenFaceMask();
         ZTDiscard(specialFonts.Reset(0), "refilled below");
-        const LBArray2 &fonts = module->GetSpecialFonts();
-        for (int32_t i = 0; i < fonts.GetCount(); ++i)
-            if (const int32_t rc = specialFonts.Add(*fonts.GetTextAt(i), fonts.GetKeyAt(i)))
-                return rc;
+        if (const LBArray2 *fonts = module->GetSpecialFontList())
+            for (int32_t i = 0; i < fonts->GetCount(); ++i)
+                if (const int32_t rc = specialFonts.Add(*fonts->GetTextAt(i), fonts->GetKeyAt(i)))
+                    return rc;
     }
     FillSpecialFonts();
     UpdateControls();
@@ -208,7 +206,7 @@ void PalLimitText::FillSpecialFonts() {
 }
 
 int32_t PalLimitText::OnDocumentActivated(const IxUIDRef &document) {
-    if (ModLimit *module = Module()) {
+    if (IModLimit *module = Module()) {
         docLimitActive = module->IsLimitActive(document);
         hasDefinition = mayEdit = 0;
         ZTDiscard(definition.Clear(), "an empty definition");
@@ -228,7 +226,7 @@ int32_t PalLimitText::OnSelectionChanged(const IxUIDRef &item) {
     if (IsShown() && docLimitActive == 1) {
         currentItem = item;
         IxUIDRef front;
-        ModLimit *module = Module();
+        IModLimit *module = Module();
         if (item.IsNull() || !IxDocUtils::GetFrontDocument(front) || front.IsNull()) {
             hasDefinition = mayEdit = 0;
             ZTDiscard(definition.Clear(), "an empty definition");
@@ -275,9 +273,9 @@ int32_t PalLimitText::ShowGeometry(const IxUIDRef &item) {
 
 int32_t PalLimitText::LoadDefinitionForItem(const IxUIDRef &document, const IxUIDRef &item) {
     ZTDiscard(definition.Clear(), "read again below");
-    ModLimit *module = Module();
+    IModLimit *module = Module();
     KomSlug slug;
-    if (!module || !module->useLimitText || !IxLayObjUtils::IsTextFrame(item) ||
+    if (!module || !module->GetUseLimitText() || !IxLayObjUtils::IsTextFrame(item) ||
         IxSlugUtils::GetSlug(item, slug) != 1)
         return 0;
     int32_t templateKey = slug.kypkey;

@@ -20,7 +20,7 @@ class IxEdit;
 class IxImageButton;
 class IxPopup;
 class IxStaticText;
-class ModLimit;
+class IModLimit;
 class IModuleApp;
 
 class PalLimitText : public PalBasePalette {
@@ -77,7 +77,7 @@ public:
     int32_t faceStates[kFaceButtons] = {};
 
 private:
-    ModLimit *Module() const;
+    IModLimit *Module() const;
     void FillSpecialFonts();
     [[nodiscard]] int32_t LoadDefinitionForItem(const IxUIDRef &document, const IxUIDRef &item);
     void FillParagraphStyles();

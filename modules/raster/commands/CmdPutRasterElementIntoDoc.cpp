@@ -56,8 +56,8 @@ int32_t TakeLayoutInstance(const vgbKeyObj &docTemplate, int32_t &rc) {
 
 using namespace cmd_put_raster_element_into_doc;
 
-CmdPutRasterElementIntoDoc::CmdPutRasterElementIntoDoc(DataModelFactory *factory, int32_t group)
-    : IxCommand(GetTextById(kTextId), kNumber), m_factory(factory), m_group(group) {}
+CmdPutRasterElementIntoDoc::CmdPutRasterElementIntoDoc(ModRaster &module, DataModelFactory *factory, int32_t group)
+    : IxCommand(GetTextById(kTextId), kNumber), m_module(module), m_factory(factory), m_group(group) {}
 
 int32_t CmdPutRasterElementIntoDoc::FindPosition(int32_t &pageNumber, ZTRealPoint &offset) {
     if (m_useTarget) {
@@ -69,10 +69,8 @@ int32_t CmdPutRasterElementIntoDoc::FindPosition(int32_t &pageNumber, ZTRealPoin
     if (!IxDocUtils::GetCurrentPage(page))
         return InErr::UNKNOWN_ERROR;
     ZTRealRect bounds;
-    ModRaster *module = FindModRaster();
-    if (module)
-        if (const int32_t rc = module->GetElementLayoutBounds(m_layout, 1, bounds))
-            return rc;
+    if (const int32_t rc = m_module.GetElementLayoutBounds(m_layout, 1, bounds))
+        return rc;
     ZTRealPoint origin;
     if (const int32_t rc = IxLayObjUtils::GetOrigin(page, origin))
         return rc;

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 class DataModelFactory;
+class ModRaster;
 
 namespace cmd_put_raster_element_into_doc {
 // The template module's next layout-instance number, moved on by one; 0 without the module.
@@ -25,7 +26,8 @@ public:
     static constexpr int32_t kNumber = 76;
     static constexpr int32_t kTextId = 0x160031;
 
-    CmdPutRasterElementIntoDoc(DataModelFactory *factory, int32_t group);
+    // module: the raster module that runs the command, which measures the layout.
+    CmdPutRasterElementIntoDoc(ModRaster &module, DataModelFactory *factory, int32_t group);
 
     void SetKeys(const vgbKeyObj &docTemplate, const rafKeyObj &layout) {
         m_docTemplate = docTemplate;
@@ -54,6 +56,7 @@ public:
 private:
     [[nodiscard]] int32_t FindPosition(int32_t &pageNumber, ZTRealPoint &offset);
 
+    ModRaster &m_module;
     DataModelFactory *m_factory;
     int32_t m_group;
     vgbKeyObj m_docTemplate;

@@ -38,8 +38,8 @@ int32_t PageOrigin(const IxUIDRef &document, int32_t pageNumber, ZTRealPoint &or
 
 using namespace cmd_put_raster_page_into_doc;
 
-CmdPutRasterPageIntoDoc::CmdPutRasterPageIntoDoc(DataModelFactory *factory)
-    : IxCommand(GetTextById(kTextId), kNumber), m_factory(factory) {}
+CmdPutRasterPageIntoDoc::CmdPutRasterPageIntoDoc(ModRaster &module, DataModelFactory *factory)
+    : IxCommand(GetTextById(kTextId), kNumber), m_module(module), m_factory(factory) {}
 
 int32_t CmdPutRasterPageIntoDoc::FindPosition(int16_t pageType, int32_t &pageNumber, ZTRealPoint &offset) const {
     IxUIDRef page;
@@ -63,11 +63,7 @@ int32_t CmdPutRasterPageIntoDoc::FindPosition(int16_t pageType, int32_t &pageNum
 }
 
 int32_t CmdPutRasterPageIntoDoc::PlaceFields(const ZTObjArr &keys, int16_t side, int32_t pageNumber,
-                                             const ZTRealPoint &offset, const ZTRealRect &bounds,
-                                             int32_t &secondSide) {
-    ModRaster *module = FindModRaster();
-    if (!module)
-        return InErr::UNKNOWN_ERROR;
+                                             const ZTRealPoint &offset, const ZTRealRect &bounds, int32_t &secondSide) {
     RasterMgr raster(m_factory);
     for (int32_t i = 0; i < keys.GetCount(); ++i) {
         const auto *key = dynamic_cast<const rfpKeyObj *>(keys.GetAt(i));
@@ -81,25 +77,24 @@ int32_t CmdPutRasterPageIntoDoc::PlaceFields(const ZTObjArr &keys, int16_t side,
             continue;
         }
         const ZTRealPoint at(row.rfppoxi / 65536.0 + offset.x - bounds.left, row.rfppoyi / 65536.0 + offset.y - bounds.top);
-        if (const int32_t rc = module->PutElementLayoutOnPage(GetTarget(), m_docTemplate, rafKeyObj(row.rfprafkeyi),
-                                                              rfpKeyObj(row.rfpraskeyi, row.rfprfns), pageNumber, at))
+        if (const int32_t rc = m_module.PutElementLayoutOnPage(GetTarget(), m_docTemplate, rafKeyObj(row.rfprafkeyi),
+                                                               rfpKeyObj(row.rfpraskeyi, row.rfprfns), pageNumber, at))
             return rc;
     }
     return 0;
 }
 
 int32_t CmdPutRasterPageIntoDoc::Do() {
-    ModRaster *module = FindModRaster();
     RasterMgr raster(m_factory);
     LRasterPage *layout = raster.GetRasterPage(m_layout, 1);
-    if (!layout || !module)
+    if (!layout)
         return VESKNGERR_RAS_NOTFOUND;
     const int16_t pageType = layout->GetData().rastyps;
     ZTObjArr keys;
     if (const int32_t rc = raster.SelectFieldsOfPage(m_layout, keys, 1, 0))
         return rc;
     ZTRealRect bounds;
-    if (const int32_t rc = module->GetRasterPageBounds(m_layout, bounds, 0))
+    if (const int32_t rc = m_module.GetRasterPageBounds(m_layout, bounds, 0))
         return rc;
     int32_t pageNumber = m_pageNumber;
     ZTRealPoint offset = m_offset;
@@ -115,7 +110,7 @@ int32_t CmdPutRasterPageIntoDoc::Do() {
     if (secondSide == 0)
         return 0;
     ZTRealRect second;
-    if (const int32_t rc = module->GetRasterPageBounds(m_layout, second, 1))
+    if (const int32_t rc = m_module.GetRasterPageBounds(m_layout, second, 1))
         return rc;
     ZTRealPoint origin;
     if (const int32_t rc = PageOrigin(GetTarget(), pageNumber + 1, origin))

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class DataModelFactory;
+class ModRaster;
 class IxUIDRef;
 class ZTObjArr;
 class ZTRealRect;
@@ -20,7 +21,8 @@ public:
     static constexpr int32_t kNumber = 77;
     static constexpr int32_t kTextId = 0x160050;
 
-    explicit CmdPutRasterPageIntoDoc(DataModelFactory *factory);
+    // module: the raster module that runs the command, which measures and places the layouts.
+    CmdPutRasterPageIntoDoc(ModRaster &module, DataModelFactory *factory);
 
     void SetKeys(const vgbKeyObj &docTemplate, const rasKeyObj &layout) {
         m_docTemplate = docTemplate;
@@ -46,6 +48,7 @@ private:
     [[nodiscard]] int32_t PlaceFields(const ZTObjArr &keys, int16_t side, int32_t pageNumber,
                                       const ZTRealPoint &offset, const ZTRealRect &bounds, int32_t &secondSide);
 
+    ModRaster &m_module;
     DataModelFactory *m_factory;
     vgbKeyObj m_docTemplate;
     rasKeyObj m_layout;

@@ -1,11 +1,15 @@
 // The placeholder palette on the headless host without a front document: its panel with the
 // eleven buttons, the filter pairs and the tree; every button and popup disabled and the tree
 // without groups; the layout with the price-assignment pair hidden; a double click in the tree
-// while "Put into doc." is disabled puts nothing, and no drag starts.
+// while "Put into doc." is disabled puts nothing, and no drag starts. With a front document the
+// buttons that work on the whole document hand it to the placeholder module the palette was made
+// for.
 #include "modules/fieldsui/PalPlace.h"
 
 #include "app/contracts/IModFieldUI.h"
 #include "host/core/InLayoutFacadeRoutines.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
 #include "host/document/documents/InTextUtilsStyleRoutines.h"
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
 #include "ix/core/IxPaletteConfig.h"
@@ -14,8 +18,10 @@
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/objects/IxLayoutFacadeSlot.h"
 #include "ix/objects/IxTextUtils.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxTreeCtrl.h"
+#include "modules/fieldsui/PlaceholderSheets.h"
 #include "base/core/list/ZTTreeLB2.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "tests/app/ui/UiDialogHost.h"
@@ -36,7 +42,28 @@ public:
         ++puts;
         return 0;
     }
+    int32_t ConvertToPlainText(const IxUIDRef &, const IxUIDRef &, int32_t, int32_t) override {
+        ++conversions;
+        return 0;
+    }
+    int32_t PutAllPlaceholders(const IxUIDRef &document, int16_t sheetType, int32_t, int32_t,
+                               IxUIDRef *sheet) override {
+        sheets.push_back({document, sheetType, sheet != nullptr});
+        return 0;
+    }
+    int32_t ReadPlaceholdersFromDoc(const IxUIDRef &document) override {
+        read.push_back(document);
+        return 0;
+    }
+    struct Sheet {
+        IxUIDRef document;
+        int16_t type;
+        bool wantsFrame;
+    };
     int32_t puts = 0;
+    int32_t conversions = 0;
+    std::vector<Sheet> sheets;
+    std::vector<IxUIDRef> read;
 };
 
 class PalPlaceTest : public ::testing::Test {
@@ -58,6 +85,7 @@ protected:
     testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
     testsupport::ScopedSlot<IxLayoutFacadeHost> tools{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
     testsupport::ScopedSlot<IxTextUtilsHost> selection{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
     CountingPuts puts;
     std::unique_ptr<PalPlace> palette;
 };
@@ -103,6 +131,30 @@ TEST_F(PalPlaceTest, TheLayoutPutsThePairsBelowTheButtonsAndTheTreeToTheCorner) 
     EXPECT_EQ(tree.Right(), 300);
     EXPECT_EQ(tree.Bottom(), 500);
     EXPECT_GE(variant.Top(), Widget(kPutButton)->GetFrame().Bottom());
+}
+
+TEST_F(PalPlaceTest, TheWholeDocumentButtonsHandTheFrontDocumentToThePalettesModule) {
+    // Without a front document none of them asks the module.
+    palette->OnControlEvent(kReadPlaceholdersButton, 0);
+    palette->OnControlEvent(kInsertAllButton, 0);
+    palette->OnControlEvent(kPlainTextButton, 0);
+    EXPECT_TRUE(puts.read.empty());
+    EXPECT_TRUE(puts.sheets.empty());
+
+    IDataBase *document = ui.host.OpenDocument("Placeholders");
+    ASSERT_NE(document, nullptr);
+    const IxUIDRef front = UIDRefToIxUIDRef(UIDRef(document, document->GetRootUID()));
+    palette->OnControlEvent(kReadPlaceholdersButton, 0);
+    ASSERT_EQ(puts.read.size(), 1u);
+    EXPECT_EQ(puts.read[0], front);
+    palette->OnControlEvent(kInsertAllButton, 0);
+    ASSERT_EQ(puts.sheets.size(), 1u);
+    EXPECT_EQ(puts.sheets[0].document, front);
+    EXPECT_EQ(puts.sheets[0].type, placeholder_sheets::kTemplateSheet);
+    EXPECT_FALSE(puts.sheets[0].wantsFrame);
+    // Plain text works on a text selection, of which there is none.
+    palette->OnControlEvent(kPlainTextButton, 0);
+    EXPECT_EQ(puts.conversions, 0);
 }
 
 } // namespace pal_place_test

@@ -196,7 +196,7 @@ protected:
         ASSERT_NE(logos, nullptr);
 
         hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, LogoDialogViewResources());
-        palette = std::make_unique<PalLogo>(ui.app);
+        palette = std::make_unique<PalLogo>(ui.app, *module);
         ASSERT_NE(palette->GetImpl(), nullptr);
         palette->GetImpl()->CreateControls();
         palette->GetImpl()->InitControls();

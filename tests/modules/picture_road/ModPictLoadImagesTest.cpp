@@ -1236,7 +1236,7 @@ TEST_F(ModPictLoadImagesTest, UpdateAllAssetsPlacesTheCurrentFilesInOneCommandAn
     RecordingNotifier notifier;
     app.notifier = &notifier;
 
-    auto *command = new CmdUpdateAllImages;
+    auto *command = new CmdUpdateAllImages(*module);
     EXPECT_EQ(command->GetKind(), 69);
     // Interactively the user goes on after each missing box; the command path owns the command.
     EXPECT_EQ(IxCmdUtils::ProcessCommand(Doc(), command, 1), 0) << log.All();
@@ -1265,7 +1265,7 @@ TEST_F(ModPictLoadImagesTest, UpdateAllAssetsPlacesTheCurrentFilesInOneCommandAn
     // Unattended in an automation job the first missing box ends the pass with its code.
     g_alerts.clear();
     auto *automat = new RunningAutomat; // the session's module list owns it
-    auto *again = new CmdUpdateAllImages;
+    auto *again = new CmdUpdateAllImages(*module);
     EXPECT_EQ(IxCmdUtils::ProcessCommand(Doc(), again, 1), 0xE0063);
     ASSERT_FALSE(automat->logged.empty());
     for (const int32_t code : automat->logged)
@@ -1298,7 +1298,7 @@ TEST_F(ModPictLoadImagesTest, AnOpenedPlainDocumentHasItsImagesUpdatedWhileLogge
     for (const Frame &frame : frames)
         if (std::string(frame.what) != "kettle, old version" && std::string(frame.what) != "teapot")
             ASSERT_TRUE(host.driver.Delete(doc, {frame.uid}));
-    ModPictMsgEventReceiver receiver(&app);
+    ModPictMsgEventReceiver receiver(*module, &app);
     RecordingNotifier notifier;
     app.notifier = &notifier;
     const auto deliver = [&receiver](int32_t id, const IxUIDRef &document) {
@@ -2983,7 +2983,7 @@ TEST_F(ModPictLoadImagesTest, TheFirstChangedPathOfUpdateAllRelinksTheOtherBoxes
     const std::string fpoFolder = Local(Utf8(files.GetCacheFolder(11).GetPathText(ZTWPath::PLATFORM_PATH_TYPE)));
 
     // Interactively with unchanged boxes kept, the changed kettle relinks nothing.
-    auto *keeping = new CmdUpdateAllImages;
+    auto *keeping = new CmdUpdateAllImages(*module);
     keeping->keepUnchanged = 1;
     ASSERT_EQ(IxCmdUtils::ProcessCommand(Doc(), keeping, 1), 0) << log.All();
     EXPECT_EQ(FileName(LinkOf("kettle, old version")), "fpo16100001v1.jpg");
@@ -2993,7 +2993,7 @@ TEST_F(ModPictLoadImagesTest, TheFirstChangedPathOfUpdateAllRelinksTheOtherBoxes
     ASSERT_EQ(IxLayObjUtils::PlaceFileByPath(Box("kettle, old version"),
                                              testsupport::PathOf(elsewhere).GetPathText(ZTWPath::PLATFORM_PATH_TYPE)),
               0);
-    ASSERT_EQ(IxCmdUtils::ProcessCommand(Doc(), new CmdUpdateAllImages, 1), 0) << log.All();
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(Doc(), new CmdUpdateAllImages(*module), 1), 0) << log.All();
     EXPECT_EQ(Local(LinkOf("kettle, old version")), fpoFolder + "/fpo16100001v1.jpg");
     EXPECT_EQ(foreignLink(), fpoFolder + "/fpo16100001v1.jpg");
     EXPECT_EQ(std::count(errors->lines.begin(), errors->lines.end(), "Path change: UpdateImageLinks()"), 1);

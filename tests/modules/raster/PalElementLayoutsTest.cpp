@@ -7,6 +7,7 @@
 #include "app/contracts/IModCorr.h"
 #include "ix/core/IxModule.h"
 
+#include "app/core/ModRasterPtr.h"
 #include "modules/raster/ModRaster.h"
 #include "modules/raster/ModRasterMsgEventReceiver.h"
 
@@ -478,7 +479,7 @@ TEST_F(PalElementLayoutsTest, ApplyPutsTheShownCorrectionsBackIntoTheFrontDocume
 }
 
 TEST_F(PalElementLayoutsTest, TheModuleMakesThePaletteAndItsReceiverShowsTheAnnouncedTemplate) {
-    ASSERT_EQ(FindModRaster(), &module) << "the palette's module is the installed one";
+    ASSERT_EQ(ModRasterPtr().Get(), &module) << "the palette's module is the installed one";
     EXPECT_EQ(module.GetElementLayoutsPalette(), nullptr);
     palette.reset();
     ASSERT_EQ(module.CreatePalettes(), 0);
@@ -498,7 +499,7 @@ TEST_F(PalElementLayoutsTest, TheModuleMakesThePaletteAndItsReceiverShowsTheAnno
     VgbSlug slug(kTemplate, 1, 2);
     ASSERT_EQ(IxSlugUtils::SetSlug(UIDRefToIxUIDRef(UIDRef(document, document->GetRootUID())), slug), 0);
 
-    ModRasterMsgEventReceiver receiver(&ui.app);
+    ModRasterMsgEventReceiver receiver(module, &ui.app);
     const auto send = [&](int32_t id, IxStorageData &&payload) {
         ZTBuffer buffer;
         IxStorageWriter writer(&buffer);

@@ -3,11 +3,13 @@
 // host's font families.
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/MessageIds.h"
+#include "app/core/ModuleIds.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "ix/core/IxDocEventManager.h"
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxLimitEventManager.h"
 #include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxModuleManager.h"
 #include "ix/core/IxMsgEventReceiver.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/objects/IxUIDRefList.h"
@@ -25,6 +27,7 @@
 #include "ix/objects/IxUIDRef.h"
 #include "managers/objects/Document.h"
 #include "modules/textlimits/ModLimit.h"
+#include "tests/support/LimitModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
@@ -266,9 +269,11 @@ IxMsgEventManager *g_messages = nullptr;
 IxLayoutEventManager *g_layout = nullptr;
 IxLimitEventManager *g_limits = nullptr;
 IxDocEventManager *g_documents = nullptr;
+IxModuleManager *g_modules = nullptr;
 
 IxSessionData Managers() {
     IxSessionData data;
+    data.moduleManager = [] { return g_modules; };
     data.msgEventManager = [] { return g_messages; };
     data.layoutEventManager = [] { return g_layout; };
     data.limitEventManager = [] { return g_limits; };
@@ -372,6 +377,63 @@ TEST(ModLimitStart, TheOverflowModuleRegistersItsReceiversOutsideAutomationOnly)
         g_documents = nullptr;
         g_messages = nullptr;
     }
+}
+
+// A text limits module as the answers see it through its contract: limits and language limits
+// on, bold and italic forbidden, one special font, one document with active limits whose user is
+// restricted, items that may be edited but whose images may not change, and "Body" as the only
+// paragraph style.
+class ContractLimits : public ModVeskLayoutBase, public testsupport::LimitModuleDouble {
+public:
+    static inline const IxUIDRef kLimited{1, 2};
+
+    ContractLimits() : ModVeskLayoutBase(ModuleIds::kModLimit) {}
+    int32_t GetUseLimitText() const override { return 1; }
+    int32_t GetUseLimitLanguage() const override { return 1; }
+    int32_t GetForbiddenFaceMask() const override { return 6; }
+    int32_t IsSpecialFontAllowed(int16_t hostFontIndex) const override { return hostFontIndex == 3; }
+    int32_t IsLimitActive(const IxUIDRef &document) const override { return document == kLimited; }
+    int32_t IsUserRestricted(const IxUIDRef &document) const override { return document == kLimited; }
+    int32_t MayEditItems(const IxUIDRef &, const IxUIDRef &item) override { return item == IxUIDRef(1, 7); }
+    int32_t MayModifyImageItem(const IxUIDRef &, const IxUIDRef &) override { return 0; }
+    int32_t IsParagraphStyleAllowed(const IxUIDRef &, const IxUIDRef &, const ZTWString &name) override {
+        return name == ZTWString(u"Body");
+    }
+    int32_t GetDefaultParagraphStyle(const IxUIDRef &, const IxUIDRef &, ZTWString &name) override {
+        name = ZTWString(u"Body");
+        return 0;
+    }
+};
+
+// The framework's limit questions are answered by whatever module answers the text limits'
+// contract under its id, never by the answers' own fallback for a missing module.
+TEST(ModLimitAnswers, TheAnswersAreThoseOfTheModuleUnderTheLimitsId) {
+    IxModuleManager modules;
+    g_modules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, Managers};
+    new ContractLimits; // the manager owns it
+    ModLimitUILimitEventReceiver answers(nullptr);
+    const IxUIDRef limited = ContractLimits::kLimited, other(1, 3);
+    EXPECT_EQ(answers.IsLimitTextOn(), 1);
+    EXPECT_EQ(answers.IsLimitLanguageOn(), 1);
+    EXPECT_EQ(answers.GetForbiddenFaceMask(), 6);
+    EXPECT_EQ(answers.IsSpecialFontAllowed(3), 1);
+    EXPECT_EQ(answers.IsSpecialFontAllowed(4), 0);
+    EXPECT_EQ(answers.IsLimitActive(limited), 1);
+    EXPECT_EQ(answers.IsLimitActive(other), 0);
+    EXPECT_EQ(answers.IsUserRestricted(limited), 1);
+    EXPECT_EQ(answers.MayEditItem(limited, IxUIDRef(1, 7)), 1);
+    EXPECT_EQ(answers.MayEditItem(limited, IxUIDRef(1, 8)), 0);
+    // Without an item the document's restriction decides; no free-edit right without a database.
+    EXPECT_EQ(answers.MayEditItem(limited, IxUIDRef()), 0);
+    EXPECT_EQ(answers.MayEditItem(other, IxUIDRef()), 1);
+    EXPECT_EQ(answers.MayModifyImage(limited, IxUIDRef(1, 7)), 0) << "a missing module would allow it";
+    EXPECT_EQ(answers.IsParagraphStyleAllowed(limited, IxUIDRef(1, 7), ZTWString(u"Body")), 1);
+    EXPECT_EQ(answers.IsParagraphStyleAllowed(limited, IxUIDRef(1, 7), ZTWString(u"Head")), 0);
+    ZTWString name(u"kept");
+    EXPECT_EQ(answers.GetDefaultParagraphStyle(limited, IxUIDRef(1, 7), name), 0);
+    EXPECT_EQ(U(name), u"Body");
+    g_modules = nullptr;
 }
 
 } // namespace mod_limit_test

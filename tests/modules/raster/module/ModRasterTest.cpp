@@ -95,7 +95,8 @@ template <class Message> ZTBuffer Written(Message &message) {
 TEST(ModRasterMsgEventReceiverTest, AnUnreadableContextIsShownAndEveryMessagePassesOn) {
     testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, [] { return &CountAlert; }};
     g_alerts = 0;
-    ModRasterMsgEventReceiver receiver(nullptr);
+    ModRaster module;
+    ModRasterMsgEventReceiver receiver(module, nullptr);
     ElementLayoutContext context;
     context.m_layoutKey.rafkeyi = 14700201;
     const ZTBuffer good = Written(context);

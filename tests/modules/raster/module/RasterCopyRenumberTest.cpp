@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <tuple>
 
 namespace raster_copy_renumber_test {
@@ -136,6 +137,7 @@ protected:
         g_modules = &modules;
         raster = new ModRaster; // the module manager owns both
         templates = new ModVgb;
+        receiver = std::make_unique<ModRasterLayoutEventReceiverUI>(*raster, nullptr);
         g_templates[kTemplateDoc] = VgbSlug(kTemplate, 1, 0);
     }
     void TearDown() override {
@@ -171,7 +173,7 @@ protected:
     IxModuleManager modules;
     ModRaster *raster = nullptr;
     ModVgb *templates = nullptr;
-    ModRasterLayoutEventReceiverUI receiver{nullptr};
+    std::unique_ptr<ModRasterLayoutEventReceiverUI> receiver;
 };
 
 TEST_F(RasterCopyRenumberTest, CopiesOfTwoInstancesGetNewNumbersInTheOrderMet) {
@@ -183,8 +185,8 @@ TEST_F(RasterCopyRenumberTest, CopiesOfTwoInstancesGetNewNumbersInTheOrderMet) {
     ASSERT_EQ(templates->SetNextInstance(vgbKeyObj(kTemplate), 20), 0);
 
     IxUIDRefList sources, copies;
-    ASSERT_EQ(receiver.RenumberCopies(List(sources, kTemplateDoc, {1, 2, 3}), IxUIDRef(kTemplateDoc, 0),
-                                      List(copies, kTemplateDoc, {101, 102, 103})),
+    ASSERT_EQ(receiver->RenumberCopies(List(sources, kTemplateDoc, {1, 2, 3}), IxUIDRef(kTemplateDoc, 0),
+                                       List(copies, kTemplateDoc, {101, 102, 103})),
               0);
     EXPECT_EQ(Instance(kTemplateDoc, 101, 31), 7);
     EXPECT_EQ(Instance(kTemplateDoc, 102, 31), 7) << "one source instance, one new number";
@@ -205,8 +207,8 @@ TEST_F(RasterCopyRenumberTest, CopiesOfTwoInstancesGetNewNumbersInTheOrderMet) {
 TEST_F(RasterCopyRenumberTest, CopiesInADatabaseDocumentStayAsTheyAre) {
     Placed(kDatabaseDoc, 1, 4, 10, 14700301);
     IxUIDRefList sources, copies;
-    ASSERT_EQ(receiver.RenumberCopies(List(sources, kDatabaseDoc, {1}), IxUIDRef(kDatabaseDoc, 0),
-                                      List(copies, kDatabaseDoc, {101})),
+    ASSERT_EQ(receiver->RenumberCopies(List(sources, kDatabaseDoc, {1}), IxUIDRef(kDatabaseDoc, 0),
+                                       List(copies, kDatabaseDoc, {101})),
               0);
     EXPECT_EQ(Instance(kDatabaseDoc, 101, 31), -1);
     EXPECT_EQ(g_components.count(Key(IxUIDRef(kDatabaseDoc, 101), 28)), 0u);

@@ -591,7 +591,7 @@ ZTBuffer Dragged(int32_t kind, int32_t key) {
 }
 
 TEST_F(RasterPlaceHostTest, DraggedLayoutsAreMeasuredCheckedAgainstTheSpreadAndDroppedCentredOnThePoint) {
-    ModRasterDocDragReceiver receiver(app.get());
+    ModRasterDocDragReceiver receiver(raster, app.get());
     const ZTBuffer zebra = Dragged(17, kZebra), other = Dragged(5, kZebra), page = Dragged(18, 14700690);
     {
         IxStorageReader reader(&zebra), refused(&other);
