@@ -17,6 +17,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/tables/ModTable.h"
+#include "modules/tables/TableManagers.h"
 #include "modules/tables/TableParams.h"
 #include "tables/builder/TableBuilder3.h"
 #include "tables/data/LayProTableData.h"
@@ -37,13 +38,7 @@ constexpr int32_t kLastCatalogField = 499;
 constexpr int16_t kTextFormat = 0;
 constexpr int16_t kObjectFormat = 1;
 
-template <class Manager> Manager *FindManager(DataModelFactory *factory) {
-    ZTUnknown *found = factory ? factory->GetManager(Manager::kInterfaceId) : nullptr;
-    if (!found)
-        return nullptr;
-    found->Release(); // the registry keeps it
-    return static_cast<Manager *>(found);
-}
+using table_managers::FindManager;
 
 bool UsesCatalogField(const ZTKeyArr &ids) {
     for (int32_t i = 0; i < ids.GetCount(); ++i)
