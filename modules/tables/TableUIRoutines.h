@@ -15,7 +15,7 @@ inline DataModelFactory *FactoryOf(const ModTableUI &module) {
 }
 
 // A cancelled dialog ends the action without an error.
-inline int32_t Finish(int32_t rc) {
+[[nodiscard]] inline int32_t Finish(int32_t rc) {
     return rc == ZTErr::CMDCANC ? 0 : rc;
 }
 
