@@ -203,6 +203,17 @@ int32_t ModDoku::FetchCopyAndOpen(Document &loaded, const dvfData &file, const Z
     return rc;
 }
 
+template <class Run>
+int32_t ModDoku::EndMaking(int32_t rc, Document *loaded, const dvfData &fileRow, const ZTWPath *import,
+                           const dvfKeyObj &file, DocParam &param, Run &run) {
+    if (rc == 0)
+        rc = FetchCopyAndOpen(*loaded, fileRow, import, [&](int32_t step) { run.Show(step); });
+    if (rc == 0)
+        param._nDvfKey = file.dvfkeyi;
+    run.Fail(rc, GetFactory(), file);
+    return 0;
+}
+
 int32_t ModDoku::CreateDocument(DocParam &param) {
     IModuleApp *app = GetApp();
     DataModelFactory *factory = GetFactory();
@@ -245,12 +256,7 @@ int32_t ModDoku::CreateDocument(DocParam &param) {
         if (rc == 0)
             rc = jobs->StartDocumentWorkflow(loaded->GetDokKey(), variants, loaded->GetStatusKey(), 1);
     }
-    if (rc == 0)
-        rc = FetchCopyAndOpen(*loaded, fileRow, importing ? &import : nullptr, [&](int32_t step) { run.Show(step); });
-    if (rc == 0)
-        param._nDvfKey = file.dvfkeyi;
-    run.Fail(rc, factory, file);
-    return 0;
+    return EndMaking(rc, loaded, fileRow, importing ? &import : nullptr, file, param, run);
 }
 
 int32_t ModDoku::CreateDocumentVariant(DocParam &param) {
@@ -273,12 +279,7 @@ int32_t ModDoku::CreateDocumentVariant(DocParam &param) {
     dvfData fileRow;
     if (rc == 0)
         rc = mdd::MarkMade(*loaded, false, file, fileRow);
-    if (rc == 0)
-        rc = FetchCopyAndOpen(*loaded, fileRow, nullptr, [&](int32_t step) { run.Show(step); });
-    if (rc == 0)
-        param._nDvfKey = file.dvfkeyi;
-    run.Fail(rc, factory, file);
-    return 0;
+    return EndMaking(rc, loaded, fileRow, nullptr, file, param, run);
 }
 
 int32_t ModDoku::RecoverDocumentVariant(DocParam &param) {

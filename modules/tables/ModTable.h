@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class _DTabLineArr;
 class DataModelFactory;
 class ITableFormatMgr;
 class ITableMatrixMgr;
@@ -131,6 +132,9 @@ public:
     // for flexible fields, fields narrowed that do not fit. Nothing without a format.
     [[nodiscard]] int32_t AdjustTextTable(const IxUIDRef &document, const IxUIDRef &story, int32_t start,
                                           const TableParams &params);
+    // The text table's composed tab lines, then its rows as the document holds them.
+    [[nodiscard]] int32_t ReadComposedTable(const IxUIDRef &document, const IxUIDRef &story, int32_t start,
+                                            int32_t end, _DTabLineArr &lines);
     [[nodiscard]] int32_t AlignTabStops(const IxUIDRef &document, const IxUIDRef &story, int32_t start, int32_t end,
                                         double frameWidth, const TableTxtFormat3 &format);
     [[nodiscard]] int32_t ScaleFields(const IxUIDRef &document, const IxUIDRef &story, int32_t start, int32_t end,
