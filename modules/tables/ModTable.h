@@ -14,6 +14,7 @@
 #include <memory>
 
 class _DTabLineArr;
+class ZTBlob;
 class DataModelFactory;
 class ITableFormatMgr;
 class ITableMatrixMgr;
@@ -225,6 +226,10 @@ private:
     ITableFormatMgr *GetFormatManager() const;
     // The document's template; 0xE005A without one.
     [[nodiscard]] int32_t GetTemplateKey(const IxUIDRef &document, vgbKeyObj &key) const;
+    // The stored format of the kind (text 0, object 1) for the document's template, looked up
+    // generic; VESKNGERR_TBF_NOTFOUND without the format manager.
+    [[nodiscard]] int32_t LoadFormatOfKind(const IxUIDRef &document, const tbfKeyObj &key, int16_t kind,
+                                           ZTBlob &format);
     // The builder's rows made again and written by the creation; a format that does not fit
     // them is 0xC000C.
     [[nodiscard]] int32_t Recreate(const std::function<int32_t(_TMRowArr3 &rows)> &create);

@@ -204,22 +204,22 @@ int32_t ModTable::CheckMatrix(const IxUIDRef &document, const proKeyObj &element
     return rc;
 }
 
-int32_t ModTable::LoadTextFormat(const IxUIDRef &document, const tbfKeyObj &key, TableTxtFormat3 &format) {
-    ZTDiscard(format.Clear(), "a cleared format has nothing left to fail on");
+int32_t ModTable::LoadFormatOfKind(const IxUIDRef &document, const tbfKeyObj &key, int16_t kind, ZTBlob &format) {
     vgbKeyObj docTemplate;
     if (const int32_t rc = GetTemplateKey(document, docTemplate); rc != 0)
         return rc;
     ITableFormatMgr *formats = GetFormatManager();
-    return formats ? formats->LoadFormat(docTemplate, Generic(key), kTextFormat, format) : VESKNGERR_TBF_NOTFOUND;
+    return formats ? formats->LoadFormat(docTemplate, Generic(key), kind, format) : VESKNGERR_TBF_NOTFOUND;
+}
+
+int32_t ModTable::LoadTextFormat(const IxUIDRef &document, const tbfKeyObj &key, TableTxtFormat3 &format) {
+    ZTDiscard(format.Clear(), "a cleared format has nothing left to fail on");
+    return LoadFormatOfKind(document, key, kTextFormat, format);
 }
 
 int32_t ModTable::LoadObjectFormat(const IxUIDRef &document, const tbfKeyObj &key, TableObjFormat &format) {
     ZTDiscard(format.Clear(), "a cleared format has nothing left to fail on");
-    vgbKeyObj docTemplate;
-    if (const int32_t rc = GetTemplateKey(document, docTemplate); rc != 0)
-        return rc;
-    ITableFormatMgr *formats = GetFormatManager();
-    return formats ? formats->LoadFormat(docTemplate, Generic(key), kObjectFormat, format) : VESKNGERR_TBF_NOTFOUND;
+    return LoadFormatOfKind(document, key, kObjectFormat, format);
 }
 
 int32_t ModTable::MapFormatToTemplate(const IxUIDRef &document, const tbfKeyObj &key, tbfKeyObj &mapped) {
