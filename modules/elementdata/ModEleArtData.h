@@ -93,8 +93,8 @@ public:
     // No keeps the old layout with the other changes.
     [[nodiscard]] int32_t NewElement(const IxUIDRef &document, const dvfKeyObj &documentFile, int32_t unused,
                                      const ZTKeyArr &dialogKeys, ZTObjArr *newKeys) override;
-    [[nodiscard]] int32_t EditElement(const IxUIDRef &document, const dvfKeyObj &documentFile, const proKeyObj &element,
-                                      const ZTKeyArr &dialogKeys) override;
+    [[nodiscard]] int32_t EditElement(const IxUIDRef &document, const dvfKeyObj &documentFile,
+                                      const proKeyObj &element, const ZTKeyArr &dialogKeys) override;
     // The article's row read again, edited in DlgEditArticle ("Edit article") and stored as
     // StoreArticleEdit does after OK; VESKNGERR_ART_NOTFOUND without the article.
     [[nodiscard]] int32_t EditArticle(const IxUIDRef &document, const lanKeyObj &language,

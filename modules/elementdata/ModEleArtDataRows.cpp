@@ -389,8 +389,9 @@ int32_t ModEleArtData::FindSimilarPrices(const IxUIDRef &document, const prsKeyO
 int32_t ModEleArtData::FindSimilarAttributes(const IxUIDRef &document, const aflKeyObj &attribute, int32_t column,
                                              ZTObjArr *out) {
     const bool keyed = attribute.aflartkeyi != 0 && attribute.aflkavkeyi != 0 && attribute.aflftykeyi != 0;
-    return FindSimilar(
-        document, keyed, out, [&](DataModelFactory *factory, const katKeyObj &catalog, int32_t first, int32_t last) {
-            return ClientAflMgr(factory).SameValueAttributes(attribute, column, catalog, first, last, *out);
-        });
+    return FindSimilar(document, keyed, out,
+                       [&](DataModelFactory *factory, const katKeyObj &catalog, int32_t first, int32_t last) {
+                           return ClientAflMgr(factory).SameValueAttributes(attribute, column, catalog, first, last,
+                                                                            *out);
+                       });
 }
