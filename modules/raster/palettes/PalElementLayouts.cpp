@@ -121,7 +121,9 @@ void PalElementLayouts::TakeFactory() {
 }
 
 void PalElementLayouts::CreateControls() {
-    auto fail = [] { IxErrorAlert(ZTErr::ALLOCERR); };
+    auto fail = [] {
+        IxErrorAlert(ZTErr::ALLOCERR);
+    };
     if (!(m_tree = new (std::nothrow) IxTreeCtrl(this, kTree)))
         return fail();
     if (!MakeButtons(pel::kButtons, pel::kButtonCount))

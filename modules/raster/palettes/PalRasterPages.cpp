@@ -115,7 +115,9 @@ void PalRasterPages::TakeFactory() {
 }
 
 void PalRasterPages::CreateControls() {
-    auto fail = [] { IxErrorAlert(ZTErr::ALLOCERR); };
+    auto fail = [] {
+        IxErrorAlert(ZTErr::ALLOCERR);
+    };
     if (!(m_tree = new (std::nothrow) IxTreeCtrl(this, kTree)) ||
         !(m_list = new (std::nothrow) IxListBox(this, view_pal_raster_pages::kFields)) ||
         !(m_split = new (std::nothrow) IxSplitBar(this, view_pal_raster_pages::kSplitbar)))
@@ -409,8 +411,7 @@ int32_t PalRasterPages::PrintPageLayout(const rasKeyObj &layout, IxUIDRef *overv
     if (!m_module || m_context.m_templateKey.vgbkeyi == 0)
         return 0;
     IxUIDRef made;
-    const int32_t rc =
-        m_module->CreateRasterPageOverview(made, m_context.m_templateKey, m_context.m_templateFlag, layout);
+    const int32_t rc = m_module->CreateRasterPageOverview(made, m_context.m_templateKey, m_context.m_templateFlag, layout);
     if (overview)
         *overview = made;
     return rc;
