@@ -72,6 +72,13 @@ ITableFormatMgr *TemplateFormats(DataModelFactory *factory, const IxUIDRef &docu
     return formats && TemplateOf(factory, document, templ) ? formats : nullptr;
 }
 
+// The call on the format manager with the document's template; 0 without either.
+template <class Call> int32_t WithTemplateFormats(DataModelFactory *factory, const IxUIDRef &document, Call call) {
+    vgbKeyObj templ;
+    ITableFormatMgr *formats = TemplateFormats(factory, document, templ);
+    return formats ? call(*formats, templ) : 0;
+}
+
 // The matrix dialog's input: the matrices of the document's catalogue type, the element's table
 // data and the names the matrices have.
 int32_t MatrixDialogInput(ModTable &table, ITableMatrixMgr &matrices, const IxUIDRef &document,
@@ -178,32 +185,29 @@ int32_t ModTableUI::ListFormatsOfMatrix(const IxUIDRef &document, const tbmKeyOb
                                         LBArray2 &list) {
     list.Clear();
     DataModelFactory *factory = mod_table_ui_actions::FactoryOf(*this);
-    vgbKeyObj templ;
-    ITableFormatMgr *formats = mod_table_ui_actions::TemplateFormats(factory, document, templ);
-    if (!formats)
-        return 0;
-    return formats->ListFormatsOfMatrix(templ, matrix, mod_table_ui_actions::VariantTypeOf(factory, document),
-                                        int16_t(kind), list);
+    return mod_table_ui_actions::WithTemplateFormats(
+        factory, document, [&](ITableFormatMgr &formats, const vgbKeyObj &templ) {
+            return formats.ListFormatsOfMatrix(templ, matrix, mod_table_ui_actions::VariantTypeOf(factory, document),
+                                               int16_t(kind), list);
+        });
 }
 
 int32_t ModTableUI::ListFormats(const IxUIDRef &document, int32_t kind, LBArray2 &list) {
     list.Clear();
     DataModelFactory *factory = mod_table_ui_actions::FactoryOf(*this);
-    vgbKeyObj templ;
-    ITableFormatMgr *formats = mod_table_ui_actions::TemplateFormats(factory, document, templ);
-    if (!formats)
-        return 0;
-    return formats->ListFormats(templ, mod_table_ui_actions::VariantTypeOf(factory, document), int16_t(kind), list);
+    return mod_table_ui_actions::WithTemplateFormats(
+        factory, document, [&](ITableFormatMgr &formats, const vgbKeyObj &templ) {
+            return formats.ListFormats(templ, mod_table_ui_actions::VariantTypeOf(factory, document), int16_t(kind),
+                                       list);
+        });
 }
 
 int32_t ModTableUI::GetMatrixOfFormat(const IxUIDRef &document, const tbfKeyObj &format, tbmKeyObj &matrix) {
     matrix.Clear();
-    DataModelFactory *factory = mod_table_ui_actions::FactoryOf(*this);
-    vgbKeyObj templ;
-    ITableFormatMgr *formats = mod_table_ui_actions::TemplateFormats(factory, document, templ);
-    if (!formats)
-        return 0;
-    return formats->GetFormatMatrix(templ, format, matrix);
+    return mod_table_ui_actions::WithTemplateFormats(mod_table_ui_actions::FactoryOf(*this), document,
+                                                     [&](ITableFormatMgr &formats, const vgbKeyObj &templ) {
+                                                         return formats.GetFormatMatrix(templ, format, matrix);
+                                                     });
 }
 
 int32_t ModTableUI::NewMatrix(const IxUIDRef &document, const TableParams &params, const proKeyObj &product,
