@@ -186,6 +186,11 @@ private:
     // show(step) tells the progress.
     template <class Show>
     [[nodiscard]] int32_t FetchCopyAndOpen(Document &loaded, const dvfData &file, const ZTWPath *import, Show show);
+    // The creations' end: after rc 0 the made document fetched, copied and opened, then its
+    // variant file's key in param; a failure is released and shown by the run. Answers 0.
+    template <class Run>
+    [[nodiscard]] int32_t EndMaking(int32_t rc, Document *loaded, const dvfData &fileRow, const ZTWPath *import,
+                                    const dvfKeyObj &file, DocParam &param, Run &run);
     // Step 4 of the lock test: another variant file of the document variant locked by another user.
     [[nodiscard]] int32_t CheckConcurrentOpen(const dvfKeyObj &file, int32_t &noLock);
     // The open's steps from the rights to the host open; fetched tells the end of the open

@@ -63,6 +63,17 @@ constexpr int32_t kProgressSteps = 7;
 constexpr int32_t kCreateTexts[] = {0x50109, 0x50111, 0x5010B, 0x5010C, 0x60017, 0x5010F};
 constexpr int32_t kRecoverTexts[] = {0x50109, 0x5010D, 0x5010B, 0x5010C, 0x60017, 0x5010F};
 
+// A made document's variant file taken and marked as every made one is (and as imported when
+// importing), and its row read.
+int32_t MarkMade(Document &loaded, bool importing, dvfKeyObj &file, dvfData &fileRow) {
+    file = loaded.GetDvfKey();
+    if (importing)
+        loaded.SetMarked(6, 1);
+    loaded.SetMarked(1, 1);
+    loaded.SetMarked(5, 1);
+    return loaded.GetVariantFileRow(file, fileRow);
+}
+
 // The making operations' frame: the busy flag and the progress from start to end, and at the
 // end, after a failure, the made or loaded Document released with its lock and the error shown.
 class MakingRun {
@@ -192,6 +203,17 @@ int32_t ModDoku::FetchCopyAndOpen(Document &loaded, const dvfData &file, const Z
     return rc;
 }
 
+template <class Run>
+int32_t ModDoku::EndMaking(int32_t rc, Document *loaded, const dvfData &fileRow, const ZTWPath *import,
+                           const dvfKeyObj &file, DocParam &param, Run &run) {
+    if (rc == 0)
+        rc = FetchCopyAndOpen(*loaded, fileRow, import, [&](int32_t step) { run.Show(step); });
+    if (rc == 0)
+        param._nDvfKey = file.dvfkeyi;
+    run.Fail(rc, GetFactory(), file);
+    return 0;
+}
+
 int32_t ModDoku::CreateDocument(DocParam &param) {
     IModuleApp *app = GetApp();
     DataModelFactory *factory = GetFactory();
@@ -225,14 +247,8 @@ int32_t ModDoku::CreateDocument(DocParam &param) {
     ZTWPath import(param._aPath);
     const bool importing = rc == 0 && import.GetPartCount() > 0 && import.GetKind() == 2;
     dvfData fileRow;
-    if (rc == 0) {
-        file = loaded->GetDvfKey();
-        if (importing)
-            loaded->SetMarked(6, 1);
-        loaded->SetMarked(1, 1);
-        loaded->SetMarked(5, 1);
-        rc = loaded->GetVariantFileRow(file, fileRow);
-    }
+    if (rc == 0)
+        rc = mdd::MarkMade(*loaded, importing, file, fileRow);
     // The jobs module starts the new document's workflow in each of its project variants.
     if (ModJobPtr jobs; rc == 0 && jobs) {
         ZTObjArr variants;
@@ -240,12 +256,7 @@ int32_t ModDoku::CreateDocument(DocParam &param) {
         if (rc == 0)
             rc = jobs->StartDocumentWorkflow(loaded->GetDokKey(), variants, loaded->GetStatusKey(), 1);
     }
-    if (rc == 0)
-        rc = FetchCopyAndOpen(*loaded, fileRow, importing ? &import : nullptr, [&](int32_t step) { run.Show(step); });
-    if (rc == 0)
-        param._nDvfKey = file.dvfkeyi;
-    run.Fail(rc, factory, file);
-    return 0;
+    return EndMaking(rc, loaded, fileRow, importing ? &import : nullptr, file, param, run);
 }
 
 int32_t ModDoku::CreateDocumentVariant(DocParam &param) {
@@ -266,18 +277,9 @@ int32_t ModDoku::CreateDocumentVariant(DocParam &param) {
     if (rc == 0 && !loaded)
         rc = VESKNGERR_DOK_NOTFOUND;
     dvfData fileRow;
-    if (rc == 0) {
-        file = loaded->GetDvfKey();
-        loaded->SetMarked(1, 1);
-        loaded->SetMarked(5, 1);
-        rc = loaded->GetVariantFileRow(file, fileRow);
-    }
     if (rc == 0)
-        rc = FetchCopyAndOpen(*loaded, fileRow, nullptr, [&](int32_t step) { run.Show(step); });
-    if (rc == 0)
-        param._nDvfKey = file.dvfkeyi;
-    run.Fail(rc, factory, file);
-    return 0;
+        rc = mdd::MarkMade(*loaded, false, file, fileRow);
+    return EndMaking(rc, loaded, fileRow, nullptr, file, param, run);
 }
 
 int32_t ModDoku::RecoverDocumentVariant(DocParam &param) {

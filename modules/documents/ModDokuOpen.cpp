@@ -157,6 +157,12 @@ int32_t HeldByOtherAutomaton(DataModelFactory *factory, const dvfKeyObj &file, c
     return rc;
 }
 
+// The variant file's row and its document variant's.
+int32_t LoadFileAndVariant(DataModelFactory *factory, const dvfKeyObj &file, dvfData &row, dvaData &variant) {
+    const int32_t rc = ClientDvfMgr(factory).LoadByKey(file, row, 0);
+    return rc != 0 ? rc : ClientDvaMgr(factory).LoadByKey(dvaKeyObj(row.dvfdvakeyi), variant);
+}
+
 } // namespace mod_doku_open
 
 using namespace mod_doku_open;
@@ -342,10 +348,7 @@ int32_t ModDoku::RunOpen(DocParam &param, IxUIDRef &document, ZTWPath *localPath
     if (m_singleVariantOpen) {
         dvfData row;
         dvaData variant;
-        rc = ClientDvfMgr(factory).LoadByKey(file, row, 0);
-        if (rc == 0)
-            rc = ClientDvaMgr(factory).LoadByKey(dvaKeyObj(row.dvfdvakeyi), variant);
-        if (rc != 0)
+        if ((rc = LoadFileAndVariant(factory, file, row, variant)) != 0)
             return rc;
         const int32_t count = IxDocUtils::GetDocCount();
         for (int32_t i = 0; i < count; ++i) {
@@ -424,10 +427,7 @@ int32_t ModDoku::RunOpen(DocParam &param, IxUIDRef &document, ZTWPath *localPath
             templateKey = loaded->GetVgbKey().vgbkeyi;
         } else {
             dvaData variant;
-            rc = ClientDvfMgr(factory).LoadByKey(file, row, 0);
-            if (rc == 0)
-                rc = ClientDvaMgr(factory).LoadByKey(dvaKeyObj(row.dvfdvakeyi), variant);
-            if (rc != 0)
+            if ((rc = LoadFileAndVariant(factory, file, row, variant)) != 0)
                 return rc;
             dok = dokKeyObj(variant.dvadokkeyi, row.dvfkavkeyi);
             templateKey = variant.dvavgbkeyi;

@@ -270,26 +270,25 @@ int32_t ModDoku::RecordImageUsages(const IxUIDRef &document) {
     ZTKeyArr placed;
     if (rc == 0)
         rc = PlacedImages(document, placed);
-    for (int32_t i = 0; rc == 0 && i < placed.GetCount(); ++i) {
-        if (stored.Find(placed.GetAt(i)) >= 0)
-            continue;
+    // The file's usage of an image, as stored for a variant file.
+    const auto usageOf = [&file](int32_t image) {
         bvwKeyObj usage;
         usage.bvwobjkeyi = file.dvfkeyi;
         usage.bvwtyps = kUsageOfFile;
         usage.bvwkavkeyi = 0;
-        usage.bvwbldkeyi = placed.GetAt(i);
-        rc = usages.Insert(usage);
+        usage.bvwbldkeyi = image;
+        return usage;
+    };
+    for (int32_t i = 0; rc == 0 && i < placed.GetCount(); ++i) {
+        if (stored.Find(placed.GetAt(i)) >= 0)
+            continue;
+        rc = usages.Insert(usageOf(placed.GetAt(i)));
     }
     ZTObjArr gone;
     for (int32_t i = 0; rc == 0 && i < stored.GetCount(); ++i) {
         if (placed.Find(stored.GetAt(i)) >= 0)
             continue;
-        bvwKeyObj usage;
-        usage.bvwobjkeyi = file.dvfkeyi;
-        usage.bvwtyps = kUsageOfFile;
-        usage.bvwkavkeyi = 0;
-        usage.bvwbldkeyi = stored.GetAt(i);
-        rc = gone.Add(usage);
+        rc = gone.Add(usageOf(stored.GetAt(i)));
     }
     if (rc == 0 && gone.GetCount() > 0)
         rc = usages.DeleteMany(gone);

@@ -1,35 +1,16 @@
 #include "modules/elementdata/DlgEditArtAttr.h"
 
-#include "base/core/misc/ZTDiscard.h"
-#include "base/core/object/ZTErrors.h"
-
 #include <new>
 
-PalEditArtAttrProperty::PalEditArtAttrProperty(int32_t dialogId, DataModelFactory *factory,
-                                               const lanKeyObj *language, aflData *row)
-    : PalEditProperty(kWindowId, kResourceId, dialogId, kTitleTextId), m_factory(factory), m_language(language),
-      m_row(row) {}
+PalEditArtAttrProperty::PalEditArtAttrProperty(int32_t dialogId, DataModelFactory *factory, const lanKeyObj *language,
+                                               aflData *row)
+    : RowPropertyPage(kWindowId, kResourceId, dialogId, kTitleTextId, factory, language, row) {}
 
-void PalEditArtAttrProperty::CreateControls() {
-    ZTDiscard(CreateList(), "shown already; the page stays empty");
-}
-
-void PalEditArtAttrProperty::InitControls() {
-    m_data.reset(new (std::nothrow) PalEditArtAttrListData(m_factory, m_language, m_row));
-    ShowList(m_data.get(), m_data ? m_data->InitList() : ZTErr::ALLOCERR);
-}
-
-int32_t PalEditArtAttrProperty::IsEveryMandatoryFilled() {
-    return m_data ? m_data->IsComplete() : 1;
+PalEditArtAttrListData *PalEditArtAttrProperty::MakeData() {
+    return new (std::nothrow) PalEditArtAttrListData(m_factory, m_language, m_row);
 }
 
 DlgEditArtAttr::DlgEditArtAttr(DataModelFactory *factory)
-    : DlgEditPropertyFrame(kWindowId, kResourceId, kTitleTextId), language(0), m_factory(factory) {
-    row.Clear();
-}
+    : RowEditDialog(kWindowId, kResourceId, kTitleTextId, factory) {}
 
 DlgEditArtAttr::~DlgEditArtAttr() = default;
-
-PalEditProperty *DlgEditArtAttr::MakePage() {
-    return new (std::nothrow) PalEditArtAttrProperty(kWindowId, m_factory, &language, &row);
-}

@@ -4,16 +4,11 @@
 #include "data/views/EditArticle.h"
 #include "data/views/PalEditArticleProperty.h"
 #include "datamodel/artData.h"
-#include "datamodel/lanData.h"
 #include "host/values/InPlugInIds.h"
 #include "modules/elementdata/PalEditArticleListData.h"
-#include "modules/elementdata/PalEditProperty.h"
+#include "modules/elementdata/RowPropertyPage.h"
 
-#include <memory>
-
-class DataModelFactory;
-
-class PalEditArticleProperty : public PalEditProperty {
+class PalEditArticleProperty : public RowPropertyPage<PalEditArticleListData, artData> {
 public:
     static constexpr int32_t kWindowId = inid::kWindowPalEditArticleProperty;
     static constexpr int32_t kResourceId = view_pal_edit_article_property::kView;
@@ -22,23 +17,14 @@ public:
 
     PalEditArticleProperty(int32_t dialogId, DataModelFactory *factory, const lanKeyObj *language, artData *row);
 
-    void CreateControls() override;
-    void InitControls() override;
     ZTWString GetClassName() override { return ZTWString(u"PalEditArticleProperty"); }
-    PalEditArticleListData *GetListData() const { return m_data.get(); }
 
 protected:
+    PalEditArticleListData *MakeData() override;
     int32_t IsEveryMandatoryFilled() override;
-    MCDataBas2 *ListData() const override { return m_data.get(); }
-
-private:
-    DataModelFactory *m_factory;
-    const lanKeyObj *m_language;
-    artData *m_row;
-    std::unique_ptr<PalEditArticleListData> m_data;
 };
 
-class DlgEditArticle : public DlgEditPropertyFrame {
+class DlgEditArticle : public RowEditDialog<PalEditArticleProperty, artData> {
 public:
     static constexpr int32_t kWindowId = inid::kWindowDlgEditArticle;
     static constexpr int32_t kResourceId = view_edit_article::kView;
@@ -48,15 +34,5 @@ public:
     explicit DlgEditArticle(DataModelFactory *factory);
     ~DlgEditArticle() override;
 
-    // Filled by the caller, read back after OK.
-    lanKeyObj language;
-    artData row;
-
     ZTWString GetClassName() override { return ZTWString(u"DlgEditArticle"); }
-
-protected:
-    PalEditProperty *MakePage() override;
-
-private:
-    DataModelFactory *m_factory;
 };

@@ -9,12 +9,13 @@
 #include "host/values/InPlugInIds.h"
 #include "modules/elementdata/PalEditPriceListData.h"
 #include "modules/elementdata/PalEditProperty.h"
+#include "modules/elementdata/RowPropertyPage.h"
 
 #include <memory>
 
 class DataModelFactory;
 
-class PalEditPriceProperty : public PalEditProperty {
+class PalEditPriceProperty : public RowPropertyPage<PalEditPriceListData, prsData> {
 public:
     static constexpr int32_t kWindowId = inid::kWindowPalEditPriceProperty;
     static constexpr int32_t kResourceId = view_pal_edit_price_property::kView;
@@ -24,21 +25,13 @@ public:
     PalEditPriceProperty(int32_t dialogId, DataModelFactory *factory, const lanKeyObj *language, prsData *row,
                          ZTObjArr *values);
 
-    void CreateControls() override;
-    void InitControls() override;
     ZTWString GetClassName() override { return ZTWString(u"PalEditPriceProperty"); }
-    PalEditPriceListData *GetListData() const { return m_data.get(); }
 
 protected:
-    int32_t IsEveryMandatoryFilled() override;
-    MCDataBas2 *ListData() const override { return m_data.get(); }
+    PalEditPriceListData *MakeData() override;
 
 private:
-    DataModelFactory *m_factory;
-    const lanKeyObj *m_language;
-    prsData *m_row;
     ZTObjArr *m_values;
-    std::unique_ptr<PalEditPriceListData> m_data;
 };
 
 class DlgEditPrice : public DlgEditPropertyFrame {

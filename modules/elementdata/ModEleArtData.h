@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+class ClientArticleMgr;
 class DataModelFactory;
 class Document;
 class IxLayObjInfo;
@@ -167,6 +168,16 @@ private:
     // After a store: the placeholders of dbDocument (when given) brought up to date, then Finish.
     [[nodiscard]] int32_t AfterStore(const IxUIDRef &document, Document *dbDocument, int32_t message,
                                      bool markModified) const;
+    // The rows of the class, each stored through the article manager in order (the first failure
+    // answered); variantOf names a row's project variant. Then AfterStore with the message, with
+    // the placeholders when a row was of the document's own variant.
+    template <class Row>
+    [[nodiscard]] int32_t SaveArticleManagerRows(const IxUIDRef &document, const ZTObjArr &rows,
+                                                 int32_t (*store)(ClientArticleMgr &, const Row &),
+                                                 int32_t (*variantOf)(const Row &), int32_t message);
+    // After attributes were inserted or deleted with result: the placeholders of the database
+    // document brought up to date whatever they answer, the message posted when result is 0.
+    [[nodiscard]] int32_t AfterAttributesChanged(const IxUIDRef &document, int32_t result) const;
 
     // The project variants (kavKeyObj) whose variant file, other than the document's own, a user
     // is editing, taken out of variants.

@@ -137,49 +137,41 @@ int32_t StoreRows(const ZTObjArr &rows, int32_t ownVariant, const std::function<
 
 } // namespace elementdata_rows
 
-int32_t ModEleArtData::SaveArticleRows(const IxUIDRef &document, const ZTObjArr &rows) {
+// The rows stored in order by the article manager; the placeholders follow when one was of the
+// document's own variant, then the document is marked modified and the message posted.
+template <class Row>
+int32_t ModEleArtData::SaveArticleManagerRows(const IxUIDRef &document, const ZTObjArr &rows,
+                                              int32_t (*store)(ClientArticleMgr &, const Row &),
+                                              int32_t (*variantOf)(const Row &), int32_t message) {
     DataModelFactory *factory = Factory();
     if (document.IsNull() || rows.GetCount() == 0 || !factory)
         return 0;
     Document *dbDocument = DbDocument(document);
     ClientArticleMgr articles(factory);
     bool own = false;
-    if (const int32_t rc = StoreRows<artData>(
-            rows, dbDocument ? dbDocument->GetKavKeyValue() : 0,
-            [&](const artData &row) { return articles.UpdateArticle(row, 0); },
-            [](const artData &row) { return row.artkavkeyi; }, own))
+    if (const int32_t rc = StoreRows<Row>(
+            rows, dbDocument ? dbDocument->GetKavKeyValue() : 0, [&](const Row &row) { return store(articles, row); },
+            variantOf, own))
         return rc;
-    return AfterStore(document, own ? dbDocument : nullptr, MessageIds::kArticleDataChanged, true);
+    return AfterStore(document, own ? dbDocument : nullptr, message, true);
+}
+
+int32_t ModEleArtData::SaveArticleRows(const IxUIDRef &document, const ZTObjArr &rows) {
+    return SaveArticleManagerRows<artData>(
+        document, rows, [](ClientArticleMgr &articles, const artData &row) { return articles.UpdateArticle(row, 0); },
+        [](const artData &row) -> int32_t { return row.artkavkeyi; }, MessageIds::kArticleDataChanged);
 }
 
 int32_t ModEleArtData::SavePriceRows(const IxUIDRef &document, const ZTObjArr &rows) {
-    DataModelFactory *factory = Factory();
-    if (document.IsNull() || rows.GetCount() == 0 || !factory)
-        return 0;
-    Document *dbDocument = DbDocument(document);
-    ClientArticleMgr articles(factory);
-    bool own = false;
-    if (const int32_t rc = StoreRows<prsData>(
-            rows, dbDocument ? dbDocument->GetKavKeyValue() : 0,
-            [&](const prsData &row) { return articles.UpdatePrice(row); },
-            [](const prsData &row) { return row.prskavkeyi; }, own))
-        return rc;
-    return AfterStore(document, own ? dbDocument : nullptr, MessageIds::kPriceDataChanged, true);
+    return SaveArticleManagerRows<prsData>(
+        document, rows, [](ClientArticleMgr &articles, const prsData &row) { return articles.UpdatePrice(row); },
+        [](const prsData &row) -> int32_t { return row.prskavkeyi; }, MessageIds::kPriceDataChanged);
 }
 
 int32_t ModEleArtData::SaveAttributeRows(const IxUIDRef &document, const ZTObjArr &rows) {
-    DataModelFactory *factory = Factory();
-    if (document.IsNull() || rows.GetCount() == 0 || !factory)
-        return 0;
-    Document *dbDocument = DbDocument(document);
-    ClientArticleMgr articles(factory);
-    bool own = false;
-    if (const int32_t rc = StoreRows<aflData>(
-            rows, dbDocument ? dbDocument->GetKavKeyValue() : 0,
-            [&](const aflData &row) { return articles.UpdateArticleField(row); },
-            [](const aflData &row) { return row.aflkavkeyi; }, own))
-        return rc;
-    return AfterStore(document, own ? dbDocument : nullptr, MessageIds::kAttributeDataChanged, true);
+    return SaveArticleManagerRows<aflData>(
+        document, rows, [](ClientArticleMgr &articles, const aflData &row) { return articles.UpdateArticleField(row); },
+        [](const aflData &row) -> int32_t { return row.aflkavkeyi; }, MessageIds::kAttributeDataChanged);
 }
 
 int32_t ModEleArtData::SavePropertyRows(const IxUIDRef &document, const ZTObjArr &rows) {
@@ -220,6 +212,15 @@ int32_t ModEleArtData::SavePropertyRows(const IxUIDRef &document, const ZTObjArr
     return 0;
 }
 
+int32_t ModEleArtData::AfterAttributesChanged(const IxUIDRef &document, int32_t result) const {
+    if (Document *dbDocument = DbDocument(document))
+        ZTDiscard(UpdatePlaceholders(document, *dbDocument), "the changes stand whatever the placeholders do");
+    if (result == 0)
+        ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kAttributeDataChanged, 1, ZTWString()),
+                  "the palettes show the stored rows");
+    return result;
+}
+
 int32_t ModEleArtData::DeleteAttributes(const IxUIDRef &document, const artKeyObj &article, const ZTObjArr &keys) {
     DataModelFactory *factory = Factory();
     if (!factory)
@@ -234,12 +235,7 @@ int32_t ModEleArtData::DeleteAttributes(const IxUIDRef &document, const artKeyOb
     for (const aflKeyObj *key : typed)
         if ((result = articles.DeleteArticleField(*key)) != 0)
             break;
-    if (Document *dbDocument = DbDocument(document))
-        ZTDiscard(UpdatePlaceholders(document, *dbDocument), "the deletes stand whatever the placeholders do");
-    if (result == 0)
-        ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kAttributeDataChanged, 1, ZTWString()),
-                  "the palettes show the stored rows");
-    return result;
+    return AfterAttributesChanged(document, result);
 }
 
 int32_t ModEleArtData::InsertChosenAttributes(const IxUIDRef &document, const artKeyObj &article,
@@ -266,12 +262,7 @@ int32_t ModEleArtData::InsertChosenAttributes(const IxUIDRef &document, const ar
         if ((result = articles.InsertArticleField(row)) != 0)
             break;
     }
-    if (Document *dbDocument = DbDocument(document))
-        ZTDiscard(UpdatePlaceholders(document, *dbDocument), "the inserts stand whatever the placeholders do");
-    if (result == 0)
-        ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kAttributeDataChanged, 1, ZTWString()),
-                  "the palettes show the stored rows");
-    return result;
+    return AfterAttributesChanged(document, result);
 }
 
 int32_t ModEleArtData::SaveElementRows(const IxUIDRef &document, const ZTObjArr &rows) {

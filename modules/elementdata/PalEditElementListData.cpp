@@ -458,8 +458,33 @@ const LBArray2 *PalEditElementListData::ChoicesOf(int32_t tag) const {
 }
 
 int32_t PalEditElementListData::FixedCell(int32_t tag, ValueCell &cell) {
+    // The choice rows that show the name of the element's key in their list.
+    struct NamedChoice {
+        int32_t tag;
+        LBArray2 PalEditElementListData::*list;
+        int32_t (*key)(const proData &row);
+    };
+    static constexpr NamedChoice kNamedChoices[] = {
+        {kLayoutRow, &PalEditElementListData::m_layouts, [](const proData &row) -> int32_t { return row.prorafkeyi; }},
+        {kLayoutTypeRow, &PalEditElementListData::m_layoutTypes,
+         [](const proData &row) -> int32_t { return (row.proflgi & 1) ? 1 : 0; }},
+        {kSizeRow, &PalEditElementListData::m_sizes, [](const proData &row) -> int32_t { return row.prorszkeyi; }},
+        {kPositionTypeRow, &PalEditElementListData::m_positionTypes,
+         [](const proData &row) -> int32_t { return row.proptys; }},
+        {kFlashArticleRow, &PalEditElementListData::m_flashArticles,
+         [](const proData &row) -> int32_t { return row.proartkeyi; }},
+        {kFlashPriceRow, &PalEditElementListData::m_flashPrices,
+         [](const proData &row) -> int32_t { return row.proprsnums; }},
+        {kVariantElementRow, &PalEditElementListData::m_variantElement,
+         [](const proData &row) -> int32_t { return row.provafs; }},
+    };
     const proData &r = *m_row;
     cell.kind = kShowOnly;
+    for (const NamedChoice &named : kNamedChoices)
+        if (named.tag == tag) {
+            cell.text = peel::NameOf(this->*named.list, named.key(r));
+            cell.kind = kChoiceList;
+        }
     switch (tag) {
     case kIdRow:
         cell.text = ZTWStringFromInt(r.prokeyi);
@@ -490,34 +515,6 @@ int32_t PalEditElementListData::FixedCell(int32_t tag, ValueCell &cell) {
         if (m_description)
             cell.text = *m_description;
         cell.kind = kTextField;
-        break;
-    case kLayoutRow:
-        cell.text = peel::NameOf(m_layouts, r.prorafkeyi);
-        cell.kind = kChoiceList;
-        break;
-    case kLayoutTypeRow:
-        cell.text = peel::NameOf(m_layoutTypes, (r.proflgi & 1) ? 1 : 0);
-        cell.kind = kChoiceList;
-        break;
-    case kSizeRow:
-        cell.text = peel::NameOf(m_sizes, r.prorszkeyi);
-        cell.kind = kChoiceList;
-        break;
-    case kPositionTypeRow:
-        cell.text = peel::NameOf(m_positionTypes, r.proptys);
-        cell.kind = kChoiceList;
-        break;
-    case kFlashArticleRow:
-        cell.text = peel::NameOf(m_flashArticles, r.proartkeyi);
-        cell.kind = kChoiceList;
-        break;
-    case kFlashPriceRow:
-        cell.text = peel::NameOf(m_flashPrices, r.proprsnums);
-        cell.kind = kChoiceList;
-        break;
-    case kVariantElementRow:
-        cell.text = peel::NameOf(m_variantElement, r.provafs);
-        cell.kind = kChoiceList;
         break;
     default:
         break;

@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+class _DTabLineArr;
+class ZTBlob;
 class DataModelFactory;
 class ITableFormatMgr;
 class ITableMatrixMgr;
@@ -131,6 +133,9 @@ public:
     // for flexible fields, fields narrowed that do not fit. Nothing without a format.
     [[nodiscard]] int32_t AdjustTextTable(const IxUIDRef &document, const IxUIDRef &story, int32_t start,
                                           const TableParams &params);
+    // The text table's composed tab lines, then its rows as the document holds them.
+    [[nodiscard]] int32_t ReadComposedTable(const IxUIDRef &document, const IxUIDRef &story, int32_t start,
+                                            int32_t end, _DTabLineArr &lines);
     [[nodiscard]] int32_t AlignTabStops(const IxUIDRef &document, const IxUIDRef &story, int32_t start, int32_t end,
                                         double frameWidth, const TableTxtFormat3 &format);
     [[nodiscard]] int32_t ScaleFields(const IxUIDRef &document, const IxUIDRef &story, int32_t start, int32_t end,
@@ -221,6 +226,10 @@ private:
     ITableFormatMgr *GetFormatManager() const;
     // The document's template; 0xE005A without one.
     [[nodiscard]] int32_t GetTemplateKey(const IxUIDRef &document, vgbKeyObj &key) const;
+    // The stored format of the kind (text 0, object 1) for the document's template, looked up
+    // generic; VESKNGERR_TBF_NOTFOUND without the format manager.
+    [[nodiscard]] int32_t LoadFormatOfKind(const IxUIDRef &document, const tbfKeyObj &key, int16_t kind,
+                                           ZTBlob &format);
     // The builder's rows made again and written by the creation; a format that does not fit
     // them is 0xC000C.
     [[nodiscard]] int32_t Recreate(const std::function<int32_t(_TMRowArr3 &rows)> &create);

@@ -49,12 +49,17 @@ int32_t ModTable::AdjustTextTable(const IxUIDRef &document, const IxUIDRef &stor
     return rc;
 }
 
+int32_t ModTable::ReadComposedTable(const IxUIDRef &document, const IxUIDRef &story, int32_t start, int32_t end,
+                                    _DTabLineArr &lines) {
+    if (const int32_t rc = TabTxt::SplitTabLines(story, start, end, lines); rc != 0)
+        return rc;
+    return ReadDocTextTable(document, story, start, end, 0, *m_documentRows);
+}
+
 int32_t ModTable::AlignTabStops(const IxUIDRef &document, const IxUIDRef &story, int32_t start, int32_t end,
                                 double frameWidth, const TableTxtFormat3 &format) {
     _DTabLineArr lines;
-    if (const int32_t rc = TabTxt::SplitTabLines(story, start, end, lines); rc != 0)
-        return rc;
-    if (const int32_t rc = ReadDocTextTable(document, story, start, end, 0, *m_documentRows); rc != 0)
+    if (const int32_t rc = ReadComposedTable(document, story, start, end, lines); rc != 0)
         return rc;
     const _TCTxtRowArr3 &created = m_textCreator->GetLines();
     const int32_t offset = m_documentRows->GetTableOffset(*m_textCreator);
@@ -97,9 +102,7 @@ int32_t ModTable::AlignTabStops(const IxUIDRef &document, const IxUIDRef &story,
 int32_t ModTable::ScaleFields(const IxUIDRef &document, const IxUIDRef &story, int32_t start, int32_t end,
                               double frameWidth, const TableTxtFormat3 &format) {
     _DTabLineArr lines;
-    if (const int32_t rc = TabTxt::SplitTabLines(story, start, end, lines); rc != 0)
-        return rc;
-    if (const int32_t rc = ReadDocTextTable(document, story, start, end, 0, *m_documentRows); rc != 0)
+    if (const int32_t rc = ReadComposedTable(document, story, start, end, lines); rc != 0)
         return rc;
     const _TCTxtRowArr3 &created = m_textCreator->GetLines();
     const int32_t offset = m_documentRows->GetTableOffset(*m_textCreator);

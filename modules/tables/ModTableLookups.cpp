@@ -17,6 +17,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/tables/ModTable.h"
+#include "modules/tables/TableManagers.h"
 #include "modules/tables/TableParams.h"
 #include "tables/builder/TableBuilder3.h"
 #include "tables/data/LayProTableData.h"
@@ -37,13 +38,7 @@ constexpr int32_t kLastCatalogField = 499;
 constexpr int16_t kTextFormat = 0;
 constexpr int16_t kObjectFormat = 1;
 
-template <class Manager> Manager *FindManager(DataModelFactory *factory) {
-    ZTUnknown *found = factory ? factory->GetManager(Manager::kInterfaceId) : nullptr;
-    if (!found)
-        return nullptr;
-    found->Release(); // the registry keeps it
-    return static_cast<Manager *>(found);
-}
+using table_managers::FindManager;
 
 bool UsesCatalogField(const ZTKeyArr &ids) {
     for (int32_t i = 0; i < ids.GetCount(); ++i)
@@ -209,22 +204,22 @@ int32_t ModTable::CheckMatrix(const IxUIDRef &document, const proKeyObj &element
     return rc;
 }
 
-int32_t ModTable::LoadTextFormat(const IxUIDRef &document, const tbfKeyObj &key, TableTxtFormat3 &format) {
-    ZTDiscard(format.Clear(), "a cleared format has nothing left to fail on");
+int32_t ModTable::LoadFormatOfKind(const IxUIDRef &document, const tbfKeyObj &key, int16_t kind, ZTBlob &format) {
     vgbKeyObj docTemplate;
     if (const int32_t rc = GetTemplateKey(document, docTemplate); rc != 0)
         return rc;
     ITableFormatMgr *formats = GetFormatManager();
-    return formats ? formats->LoadFormat(docTemplate, Generic(key), kTextFormat, format) : VESKNGERR_TBF_NOTFOUND;
+    return formats ? formats->LoadFormat(docTemplate, Generic(key), kind, format) : VESKNGERR_TBF_NOTFOUND;
+}
+
+int32_t ModTable::LoadTextFormat(const IxUIDRef &document, const tbfKeyObj &key, TableTxtFormat3 &format) {
+    ZTDiscard(format.Clear(), "a cleared format has nothing left to fail on");
+    return LoadFormatOfKind(document, key, kTextFormat, format);
 }
 
 int32_t ModTable::LoadObjectFormat(const IxUIDRef &document, const tbfKeyObj &key, TableObjFormat &format) {
     ZTDiscard(format.Clear(), "a cleared format has nothing left to fail on");
-    vgbKeyObj docTemplate;
-    if (const int32_t rc = GetTemplateKey(document, docTemplate); rc != 0)
-        return rc;
-    ITableFormatMgr *formats = GetFormatManager();
-    return formats ? formats->LoadFormat(docTemplate, Generic(key), kObjectFormat, format) : VESKNGERR_TBF_NOTFOUND;
+    return LoadFormatOfKind(document, key, kObjectFormat, format);
 }
 
 int32_t ModTable::MapFormatToTemplate(const IxUIDRef &document, const tbfKeyObj &key, tbfKeyObj &mapped) {

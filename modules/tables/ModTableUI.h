@@ -6,11 +6,16 @@
 #include "app/contracts/IModTableUI.h"
 #include "app/core/ModVeskLayoutBase.h"
 #include "base/core/string/ZTWString.h"
+#include "datamodel/proData.h"
+#include "datamodel/vgbData.h"
+#include "ix/objects/IxUIDRef.h"
+#include "modules/tables/TableParams.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 
+class ITableFormatMgr;
 class ConfigW;
 class IxUIDRef;
 class LBArray2;
@@ -141,6 +146,20 @@ private:
     [[nodiscard]] int32_t FindPlacedTableWithProduct(const IxUIDRef &document, int32_t &start, int32_t &end,
                                                      TableParams &params, IxUIDRef &frame, IxUIDRef &story,
                                                      IxUIDRef &table, proKeyObj &product);
+    // A format's maintenance from the document: the format manager, the document's template, the
+    // placed table at the selection (found), its parameters and the product of its component.
+    struct FormatSource {
+        ITableFormatMgr *formats = nullptr;
+        vgbKeyObj templ;
+        bool found = false;
+        TableParams params;
+        int32_t start = 0, end = -1;
+        IxUIDRef frame, story, table;
+        proKeyObj product;
+    };
+    // The right, the manager and the template (TableErr::NODATA without the table module, the
+    // manager or the template), then the placed table; 0 with found false when none is there.
+    [[nodiscard]] int32_t FormatFromDocumentStart(const IxUIDRef &document, FormatSource &source);
     // Asks the layout of a table without a stored format and fills the plain parameters.
     [[nodiscard]] int32_t AskLayout(const IxUIDRef &story, int32_t end, TableParams &params, int32_t &flatList,
                                     TabTxtPlainParams &plain, ZTWString &tabStops);

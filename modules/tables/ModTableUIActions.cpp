@@ -27,7 +27,9 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/tables/ModTable.h"
+#include "modules/tables/TableManagers.h"
 #include "modules/tables/TableParams.h"
+#include "modules/tables/TableUIRoutines.h"
 #include "tables/data/LayProTableData.h"
 #include "ix/objects/TableErrors.h"
 #include "tables/format/TableObjFormat.h"
@@ -47,18 +49,9 @@ constexpr int32_t kAllVariantsText = 0x60044;
 constexpr int16_t kControlKey = 32;
 constexpr int32_t kFlatLayout = 0x10000000;
 
-template <class Manager> Manager *FindManager(DataModelFactory *factory) {
-    ZTUnknown *found = factory ? factory->GetManager(Manager::kInterfaceId) : nullptr;
-    if (!found)
-        return nullptr;
-    found->Release(); // the registry keeps it
-    return static_cast<Manager *>(found);
-}
-
-DataModelFactory *FactoryOf(const ModTableUI &module) {
-    IModuleApp *app = module.GetApp();
-    return app ? app->GetDataModelFactory() : nullptr;
-}
+using table_managers::FindManager;
+using table_ui::FactoryOf;
+using table_ui::Finish;
 
 int32_t TemplateOf(DataModelFactory *factory, const IxUIDRef &document, vgbKeyObj &key) {
     key.Clear();
@@ -71,6 +64,46 @@ kvtKeyObj VariantTypeOf(DataModelFactory *factory, const IxUIDRef &document) {
     if (const auto read = FrontDocumentRoutinesSlot.Get().getDocKvtKey)
         ZTDiscard(read(factory, document, key), "no variant type reads as 0");
     return key;
+}
+
+// The format manager and the document's template; null without either.
+ITableFormatMgr *TemplateFormats(DataModelFactory *factory, const IxUIDRef &document, vgbKeyObj &templ) {
+    ITableFormatMgr *formats = FindManager<ITableFormatMgr>(factory);
+    return formats && TemplateOf(factory, document, templ) ? formats : nullptr;
+}
+
+// The call on the format manager with the document's template; 0 without either.
+template <class Call> int32_t WithTemplateFormats(DataModelFactory *factory, const IxUIDRef &document, Call call) {
+    vgbKeyObj templ;
+    ITableFormatMgr *formats = TemplateFormats(factory, document, templ);
+    return formats ? call(*formats, templ) : 0;
+}
+
+// The matrix dialog's input: the matrices of the document's catalogue type, the element's table
+// data and the names the matrices have.
+int32_t MatrixDialogInput(ModTable &table, ITableMatrixMgr &matrices, const IxUIDRef &document,
+                          const proKeyObj &product, int32_t alternativeNames, LayProTableData *&data,
+                          LBObjArr &existing) {
+    if (const int32_t rc = table.SetMatrixCatalogType(document, matrices); rc != 0)
+        return rc;
+    if (const int32_t rc = table.PrepareTableData(document, product, data, 0, alternativeNames); rc != 0)
+        return rc;
+    return matrices.GetMatrixNames(-1, existing);
+}
+
+// The element's table data read into list; an element without table data leaves it empty.
+template <class Read>
+int32_t ReadTableData(ModTable &table, const IxUIDRef &document, const proKeyObj &product, int32_t alternativeNames,
+                      LBArray2 &list, Read read) {
+    LayProTableData *data = nullptr;
+    int32_t rc = table.PrepareTableData(document, product, data, 0, alternativeNames);
+    if (rc == 0 && data)
+        rc = read(*data);
+    if (rc == TableErr::NODATA) {
+        list.Clear();
+        rc = 0;
+    }
+    return rc;
 }
 
 // The names of a format list as the name dialog's refused texts, but for one.
@@ -101,10 +134,6 @@ int32_t AskOk(const ZTWString &question) {
     return IxModalAlert(question, IxAlertOk | IxAlertCancel, 3, IxAlertOk) == IxAlertOk ? 0 : ZTErr::CMDCANC;
 }
 
-int32_t Finish(int32_t rc) {
-    return rc == ZTErr::CMDCANC ? 0 : rc;
-}
-
 // The placed table built again for its element, and its object format (kind 1) or text format
 // read back from it.
 int32_t DeriveFormat(ModTable &module, const IxUIDRef &document, const IxUIDRef &frame, const IxUIDRef &story,
@@ -127,14 +156,9 @@ int32_t ModTableUI::ListPaletteGroupFields(const IxUIDRef &document, const proKe
     list.Clear();
     int32_t rc = 0;
     if (product.prokeyi != 0 && m_table) {
-        LayProTableData *data = nullptr;
-        rc = m_table->PrepareTableData(document, product, data, 0, m_alternativeFieldTranslations);
-        if (rc == 0 && data)
-            rc = data->GetVaryingFields(list, wanted);
-        if (rc == TableErr::NODATA) {
-            list.Clear();
-            rc = 0;
-        }
+        rc = mod_table_ui_actions::ReadTableData(
+            *m_table, document, product, m_alternativeFieldTranslations, list,
+            [&](LayProTableData &data) { return data.GetVaryingFields(list, wanted); });
         if (rc == 0)
             rc = list.SortByText(1);
     }
@@ -148,14 +172,9 @@ int32_t ModTableUI::ListPaletteGroupValues(const IxUIDRef &document, const proKe
     list.Clear();
     int32_t rc = 0;
     if (field != 0 && product.prokeyi != 0 && m_table) {
-        LayProTableData *data = nullptr;
-        rc = m_table->PrepareTableData(document, product, data, 0, m_alternativeFieldTranslations);
-        if (rc == 0 && data)
-            rc = data->GetFieldValues(field, list);
-        if (rc == TableErr::NODATA) {
-            list.Clear();
-            rc = 0;
-        }
+        rc = mod_table_ui_actions::ReadTableData(
+            *m_table, document, product, m_alternativeFieldTranslations, list,
+            [&](LayProTableData &data) { return data.GetFieldValues(field, list); });
     }
     if (rc != 0)
         return rc;
@@ -166,32 +185,29 @@ int32_t ModTableUI::ListFormatsOfMatrix(const IxUIDRef &document, const tbmKeyOb
                                         LBArray2 &list) {
     list.Clear();
     DataModelFactory *factory = mod_table_ui_actions::FactoryOf(*this);
-    vgbKeyObj templ;
-    ITableFormatMgr *formats = mod_table_ui_actions::FindManager<ITableFormatMgr>(factory);
-    if (!formats || !mod_table_ui_actions::TemplateOf(factory, document, templ))
-        return 0;
-    return formats->ListFormatsOfMatrix(templ, matrix, mod_table_ui_actions::VariantTypeOf(factory, document),
-                                        int16_t(kind), list);
+    return mod_table_ui_actions::WithTemplateFormats(
+        factory, document, [&](ITableFormatMgr &formats, const vgbKeyObj &templ) {
+            return formats.ListFormatsOfMatrix(templ, matrix, mod_table_ui_actions::VariantTypeOf(factory, document),
+                                               int16_t(kind), list);
+        });
 }
 
 int32_t ModTableUI::ListFormats(const IxUIDRef &document, int32_t kind, LBArray2 &list) {
     list.Clear();
     DataModelFactory *factory = mod_table_ui_actions::FactoryOf(*this);
-    vgbKeyObj templ;
-    ITableFormatMgr *formats = mod_table_ui_actions::FindManager<ITableFormatMgr>(factory);
-    if (!formats || !mod_table_ui_actions::TemplateOf(factory, document, templ))
-        return 0;
-    return formats->ListFormats(templ, mod_table_ui_actions::VariantTypeOf(factory, document), int16_t(kind), list);
+    return mod_table_ui_actions::WithTemplateFormats(
+        factory, document, [&](ITableFormatMgr &formats, const vgbKeyObj &templ) {
+            return formats.ListFormats(templ, mod_table_ui_actions::VariantTypeOf(factory, document), int16_t(kind),
+                                       list);
+        });
 }
 
 int32_t ModTableUI::GetMatrixOfFormat(const IxUIDRef &document, const tbfKeyObj &format, tbmKeyObj &matrix) {
     matrix.Clear();
-    DataModelFactory *factory = mod_table_ui_actions::FactoryOf(*this);
-    vgbKeyObj templ;
-    ITableFormatMgr *formats = mod_table_ui_actions::FindManager<ITableFormatMgr>(factory);
-    if (!formats || !mod_table_ui_actions::TemplateOf(factory, document, templ))
-        return 0;
-    return formats->GetFormatMatrix(templ, format, matrix);
+    return mod_table_ui_actions::WithTemplateFormats(mod_table_ui_actions::FactoryOf(*this), document,
+                                                     [&](ITableFormatMgr &formats, const vgbKeyObj &templ) {
+                                                         return formats.GetFormatMatrix(templ, format, matrix);
+                                                     });
 }
 
 int32_t ModTableUI::NewMatrix(const IxUIDRef &document, const TableParams &params, const proKeyObj &product,
@@ -203,14 +219,11 @@ int32_t ModTableUI::NewMatrix(const IxUIDRef &document, const TableParams &param
     ITableMatrixMgr *matrices = mod_table_ui_actions::FindManager<ITableMatrixMgr>(factory);
     if (!m_table || !matrices)
         return TableErr::NODATA;
-    if (const int32_t rc = m_table->SetMatrixCatalogType(document, *matrices); rc != 0)
-        return rc;
     LayProTableData *data = nullptr;
-    if (const int32_t rc = m_table->PrepareTableData(document, product, data, 0, m_alternativeFieldTranslations);
-        rc != 0)
-        return rc;
     LBObjArr existing;
-    if (const int32_t rc = matrices->GetMatrixNames(-1, existing); rc != 0)
+    if (const int32_t rc = mod_table_ui_actions::MatrixDialogInput(*m_table, *matrices, document, product,
+                                                                   m_alternativeFieldTranslations, data, existing);
+        rc != 0)
         return rc;
 
     TableMatrix3 matrix;
@@ -250,14 +263,11 @@ int32_t ModTableUI::EditMatrix(const IxUIDRef &document, const TableParams &para
     if (!m_table || !matrices)
         return TableErr::NODATA;
     if (params.matrixKey > 0) {
-        if (const int32_t rc = m_table->SetMatrixCatalogType(document, *matrices); rc != 0)
-            return rc;
         LayProTableData *data = nullptr;
-        if (const int32_t rc = m_table->PrepareTableData(document, product, data, 0, m_alternativeFieldTranslations);
-            rc != 0)
-            return rc;
         LBObjArr existing;
-        if (const int32_t rc = matrices->GetMatrixNames(-1, existing); rc != 0)
+        if (const int32_t rc = mod_table_ui_actions::MatrixDialogInput(*m_table, *matrices, document, product,
+                                                                       m_alternativeFieldTranslations, data, existing);
+            rc != 0)
             return rc;
         const tbmKeyObj key(params.matrixKey);
         TableMatrix3 matrix;
@@ -352,21 +362,26 @@ int32_t ModTableUI::FindPlacedTableWithProduct(const IxUIDRef &document, int32_t
     return found;
 }
 
-int32_t ModTableUI::NewFormatFromDocument(const IxUIDRef &document, tbfKeyObj &created) {
-    created.Clear();
+int32_t ModTableUI::FormatFromDocumentStart(const IxUIDRef &document, FormatSource &source) {
+    source.found = false;
     if (const int32_t rc = CheckMaintenanceRight(); rc != 0)
         return rc;
-    DataModelFactory *factory = mod_table_ui_actions::FactoryOf(*this);
-    ITableFormatMgr *formats = mod_table_ui_actions::FindManager<ITableFormatMgr>(factory);
-    vgbKeyObj templ;
-    if (!m_table || !formats || !mod_table_ui_actions::TemplateOf(factory, document, templ))
+    source.formats =
+        mod_table_ui_actions::TemplateFormats(mod_table_ui_actions::FactoryOf(*this), document, source.templ);
+    if (!m_table || !source.formats)
         return TableErr::NODATA;
-    TableParams params;
-    int32_t start = 0, end = -1;
-    IxUIDRef frame, story, table;
-    proKeyObj product;
-    if (!FindPlacedTableWithProduct(document, start, end, params, frame, story, table, product))
-        return 0;
+    source.found = FindPlacedTableWithProduct(document, source.start, source.end, source.params, source.frame,
+                                              source.story, source.table, source.product) != 0;
+    return 0;
+}
+
+int32_t ModTableUI::NewFormatFromDocument(const IxUIDRef &document, tbfKeyObj &created) {
+    created.Clear();
+    DataModelFactory *factory = mod_table_ui_actions::FactoryOf(*this);
+    FormatSource source;
+    if (const int32_t rc = FormatFromDocumentStart(document, source); rc != 0 || !source.found)
+        return rc;
+    auto &[formats, templ, found, params, start, end, frame, story, table, product] = source;
     const int32_t kind = table.IsValid() ? 1 : 0;
     params.formatKey = 0;
     TableTxtFormat3 textFormat;
@@ -396,19 +411,10 @@ int32_t ModTableUI::NewFormatFromDocument(const IxUIDRef &document, tbfKeyObj &c
 }
 
 int32_t ModTableUI::UpdateFormatFromDocument(const IxUIDRef &document) {
-    if (const int32_t rc = CheckMaintenanceRight(); rc != 0)
+    FormatSource source;
+    if (const int32_t rc = FormatFromDocumentStart(document, source); rc != 0 || !source.found)
         return rc;
-    DataModelFactory *factory = mod_table_ui_actions::FactoryOf(*this);
-    ITableFormatMgr *formats = mod_table_ui_actions::FindManager<ITableFormatMgr>(factory);
-    vgbKeyObj templ;
-    if (!m_table || !formats || !mod_table_ui_actions::TemplateOf(factory, document, templ))
-        return TableErr::NODATA;
-    TableParams params;
-    int32_t start = 0, end = -1;
-    IxUIDRef frame, story, table;
-    proKeyObj product;
-    if (!FindPlacedTableWithProduct(document, start, end, params, frame, story, table, product))
-        return 0;
+    auto &[formats, templ, found, params, start, end, frame, story, table, product] = source;
     const int32_t kind = table.IsValid() ? 1 : 0;
     const tbfKeyObj key(params.formatKey, 0);
     params.formatKey = 0;
@@ -448,9 +454,9 @@ int32_t ModTableUI::EditFormat(const IxUIDRef &document, const tbfKeyObj &format
     if (const int32_t rc = CheckMaintenanceRight(); rc != 0)
         return rc;
     DataModelFactory *factory = mod_table_ui_actions::FactoryOf(*this);
-    ITableFormatMgr *formats = mod_table_ui_actions::FindManager<ITableFormatMgr>(factory);
     vgbKeyObj templ;
-    if (!m_table || !formats || !mod_table_ui_actions::TemplateOf(factory, document, templ))
+    ITableFormatMgr *formats = mod_table_ui_actions::TemplateFormats(factory, document, templ);
+    if (!m_table || !formats)
         return 0;
     const kvtKeyObj variantType = mod_table_ui_actions::VariantTypeOf(factory, document);
     // The component at the text selection, else of the selected page item, gives the fields.

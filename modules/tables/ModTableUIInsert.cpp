@@ -20,6 +20,7 @@
 #include "modules/tables/CmdMergeTableCells.h"
 #include "modules/tables/ModTable.h"
 #include "modules/tables/TableParams.h"
+#include "modules/tables/TableUIRoutines.h"
 #include "tables/creator/TabTxtPlainParams.h"
 #include "tables/data/LayProTableData.h"
 #include "tables/matrix/TableMatrix3.h"
@@ -34,14 +35,8 @@ constexpr int32_t kFieldNamesText = 0x607BB;
 constexpr int32_t kNamePlaceholdersText = 0x607BC;
 constexpr int32_t kAltNamePlaceholdersText = 0x607BD;
 
-DataModelFactory *FactoryOf(const ModTableUI &module) {
-    IModuleApp *app = module.GetApp();
-    return app ? app->GetDataModelFactory() : nullptr;
-}
-
-int32_t Finish(int32_t rc) {
-    return rc == ZTErr::CMDCANC ? 0 : rc;
-}
+using table_ui::FactoryOf;
+using table_ui::Finish;
 
 } // namespace mod_table_ui_insert
 

@@ -117,9 +117,7 @@ int32_t PalElementLayouts::MoveLayoutIntoFolder(HierarchyMgr &hierarchies, const
 }
 
 void PalElementLayouts::TakeFactory() {
-    if (m_treeControl)
-        m_treeControl->SetFactory(Factory());
-    m_categories.SetFactory(Factory());
+    TakeSessionFactory(m_categories);
 }
 
 void PalElementLayouts::CreateControls() {
@@ -160,12 +158,7 @@ void PalElementLayouts::GetSizeLimits() {
 }
 
 void PalElementLayouts::OnActivate() {
-    IxUIDRef document;
-    vgbKeyObj docTemplate;
-    bool isTemplate = false;
-    int32_t rc = 0;
-    if (FrontDocument(document, docTemplate, isTemplate) && docTemplate.vgbkeyi != 0)
-        rc = ShowTemplateDocument(docTemplate, isTemplate ? 1 : 0, 1);
+    int32_t rc = ShowFrontTemplate();
     if (rc == 0)
         rc = RefreshCategoryList(1);
     if (rc != 0)
@@ -300,26 +293,23 @@ void PalElementLayouts::UpdateControls() {
     using namespace ElementLayoutButtons;
     Facts facts;
     facts.visible = IsShown() != 0;
-    IxUIDRef document;
-    vgbKeyObj docTemplate;
-    bool isTemplate = false;
-    facts.frontDocument = facts.visible && FrontDocument(document, docTemplate, isTemplate);
-    facts.templateDocument = isTemplate;
-    if (facts.frontDocument && isTemplate) {
+    Front front;
+    facts.frontDocument = facts.visible && FrontDocument(front);
+    facts.templateDocument = front.isTemplate;
+    if (facts.frontDocument && front.isTemplate) {
         hirKeyObj folder;
         rafKeyObj layout;
         if (m_treeControl && m_treeControl->GetSelectedElementLayout(layout)) {
             facts.selected = Selected::ElementLayout;
         } else if (m_treeControl && m_treeControl->GetSelectedFolder(folder)) {
             facts.selected = Selected::Folder;
-            ZTObjGroup group(folder);
-            facts.folderHasChildren = m_loader && m_loader->HasChildren(group) == 1;
+            facts.folderHasChildren = SelectedFolderHasChildren();
         }
         IxUIDRefList selection;
         if (m_module && IxDocUtils::GetSelectedItems(selection) == 1 && selection.GetCount() > 0)
             facts.selectionComplete = m_module->IsSelectionComplete(selection) == 1;
     } else if (facts.frontDocument) {
-        DatabaseDocumentFacts(document, facts);
+        DatabaseDocumentFacts(front.document, facts);
     }
     m_buttonStates = Enable(facts);
     const bool states[pel::kActionCount] = {m_buttonStates.newFolder, m_buttonStates.edit, m_buttonStates.read,
@@ -376,12 +366,7 @@ int32_t PalElementLayouts::RunButton(int32_t widgetId) {
 void PalElementLayouts::OnControlEvent(int32_t widgetId, int32_t event) {
     switch (widgetId) {
     case kTree:
-        if (event == kSelectionChanged)
-            SelectionChanged();
-        else if (event == kDoubleClick && !SelectedFolderHasChildren())
-            if (const int32_t rc = RunButton(view_pal_element_layouts::kEdit))
-                IxErrorAlert(rc);
-        return;
+        return TreeEvent(event, view_pal_element_layouts::kEdit);
     case view_pal_element_layouts::kTogglePreview:
         return TogglePreview();
     case view_pal_element_layouts::kToggleCategories:
@@ -412,22 +397,18 @@ void PalElementLayouts::OnControlEvent(int32_t widgetId, int32_t event) {
         return;
     }
     default:
-        if (const int32_t rc = RunButton(widgetId))
-            IxErrorAlert(rc);
-        return;
+        return RunButtonShowingError(widgetId);
     }
 }
 
 int32_t PalElementLayouts::ApplyElementLayout(const rafKeyObj &layout) {
-    IxUIDRef document;
-    vgbKeyObj docTemplate;
-    bool isTemplate = false;
-    if (!m_module || !FrontDocument(document, docTemplate, isTemplate))
+    Front front;
+    if (!m_module || !FrontDocument(front))
         return 0;
-    if (isTemplate)
-        return m_module->PutElementLayoutIntoDoc(document, docTemplate, layout);
+    if (front.isTemplate)
+        return m_module->PutElementLayoutIntoDoc(front.document, front.docTemplate, layout);
     DataModelFactory *factory = Factory();
-    Document *dbDocument = factory ? GetDocDbContext(factory, document) : nullptr;
+    Document *dbDocument = factory ? GetDocDbContext(factory, front.document) : nullptr;
     ModContextPtr context;
     ModCompPtr components;
     if (!dbDocument || !context || !components)
@@ -453,15 +434,13 @@ int32_t PalElementLayouts::ApplyElementLayout(const rafKeyObj &layout) {
     const auto *product = dynamic_cast<const proKeyObj *>(products.GetAt(0));
     if (!product)
         return 0;
-    return components->ApplyElementLayout(document, *dbDocument, *product, layout, nullptr);
+    return components->ApplyElementLayout(front.document, *dbDocument, *product, layout, nullptr);
 }
 
 int32_t PalElementLayouts::EditElementLayout(const rafKeyObj &layout) {
-    IxUIDRef document;
-    vgbKeyObj docTemplate;
-    bool isTemplate = false;
+    Front front;
     DataModelFactory *factory = Factory();
-    if (!m_module || !factory || !FrontDocument(document, docTemplate, isTemplate) || !m_context.m_editFlag)
+    if (!m_module || !factory || !FrontDocument(front) || !m_context.m_editFlag)
         return 0;
     RasterMgr raster(factory);
     const RasterElement *stored = raster.GetRasterElement(layout, m_context.m_editFlag);
@@ -489,7 +468,7 @@ int32_t PalElementLayouts::EditElementLayout(const rafKeyObj &layout) {
         return rc;
     edit.LoadRulesAndRelations();
     int32_t accepted = 0;
-    if (const int32_t rc = m_module->ShowElementLayoutDialog(edit, document, accepted); rc != 0 || !accepted)
+    if (const int32_t rc = m_module->ShowElementLayoutDialog(edit, front.document, accepted); rc != 0 || !accepted)
         return rc;
     rafData edited;
     ZTObjArr editedRows;
@@ -506,18 +485,17 @@ int32_t PalElementLayouts::EditElementLayout(const rafKeyObj &layout) {
         return rc;
     if ((rc = Reload(1)) != 0)
         return rc;
-    IxDocUtils::SetFrontDocDirty(document, 1);
+    IxDocUtils::SetFrontDocDirty(front.document, 1);
     return ruleFailure;
 }
 
 int32_t PalElementLayouts::ReadElementLayout(const hirKeyObj &folder) {
-    IxUIDRef document;
-    vgbKeyObj docTemplate;
-    bool isTemplate = false;
-    if (!m_module || !FrontDocument(document, docTemplate, isTemplate) || !isTemplate)
+    Front front;
+    if (!m_module || !FrontDocument(front) || !front.isTemplate)
         return 0;
     rafKeyObj stored;
-    const int32_t rc = m_module->ReadElementLayoutFromDoc(document, docTemplate, folder, m_context.m_layoutKey, &stored);
+    const int32_t rc =
+        m_module->ReadElementLayoutFromDoc(front.document, front.docTemplate, folder, m_context.m_layoutKey, &stored);
     if (rc != 0)
         return rc;
     const int32_t reloaded = Reload(1);
@@ -531,19 +509,15 @@ int32_t PalElementLayouts::ReadElementLayoutAtTop() {
 }
 
 int32_t PalElementLayouts::UpdateElementLayoutFromDoc(const rafKeyObj &layout) {
-    IxUIDRef document;
-    vgbKeyObj docTemplate;
-    bool isTemplate = false;
-    if (!m_module || !FrontDocument(document, docTemplate, isTemplate) || !isTemplate)
+    Front front;
+    if (!m_module || !FrontDocument(front) || !front.isTemplate)
         return 0;
-    return m_module->UpdateElementLayoutFromDoc(document, docTemplate, layout);
+    return m_module->UpdateElementLayoutFromDoc(front.document, front.docTemplate, layout);
 }
 
 int32_t PalElementLayouts::DeleteElementLayout(const hirKeyObj &folder, const rafKeyObj &layout) {
-    IxUIDRef document;
-    vgbKeyObj docTemplate;
-    bool isTemplate = false;
-    if (!m_module || !FrontDocument(document, docTemplate, isTemplate))
+    Front front;
+    if (!m_module || !FrontDocument(front))
         return 0;
     if (!pel::AskYes(pel::kDeleteQuestion, 1))
         return 0;
@@ -557,7 +531,7 @@ int32_t PalElementLayouts::DeleteElementLayout(const hirKeyObj &folder, const ra
     }
     if ((elements > 0 || fields > 0) && !pel::AskYes(elements > 0 ? pel::kUsedByElements : pel::kUsedByPageLayouts, 1))
         return 0;
-    int32_t rc = m_module->DeleteElementLayout(document, folder, layout);
+    int32_t rc = m_module->DeleteElementLayout(front.document, folder, layout);
     if (rc == 0)
         rc = Reload(1);
     AnnounceContext();
@@ -573,12 +547,10 @@ int32_t PalElementLayouts::DrawPreview() {
     m_previewBounds = ZTRealRect();
     if (m_context.m_layoutKey.rafkeyi == 0)
         return 0;
-    IxUIDRef document;
-    vgbKeyObj docTemplate;
-    bool isTemplate = false;
-    FrontDocument(document, docTemplate, isTemplate);
-    const int32_t rc = BuildElementLayoutPreview(Factory(), m_context.m_layoutKey, isTemplate ? 1 : 0, m_previewParts,
-                                                 m_previewBounds);
+    Front front;
+    FrontDocument(front);
+    const int32_t rc = BuildElementLayoutPreview(Factory(), m_context.m_layoutKey, front.isTemplate ? 1 : 0,
+                                                 m_previewParts, m_previewBounds);
     if (rc != 0 || !m_preview)
         return rc;
     int32_t added = 0;
@@ -634,12 +606,10 @@ void PalElementLayouts::MoveSplitBar(IxControl *upper, IxControl *lower, int32_t
 }
 
 void PalElementLayouts::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) {
-    ZTKeyArr row;
-    for (int32_t i = 0; i < pel::kActionCount; ++i)
-        if (row.Add(pel::kButtons[i].widget) != 0)
-            return;
-    int32_t bottom = 0;
-    if (const int32_t rc = IxPalleteUtils::CreatePaletteMenu(this, row, config, width - 74, bottom)) {
+    int32_t bottom = 0, rc = 0;
+    if (!CreateActionMenu(pel::kButtons, pel::kActionCount, config, width - 74, bottom, rc))
+        return;
+    if (rc != 0) {
         IxErrorAlert(rc);
         return;
     }

@@ -55,7 +55,7 @@ public:
     ZTWString GetClassName() override { return ZTWString(u"PalElementLayouts"); }
 
     // Each does nothing and answers 0 while the palette is hidden.
-    [[nodiscard]] int32_t ShowTemplateDocument(const vgbKeyObj &docTemplate, int32_t edit, int32_t force);
+    [[nodiscard]] int32_t ShowTemplateDocument(const vgbKeyObj &docTemplate, int32_t edit, int32_t force) override;
     [[nodiscard]] int32_t Reload(int32_t force) override;
     [[nodiscard]] int32_t RefreshCategoryList(int32_t force);
     // Adopts the context the context module announced.
@@ -108,10 +108,10 @@ private:
     // The context's folder and layout from the tree's selection.
     void ContextFromSelection();
     void AnnounceContext();
-    void SelectionChanged();
+    void SelectionChanged() override;
     void SetRanges();
     void MoveSplitBar(IxControl *upper, IxControl *lower, int32_t top);
-    [[nodiscard]] int32_t RunButton(int32_t widgetId);
+    [[nodiscard]] int32_t RunButton(int32_t widgetId) override;
 
     IxSplitBar *m_upperSplit = nullptr;
     IxSplitBar *m_lowerSplit = nullptr;

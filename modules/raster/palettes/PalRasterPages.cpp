@@ -111,9 +111,7 @@ void PalRasterPages::FolderDeleted(int32_t rc) {
 }
 
 void PalRasterPages::TakeFactory() {
-    if (m_treeControl)
-        m_treeControl->SetFactory(Factory());
-    m_fields.SetFactory(Factory());
+    TakeSessionFactory(m_fields);
 }
 
 void PalRasterPages::CreateControls() {
@@ -147,12 +145,7 @@ void PalRasterPages::GetSizeLimits() {
 }
 
 void PalRasterPages::OnActivate() {
-    IxUIDRef document;
-    vgbKeyObj docTemplate;
-    bool isTemplate = false;
-    int32_t rc = 0;
-    if (FrontDocument(document, docTemplate, isTemplate) && docTemplate.vgbkeyi != 0)
-        rc = ShowTemplateDocument(docTemplate, isTemplate ? 1 : 0, 1);
+    int32_t rc = ShowFrontTemplate();
     if (rc == 0)
         rc = RefreshFieldList(0);
     if (rc != 0)
@@ -238,12 +231,10 @@ int32_t PalRasterPages::TakeContext(const RasterPageContext &context) {
 int32_t PalRasterPages::SetSelectedFields(const ZTObjArr &fields, int32_t sendNow) {
     m_context.m_fieldKeys.Reset(0);
     ZTDiscard(m_context.m_fieldKeys.CopyFrom(fields), "a copy short of memory keeps what it cloned");
-    IxUIDRef document;
-    vgbKeyObj docTemplate;
-    bool isTemplate = false;
+    Front front;
     int32_t rc = 0;
-    if (fields.GetCount() > 0 && m_module && FrontDocument(document, docTemplate, isTemplate))
-        rc = m_module->SelectRasterPage(document, fields);
+    if (fields.GetCount() > 0 && m_module && FrontDocument(front))
+        rc = m_module->SelectRasterPage(front.document, fields);
     if (ModContextPtr context; context)
         context->SetRasterPageContext(m_context, sendNow);
     return rc;
@@ -313,29 +304,27 @@ void PalRasterPages::UpdateControls() {
     Facts facts;
     facts.visible = IsShown() != 0;
     facts.fieldListShown = m_settings.showFieldList;
-    IxUIDRef document;
-    vgbKeyObj docTemplate;
-    bool isTemplate = false;
-    facts.frontDocument = facts.visible && FrontDocument(document, docTemplate, isTemplate);
-    facts.templateDocument = facts.frontDocument && isTemplate;
-    facts.databaseDocument = facts.frontDocument && !isTemplate && GetDocDbContext(Factory(), document) != nullptr;
+    Front front;
+    facts.frontDocument = facts.visible && FrontDocument(front);
+    facts.templateDocument = facts.frontDocument && front.isTemplate;
+    facts.databaseDocument =
+        facts.frontDocument && !front.isTemplate && GetDocDbContext(Factory(), front.document) != nullptr;
     if (facts.frontDocument) {
         hirKeyObj folder;
         rasKeyObj layout;
         if (m_treeControl && GetTreeControl()->GetSelectedPageLayout(layout)) {
             facts.selected = Selected::PageLayout;
             facts.layoutKey = layout.raskeyi;
-            if (const LRasterPage *stored = RasterMgr(Factory()).GetRasterPage(layout, isTemplate ? 1 : 0))
+            if (const LRasterPage *stored = RasterMgr(Factory()).GetRasterPage(layout, front.isTemplate ? 1 : 0))
                 facts.layoutType = stored->GetData().rastyps;
         } else if (m_treeControl && m_treeControl->GetSelectedFolder(folder)) {
             facts.selected = Selected::Folder;
-            ZTObjGroup group(folder);
-            facts.folderHasChildren = m_loader && m_loader->HasChildren(group) == 1;
+            facts.folderHasChildren = SelectedFolderHasChildren();
         }
-        if (isTemplate)
-            CurrentPageFacts(document, facts);
+        if (front.isTemplate)
+            CurrentPageFacts(front.document, facts);
         else if (facts.databaseDocument)
-            DatabaseDocumentFacts(document, facts);
+            DatabaseDocumentFacts(front.document, facts);
     }
     m_buttonStates = Enable(facts);
     const Buttons &b = m_buttonStates;
@@ -352,57 +341,47 @@ void PalRasterPages::UpdateControls() {
 }
 
 int32_t PalRasterPages::EditPageLayout(const rasKeyObj &layout) {
-    IxUIDRef document;
-    vgbKeyObj docTemplate;
-    bool isTemplate = false;
-    if (!m_module || !m_context.m_templateFlag || !FrontDocument(document, docTemplate, isTemplate))
+    Front front;
+    if (!m_module || !m_context.m_templateFlag || !FrontDocument(front))
         return 0;
-    int32_t rc = m_module->EditRasterPage(document, layout);
+    int32_t rc = m_module->EditRasterPage(front.document, layout);
     if (rc == 0)
         rc = Reload(1);
     if (rc == 0)
-        IxDocUtils::SetFrontDocDirty(document, 1);
+        IxDocUtils::SetFrontDocDirty(front.document, 1);
     return rc;
 }
 
 int32_t PalRasterPages::ReadPageLayout(const hirKeyObj &folder) {
-    IxUIDRef document;
-    vgbKeyObj docTemplate;
-    bool isTemplate = false;
-    if (!m_module || !FrontDocument(document, docTemplate, isTemplate))
+    Front front;
+    if (!m_module || !FrontDocument(front))
         return 0;
     rasKeyObj read;
-    return m_module->ReadRasterPageFromDoc(document, folder, read);
+    return m_module->ReadRasterPageFromDoc(front.document, folder, read);
 }
 
 int32_t PalRasterPages::UpdatePageLayoutFromDoc(const rasKeyObj &layout) {
-    IxUIDRef document;
-    vgbKeyObj docTemplate;
-    bool isTemplate = false;
-    if (!m_module || !FrontDocument(document, docTemplate, isTemplate))
+    Front front;
+    if (!m_module || !FrontDocument(front))
         return 0;
-    return m_module->UpdateRasterPageFromDoc(document, layout);
+    return m_module->UpdateRasterPageFromDoc(front.document, layout);
 }
 
 int32_t PalRasterPages::DuplicatePageLayout(const hirKeyObj &folder, const rasKeyObj &layout) {
-    IxUIDRef document;
-    vgbKeyObj docTemplate;
-    bool isTemplate = false;
-    if (!m_module || !m_context.m_templateFlag || !FrontDocument(document, docTemplate, isTemplate))
+    Front front;
+    if (!m_module || !m_context.m_templateFlag || !FrontDocument(front))
         return 0;
-    int32_t rc = m_module->DuplicateRasterPage(document, folder, layout);
+    int32_t rc = m_module->DuplicateRasterPage(front.document, folder, layout);
     if (rc == 0)
         rc = Reload(1);
     return rc;
 }
 
 int32_t PalRasterPages::PutPageLayoutIntoDoc(const rasKeyObj &layout) {
-    IxUIDRef document;
-    vgbKeyObj docTemplate;
-    bool isTemplate = false;
-    if (!m_module || !FrontDocument(document, docTemplate, isTemplate) || !isTemplate)
+    Front front;
+    if (!m_module || !FrontDocument(front) || !front.isTemplate)
         return 0;
-    return m_module->PutRasterPageIntoDoc(document, docTemplate, layout);
+    return m_module->PutRasterPageIntoDoc(front.document, front.docTemplate, layout);
 }
 
 int32_t PalRasterPages::AssignPageLayout(const rasKeyObj &layout, const dpgKeyObj &page) {
@@ -416,15 +395,13 @@ int32_t PalRasterPages::AssignPageLayout(const rasKeyObj &layout, const dpgKeyOb
 }
 
 int32_t PalRasterPages::DeletePageLayout(const rasKeyObj &layout) {
-    IxUIDRef document;
-    vgbKeyObj docTemplate;
-    bool isTemplate = false;
-    if (!m_module || !FrontDocument(document, docTemplate, isTemplate))
+    Front front;
+    if (!m_module || !FrontDocument(front))
         return 0;
     ZTObjArr layouts;
     if (const int32_t rc = layouts.Add(layout))
         return rc;
-    int32_t rc = m_module->DeleteRasterPages(document, layouts);
+    int32_t rc = m_module->DeleteRasterPages(front.document, layouts);
     if (rc == 0)
         rc = Reload(1);
     return rc;
@@ -497,12 +474,7 @@ int32_t PalRasterPages::RunButton(int32_t widgetId) {
 void PalRasterPages::OnControlEvent(int32_t widgetId, int32_t event) {
     switch (widgetId) {
     case kTree:
-        if (event == kSelectionChanged)
-            SelectionChanged();
-        else if (event == kDoubleClick && !SelectedFolderHasChildren())
-            if (const int32_t rc = RunButton(view_pal_raster_pages::kEdit))
-                IxErrorAlert(rc);
-        return;
+        return TreeEvent(event, view_pal_raster_pages::kEdit);
     case view_pal_raster_pages::kToggleFields:
         return ToggleFieldList();
     case view_pal_raster_pages::kSplitbar: {
@@ -526,19 +498,14 @@ void PalRasterPages::OnControlEvent(int32_t widgetId, int32_t event) {
         return;
     }
     default:
-        if (const int32_t rc = RunButton(widgetId))
-            IxErrorAlert(rc);
-        return;
+        return RunButtonShowingError(widgetId);
     }
 }
 
 void PalRasterPages::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) {
-    ZTKeyArr row;
-    for (int32_t i = 0; i < prp::kActionCount; ++i)
-        if (row.Add(prp::kButtons[i].widget) != 0)
-            return;
-    int32_t bottom = 0;
-    const int32_t rc = IxPalleteUtils::CreatePaletteMenu(this, row, config, width - 28, bottom);
+    int32_t bottom = 0, rc = 0;
+    if (!CreateActionMenu(prp::kButtons, prp::kActionCount, config, width - 28, bottom, rc))
+        return;
     const int32_t first = m_firstLayout;
     m_firstLayout = 0;
     if (rc != 0) {

@@ -48,7 +48,7 @@ public:
     ZTWString GetClassName() override { return ZTWString(u"PalRasterPages"); }
 
     // Each does nothing and answers 0 while the palette is hidden.
-    [[nodiscard]] int32_t ShowTemplateDocument(const vgbKeyObj &docTemplate, int32_t edit, int32_t force);
+    [[nodiscard]] int32_t ShowTemplateDocument(const vgbKeyObj &docTemplate, int32_t edit, int32_t force) override;
     [[nodiscard]] int32_t Reload(int32_t force) override;
     [[nodiscard]] int32_t RefreshFieldList(int32_t force);
     [[nodiscard]] int32_t TakeContext(const RasterPageContext &context);
@@ -93,11 +93,11 @@ private:
     // the user's right to apply the assigned page layouts.
     void DatabaseDocumentFacts(const IxUIDRef &document, PageLayoutButtons::Facts &facts) const;
     void ContextFromSelection(bool keepFolder);
-    void SelectionChanged();
+    void SelectionChanged() override;
     // The template document's current page facts: a current page, the double-page test, and
     // whether its spread can be read (nothing selected, a placed element layout on it).
     void CurrentPageFacts(const IxUIDRef &document, PageLayoutButtons::Facts &facts) const;
-    [[nodiscard]] int32_t RunButton(int32_t widgetId);
+    [[nodiscard]] int32_t RunButton(int32_t widgetId) override;
 
     IxListBox *m_list = nullptr;
     IxSplitBar *m_split = nullptr;

@@ -8,27 +8,43 @@
 #include "managers/proxies/HierarchyMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 
-int32_t RasterFolders::NewFolder(DataModelFactory *factory, const vgbKeyObj &docTemplate, int32_t edit,
-                                 int16_t nodeType, const hirKeyObj &parent, hirKeyObj &made) {
-    made = hirKeyObj();
-    HierarchyMgr hierarchies(factory);
+namespace raster_folders {
+
+// The name asked for in the dialog with the names under parent (the template's top folders of the
+// node type without one) refused, but for own's; 0 and accepted false when the user cancels.
+int32_t AskFolderName(HierarchyMgr &hierarchies, const vgbKeyObj &docTemplate, int32_t edit, int16_t nodeType,
+                      const hirKeyObj &parent, const hirKeyObj *own, DlgEditText &dialog, bool &accepted) {
+    accepted = false;
     LBArray2 names;
-    // An unfiled layout's siblings are the top folders: their names are refused as well.
     const int32_t rc = parent.hirkeyi != 0
                            ? hierarchies.GetChildNames(parent, edit, names, 0)
                            : hierarchies.GetType2RootNames(docTemplate.vgbkeyi, edit, nodeType, names, 0);
     if (rc != 0)
         return rc;
-    DlgEditText dialog(DlgEditText::kTextMode);
-    dialog.titleTextId = kNewFolderTitle;
     for (int32_t i = 0; i < names.GetCount(); ++i)
-        if (const ZTWString *name = names.GetTextAt(i))
+        if (const ZTWString *name = names.GetTextAt(i); name && (!own || names.GetKeyAt(i) != own->hirkeyi))
             if (const int32_t added = dialog.forbidden.Add(*name, names.GetKeyAt(i)))
                 return added;
     if (const int32_t shown = dialog.DoModal())
         return shown;
-    if (dialog.GetResult() != dialog.GetOkButtonId())
-        return 0;
+    accepted = dialog.GetResult() == dialog.GetOkButtonId();
+    return 0;
+}
+
+} // namespace raster_folders
+
+int32_t RasterFolders::NewFolder(DataModelFactory *factory, const vgbKeyObj &docTemplate, int32_t edit,
+                                 int16_t nodeType, const hirKeyObj &parent, hirKeyObj &made) {
+    made = hirKeyObj();
+    HierarchyMgr hierarchies(factory);
+    // An unfiled layout's siblings are the top folders: their names are refused as well.
+    DlgEditText dialog(DlgEditText::kTextMode);
+    dialog.titleTextId = kNewFolderTitle;
+    bool accepted = false;
+    if (const int32_t rc =
+            raster_folders::AskFolderName(hierarchies, docTemplate, edit, nodeType, parent, nullptr, dialog, accepted);
+        rc != 0 || !accepted)
+        return rc;
     hirData row;
     row.hirmtys = 2;
     row.hirmaskeyi = docTemplate.vgbkeyi;
@@ -47,23 +63,15 @@ int32_t RasterFolders::RenameFolder(DataModelFactory *factory, const vgbKeyObj &
     if (!node)
         return VESKNGERR_HIR_NOTFOUND;
     const hirData &row = node->GetData();
-    LBArray2 names;
-    const int32_t rc = row.hirhirkeyi != 0
-                           ? hierarchies.GetChildNames(hirKeyObj(row.hirhirkeyi, row.hirvarkeyi), edit, names, 0)
-                           : hierarchies.GetType2RootNames(docTemplate.vgbkeyi, edit, nodeType, names, 0);
-    if (rc != 0)
-        return rc;
     DlgEditText dialog(DlgEditText::kTextMode);
     dialog.titleTextId = kEditFolderTitle;
     dialog.text = row.hirbezc;
-    for (int32_t i = 0; i < names.GetCount(); ++i)
-        if (const ZTWString *name = names.GetTextAt(i); name && names.GetKeyAt(i) != folder.hirkeyi)
-            if (const int32_t added = dialog.forbidden.Add(*name, names.GetKeyAt(i)))
-                return added;
-    if (const int32_t shown = dialog.DoModal())
-        return shown;
-    if (dialog.GetResult() != dialog.GetOkButtonId())
-        return 0;
+    bool accepted = false;
+    if (const int32_t rc =
+            raster_folders::AskFolderName(hierarchies, docTemplate, edit, nodeType,
+                                          hirKeyObj(row.hirhirkeyi, row.hirvarkeyi), &folder, dialog, accepted);
+        rc != 0 || !accepted)
+        return rc;
     node->SetName(dialog.text);
     renamed = true;
     return 0;

@@ -3,6 +3,7 @@
 #include "app/core/KeyMessage.h"
 #include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
+#include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/ZTObjGroup.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -11,6 +12,7 @@
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxImageButton.h"
+#include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxTreeCtrl.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/proxies/HierarchyMgr.h"
@@ -68,6 +70,13 @@ bool RasterLayoutPalette::FrontDocument(IxUIDRef &document, vgbKeyObj &docTempla
     return true;
 }
 
+int32_t RasterLayoutPalette::ShowFrontTemplate() {
+    Front front;
+    if (FrontDocument(front) && front.docTemplate.vgbkeyi != 0)
+        return ShowTemplateDocument(front.docTemplate, front.isTemplate ? 1 : 0, 1);
+    return 0;
+}
+
 void RasterLayoutPalette::MarkFrontDirty() const {
     IxUIDRef front;
     if (IxDocUtils::GetFrontDocument(front) == 1)
@@ -83,6 +92,28 @@ bool RasterLayoutPalette::MakeButtons(const Button *buttons, int32_t count) {
 
 void RasterLayoutPalette::ShowButtonIcons(const Button *buttons, int32_t count) {
     ShowPaletteButtonPictures(std::span<const Button>(buttons, static_cast<std::size_t>(count)), m_buttons);
+}
+
+bool RasterLayoutPalette::CreateActionMenu(const Button *buttons, int32_t count, IxPaletteConfig &config, int32_t right,
+                                           int32_t &bottom, int32_t &rc) {
+    ZTKeyArr row;
+    for (int32_t i = 0; i < count; ++i)
+        if (row.Add(buttons[i].widget) != 0)
+            return false;
+    rc = IxPalleteUtils::CreatePaletteMenu(this, row, config, right, bottom);
+    return true;
+}
+
+void RasterLayoutPalette::RunButtonShowingError(int32_t widgetId) {
+    if (const int32_t rc = RunButton(widgetId))
+        IxErrorAlert(rc);
+}
+
+void RasterLayoutPalette::TreeEvent(int32_t event, int32_t editButton) {
+    if (event == kSelectionChanged)
+        SelectionChanged();
+    else if (event == kDoubleClick && !SelectedFolderHasChildren())
+        RunButtonShowingError(editButton);
 }
 
 void RasterLayoutPalette::AttachControls(std::initializer_list<IxControl *> controls) {
@@ -178,13 +209,10 @@ bool RasterLayoutPalette::FolderAt(const ZTRealPoint &point, hirKeyObj &folder, 
 }
 
 int32_t RasterLayoutPalette::DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) {
-    IxUIDRef document;
-    vgbKeyObj docTemplate;
-    bool isTemplate = false;
+    Front front;
     hirKeyObj folder;
     int32_t node = -1;
-    if (!FrontDocument(document, docTemplate, isTemplate) || !isTemplate || !CanAcceptDrag(point, data) ||
-        !FolderAt(point, folder, node))
+    if (!FrontDocument(front) || !front.isTemplate || !CanAcceptDrag(point, data) || !FolderAt(point, folder, node))
         return 0;
     m_tree->SetDropNode(node);
     cursor = rlp::kBoxFeedback;

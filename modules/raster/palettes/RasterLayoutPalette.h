@@ -7,7 +7,9 @@
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/hirData.h"
+#include "datamodel/vgbData.h"
 #include "ix/core/IxAlert.h"
+#include "ix/objects/IxUIDRef.h"
 #include "ix/window/IxListBox.h"
 #include "modules/raster/palettes/RasterLayoutTrees.h"
 
@@ -18,8 +20,8 @@
 class HierarchyMgr;
 class IxControl;
 class IxImageButton;
+class IxPaletteConfig;
 class IxTreeCtrl;
-class IxUIDRef;
 class ModRaster;
 
 class RasterLayoutPalette : public PalBasePalette {
@@ -30,6 +32,9 @@ public:
     ~RasterLayoutPalette() override;
 
     [[nodiscard]] virtual int32_t Reload(int32_t force) = 0;
+    // The template's folders and layouts, in its own working data with edit; does nothing and
+    // answers 0 while the palette is hidden.
+    [[nodiscard]] virtual int32_t ShowTemplateDocument(const vgbKeyObj &docTemplate, int32_t edit, int32_t force) = 0;
 
     [[nodiscard]] int32_t GetDragData(int32_t source, IxStorageWriter &data) override;
     [[nodiscard]] int32_t CanAcceptDrag(const ZTRealPoint &target, IxStorageReader &data) override;
@@ -58,11 +63,29 @@ protected:
     RasterLayoutPalette(IModuleApp &app, ModRaster *module, int32_t windowId, int32_t resourceId,
                         int32_t parentWindowId, int32_t titleTextId, int32_t configId, const TreeKinds &kinds);
 
+    // The front document, its template and whether it is a template document.
+    struct Front {
+        IxUIDRef document;
+        vgbKeyObj docTemplate;
+        bool isTemplate = false;
+    };
+
     DataModelFactory *Factory() const;
+    // The tree's controller and the list data take the session's factory.
+    template <class Data> void TakeSessionFactory(Data &list) {
+        if (m_treeControl)
+            m_treeControl->SetFactory(Factory());
+        list.SetFactory(Factory());
+    }
     // A selected folder with child folders or filed layouts: a double click only opens it.
     bool SelectedFolderHasChildren() const;
     // The front document and whether it is a template document (its template in key).
     bool FrontDocument(IxUIDRef &document, vgbKeyObj &docTemplate, bool &isTemplate) const;
+    bool FrontDocument(Front &front) const {
+        return FrontDocument(front.document, front.docTemplate, front.isTemplate);
+    }
+    // The front document's template shown, forced; 0 without a front document or template.
+    [[nodiscard]] int32_t ShowFrontTemplate();
     // The folder of the tree item under the palette point and that item; false for none.
     bool FolderAt(const ZTRealPoint &point, hirKeyObj &folder, int32_t &node) const;
     void MarkFrontDirty() const;
@@ -70,6 +93,17 @@ protected:
     // False when a button cannot be made (the alert is shown).
     bool MakeButtons(const Button *buttons, int32_t count);
     void ShowButtonIcons(const Button *buttons, int32_t count);
+    // The palette-set menu of the first count buttons, laid out up to right; bottom learns its
+    // lower edge and rc the menu's result. False when the row of buttons cannot be had.
+    [[nodiscard]] bool CreateActionMenu(const Button *buttons, int32_t count, IxPaletteConfig &config, int32_t right,
+                                        int32_t &bottom, int32_t &rc);
+    // The button's action; its failure is shown.
+    [[nodiscard]] virtual int32_t RunButton(int32_t widgetId) = 0;
+    void RunButtonShowingError(int32_t widgetId);
+    // A tree event: the selection changed, or a double click that is not just opening a folder
+    // runs the edit button.
+    void TreeEvent(int32_t event, int32_t editButton);
+    virtual void SelectionChanged() = 0;
     // The node table, loader and controller are made once; the tree takes the controller. False
     // when they cannot be made (the alert is shown).
     template <class Loader, class Control> bool InitTree() {

@@ -108,7 +108,7 @@ int32_t ElementLayoutsTreeLoader::UnfiledObjects(int16_t type, const ZTObjArr &a
     return rc;
 }
 
-int32_t ElementLayoutsTreeLoader::LoadChildren(ZTObjGroup &group) {
+int32_t ElementLayoutsTreeLoader::LoadLayoutChildren(ZTObjGroup &group, const LayoutRows &rows) {
     using namespace RasterTreeKinds;
     const ZTDataSet2 *key = group.GetKey();
     if (!key || !m_factory)
@@ -118,33 +118,51 @@ int32_t ElementLayoutsTreeLoader::LoadChildren(ZTObjGroup &group) {
     LBObjArr named;
     ZTObjArr objects;
     int32_t rc = 0;
-    if (key->GetClassId() == kRoot) {
-        rc = AddRootFolders(kElementLayoutFolders, children);
+    const bool root = key->GetClassId() == kRoot;
+    if (root) {
+        rc = AddRootFolders(rows.folderType, children);
         ZTObjArr all;
         if (rc == 0)
-            rc = layouts.SelectRasterElements(m_template, all, m_edit);
+            rc = rows.selectAll(layouts, m_template, all, m_edit);
         if (rc == 0)
-            rc = UnfiledObjects(HierarchyAssignSelector::kElementLayoutAssignment, all, objects);
-        for (int32_t i = 0; i < objects.GetCount() && rc == 0; ++i) {
-            const auto *layout = static_cast<const rafKeyObj *>(objects.GetAt(i));
-            if (const RasterElement *found = raster_trees::LiveElementLayout(layouts, layout->rafkeyi, m_edit))
-                rc = named.Add(found->GetData().rafbezc, *layout);
-        }
+            rc = UnfiledObjects(rows.assignment, all, objects);
+        for (int32_t i = 0; i < objects.GetCount() && rc == 0; ++i)
+            rc = rows.nameUnfiled(layouts, *objects.GetAt(i), m_edit, named);
     } else if (const auto *folder = key->GetClassId() == kFolder ? dynamic_cast<const hirKeyObj *>(key) : nullptr) {
         rc = AddChildFolders(*folder, children);
         if (rc == 0)
-            rc = FiledObjects(*folder, HierarchyAssignSelector::kElementLayoutAssignment, objects);
-        for (int32_t i = 0; i < objects.GetCount() && rc == 0; ++i) {
-            const int32_t object = static_cast<const ohzKeyObj *>(objects.GetAt(i))->ohzobjkeyi;
-            if (const RasterElement *found = raster_trees::LiveElementLayout(layouts, object, m_edit))
-                rc = named.Add(found->GetData().rafbezc, rafKeyObj(object));
-        }
+            rc = FiledObjects(*folder, rows.assignment, objects);
+        for (int32_t i = 0; i < objects.GetCount() && rc == 0; ++i)
+            rc = rows.nameFiled(layouts, static_cast<const ohzKeyObj *>(objects.GetAt(i))->ohzobjkeyi, m_edit, named);
     }
     named.SortByName(1);
+    if (rc == 0 && root && rows.noLayoutEntry && (named.GetCount() > 0 || children.GetCount() > 0))
+        rc = AddNode(children, GetTextById(kNoPageLayoutText), rasKeyObj(0));
     for (int32_t i = 0; i < named.GetCount() && rc == 0; ++i)
         rc = AddNode(children, named.GetName(i), *named.GetDataSet(i));
     const int32_t adopted = group.AdoptChildren(children);
     return rc != 0 ? rc : adopted;
+}
+
+int32_t ElementLayoutsTreeLoader::LoadChildren(ZTObjGroup &group) {
+    static constexpr LayoutRows kRows = {
+        RasterTreeKinds::kElementLayoutFolders,
+        HierarchyAssignSelector::kElementLayoutAssignment,
+        [](RasterMgr &layouts, const vgbKeyObj &docTemplate, ZTObjArr &all, int32_t edit) {
+            return layouts.SelectRasterElements(docTemplate, all, edit);
+        },
+        [](RasterMgr &layouts, const ZTObject &object, int32_t edit, LBObjArr &named) {
+            const auto &layout = static_cast<const rafKeyObj &>(object);
+            const RasterElement *found = raster_trees::LiveElementLayout(layouts, layout.rafkeyi, edit);
+            return found ? named.Add(found->GetData().rafbezc, layout) : 0;
+        },
+        [](RasterMgr &layouts, int32_t object, int32_t edit, LBObjArr &named) {
+            const RasterElement *found = raster_trees::LiveElementLayout(layouts, object, edit);
+            return found ? named.Add(found->GetData().rafbezc, rafKeyObj(object)) : 0;
+        },
+        false,
+    };
+    return LoadLayoutChildren(group, kRows);
 }
 
 int32_t ElementLayoutsTreeLoader::ReleaseGroup(ZTObjGroup &group) {
@@ -192,45 +210,24 @@ ZTWString RasterPagesTreeLoader::Label(const rasData &row) {
 }
 
 int32_t RasterPagesTreeLoader::LoadChildren(ZTObjGroup &group) {
-    using namespace RasterTreeKinds;
-    const ZTDataSet2 *key = group.GetKey();
-    if (!key || !m_factory)
-        return 0;
-    RasterMgr layouts(m_factory);
-    LBObjArr children;
-    LBObjArr named;
-    ZTObjArr objects;
-    int32_t rc = 0;
-    const bool root = key->GetClassId() == kRoot;
-    if (root) {
-        rc = AddRootFolders(kPageLayoutFolders, children);
-        ZTObjArr all;
-        if (rc == 0)
-            rc = layouts.SelectPagesOfTemplate(m_template, all, m_edit);
-        if (rc == 0)
-            rc = UnfiledObjects(HierarchyAssignSelector::kPageLayoutAssignment, all, objects);
-        for (int32_t i = 0; i < objects.GetCount() && rc == 0; ++i) {
-            const auto *layout = static_cast<const rasKeyObj *>(objects.GetAt(i));
-            if (const LRasterPage *found = layouts.GetRasterPage(*layout, m_edit))
-                rc = named.Add(Label(found->GetData()), *layout);
-        }
-    } else if (const auto *folder = key->GetClassId() == kFolder ? dynamic_cast<const hirKeyObj *>(key) : nullptr) {
-        rc = AddChildFolders(*folder, children);
-        if (rc == 0)
-            rc = FiledObjects(*folder, HierarchyAssignSelector::kPageLayoutAssignment, objects);
-        for (int32_t i = 0; i < objects.GetCount() && rc == 0; ++i) {
-            const int32_t object = static_cast<const ohzKeyObj *>(objects.GetAt(i))->ohzobjkeyi;
-            if (const LRasterPage *found = raster_trees::LivePageLayout(layouts, object, m_edit))
-                rc = named.Add(Label(found->GetData()), rasKeyObj(object));
-        }
-    }
-    named.SortByName(1);
-    if (rc == 0 && root && (named.GetCount() > 0 || children.GetCount() > 0))
-        rc = AddNode(children, GetTextById(kNoPageLayoutText), rasKeyObj(0));
-    for (int32_t i = 0; i < named.GetCount() && rc == 0; ++i)
-        rc = AddNode(children, named.GetName(i), *named.GetDataSet(i));
-    const int32_t adopted = group.AdoptChildren(children);
-    return rc != 0 ? rc : adopted;
+    static constexpr LayoutRows kRows = {
+        RasterTreeKinds::kPageLayoutFolders,
+        HierarchyAssignSelector::kPageLayoutAssignment,
+        [](RasterMgr &layouts, const vgbKeyObj &docTemplate, ZTObjArr &all, int32_t edit) {
+            return layouts.SelectPagesOfTemplate(docTemplate, all, edit);
+        },
+        [](RasterMgr &layouts, const ZTObject &object, int32_t edit, LBObjArr &named) {
+            const auto &layout = static_cast<const rasKeyObj &>(object);
+            const LRasterPage *found = layouts.GetRasterPage(layout, edit);
+            return found ? named.Add(Label(found->GetData()), layout) : 0;
+        },
+        [](RasterMgr &layouts, int32_t object, int32_t edit, LBObjArr &named) {
+            const LRasterPage *found = raster_trees::LivePageLayout(layouts, object, edit);
+            return found ? named.Add(Label(found->GetData()), rasKeyObj(object)) : 0;
+        },
+        true,
+    };
+    return LoadLayoutChildren(group, kRows);
 }
 
 // --- controllers

@@ -18,9 +18,11 @@
 
 class DataModelFactory;
 class LBObjArr;
+class RasterMgr;
 class ZTDataSet2;
 class ZTObjArr;
 class ZTObjHashTable;
+class ZTObject;
 class ZTWString;
 
 namespace RasterTreeKinds {
@@ -56,6 +58,19 @@ public:
     void SetFactory(DataModelFactory *factory) { m_factory = factory; }
 
 protected:
+    // What a tree of one layout kind reads: its folders' type, its assignment type, the template's
+    // layouts, and the name of an unfiled layout key and of a filed layout's key added to named
+    // (a layout that does not show adds nothing); the page layouts' root starts with "no layout".
+    struct LayoutRows {
+        int16_t folderType;
+        int16_t assignment;
+        int32_t (*selectAll)(RasterMgr &layouts, const vgbKeyObj &docTemplate, ZTObjArr &all, int32_t edit);
+        int32_t (*nameUnfiled)(RasterMgr &layouts, const ZTObject &layout, int32_t edit, LBObjArr &named);
+        int32_t (*nameFiled)(RasterMgr &layouts, int32_t layout, int32_t edit, LBObjArr &named);
+        bool noLayoutEntry;
+    };
+    // The root's folders and unfiled layouts, or a folder's child folders and filed layouts.
+    [[nodiscard]] int32_t LoadLayoutChildren(ZTObjGroup &group, const LayoutRows &rows);
     // A node registered for the key (unless there is one) and the entry appended.
     [[nodiscard]] int32_t AddNode(LBObjArr &children, const ZTWString &name, const ZTDataSet2 &key);
     // The folder's child folders, each that loads, in name order.
