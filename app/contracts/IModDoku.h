@@ -12,6 +12,7 @@ class ZTObjArr;
 class IxUIDRef;
 class IxUIDRefList;
 class ZTWPath;
+class dvaKeyObj;
 class dvfKeyObj;
 class kvtKeyObj;
 class vgbKeyObj;
@@ -93,6 +94,55 @@ public:
         (void)loaded;
         (void)threshold;
         return 0;
+    }
+
+    // The element boxes of the variant file's elements from their placed components. 0 or a result
+    // code.
+    [[nodiscard]] virtual int32_t SetElementPositionsFromComponents(const IxUIDRef &document, Document *loaded) {
+        (void)document;
+        (void)loaded;
+        return 0;
+    }
+
+    // --- documents module core: what the documents palette asks of it ---
+    // 1 when an open database document is of the document variant, else 0.
+    virtual int32_t IsDocumentVariantOpen(const dvaKeyObj &variant) const {
+        (void)variant;
+        return 0;
+    }
+    // The documents (dokKeyObj) whose pages show a database object changed after their variant
+    // file was stored; with log, one line per document names the changed object. 0 or a result
+    // code.
+    [[nodiscard]] virtual int32_t DescribeOutOfDate(const ZTObjArr &documents, ZTObjArr &outdated, int32_t log) {
+        (void)documents;
+        (void)outdated;
+        (void)log;
+        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+    }
+    // A new document, a new layout variant, or a variant's layout file made anew from its
+    // template; a creation writes the new variant file's key into _nDvfKey. Each shows its own
+    // error.
+    [[nodiscard]] virtual int32_t CreateDocument(DocParam &param) {
+        (void)param;
+        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+    }
+    [[nodiscard]] virtual int32_t CreateDocumentVariant(DocParam &param) {
+        (void)param;
+        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+    }
+    [[nodiscard]] virtual int32_t RecoverDocumentVariant(DocParam &param) {
+        (void)param;
+        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+    }
+    // The stored files, previews and rows of the document (all its layout variants) or of one
+    // layout variant.
+    [[nodiscard]] virtual int32_t DeleteDocument(const DocParam &param) {
+        (void)param;
+        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+    }
+    [[nodiscard]] virtual int32_t DeleteDocumentVariant(const DocParam &param) {
+        (void)param;
+        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
     }
 
     // --- documents module core: the save preparation for other modules' commands ---

@@ -66,6 +66,11 @@ public:
         (void)page;
         return ZTErr::FUNCTION_NOT_IMPLEMENTED;
     }
+    // The page shown in its document's window; 0 or the host's code.
+    [[nodiscard]] virtual int32_t ShowPage(const IxUIDRef &page) {
+        (void)page;
+        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+    }
     // 1: the document check runs before the user closes a database document.
     // --- the template documents' recovered files ---
     // A copy of the parameters kept in the list of recovered documents; 0.

@@ -66,4 +66,6 @@ public:
     // The project variant of the element browser's selected element, whose component order
     // (table gko) components placed from the browser follow; 0 without one.
     virtual int32_t GetBrowserGroupingKey() const { return 0; }
+    // The assigned-thumbnails palette, while there is one, shows the element's components.
+    virtual void ShowAssignedThumbnails(const proKeyObj &element) { (void)element; }
 };

@@ -23,6 +23,14 @@ public:
     VeskLayoutAppImpl *GetAppImpl() const { return m_impl; }
     void SetApp(VeskLayoutAppImpl *app);
 
+    // The module a start-up row hands this one to ("given" in module.list) is made by this module,
+    // so that it holds this module by its own class: true when this module makes one, which goes
+    // to made (null when memory is short).
+    virtual bool MakeGivenModule(ModVeskLayoutBase *&made) {
+        made = nullptr;
+        return false;
+    }
+
 private:
     IModuleApp *m_app = nullptr;
     VeskLayoutAppImpl *m_impl = nullptr;

@@ -283,6 +283,11 @@ int32_t ModElement::GetBrowserGroupingKey() const {
     return palette ? palette->GetCurrentElement().prokavkeyi : 0;
 }
 
+void ModElement::ShowAssignedThumbnails(const proKeyObj &element) {
+    if (m_thumbnails)
+        m_thumbnails->SetElement(element);
+}
+
 void ModElement::OnLanguageChanged(const LanguageContext &language) {
     if (ElementBrowserView *browser = mod_element_palettes::Live(m_browser))
         browser->OnLanguageChanged(language);

@@ -6,6 +6,7 @@
 
 #include "app/contracts/IModElement.h"
 #include "app/core/ModVeskLayoutBase.h"
+#include "app/core/ModuleLink.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/string/ZTWString.h"
 #include "modules/browser/ElementBrowserViews.h"
@@ -60,11 +61,15 @@ public:
     // Handed to the browser palette while it exists.
     void OnLanguageChanged(const LanguageContext &language) override;
     int32_t GetBrowserGroupingKey() const override;
+    void ShowAssignedThumbnails(const proKeyObj &element) override;
 
     // The palettes made, null when absent; the receiver looks them up for each message.
     ElementBrowserView *GetBrowser() const { return m_browser; }
     AssignedThumbsView *GetThumbnails() const { return m_thumbnails; }
     WebPreviewListView *GetWebPreview() const { return m_webPreview; }
+
+    // What the module's receiver holds it by.
+    ModuleLinks<ModElement> &GetLinks() { return m_links; }
 
     int32_t UsesClusters() const { return m_useCluster; }
     const ZTWString &GetUserName() const { return m_userName; }
@@ -100,6 +105,8 @@ private:
     // The code of the cluster-rights query of the last login: while set, no element is shown.
     int32_t m_clusterRightsError = 0;
     ZTRealRect m_dragBounds;
+    // The receiver's reference to the module; last, so it is cleared first.
+    ModuleLinks<ModElement> m_links{*this};
 };
 
 // The start-up table's maker.

@@ -1,9 +1,11 @@
 #include "modules/browser/ModElementMsgEventReceiver.h"
 
 #include "app/core/MessageIds.h"
-#include "app/core/ModElementPtr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "modules/browser/ModElement.h"
+
+ModElementMsgEventReceiver::ModElementMsgEventReceiver(ModElement &module)
+    : IxMsgEventReceiver(kPriority), m_module(module.GetLinks()) {}
 
 int32_t ModElementMsgEventReceiver::SubscribeAll() {
     for (const int32_t id : kIds)
@@ -14,9 +16,8 @@ int32_t ModElementMsgEventReceiver::SubscribeAll() {
 
 int32_t ModElementMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
     (void)reader;
-    // The module and its palettes are looked up for each message; what is not there is skipped.
-    ModElementPtr handle;
-    auto *module = handle ? dynamic_cast<ModElement *>(handle.Get()) : nullptr;
+    // The module's palettes are looked up for each message; what is not there is skipped.
+    ModElement *module = m_module.Get();
     if (!module)
         return 0;
     ElementBrowserView *browser = module->GetBrowser();

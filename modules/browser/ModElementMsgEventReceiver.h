@@ -4,9 +4,12 @@
 #pragma once
 
 #include "app/core/MessageIds.h"
+#include "app/core/ModuleLink.h"
 #include "ix/core/IxMsgEventReceiver.h"
 
 #include <cstdint>
+
+class ModElement;
 
 class ModElementMsgEventReceiver : public IxMsgEventReceiver {
 public:
@@ -17,9 +20,13 @@ public:
                                        MessageIds::kCurrentElements,      MessageIds::kElementLinkCreated,
                                        MessageIds::kElementLinkDeleted};
 
-    ModElementMsgEventReceiver() : IxMsgEventReceiver(kPriority) {}
+    // Holds the module until it goes; then every message passes by.
+    explicit ModElementMsgEventReceiver(ModElement &module);
     ~ModElementMsgEventReceiver() override = default;
 
     [[nodiscard]] int32_t SubscribeAll();
     [[nodiscard]] int32_t OnMessage(int32_t id, IxStorageReader &reader) override;
+
+private:
+    ModuleLink<ModElement> m_module;
 };

@@ -106,10 +106,8 @@ int32_t PalElementBrowser::OnResultSelection() {
     m_resultData->UpdateFreeFieldHeaders(selected);
     m_currentElement = selected.GetCount() == 1 ? m_resultData->GetCurrentElementKey() : proKeyObj();
     m_componentsLoaded = 0;
-    if (ModElementPtr handle; handle)
-        if (auto *module = dynamic_cast<ModElement *>(handle.Get()))
-            if (AssignedThumbsView *thumbnails = module->GetThumbnails())
-                thumbnails->SetElement(m_currentElement);
+    if (ModElementPtr module; module)
+        module->ShowAssignedThumbnails(m_currentElement);
     if (rc == 0)
         rc = RefreshComponentDetails(1);
     if (rc == 0 && m_treeData) {
@@ -137,10 +135,8 @@ int32_t PalElementBrowser::OnTreeSelection() {
         m_componentsLoaded = 0;
         rc = RefreshComponentDetails(1);
     }
-    if (ModElementPtr handle; handle)
-        if (auto *module = dynamic_cast<ModElement *>(handle.Get()))
-            if (AssignedThumbsView *thumbnails = module->GetThumbnails())
-                thumbnails->SetElement(m_currentElement);
+    if (ModElementPtr module; module)
+        module->ShowAssignedThumbnails(m_currentElement);
     return rc;
 }
 

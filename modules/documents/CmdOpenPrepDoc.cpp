@@ -67,8 +67,7 @@ int32_t CmdOpenPrepDoc::Do() {
     const IxUIDRef document = GetTarget();
     int32_t first = 0, last = 0;
     ModDoku::GetOpenPageRange(factory, *loaded, first, last);
-    ModDokuPtr handle;
-    auto *module = dynamic_cast<ModDoku *>(handle.Get());
+    ModDokuPtr module;
     IxUIDRef master;
     int32_t rc = module ? module->FindMasterSpread(document, master) : 0;
     if (rc == 0)

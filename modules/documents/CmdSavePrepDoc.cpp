@@ -131,11 +131,8 @@ int32_t CmdSavePrepDoc::Do() {
         return rc;
     }
     rc = SaveComponents(document);
-    ModDoku *doku = m_module;
-    if (!doku) {
-        ModDokuPtr registered;
-        doku = dynamic_cast<ModDoku *>(registered.Get());
-    }
+    ModDokuPtr registered;
+    IModDoku *doku = m_module ? m_module : registered.Get();
     if (rc == 0 && ownVariant && !m_app->GetAutomationMode()) {
         int32_t positions = 0;
         rc = ReadFlag(factory, "Elements", "SetPosFromComponents", 0, positions);

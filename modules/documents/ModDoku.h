@@ -5,6 +5,7 @@
 
 #include "app/contracts/IModDoku.h"
 #include "app/core/ModVeskLayoutBase.h"
+#include "app/core/ModuleLink.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/string/ZTWString.h"
 #include "ix/objects/IxUIDRefList.h"
@@ -60,7 +61,7 @@ public:
     // 1 when an open database document's slug names the document (its catalogue variant is not
     // compared), resp. the document variant; else 0.
     int32_t IsDocumentOpen(const dokKeyObj &document) const override;
-    int32_t IsDocumentVariantOpen(const dvaKeyObj &variant) const;
+    int32_t IsDocumentVariantOpen(const dvaKeyObj &variant) const override;
     // 1 when the element is among the elements of an open database document, whose handle then
     // goes to found (when given); else 0.
     [[nodiscard]] int32_t FindDocumentWithElement(const proKeyObj &element, IxUIDRef *found) override;
@@ -83,22 +84,22 @@ public:
     // The documents (dokKeyObj) whose pages show a database object changed after their variant
     // file was stored, in the database's order; with log, one line per document names the
     // changed object. 0 or the first error (lines written before it stay).
-    [[nodiscard]] int32_t DescribeOutOfDate(const ZTObjArr &documents, ZTObjArr &outdated, int32_t log);
+    [[nodiscard]] int32_t DescribeOutOfDate(const ZTObjArr &documents, ZTObjArr &outdated, int32_t log) override;
 
     // --- creating, recovering and deleting documents (ModDokuDocuments.cpp) ---
     // A new document, a new layout variant, or a variant's layout file made anew from its
     // template, opened with its document slug. Each shows its own error and answers 0; a
     // creation writes the new variant file's key into _nDvfKey.
-    [[nodiscard]] int32_t CreateDocument(DocParam &param);
-    [[nodiscard]] int32_t CreateDocumentVariant(DocParam &param);
+    [[nodiscard]] int32_t CreateDocument(DocParam &param) override;
+    [[nodiscard]] int32_t CreateDocumentVariant(DocParam &param) override;
     // Only when the lock test gives the user the file with its lock: a file another user holds is
     // never remade under him.
-    [[nodiscard]] int32_t RecoverDocumentVariant(DocParam &param);
+    [[nodiscard]] int32_t RecoverDocumentVariant(DocParam &param) override;
     // The stored files, previews and rows of the document (all its layout variants) or of one
     // layout variant. Refused without the delete right (0xF0002) and while any variant file of
     // the document is locked (0x100011); nothing is shown.
-    [[nodiscard]] int32_t DeleteDocument(const DocParam &param);
-    [[nodiscard]] int32_t DeleteDocumentVariant(const DocParam &param);
+    [[nodiscard]] int32_t DeleteDocument(const DocParam &param) override;
+    [[nodiscard]] int32_t DeleteDocumentVariant(const DocParam &param) override;
     // The layout variant's stored previews, cached and on the file server; nothing without a
     // file manager. 0 or the first error.
     [[nodiscard]] int32_t DeletePreviewFiles(const dvaKeyObj &variant);
@@ -141,7 +142,7 @@ public:
     // --- saving and closing database documents (ModDokuSave.cpp, ModDokuClose.cpp) ---
     // The element boxes of the variant file's elements from their placed components, on a
     // document of one spread. 0 or the first read error.
-    [[nodiscard]] int32_t SetElementPositionsFromComponents(const IxUIDRef &document, Document *loaded);
+    [[nodiscard]] int32_t SetElementPositionsFromComponents(const IxUIDRef &document, Document *loaded) override;
     // The variant file's image-usage rows brought to the images placed outside components and
     // on master spreads. 0 or the first error.
     [[nodiscard]] int32_t RecordImageUsages(const IxUIDRef &document);
@@ -157,6 +158,9 @@ public:
     // 1 while the variant file's last upload did not reach the file server: its next close
     // uploads again and its lock is kept meanwhile.
     int32_t IsUploadPending(int32_t file) const override { return m_pendingUploads.Find(file) >= 0 ? 1 : 0; }
+
+    // What the module's receivers hold it by.
+    ModuleLinks<ModDoku> &GetLinks() { return m_links; }
 
 private:
     // Makes the receivers of the module's module.list rows (generated from them).
@@ -226,6 +230,8 @@ private:
 
     // saving and closing: variant files whose upload failed (dvf key values).
     ZTKeyArr m_pendingUploads;
+    // The message receivers' references to the module; last, so they are cleared first.
+    ModuleLinks<ModDoku> m_links{*this};
 };
 
 // The module factory table's maker: a new module, or null when memory is short.

@@ -9,7 +9,6 @@
 #include "app/core/ModCompPtr.h"
 #include "app/core/ModDebugPtr.h"
 #include "app/core/ModAutomatOldPtr.h"
-#include "app/core/ModDokuPtr.h"
 #include "app/core/ModFieldPtr.h"
 #include "app/core/SlugMarkInventory.h"
 #include "app/core/UIDMessage.h"
@@ -94,18 +93,14 @@ int32_t NameDocument(Document &loaded, const dvfKeyObj &file, const IxUIDRef &do
 
 using namespace mod_doku_msg_event_receiver;
 
-ModDokuMsgEventReceiver::ModDokuMsgEventReceiver(IModuleApp *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
+ModDokuMsgEventReceiver::ModDokuMsgEventReceiver(ModDoku &module, IModuleApp *app)
+    : IxMsgEventReceiver(kPriority), m_module(module.GetLinks()), m_app(app) {}
 
 int32_t ModDokuMsgEventReceiver::SubscribeAll() {
     for (int32_t id : kIds)
         if (const int32_t rc = Subscribe(id); rc != 0)
             return rc;
     return 0;
-}
-
-ModDoku *ModDokuMsgEventReceiver::Module() const {
-    ModDokuPtr documents;
-    return dynamic_cast<ModDoku *>(documents.Get());
 }
 
 int32_t ModDokuMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {

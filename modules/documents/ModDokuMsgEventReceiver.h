@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/core/MessageIds.h"
+#include "app/core/ModuleLink.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "ix/core/IxMsgEventReceiver.h"
 
@@ -24,7 +25,8 @@ public:
                                        MessageIds::kDbDocumentAfterSave,   MessageIds::kDbDocumentBeforeSaveAs,
                                        MessageIds::kDbDocumentBeforeClose, MessageIds::kUploadDocumentFile};
 
-    explicit ModDokuMsgEventReceiver(IModuleApp *app);
+    // Holds the module until it goes; then the module's messages are passed by.
+    ModDokuMsgEventReceiver(ModDoku &module, IModuleApp *app);
     ~ModDokuMsgEventReceiver() override = default;
 
     // Subscribes the ids above; 0 or the first failure.
@@ -56,8 +58,9 @@ private:
     static constexpr int16_t kReducedPriceEdition = 12;
     // The edition whose copy-text boxes are converted after the tables.
     static constexpr int16_t kCopyTextBoxEdition = 16;
-    ModDoku *Module() const;
+    ModDoku *Module() const { return m_module.Get(); }
 
+    ModuleLink<ModDoku> m_module;
     IModuleApp *m_app;
     // dvf key values in the order they became current, the most recent last.
     ZTKeyArr m_recent;

@@ -105,7 +105,7 @@ public:
     [[nodiscard]] int32_t OpenQueuedDocument();
     [[nodiscard]] int32_t OpenDocument(const DocParam &param) override;
     [[nodiscard]] int32_t OpenDocumentInVariant(const IxUIDRef &document, const kavKeyObj &variant) override;
-    [[nodiscard]] int32_t ShowPage(const IxUIDRef &page);
+    [[nodiscard]] int32_t ShowPage(const IxUIDRef &page) override;
     void AddRecentDocument(const DocParam &param) override;
 
     // A new layout variant of the open database document (the parameters name the document,

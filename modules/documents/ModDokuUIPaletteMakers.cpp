@@ -20,78 +20,66 @@
 #include "modules/docpalette/PalDocPageListServices.h"
 #include "modules/docpalette/PalDocument.h"
 #include "modules/docpalette/PalDocumentServices.h"
-#include "modules/documents/ModDoku.h"
-#include "modules/documents/ModDokuUI.h"
 #include "modules/documents/catchwords/PalIndex.h"
 
 #include <new>
 
 namespace mod_doku_ui_palette_makers {
 
-ModDoku *Core() {
-    ModDokuPtr documents;
-    return dynamic_cast<ModDoku *>(documents.Get());
-}
-
-ModDokuUI *Interactive() {
-    ModDokuUIPtr ui;
-    return dynamic_cast<ModDokuUI *>(ui.Get());
-}
-
 // The palette's way to the documents module, whose start-up makes the palette: a start-up that made
 // no module answers every step with the not-available code instead of acting.
 class Services : public PalDocumentServices {
 public:
     int32_t LockDocumentVariant(const dvfKeyObj &file, int32_t &noLock, int32_t &alreadyLoaded) override {
-        ModDoku *core = Core();
+        ModDokuPtr core;
         return core ? core->LockDocumentVariant(file, noLock, alreadyLoaded, 0) : VESKNGERR_MGR_NOT_AVAILABLE;
     }
     int32_t OpenDocument(const DocParam &param) override {
-        ModDokuUI *ui = Interactive();
+        ModDokuUIPtr ui;
         return ui ? ui->OpenDocument(param) : VESKNGERR_MGR_NOT_AVAILABLE;
     }
     void AddRecentDocument(const DocParam &param) override {
-        if (ModDokuUI *ui = Interactive())
+        if (ModDokuUIPtr ui; ui)
             ui->AddRecentDocument(param);
     }
     int32_t CreateDocument(DocParam &param) override {
-        ModDoku *core = Core();
+        ModDokuPtr core;
         return core ? core->CreateDocument(param) : VESKNGERR_MGR_NOT_AVAILABLE;
     }
     int32_t CreateDocumentVariant(DocParam &param) override {
-        ModDoku *core = Core();
+        ModDokuPtr core;
         return core ? core->CreateDocumentVariant(param) : VESKNGERR_MGR_NOT_AVAILABLE;
     }
     int32_t RecoverDocumentVariant(DocParam &param) override {
-        ModDoku *core = Core();
+        ModDokuPtr core;
         return core ? core->RecoverDocumentVariant(param) : VESKNGERR_MGR_NOT_AVAILABLE;
     }
     int32_t DeleteDocument(const DocParam &param) override {
-        ModDoku *core = Core();
+        ModDokuPtr core;
         return core ? core->DeleteDocument(param) : VESKNGERR_MGR_NOT_AVAILABLE;
     }
     int32_t DeleteDocumentVariant(const DocParam &param) override {
-        ModDoku *core = Core();
+        ModDokuPtr core;
         return core ? core->DeleteDocumentVariant(param) : VESKNGERR_MGR_NOT_AVAILABLE;
     }
     int32_t DescribeOutOfDate(const ZTObjArr &documents, ZTObjArr &outOfDate) override {
-        ModDoku *core = Core();
+        ModDokuPtr core;
         return core ? core->DescribeOutOfDate(documents, outOfDate, 1) : VESKNGERR_MGR_NOT_AVAILABLE;
     }
     int32_t AnyVariantFileLocked(const ZTObjArr &documents, int32_t *error) override {
-        ModDoku *core = Core();
+        ModDokuPtr core;
         return core ? core->AnyVariantFileLocked(documents, error) : 0;
     }
     int32_t CompressDocuments(const ZTObjArr &documents) override {
-        ModDoku *core = Core();
+        ModDokuPtr core;
         return core ? core->CompressDocuments(documents) : VESKNGERR_MGR_NOT_AVAILABLE;
     }
     int32_t IsDocumentVariantOpen(const dvaKeyObj &variant) override {
-        ModDoku *core = Core();
+        ModDokuPtr core;
         return core ? core->IsDocumentVariantOpen(variant) : 0;
     }
     int32_t IsSingleVariantOpen() override {
-        ModDoku *core = Core();
+        ModDokuPtr core;
         return core ? core->IsSingleVariantOpen() : 0;
     }
     int32_t IsFileOpen(const dvfKeyObj &file) override {
@@ -113,13 +101,13 @@ IxPallete *MakeDocumentPalette(IModuleApp &app) {
 class PageServices : public PalDocPageListServices {
 public:
     int32_t ApplyPageLayout(const IxUIDRef &document, int32_t pageLayoutKey, const dpgData &page) override {
-        ModDokuUI *ui = Interactive();
+        ModDokuUIPtr ui;
         return ui ? ui->ApplyPageLayout(document, rasKeyObj(pageLayoutKey),
                                         dpgKeyObj(page.dpgdokkeyi, page.dpgkavkeyi, page.dpgsnrs))
                   : VESKNGERR_MGR_NOT_AVAILABLE;
     }
     void ShowPage(const IxUIDRef &page) override {
-        if (ModDokuUI *ui = Interactive())
+        if (ModDokuUIPtr ui; ui)
             ZTDiscard(ui->ShowPage(page), "a page not shown leaves the window as it is");
     }
 };

@@ -57,6 +57,8 @@ public:
     [[nodiscard]] int32_t ReadConfiguration() override;
     // Drops the table data only; the next login makes a new one.
     void Logout() override;
+    // The table user interface, which holds this module.
+    bool MakeGivenModule(ModVeskLayoutBase *&made) override;
 
     [[nodiscard]] int32_t ResetTableData() override;
     void SetDataLanguage(const lanKeyObj &language) override;

@@ -321,6 +321,15 @@ int32_t ModTableUI::GetTableContext(const IxUIDRef &document, TableContext &cont
     return 0;
 }
 
+bool ModTable::MakeGivenModule(ModVeskLayoutBase *&made) {
+    made = new (std::nothrow) ModTableUI(this);
+    return true;
+}
+
 ModVeskLayoutBase *MakeModTableUI(ModVeskLayoutBase *table) {
-    return new (std::nothrow) ModTableUI(dynamic_cast<ModTable *>(table));
+    ModVeskLayoutBase *made = nullptr;
+    if (table && table->MakeGivenModule(made))
+        return made;
+    // Handed no table module, the user interface works without one.
+    return new (std::nothrow) ModTableUI(nullptr);
 }

@@ -3,7 +3,6 @@
 #include "app/contracts/DocComponent.h"
 #include "app/core/ModCompPtr.h"
 #include "app/core/ModFieldPtr.h"
-#include "app/core/ModSectionColorPtr.h"
 #include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -20,33 +19,21 @@
 
 #include <new>
 
-namespace cmd_set_element_section_colors {
-
-ModSectionColor *Module() {
-    ModSectionColorPtr registered;
-    return dynamic_cast<ModSectionColor *>(registered.Get());
-}
-
-} // namespace cmd_set_element_section_colors
-
-using cmd_set_element_section_colors::Module;
-
-CmdSetElementSectionColors::CmdSetElementSectionColors(IModuleApp *app)
-    : IxCommand(GetTextById(kName), kKind), m_app(app) {}
+CmdSetElementSectionColors::CmdSetElementSectionColors(ModSectionColor &module, IModuleApp *app)
+    : IxCommand(GetTextById(kName), kKind), m_module(module), m_app(app) {}
 
 int32_t CmdSetElementSectionColors::AddElement(const proKeyObj &element) {
     return m_elements.Add(element);
 }
 
 int32_t CmdSetElementSectionColors::Do() {
-    ModSectionColor *module = Module();
     const IxUIDRef &document = GetTarget();
     const int32_t dvfkey = ModSectionColor::GetDvfKeyOf(document);
-    DocumentSectionColorInfo *info = module && dvfkey ? module->FindDocumentInfo(dvfkey) : nullptr;
-    if (document.IsNull() || !module || !module->GetSectionColors() || !module->GetElementSectionColors() || !info)
+    DocumentSectionColorInfo *info = dvfkey ? m_module.FindDocumentInfo(dvfkey) : nullptr;
+    if (document.IsNull() || !m_module.GetSectionColors() || !m_module.GetElementSectionColors() || !info)
         return 0;
     LBArray2 colors;
-    if (const int32_t rc = module->GetDocumentColors(dvfkey, colors))
+    if (const int32_t rc = m_module.GetDocumentColors(dvfkey, colors))
         return rc;
     if (colors.GetCount() == 0)
         return 0;
@@ -69,14 +56,14 @@ int32_t CmdSetElementSectionColors::Do() {
 
 int32_t CmdSetElementSectionColors::ApplyElementColor(int32_t section, const ZTWString &documentColor,
                                                       const ElementSectionColorInfo *info) {
-    ModSectionColor *module = Module();
     const IxUIDRef &document = GetTarget();
-    if (!info || document.IsNull() || !module)
+    if (!info || document.IsNull())
         return 0;
     const ZTWString own = info->GetColorName(section);
     if (own.IsEmpty())
         return 0;
-    const IxUIDRef sectionSwatch = ModSectionColor::FindSwatchByName(document, module->MakeSectionSwatchName(section));
+    const IxUIDRef sectionSwatch =
+        ModSectionColor::FindSwatchByName(document, m_module.MakeSectionSwatchName(section));
     const ZTWString specificName = info->MakeSwatchName(section);
     const IxUIDRef specific = ModSectionColor::FindSwatchByName(document, specificName);
     if (own.Compare(documentColor) == 0) {

@@ -12,6 +12,7 @@
 
 class ElementSectionColorInfo;
 class IModuleApp;
+class ModSectionColor;
 class proKeyObj;
 
 class CmdSetElementSectionColors : public IxCommand {
@@ -19,7 +20,8 @@ public:
     static constexpr int32_t kName = 0x16005E;
     static constexpr int32_t kKind = 99;
 
-    explicit CmdSetElementSectionColors(IModuleApp *app);
+    // The module that runs the command, for the colours it keeps.
+    CmdSetElementSectionColors(ModSectionColor &module, IModuleApp *app);
 
     // An empty list covers every element with an override; 0x70019 when out of memory.
     [[nodiscard]] int32_t AddElement(const proKeyObj &element);
@@ -38,6 +40,7 @@ private:
     [[nodiscard]] int32_t AddElementComponents(const ElementSectionColorInfo &info);
     [[nodiscard]] int32_t UpdatePlaced();
 
+    ModSectionColor &m_module;
     IModuleApp *m_app;
     ZTObjArr m_elements;
     ZTObjArr m_components;

@@ -1,40 +1,29 @@
 #include "modules/sections/sections/CmdSetSectionColors.h"
 
-#include "app/core/ModSectionColorPtr.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "ix/utils/IxSwatchColors.h"
 #include "ix/core/IxAlert.h"
 #include "ix/utils/IxDocUtils.h"
 #include "modules/sections/sections/ModSectionColor.h"
 
-namespace cmd_set_section_colors {
-
-ModSectionColor *Module() {
-    ModSectionColorPtr registered;
-    return dynamic_cast<ModSectionColor *>(registered.Get());
-}
-
-} // namespace cmd_set_section_colors
-
-CmdSetSectionColors::CmdSetSectionColors() : IxCommand(GetTextById(kName), kKind) {}
+CmdSetSectionColors::CmdSetSectionColors(ModSectionColor &module)
+    : IxCommand(GetTextById(kName), kKind), m_module(module) {}
 
 int32_t CmdSetSectionColors::Do() {
-    ModSectionColor *module = cmd_set_section_colors::Module();
     const int32_t dvfkey = ModSectionColor::GetDvfKeyOf(GetTarget());
-    if (GetTarget().IsNull() || !module || !module->GetSectionColors() || dvfkey == 0)
+    if (GetTarget().IsNull() || !m_module.GetSectionColors() || dvfkey == 0)
         return 0;
     if (m_reload)
-        if (const int32_t rc = module->LoadDocumentColors(GetTarget(), dvfkey))
+        if (const int32_t rc = m_module.LoadDocumentColors(GetTarget(), dvfkey))
             return rc;
     LBArray2 colors;
-    if (const int32_t rc = module->GetDocumentColors(dvfkey, colors))
+    if (const int32_t rc = m_module.GetDocumentColors(dvfkey, colors))
         return rc;
-    return colors.GetCount() > 0 ? SetColors(module->GetBaseName(), colors) : 0;
+    return colors.GetCount() > 0 ? SetColors(m_module.GetBaseName(), colors) : 0;
 }
 
 int32_t CmdSetSectionColors::SetColors(const ZTWString &baseName, const LBArray2 &colors) {
-    ModSectionColor *module = cmd_set_section_colors::Module();
-    if (baseName.IsEmpty() || colors.GetCount() == 0 || !module)
+    if (baseName.IsEmpty() || colors.GetCount() == 0)
         return 0;
     const IxUIDRef &document = GetTarget();
     int32_t changed = 0;

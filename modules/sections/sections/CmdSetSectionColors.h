@@ -8,12 +8,15 @@
 
 #include <cstdint>
 
+class ModSectionColor;
+
 class CmdSetSectionColors : public IxCommand {
 public:
     static constexpr int32_t kName = 0x16005E;
     static constexpr int32_t kKind = 59;
 
-    CmdSetSectionColors();
+    // The module that runs the command, for the colours it keeps.
+    explicit CmdSetSectionColors(ModSectionColor &module);
 
     // Callers that want the colours read again first.
     void SetReload(int32_t flag) { m_reload = flag; }
@@ -27,5 +30,6 @@ public:
     [[nodiscard]] int32_t SetColors(const ZTWString &baseName, const LBArray2 &colors);
 
 private:
+    ModSectionColor &m_module;
     int32_t m_reload = 0;
 };

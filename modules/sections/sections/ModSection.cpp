@@ -65,9 +65,9 @@ void ModSection::RemoveInstanceCounter(const IxUIDRef &document) {
     m_counters.erase(KeyOf(document));
 }
 
-ModSection *FindModSection() {
+IModSection *FindModSection() {
     ModSectionPtr module;
-    return dynamic_cast<ModSection *>(module.Get());
+    return module.Get();
 }
 
 ModVeskLayoutBase *MakeModSection() {

@@ -32,17 +32,17 @@ public:
     int32_t IsEnabled() const override { return m_enabled; }
 
     // Appended once; 0 or 0x70019.
-    [[nodiscard]] int32_t AddOpenDocument(const IxUIDRef &document);
+    [[nodiscard]] int32_t AddOpenDocument(const IxUIDRef &document) override;
     // Nothing happens for a document that is not listed.
-    void RemoveOpenDocument(const IxUIDRef &document);
+    void RemoveOpenDocument(const IxUIDRef &document) override;
 
     // The counters are kept per whole document handle (database and id): every host document
     // numbers its objects from 1, so the id alone would let two documents share one counter.
     // 0 when the document has none.
-    int32_t GetInstanceCounter(const IxUIDRef &document) const;
+    int32_t GetInstanceCounter(const IxUIDRef &document) const override;
     // 0, or 0x70019 when the entry cannot be made.
-    [[nodiscard]] int32_t SetInstanceCounter(const IxUIDRef &document, int32_t value);
-    void RemoveInstanceCounter(const IxUIDRef &document);
+    [[nodiscard]] int32_t SetInstanceCounter(const IxUIDRef &document, int32_t value) override;
+    void RemoveInstanceCounter(const IxUIDRef &document) override;
 
 private:
     using DocumentKey = std::tuple<uintptr_t, int64_t, uint32_t>;
@@ -57,7 +57,7 @@ private:
 
 // The module as the section documents' code reaches it through its handle; null when it is
 // absent.
-ModSection *FindModSection();
+IModSection *FindModSection();
 
 // The start-up's maker: a new module, or null when memory is short.
 ModVeskLayoutBase *MakeModSection();

@@ -344,7 +344,7 @@ int32_t ModSectionColor::UpdateElementColors(const IxUIDRef &document, const pro
     int32_t changed = 0;
     if (const int32_t rc = info->LoadElement(element, changed); rc != 0 || !changed)
         return rc;
-    auto *command = new (std::nothrow) CmdSetElementSectionColors(GetApp());
+    auto *command = new (std::nothrow) CmdSetElementSectionColors(*this, GetApp());
     if (!command)
         return ZTErr::ALLOCERR;
     if (const int32_t rc = command->AddElement(element)) {
@@ -435,12 +435,12 @@ int32_t ModSectionColor::OnDocumentOpened(const IxUIDRef &document) {
     // Switched off, both commands would do nothing but leave an empty step in the undo list.
     if (!m_sectionColors)
         return 0;
-    auto *sections = new (std::nothrow) CmdSetSectionColors;
+    auto *sections = new (std::nothrow) CmdSetSectionColors(*this);
     if (!sections)
         return ZTErr::ALLOCERR;
     if (const int32_t rc = IxCmdUtils::ProcessCommand(document, sections))
         return rc;
-    auto *elements = new (std::nothrow) CmdSetElementSectionColors(GetApp());
+    auto *elements = new (std::nothrow) CmdSetElementSectionColors(*this, GetApp());
     if (!elements)
         return ZTErr::ALLOCERR;
     return IxCmdUtils::ProcessCommand(document, elements);
@@ -450,7 +450,7 @@ int32_t ModSectionColor::SetSectionColors(const IxUIDRef &document, int32_t relo
     // Switched off, the command would only leave an empty step in the undo list.
     if (!m_sectionColors)
         return 0;
-    auto *sections = new (std::nothrow) CmdSetSectionColors;
+    auto *sections = new (std::nothrow) CmdSetSectionColors(*this);
     if (!sections)
         return ZTErr::ALLOCERR;
     sections->SetReload(reload);

@@ -309,7 +309,7 @@ int32_t ModSectionLayoutEventReceiverUI::NewInstanceSlug(const IxUIDRef &documen
             fileKey = FindSpreadFileKey(document, i);
     if (fileKey == 0)
         return 0;
-    ModSection *sections = FindModSection();
+    IModSection *sections = FindModSection();
     if (!sections)
         return 0;
     const int32_t number = std::max(1, sections->GetInstanceCounter(document));

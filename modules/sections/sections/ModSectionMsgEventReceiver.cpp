@@ -12,11 +12,13 @@
 #include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/storage/IxSlugUtils.h"
-#include "app/core/ModSectionUIPtr.h"
 #include "modules/sections/sections/ModSection.h"
 #include "modules/sections/sections/ModSectionUI.h"
 #include "modules/sections/sections/PalSectionDocument.h"
 #include "modules/sections/sections/SectionInstanceScanner.h"
+
+ModSectionMsgEventReceiver::ModSectionMsgEventReceiver(ModSectionUI &module, IModuleApp *app)
+    : IxMsgEventReceiver(kPriority), m_module(module.GetLinks()), m_app(app) {}
 
 int32_t ModSectionMsgEventReceiver::SubscribeAll() {
     for (int32_t id : kIds)
@@ -30,8 +32,7 @@ int32_t ModSectionMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reade
         id == MessageIds::kCurrentTemplateDocument || id == MessageIds::kSectionDocumentsChanged) {
         // The palette rebuilds its list for a change of the section documents, else only for
         // another front document.
-        ModSectionUIPtr module;
-        if (auto *ui = dynamic_cast<ModSectionUI *>(module.Get()))
+        if (ModSectionUI *ui = m_module.Get())
             if (PalSectionDocument *palette = ui->GetPalette())
                 palette->Refresh(id == MessageIds::kSectionDocumentsChanged ? 1 : 0);
         return 0;
@@ -56,7 +57,7 @@ void ModSectionMsgEventReceiver::OnDocumentOpened(const IxUIDRef &document) {
     SectionInstanceScanner scanner(instances, 1);
     int32_t rc = IxBoxScaner::Scan(scanner, document, 0, 0x7FFFFFFF);
     if (rc == 0) {
-        if (ModSection *sections = FindModSection()) {
+        if (IModSection *sections = FindModSection()) {
             rc = sections->AddOpenDocument(document);
             if (rc == 0)
                 rc = sections->SetInstanceCounter(document, scanner.GetCounter());
@@ -69,7 +70,7 @@ void ModSectionMsgEventReceiver::OnDocumentOpened(const IxUIDRef &document) {
 }
 
 void ModSectionMsgEventReceiver::OnDocumentClosed(const IxUIDRef &document) {
-    if (ModSection *sections = FindModSection()) {
+    if (IModSection *sections = FindModSection()) {
         sections->RemoveOpenDocument(document);
         sections->RemoveInstanceCounter(document);
     }

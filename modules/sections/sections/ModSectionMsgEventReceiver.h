@@ -4,12 +4,14 @@
 #pragma once
 
 #include "app/core/MessageIds.h"
+#include "app/core/ModuleLink.h"
 #include "ix/core/IxMsgEventReceiver.h"
 
 #include <cstdint>
 
 class IxUIDRef;
 class IModuleApp;
+class ModSectionUI;
 
 class ModSectionMsgEventReceiver : public IxMsgEventReceiver {
 public:
@@ -18,7 +20,8 @@ public:
                                        MessageIds::kFrontDocumentChanged,    MessageIds::kCurrentDocumentFile,
                                        MessageIds::kCurrentTemplateDocument, MessageIds::kSectionDocumentsChanged};
 
-    explicit ModSectionMsgEventReceiver(IModuleApp *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
+    // Holds the module until it goes; then its palette is no longer refreshed.
+    ModSectionMsgEventReceiver(ModSectionUI &module, IModuleApp *app);
     ~ModSectionMsgEventReceiver() override = default;
 
     // 0 or the first failure.
@@ -34,5 +37,6 @@ public:
     IModuleApp *GetApp() const { return m_app; }
 
 private:
+    ModuleLink<ModSectionUI> m_module;
     IModuleApp *m_app;
 };

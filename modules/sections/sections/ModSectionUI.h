@@ -5,6 +5,7 @@
 
 #include "app/contracts/IModSectionUI.h"
 #include "app/core/ModVeskLayoutBase.h"
+#include "app/core/ModuleLink.h"
 #include "ix/objects/IxUIDRefList.h"
 
 #include <cstdint>
@@ -75,12 +76,17 @@ public:
     // The spreads of a partial re-import while it runs; empty otherwise.
     IxUIDRefList ReimportSelection;
 
+    // What the module's message receiver holds it by.
+    ModuleLinks<ModSectionUI> &GetLinks() { return m_links; }
+
 private:
     // Makes the receivers of the module's module.list rows (generated from them).
     [[nodiscard]] int32_t CreateListedReceivers();
     PalSectionDocument *m_palette = nullptr;
     // Owned here only when no window manager took it.
     std::unique_ptr<PalSectionDocument> m_ownPalette;
+    // The receiver's reference to the module; last, so it is cleared first.
+    ModuleLinks<ModSectionUI> m_links{*this};
 };
 
 // 1 when a section-document slug can be read from the document, else 0.

@@ -116,7 +116,7 @@ struct SectionPart {
 
 // The components placed on the spreads first to last, each marked with the next instance number
 // of the section document; 0 or the first error.
-int32_t MarkSectionInstances(ModSection &sections, const IxUIDRef &document, int32_t file, int32_t firstSpread,
+int32_t MarkSectionInstances(IModSection &sections, const IxUIDRef &document, int32_t file, int32_t firstSpread,
                              int32_t lastSpread) {
     ModCompPtr components;
     if (!components)
@@ -146,7 +146,7 @@ int32_t ModSectionUI::CreateSectionDocument(const DocParam &param) {
     IModuleApp *app = GetApp();
     CreationScope scope(app);
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
-    ModSection *sections = FindModSection();
+    IModSection *sections = FindModSection();
     if (!factory || !sections || !sections->IsEnabled())
         return 0;
     IxNotify *progress = scope.Progress();

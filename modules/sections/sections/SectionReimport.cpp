@@ -99,7 +99,7 @@ int32_t SectionReimport::ReimportSectionDocument(const IxUIDRef &document, const
     const int32_t busy = m_app.IsBusy();
     ZTDiscard(m_app.SetBusy(1), "the busy flag only keeps idle work away");
     int32_t rc = 0;
-    ModSection *sections = FindModSection();
+    IModSection *sections = FindModSection();
     SectionSlug slug;
     if (!sections || !sections->IsEnabled() || !m_app.GetDataModelFactory())
         rc = VESKNGERR_SECTION_DOCUMENTS_OFF;
@@ -447,7 +447,7 @@ int32_t SectionReimport::CopyAsNewComponent(const IxUIDRef &document, Document &
 
 int32_t SectionReimport::WriteNewObjects(const IxUIDRef &document, Document &loaded, int32_t spreadIndex,
                                          int32_t fileKey, int32_t pageOffset) {
-    ModSection *sections = FindModSection();
+    IModSection *sections = FindModSection();
     DataModelFactory *factory = m_app.GetDataModelFactory();
     if (!sections || !factory)
         return 0;

@@ -303,7 +303,7 @@ TEST_F(ModElementPalettesTest, ThePalettesAreMadeInOrderAndTheBrowsersFailureSto
 
 TEST_F(ModElementPalettesTest, MessagesRefreshThePalettesTheirTableNames) {
     ASSERT_EQ(module->CreatePalettes(), 0);
-    ModElementMsgEventReceiver receiver;
+    ModElementMsgEventReceiver receiver(*module);
     IxStorageReader reader(nullptr);
     const struct {
         int32_t id;
@@ -325,6 +325,8 @@ TEST_F(ModElementPalettesTest, MessagesRefreshThePalettesTheirTableNames) {
         EXPECT_EQ(receiver.OnMessage(c.id, reader), 0) << c.id;
         EXPECT_EQ(g_calls, c.calls) << c.id;
     }
+    // A receiver that goes before the module leaves it; the module's end clears the ones left.
+    { ModElementMsgEventReceiver gone(*module); }
     // Without the module the messages find nothing to refresh.
     delete module;
     module = nullptr;

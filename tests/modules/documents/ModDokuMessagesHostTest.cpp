@@ -6,6 +6,7 @@
 // the host's alert box.
 #include "app/core/AppTxtHand.h"
 #include "app/core/KeyMessage.h"
+#include "app/core/FileMessage.h"
 #include "app/core/UIDMessage.h"
 #include "app/core/VeskMergeObjectHelper.h"
 #include "datamodel/proData.h"
@@ -217,6 +218,26 @@ TEST_F(ModDokuMessagesHostTest, AnOpenedDocumentWithoutItsDatabaseDocumentIsClos
     EXPECT_TRUE(host.driver.TakeAlerts().empty());
     EXPECT_EQ(module->GetOpenDocuments().GetCount(), 0);
     EXPECT_EQ(receiver->GetRecentFiles().GetCount(), 0);
+}
+
+// The message manager keeps the receiver after the module is gone: the save, close and upload
+// messages then pass by without reaching for the module.
+TEST_F(ModDokuMessagesHostTest, TheReceiverPassesTheModulesMessagesByOnceTheModuleIsGone) {
+    IDataBase *slugged = Make({1}, 1);
+    SlugAsFlyer(slugged);
+    ASSERT_FALSE(HasFatalFailure());
+    module.reset();
+    IxMsgEventManager *messages = IxMsgEventManager::Get();
+    for (int32_t id : {1004, 1005, 1006, 1008}) {
+        UIDMessage message(id, Doc(slugged));
+        ASSERT_EQ(message.Write(), 0);
+        EXPECT_EQ(messages->Deliver(id, message.GetBuffer(), nullptr, ZTWString()), 0) << id;
+    }
+    FileMessage upload(1105, kFlyerFile, ZTWString(u"flyer.indd"), 1);
+    ASSERT_EQ(upload.Write(), 0);
+    EXPECT_EQ(messages->Deliver(1105, upload.GetBuffer(), nullptr, ZTWString()), 0);
+    EXPECT_TRUE(host.driver.IsOpen(slugged));
+    EXPECT_TRUE(host.driver.TakeAlerts().empty());
 }
 
 // Page records: (spread, place) per page in page order.

@@ -1173,7 +1173,7 @@ TEST_F(ModDokuSaveTest, AChangedProjectVariantUpdatesTheComponentsOnlyWhenAStepA
     IxUIDRef document;
     ZTWPath local;
     ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
-    auto *receiver = new ModDokuMsgEventReceiver(app.get()); // the message manager owns it
+    auto *receiver = new ModDokuMsgEventReceiver(*module, app.get()); // the message manager owns it
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         if (c.reducedPrices) {
@@ -1304,7 +1304,7 @@ TEST_F(ModDokuSaveTest, AChangedProjectVariantRunsTheEditionsObjectsOnTheFlyersE
     ZTObjArr elements;
     ASSERT_EQ(DocumentMgr(factory).FindDocument(dvfKeyObj(kFlyer))->LoadElements(elements), 0);
     ASSERT_GT(elements.GetCount(), 0);
-    auto *receiver = new ModDokuMsgEventReceiver(app.get()); // the message manager owns it
+    auto *receiver = new ModDokuMsgEventReceiver(*module, app.get()); // the message manager owns it
     EditionComponents components(app.get(), factory);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -1378,7 +1378,7 @@ struct EastFile {
 TEST_F(ModDokuSaveTest, TheMainVariantsFileOpenedAfterAnotherFileOfItsLayoutVariantIsAlignedWithIt) {
     EastFile eastFile([&](const std::string &sql) { Sql(sql); }, Store(), s_standin.Folder() + "/users.db");
 
-    auto *receiver = new ModDokuMsgEventReceiver(app.get()); // the message manager owns it
+    auto *receiver = new ModDokuMsgEventReceiver(*module, app.get()); // the message manager owns it
     IxUIDRef eastDocument, flyer;
     ZTWPath local;
     DocParam param;

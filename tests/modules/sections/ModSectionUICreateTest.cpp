@@ -365,4 +365,24 @@ TEST_F(ModSectionUICreateTest, ACancelledChooserLeavesTheDocumentOpenAndAFailedS
     EXPECT_EQ(Heard(MessageIds::kSectionDocumentsChanged), 1);
 }
 
+// The interactive module gone, its message receiver, which the message manager keeps, still
+// takes a closed section document out of the register and posts the change; there is no palette
+// left to refresh.
+TEST_F(ModSectionUICreateTest, WithoutTheInteractiveModuleAClosedSectionDocumentStillLeavesTheRegister) {
+    host.CancelChooser(hostsim::ChooserAnswer::kSaveFile);
+    ASSERT_EQ(ui->CreateSectionDocument(Garden()), 0) << log.All();
+    IDataBase *doc = Created();
+    ASSERT_NE(doc, nullptr);
+    const IxUIDRef created = Handle(doc);
+    ASSERT_EQ(sections->GetOpenDocuments().Find(created), 0);
+    delete ui;
+    ui = nullptr;
+    heard.clear();
+    ASSERT_TRUE(host.Close(doc, false));
+    ASSERT_EQ(IxMsgEventManager::Get()->DeliverQueued(nullptr), 0);
+    ASSERT_EQ(IxMsgEventManager::Get()->DeliverQueued(nullptr), 0);
+    EXPECT_EQ(sections->GetOpenDocuments().Find(created), -1);
+    EXPECT_EQ(Heard(MessageIds::kSectionDocumentsChanged), 1);
+}
+
 } // namespace mod_section_ui_create_test
