@@ -116,4 +116,3 @@ void DunkaLogoTreeCtrlData::ShowLogo(const lgoKeyObj &logo, int32_t select) {
         tree->SetNodeSelected(last, 1);
     }
 }
-

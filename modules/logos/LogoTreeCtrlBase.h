@@ -84,9 +84,8 @@ public:
     }
 
     [[nodiscard]] int32_t RefreshLogos(const ZTObjArr &logos) {
-        logo_tree_shared::ReloadLogos(*this, logos, [this](const lgoKeyObj &logo, ZTKeyArr &items) {
-            FindLogoItems(logo, items, 0, 1);
-        });
+        logo_tree_shared::ReloadLogos(
+            *this, logos, [this](const lgoKeyObj &logo, ZTKeyArr &items) { FindLogoItems(logo, items, 0, 1); });
         return 0;
     }
 
@@ -144,8 +143,7 @@ protected:
     // Remembered by value: the rebuild replaces every item and key.
     void RememberSelection(Selection &selection) {
         lgoKeyObj parent;
-        selection.haveLogo =
-            GetSelectedLogo(parent, selection.logo, &selection.ancestors, &selection.cluster) != 0;
+        selection.haveLogo = GetSelectedLogo(parent, selection.logo, &selection.ancestors, &selection.cluster) != 0;
         if (!selection.haveLogo) {
             selection.ancestors.Reset(0);
             selection.haveVariant =

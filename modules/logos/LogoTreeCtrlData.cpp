@@ -170,7 +170,7 @@ int32_t LogoTreeCtrlData::ExpandSearchResults(int32_t onlyOne) {
                 const int32_t child = GetTree()->GetChild(item, c);
                 const ZTDataSet2 *childKey = GetItemKey(child);
                 if (kind == StandardLogoNodes::kLogo ? (AsLogo(childKey) && AsLogo(childKey)->lgokeyi == key)
-                                                  : (AsCluster(childKey) && AsCluster(childKey)->cltkeyi == key))
+                                                     : (AsCluster(childKey) && AsCluster(childKey)->cltkeyi == key))
                     next = child;
             }
             if (next < 0)
@@ -351,4 +351,3 @@ int32_t LogoTreeCtrlData::GetLogoOfItem(int32_t item, lgoKeyObj &logo) const {
     logo.lgokeyi = key ? key->lgokeyi : 0;
     return key ? 1 : 0;
 }
-

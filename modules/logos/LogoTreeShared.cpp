@@ -54,8 +54,7 @@ int32_t SameSearchResults(const ZTObjArr &found, const ZTObjArr &logos) {
     return 1;
 }
 
-int32_t AddNamedVariants(LBObjArr &variants,
-                         const std::function<int32_t(const lvaKeyObj &, const ZTWString &)> &add) {
+int32_t AddNamedVariants(LBObjArr &variants, const std::function<int32_t(const lvaKeyObj &, const ZTWString &)> &add) {
     variants.SortByName(1);
     ModLogoPtr handle;
     IModLogo *module = handle.Get();
