@@ -193,12 +193,16 @@ int32_t PalElementList::SwitchGlobalLocal() {
     return Shown(rc);
 }
 
-int32_t PalElementList::DeleteComponents() {
+int32_t PalElementList::OnSelectedComponents(ComponentsOperation operation) {
     Preamble p;
     ZTObjArr selected;
     if (!TakeSelectedComponents(selected, p))
         return 0;
-    return Shown(p.module->DeleteComponents(p.front, *p.document, selected));
+    return Shown((p.module->*operation)(p.front, *p.document, selected));
+}
+
+int32_t PalElementList::DeleteComponents() {
+    return OnSelectedComponents(&IModCompUI::DeleteComponents);
 }
 
 int32_t PalElementList::AdaptComponentVariants() {
@@ -241,11 +245,7 @@ int32_t PalElementList::RemoveSelectedFromDocument() {
 }
 
 int32_t PalElementList::SelectComponentsInDocument() {
-    Preamble p;
-    ZTObjArr selected;
-    if (!TakeSelectedComponents(selected, p))
-        return 0;
-    return Shown(p.module->SelectComponents(p.front, *p.document, selected));
+    return OnSelectedComponents(&IModCompUI::SelectComponents);
 }
 
 int32_t PalElementList::PreviewComponents() {
