@@ -30,7 +30,6 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/elementlists/ListFieldOrder.h"
-#include "modules/elementlists/ListRowSelection.h"
 
 #include <string>
 
