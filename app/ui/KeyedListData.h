@@ -30,7 +30,8 @@ public:
     using CellReader = ZTWString (*)(const Row &row, int32_t index);
 
     // One column, or a run of count columns numbered on from id, title and control. A column
-    // without title text id is captioned with label and its number in the run.
+    // without title text id is captioned with label and its number in the run. flags are the
+    // list's column flags.
     struct Column {
         int32_t id;
         int32_t title;
@@ -39,6 +40,7 @@ public:
         CellReader read;
         int32_t count = 1;
         const char *label = nullptr;
+        int32_t flags = 1;
     };
 
     KeyedListData(int32_t listId, const char *name, int32_t buckets, std::span<const Column> columns)
@@ -86,7 +88,7 @@ public:
         for (int32_t i = 0; i < count; ++i) {
             const auto *entry =
                 static_cast<const Entry *>(m_entries.Find(sorted.GetAt(m_sortDescending ? count - 1 - i : i)));
-            if (entry && m_rows.Add(Traits::KeyOf(*entry)) != 0)
+            if (entry && m_rows.Add(RowKeyOf(*entry)) != 0)
                 return;
         }
     }
@@ -168,6 +170,8 @@ protected:
     virtual bool ReadRow(const Key &key, Row &row) const = 0;
     // The column titles of the new content language, before the control is reloaded.
     virtual void LanguageChanged() {}
+    // The key of the entry's row.
+    virtual Key RowKeyOf(const Entry &entry) const { return Traits::KeyOf(entry); }
 
     // The rows and the entries emptied for a new build.
     void ClearEntries() {
@@ -242,10 +246,10 @@ private:
 
     [[nodiscard]] int32_t AddColumn(const Column &c, int32_t i) {
         if (c.title)
-            return AddColumnWithTextId(c.id + i, 1, c.title + i, c.width, c.control + i, -1);
+            return AddColumnWithTextId(c.id + i, c.flags, c.title + i, c.width, c.control + i, -1);
         const std::string title = std::string(c.label ? c.label : "") + std::to_string(i + 1);
-        return AddColumnWithTitle(c.id + i, 1, ZTWString(std::u16string(title.begin(), title.end()).c_str()), c.width,
-                                  c.control + i, -1);
+        return AddColumnWithTitle(c.id + i, c.flags, ZTWString(std::u16string(title.begin(), title.end()).c_str()),
+                                  c.width, c.control + i, -1);
     }
 
     std::span<const Column> m_columns;

@@ -30,7 +30,6 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/elementlists/ListFieldOrder.h"
-#include "modules/elementlists/ListRowSelection.h"
 
 #include <string>
 
@@ -40,32 +39,6 @@ constexpr int32_t Text(int32_t block, int32_t number) {
     return (block << 16) | number;
 }
 
-struct ColumnDef {
-    int32_t id;
-    int32_t flags;
-    int32_t title;
-    int16_t width;
-    int32_t control;
-};
-
-// In the order the list shows them; the free fields go between "Info" and "Element name".
-constexpr ColumnDef kLeading[] = {
-    {ArticleListBoxData::kOrder, 1, Text(6, 1141), 60, 20470},
-    {ArticleListBoxData::kName, 1, Text(6, 1135), 60, 20471},
-    {ArticleListBoxData::kArticleNumber, 1, Text(6, 1136), 40, 20472},
-    {ArticleListBoxData::kOrderPrefix, 1, Text(6, 1171), 40, 20473},
-    {ArticleListBoxData::kOrderNumber, 1, Text(6, 1137), 40, 20474},
-    {ArticleListBoxData::kOrderPostfix, 1, Text(6, 1172), 40, 20475},
-    {ArticleListBoxData::kDepartment, 1, Text(6, 1817), 40, 20582},
-    {ArticleListBoxData::kModified, 1, Text(6, 1156), 50, 20476},
-    {ArticleListBoxData::kType, 1, Text(6, 35), 40, 20477},
-    {ArticleListBoxData::kInfo, 1, Text(6, 36), 60, 20478},
-};
-constexpr ColumnDef kTrailing[] = {
-    {ArticleListBoxData::kElements, 1, Text(6, 1173), 60, 20579},
-    {ArticleListBoxData::kAddDel, 3, Text(6, 1115), 30, 20580},
-    {ArticleListBoxData::kChanges, 3, Text(6, 1116), 30, 20581},
-};
 constexpr int32_t kFieldTitleBlock = 301;
 constexpr int32_t kFirstFieldControl = 20479;
 // The columns of table art that the field texts read.
@@ -81,10 +54,6 @@ constexpr int32_t kChangeAddDel = 5;
 constexpr int32_t kChangeChanges = 6;
 // Table kind of article placeholders.
 constexpr char kPlaceholderKind = '3';
-
-bool SameArticle(const artKeyObj &a, const artKeyObj &b) {
-    return a.artkeyi == b.artkeyi && a.artkavkeyi == b.artkavkeyi;
-}
 
 bool SameElement(const proKeyObj &a, const proKeyObj &b) {
     return a.prokeyi == b.prokeyi && a.prokavkeyi == b.prokavkeyi;
@@ -130,6 +99,65 @@ ZTWString Decimal(int32_t value) {
 
 // The stored text of free field 0 to 9 (artvf1c to artvf10c).
 constexpr int32_t kArtFirstField = 13;
+
+ZTWString Field(const ArticleListRow &row, int32_t column) {
+    return row.article->EvaluateField(row.document, nullptr, row.element, row.language, column);
+}
+
+// Name, type and department show whatever the user's rights.
+template <int32_t Column> ZTWString Open(const ArticleListRow &row, int32_t) {
+    return Field(row, Column);
+}
+
+// The other cells show a dash for an article type the user may not see.
+template <int32_t Column> ZTWString Seen(const ArticleListRow &row, int32_t) {
+    return row.visible ? Field(row, Column) : ZTWString(u"-");
+}
+
+ZTWString FreeField(const ArticleListRow &row, int32_t index) {
+    return row.visible ? Field(row, kArtFirstField + index) : ZTWString(u"-");
+}
+
+ZTWString OrderCell(const ArticleListRow &row, int32_t) {
+    return row.visible ? Decimal(row.entry->order) : ZTWString(u"-");
+}
+
+template <bool Prefix> ZTWString AffixCell(const ArticleListRow &row, int32_t) {
+    return row.visible ? Affix(row.factory, row.entry->element, row.key, Prefix) : ZTWString(u"-");
+}
+
+ZTWString ElementsCell(const ArticleListRow &row, int32_t) {
+    return row.visible ? row.entry->elements : ZTWString(u"-");
+}
+
+template <int32_t Kind> ZTWString ChangeCell(const ArticleListRow &row, int32_t) {
+    if (!row.visible)
+        return ZTWString(u"-");
+    ZTWString text;
+    if (ModChangeNotificationPtr changes; changes)
+        ZTDiscard(changes->GetChangeText(Kind, row.key, 1, text), "the module answers - when it has nothing to tell");
+    return text;
+}
+
+using A = ArticleListBoxData;
+
+// In the order the list shows them; the free fields go between "Info" and "Element name".
+constexpr A::Column kColumns[] = {
+    {A::kOrder, Text(6, 1141), 60, 20470, OrderCell},
+    {A::kName, Text(6, 1135), 60, 20471, Open<kArtName>},
+    {A::kArticleNumber, Text(6, 1136), 40, 20472, Seen<kArtNumber>},
+    {A::kOrderPrefix, Text(6, 1171), 40, 20473, AffixCell<true>},
+    {A::kOrderNumber, Text(6, 1137), 40, 20474, Seen<kArtOrderNumber>},
+    {A::kOrderPostfix, Text(6, 1172), 40, 20475, AffixCell<false>},
+    {A::kDepartment, Text(6, 1817), 40, 20582, Open<kArtDepartment>},
+    {A::kModified, Text(6, 1156), 50, 20476, Seen<kArtModified>},
+    {A::kType, Text(6, 35), 40, 20477, Open<kArtType>},
+    {A::kInfo, Text(6, 36), 60, 20478, Seen<kArtInfo>},
+    {A::kFirstField, Text(kFieldTitleBlock, 1), 40, kFirstFieldControl, FreeField, A::kFieldCount},
+    {A::kElements, Text(6, 1173), 60, 20579, ElementsCell},
+    {A::kAddDel, Text(6, 1115), 30, 20580, ChangeCell<kChangeAddDel>, 1, nullptr, 3},
+    {A::kChanges, Text(6, 1116), 30, 20581, ChangeCell<kChangeChanges>, 1, nullptr, 3},
+};
 
 } // namespace article_list_box_data
 
@@ -198,9 +226,8 @@ int32_t ArtListSelector::CompareArticles(const ArtListEntry &a, const ArtListEnt
     }
 }
 
-ArticleListBoxData::ArticleListBoxData(IModuleApp &app) : MCData2(kListId), m_app(app) {
-    m_name = ZTString("ArticleListBoxData");
-}
+ArticleListBoxData::ArticleListBoxData(IModuleApp &app)
+    : KeyedListData(kListId, "ArticleListBoxData", 17, albd::kColumns), m_app(app) {}
 
 ArticleListBoxData::~ArticleListBoxData() = default;
 
@@ -208,30 +235,9 @@ DataModelFactory *ArticleListBoxData::Factory() const {
     return m_app.GetDataModelFactory();
 }
 
-int32_t ArticleListBoxData::DefineColumns() {
-    for (const albd::ColumnDef &c : albd::kLeading)
-        if (const int32_t rc = AddColumnWithTextId(c.id, c.flags, c.title, c.width, c.control, -1))
-            return rc;
-    for (int32_t i = 0; i < kFieldCount; ++i)
-        if (const int32_t rc = AddColumnWithTextId(kFirstField + i, 1, albd::Text(albd::kFieldTitleBlock, i + 1), 40,
-                                                   albd::kFirstFieldControl + i, -1))
-            return rc;
-    for (const albd::ColumnDef &c : albd::kTrailing)
-        if (const int32_t rc = AddColumnWithTextId(c.id, c.flags, c.title, c.width, c.control, -1))
-            return rc;
-    return 0;
-}
-
-void ArticleListBoxData::FreeRows() {
-    m_articleRows.Reset(0);
-    ClearRows();
-}
-
 int32_t ArticleListBoxData::BuildEntries(const ZTObjArr &elements) {
     m_elements.Reset(0);
-    FreeRows();
-    m_entries.Clear();
-    m_loaded = 0;
+    ClearEntries();
     DataModelFactory *factory = Factory();
     if (!factory)
         return 0;
@@ -271,11 +277,9 @@ int32_t ArticleListBoxData::BuildEntries(const ZTObjArr &elements) {
             entry->article = article;
             FindFirstElement(article, entry->position, entry->element, entry->order);
             entry->elements = GetElementsText(article);
-            if (const int32_t rc = m_entries.Insert(entry)) {
-                delete entry;
+            if (const int32_t rc = InsertEntry(entry))
                 return rc;
-            }
-            if (const int32_t rc = m_articleRows.Add(article))
+            if (const int32_t rc = m_rows.Add(article))
                 return rc;
         }
     }
@@ -333,42 +337,22 @@ Document *ArticleListBoxData::ShownDocument(DataModelFactory *factory) const {
     return factory ? GetFrontDocDbContext(factory) : nullptr;
 }
 
-void ArticleListBoxData::SortByColumn(int32_t column) {
-    if (column < 0)
-        return;
-    if (!m_loaded) {
-        ZTObjArr elements;
-        if (const int32_t rc = elements.CopyFrom(m_elements); rc != 0) {
-            IxErrorAlert(rc);
-            return;
-        }
-        if (const int32_t rc = BuildEntries(elements); rc != 0) {
-            IxErrorAlert(rc);
-            return;
-        }
-    }
-    DataModelFactory *factory = Factory();
-    const Document *shown = ShownDocument(factory);
-    const int32_t variant = shown ? shown->GetKavKeyValue() : 0;
-    ZTKeyArr sorted;
-    if (m_entries.SelectKeys(ArtListSelector(factory, column), sorted, 1) != 0)
-        return;
-    m_articleRows.Reset(0);
-    const int32_t count = sorted.GetCount();
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t key = sorted.GetAt(m_sortDescending ? count - 1 - i : i);
-        if (m_articleRows.Add(artKeyObj(key, variant)) != 0)
-            return;
-    }
+int32_t ArticleListBoxData::Reload() {
+    ZTObjArr elements;
+    if (const int32_t rc = elements.CopyFrom(m_elements))
+        return rc;
+    return BuildEntries(elements);
 }
 
-void ArticleListBoxData::Resort() {
-    if (GetColumnCount() == 0)
-        return;
-    ZTObjArr selected;
-    GetSelectedArticles(selected, nullptr);
-    SortByColumn(GetColumnIdAt(GetSortColumn() >= 0 ? GetSortColumn() : 0));
-    SelectArticles(selected);
+int32_t ArticleListBoxData::SelectSorted(int32_t column, ZTKeyArr &sorted) {
+    DataModelFactory *factory = Factory();
+    const Document *shown = ShownDocument(factory);
+    m_rowVariant = shown ? shown->GetKavKeyValue() : 0;
+    return m_entries.SelectKeys(ArtListSelector(factory, column), sorted, 1);
+}
+
+artKeyObj ArticleListBoxData::RowKeyOf(const ArtListEntry &entry) const {
+    return artKeyObj(entry.article.artkeyi, m_rowVariant);
 }
 
 int32_t ArticleListBoxData::SetElements(const ZTObjArr &elements) {
@@ -379,18 +363,16 @@ int32_t ArticleListBoxData::SetElements(const ZTObjArr &elements) {
     GetSelectedArticles(selected, nullptr);
     if (const int32_t rc = BuildEntries(elements))
         return rc;
-    SortByColumn(GetColumnIdAt(GetSortColumn() >= 0 ? GetSortColumn() : 0));
-    for (int32_t i = 0; i < m_articleRows.GetCount(); ++i)
-        if (const int32_t rc = AddRow(i))
-            return rc;
+    if (const int32_t rc = ListSortedRows())
+        return rc;
     // The free-field captions are the type's when every row has the same article type.
     artKeyObj common;
     if (factory) {
         ClientArticleMgr articles(factory);
         int32_t type = 0;
         bool first = true;
-        for (int32_t i = 0; i < m_articleRows.GetCount(); ++i) {
-            const artKeyObj &key = albd::ArticleAt(m_articleRows, i);
+        for (int32_t i = 0; i < m_rows.GetCount(); ++i) {
+            const artKeyObj &key = albd::ArticleAt(m_rows, i);
             const Article *article = articles.FindArticle(key, 0);
             if (!article)
                 continue;
@@ -409,52 +391,31 @@ int32_t ArticleListBoxData::SetElements(const ZTObjArr &elements) {
     for (int32_t i = 0; i < selected.GetCount(); ++i)
         if (FindRow(albd::ArticleAt(selected, i)) >= 0)
             ZTDiscard(restore.Add(*selected.GetAt(i)), "out of memory fewer rows stay selected");
-    if (selected.GetCount() == 0 && m_articleRows.GetCount() > 0)
-        ZTDiscard(restore.Add(albd::ArticleAt(m_articleRows, 0)), "out of memory no row is selected");
+    if (selected.GetCount() == 0 && m_rows.GetCount() > 0)
+        ZTDiscard(restore.Add(albd::ArticleAt(m_rows, 0)), "out of memory no row is selected");
     // After the control's reload, which starts it without a selection.
-    if (MCListBas2 *control = GetListControl())
-        control->Reload();
+    ReloadControl();
     SelectArticles(restore);
     return 0;
-}
-
-int32_t ArticleListBoxData::FindRow(const artKeyObj &article) const {
-    for (int32_t i = 0; i < m_articleRows.GetCount(); ++i)
-        if (albd::SameArticle(albd::ArticleAt(m_articleRows, i), article))
-            return i;
-    return -1;
 }
 
 const ArtListEntry *ArticleListBoxData::FindEntry(int32_t artkeyi) const {
     return static_cast<const ArtListEntry *>(m_entries.Find(artkeyi));
 }
 
-artKeyObj ArticleListBoxData::GetRowArticle(int32_t row) const {
-    return row >= 0 && row < m_articleRows.GetCount() ? albd::ArticleAt(m_articleRows, row) : artKeyObj();
-}
-
 bool ArticleListBoxData::GetSelectedArticles(ZTObjArr &articles, ZTObjArr *elements) {
-    articles.Reset(0);
     if (elements)
         elements->Reset(0);
-    ZTKeyArr rows;
-    if (!list_row_selection::SelectedRows(*this, m_articleRows.GetCount(), rows))
+    if (!GetSelectedRowKeys(&articles))
         return false;
-    int32_t found = 0;
-    for (int32_t i = 0; i < rows.GetCount(); ++i) {
-        const artKeyObj &key = albd::ArticleAt(m_articleRows, rows.GetAt(i));
-        if (articles.Add(key) != 0)
-            break;
-        ++found;
-        if (elements) {
-            const ArtListEntry *entry = FindEntry(key.artkeyi);
-            ZTDiscard(elements->Add(entry ? entry->element : proKeyObj()), "out of memory the element is left out");
-        }
+    for (int32_t i = 0; elements && i < articles.GetCount(); ++i) {
+        const ArtListEntry *entry = FindEntry(albd::ArticleAt(articles, i).artkeyi);
+        ZTDiscard(elements->Add(entry ? entry->element : proKeyObj()), "out of memory the element is left out");
     }
-    return found > 0;
+    return articles.GetCount() > 0;
 }
 
-void ArticleListBoxData::SelectArticles(const ZTObjArr &articles) {
+void ArticleListBoxData::SelectKeys(const ZTObjArr &articles) {
     ZTKeyArr indexes;
     for (int32_t i = 0; i < articles.GetCount(); ++i) {
         const int32_t row = FindRow(albd::ArticleAt(articles, i));
@@ -502,15 +463,11 @@ int32_t ArticleListBoxData::SetFieldCaptions(const artKeyObj &key) {
         }
         SetColumnTitle(kFirstField + i, caption, 0);
     }
-    if (MCListBas2 *control = GetListControl())
-        control->Reload();
+    ReloadControl();
     return 0;
 }
 
-void ArticleListBoxData::SetLanguageContext(const LanguageContext &context) {
-    if (context.IsEqual(m_language))
-        return;
-    m_language = context;
+void ArticleListBoxData::LanguageChanged() {
     // The project type's names of four article columns in the content language; a column it
     // does not name gets its own caption back.
     struct Labelled {
@@ -529,84 +486,22 @@ void ArticleListBoxData::SetLanguageContext(const LanguageContext &context) {
             SetColumnTitle(l.column, caption, -1);
             continue;
         }
-        for (const albd::ColumnDef &c : albd::kLeading)
-            if (c.id == l.column)
-                SetColumnTitleId(l.column, c.title);
+        SetColumnTitleId(l.column, ColumnTitleId(l.column));
     }
-    if (MCListBas2 *control = GetListControl())
-        control->Reload();
 }
 
-lanKeyObj ArticleListBoxData::GetLanguageKey() const {
-    return m_language.m_contentLanguage;
-}
-
-void ArticleListBoxData::SetDisplayMode(int32_t mode) {
-    if (mode == m_displayMode)
-        return;
-    m_displayMode = mode;
-    if (MCListBas2 *control = GetListControl())
-        control->Reload();
-}
-
-ZTWString ArticleListBoxData::GetCellText(int32_t columnId, int32_t rowKey) {
-    DataModelFactory *factory = Factory();
-    Document *document = ShownDocument(factory);
-    if (!document || rowKey < 0 || rowKey >= m_articleRows.GetCount())
-        return ZTWString();
-    const artKeyObj &key = albd::ArticleAt(m_articleRows, rowKey);
-    const ArtListEntry *entry = FindEntry(key.artkeyi);
-    Article *article = entry ? ClientArticleMgr(factory).FindArticle(key, 0) : nullptr;
-    if (!article)
-        return ZTWString();
-    const int32_t language = m_language.m_contentLanguage.lankeyi;
-    const Element *element = ClientElementMgr(factory).FindElement(entry->element, 0);
-    const auto field = [&](int32_t column) {
-        return article->EvaluateField(document, nullptr, element, language, column);
-    };
-    // Cells without a rights check: the name, the type and the department.
-    switch (columnId) {
-    case kName:
-        return field(albd::kArtName);
-    case kType:
-        return field(albd::kArtType);
-    case kDepartment:
-        return field(albd::kArtDepartment);
-    default:
-        break;
-    }
-    if (!ClientRightsMgr(factory).MaySeeArticleType(atyKeyObj(article->GetData().artatykeyi)))
-        return ZTWString(u"-");
-    switch (columnId) {
-    case kOrder:
-        return albd::Decimal(entry->order);
-    case kArticleNumber:
-        return field(albd::kArtNumber);
-    case kOrderPrefix:
-    case kOrderPostfix:
-        return albd::Affix(factory, entry->element, key, columnId == kOrderPrefix);
-    case kOrderNumber:
-        return field(albd::kArtOrderNumber);
-    case kModified:
-        return field(albd::kArtModified);
-    case kInfo:
-        return field(albd::kArtInfo);
-    case kElements:
-        return entry->elements;
-    case kAddDel:
-    case kChanges: {
-        ZTWString text;
-        if (ModChangeNotificationPtr changes; changes)
-            ZTDiscard(
-                changes->GetChangeText(columnId == kAddDel ? albd::kChangeAddDel : albd::kChangeChanges, key, 1, text),
-                "the module answers - when it has nothing to tell");
-        return text;
-    }
-    default:
-        if (columnId >= kFirstField && columnId <= kLastField)
-            return field(albd::kArtFirstField + columnId - kFirstField);
-        return ZTWString();
-    }
+bool ArticleListBoxData::ReadRow(const artKeyObj &key, ArticleListRow &row) const {
+    row.factory = Factory();
+    row.document = ShownDocument(row.factory);
+    row.key = key;
+    row.entry = row.document ? FindEntry(key.artkeyi) : nullptr;
+    row.article = row.entry ? ClientArticleMgr(row.factory).FindArticle(key, 0) : nullptr;
+    if (!row.article)
+        return false;
+    row.language = m_language.m_contentLanguage.lankeyi;
+    row.element = ClientElementMgr(row.factory).FindElement(row.entry->element, 0);
+    row.visible = ClientRightsMgr(row.factory).MaySeeArticleType(atyKeyObj(row.article->GetData().artatykeyi)) != 0;
+    return true;
 }
 
 int32_t ArticleListBoxData::CanMoveRows() {
@@ -619,9 +514,9 @@ int32_t ArticleListBoxData::CanMoveRows() {
 bool ArticleListBoxData::FillPlaceholderMessage(int32_t row, int32_t columnPosition, PlhMessage &message) {
     DataModelFactory *factory = Factory();
     const int32_t rowKey = GetRowKey(row);
-    if (!factory || rowKey < 0 || rowKey >= m_articleRows.GetCount())
+    if (!factory || rowKey < 0 || rowKey >= m_rows.GetCount())
         return false;
-    const artKeyObj &key = albd::ArticleAt(m_articleRows, rowKey);
+    const artKeyObj &key = albd::ArticleAt(m_rows, rowKey);
     const int32_t column = GetColumnIdAt(columnPosition);
     const Article *article = ClientArticleMgr(factory).FindArticle(key, 0);
     const ArticleType *type = article ? article->GetArticleType() : nullptr;

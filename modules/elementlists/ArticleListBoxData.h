@@ -5,9 +5,8 @@
 #pragma once
 
 #include "app/contracts/LanguageContext.h"
-#include "base/core/container/ZTHashTable.h"
+#include "app/ui/KeyedListData.h"
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/list/MCData2.h"
 #include "base/core/object/ZTObject.h"
 #include "base/core/object/ZTSelector2.h"
 #include "base/core/string/ZTWString.h"
@@ -63,7 +62,28 @@ private:
     int32_t m_column;
 };
 
-class ArticleListBoxData : public MCData2 {
+// What a cell of the article list reads of its row.
+struct ArticleListRow {
+    DataModelFactory *factory = nullptr;
+    Document *document = nullptr;
+    artKeyObj key;
+    const ArtListEntry *entry = nullptr;
+    Article *article = nullptr;
+    const Element *element = nullptr;
+    int32_t language = 0;
+    // The user may see the article's type: the cells beyond name, type and department show.
+    bool visible = false;
+};
+
+struct ArticleListTraits {
+    using Key = artKeyObj;
+    using Entry = ArtListEntry;
+    using Row = ArticleListRow;
+    static const Key &KeyOf(const Entry &entry) { return entry.article; }
+    static bool Same(const Key &a, const Key &b) { return a.artkeyi == b.artkeyi && a.artkavkeyi == b.artkavkeyi; }
+};
+
+class ArticleListBoxData : public KeyedListData<ArticleListTraits> {
 public:
     enum : int32_t {
         kOrder = 1,
@@ -88,36 +108,28 @@ public:
     explicit ArticleListBoxData(IModuleApp &app);
     ~ArticleListBoxData() override;
 
-    // Once after construction: the columns, stopping at the first failing one.
-    [[nodiscard]] int32_t DefineColumns();
     // Lists the articles of the elements (a composite element by its sub-elements), sorted by
     // the sort column; the selected articles stay selected, the first row when none was.
     [[nodiscard]] int32_t SetElements(const ZTObjArr &elements);
     // The entries and rows of the elements, unsorted; 0xE0051 for an element that is missing.
     [[nodiscard]] int32_t BuildEntries(const ZTObjArr &elements);
-    // The rows in the order of the column, reversed for a descending sort; a negative column
-    // does nothing.
-    void SortByColumn(int32_t column);
-    void Resort() override;
-
     // The selected rows' article keys and, when wanted, the element key of each one's entry;
     // whether any row is selected.
     bool GetSelectedArticles(ZTObjArr &articles, ZTObjArr *elements);
-    void SelectArticles(const ZTObjArr &articles);
+    // The rows of the articles selected and redrawn; the captions of the one article selected.
+    void SelectArticles(const ZTObjArr &articles) { SelectKeys(articles); }
+    void SelectKeys(const ZTObjArr &articles) override;
     void SelectArticle(const artKeyObj &article);
     // The one selected row's article, an empty key otherwise.
     artKeyObj GetCurrentArticle();
     // The free-field captions of the article's type ("Article field " and a number without it).
     [[nodiscard]] int32_t SetFieldCaptions(const artKeyObj &article);
-    void SetLanguageContext(const LanguageContext &context);
     const LanguageContext &GetLanguageContext() const { return m_language; }
-    lanKeyObj GetLanguageKey() const;
-    void SetDisplayMode(int32_t mode);
+    lanKeyObj GetLanguageKey() const { return m_language.m_contentLanguage; }
     // The document the cells are read in and whose catalogue variant the rows carry (the element
     // tree's, opened for its element); without one, the front database document.
     void SetDocument(Document *document) { m_document = document; }
 
-    ZTWString GetCellText(int32_t columnId, int32_t rowKey) override;
     int32_t CanMoveRows() override;
     // The moved rows put before the target row: the element's article order renumbered and
     // stored in all its variants, the context's prices and
@@ -131,9 +143,19 @@ public:
     int32_t GetEntryCount() const { return m_entries.GetCount(); }
     const ArtListEntry *FindEntry(int32_t artkeyi) const;
     // The article key of the row; an empty key beyond the rows.
-    artKeyObj GetRowArticle(int32_t row) const;
+    artKeyObj GetRowArticle(int32_t row) const { return GetRowKeyAt(row); }
     const ZTObjArr &GetElements() const { return m_elements; }
-    int32_t IsLoaded() const { return m_loaded; }
+
+protected:
+    // The listed elements built again.
+    [[nodiscard]] int32_t Reload() override;
+    [[nodiscard]] int32_t SelectSorted(int32_t column, ZTKeyArr &sorted) override;
+    // A row's key carries the catalogue variant of the document the cells are read in.
+    artKeyObj RowKeyOf(const ArtListEntry &entry) const override;
+    // Nothing shows without the document the cells are read in or without the article.
+    bool ReadRow(const artKeyObj &key, ArticleListRow &row) const override;
+    // The project type's names of four article columns in the content language.
+    void LanguageChanged() override;
 
 private:
     DataModelFactory *Factory() const;
@@ -142,15 +164,10 @@ private:
     // order; the earlier element on equal positions.
     void FindFirstElement(const artKeyObj &article, int16_t &position, proKeyObj &element, int16_t &order) const;
     ZTWString GetElementsText(const artKeyObj &article) const;
-    void FreeRows();
-    int32_t FindRow(const artKeyObj &article) const;
 
     IModuleApp &m_app;
-    ZTObjArr m_elements;    // proKeyObj
-    ZTObjArr m_articleRows; // artKeyObj, display order
-    int32_t m_displayMode = 0;
-    ZTHashTable m_entries{17};
-    int32_t m_loaded = 0;
-    LanguageContext m_language;
+    ZTObjArr m_elements;            // proKeyObj
     Document *m_document = nullptr; // not owned
+    // The catalogue variant of the document shown at the last sort.
+    int32_t m_rowVariant = 0;
 };

@@ -15,7 +15,6 @@
 #include "managers/proxies/ClientKavMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
-#include "modules/elementlists/ListRowSelection.h"
 
 namespace index_list_box_data {
 
@@ -29,13 +28,20 @@ const cozData &RowAt(const ZTObjArr &rows, int32_t i) {
     return static_cast<const cozData &>(*rows.GetAt(i));
 }
 
+ZTWString PathCell(const IndexListEntry *const &row, int32_t) {
+    return row->text;
+}
+
+constexpr IndexListBoxData::Column kColumns[] = {
+    {IndexListBoxData::kNameColumn, kNameTitle, 100, kNameControl, PathCell},
+};
+
 } // namespace index_list_box_data
 
 using namespace index_list_box_data;
 
-IndexListBoxData::IndexListBoxData(IModuleApp &app) : MCData2(kListId), m_app(app) {
-    m_name = ZTString("IndexListBoxData");
-}
+IndexListBoxData::IndexListBoxData(IModuleApp &app)
+    : KeyedListData(kListId, "IndexListBoxData", 17, kColumns), m_app(app) {}
 
 IndexListBoxData::~IndexListBoxData() = default;
 
@@ -43,15 +49,9 @@ DataModelFactory *IndexListBoxData::Factory() const {
     return m_app.GetDataModelFactory();
 }
 
-int32_t IndexListBoxData::DefineColumns() {
-    return AddColumnWithTextId(kNameColumn, 1, kNameTitle, 100, kNameControl, -1);
-}
-
 void IndexListBoxData::Empty() {
-    m_rows.Reset(0);
-    ZTDiscard(m_texts.Reset(0), "emptying frees, it allocates nothing");
+    ClearEntries();
     m_variantType = kvtKeyObj();
-    ClearRows();
 }
 
 int32_t IndexListBoxData::PathText(DataModelFactory &factory, int32_t catchword, int32_t variantType,
@@ -79,9 +79,15 @@ int32_t IndexListBoxData::AddEntry(DataModelFactory &factory, const ZTObject &ro
     ZTWString text;
     if (const int32_t rc = PathText(factory, assignment.cozcwokeyi, m_variantType.kvtkeyi, prefix, text))
         return rc;
-    if (const int32_t rc = m_texts.Add(text, assignment.cozcwokeyi))
+    auto *entry = new IndexListEntry;
+    if (!entry)
+        return ZTErr::ALLOCERR;
+    entry->number = m_rows.GetCount();
+    entry->assignment = assignment;
+    entry->text = text;
+    if (const int32_t rc = InsertEntry(entry))
         return rc;
-    if (const int32_t rc = m_rows.Add(row))
+    if (const int32_t rc = m_rows.Add(assignment))
         return rc;
     return AddRow(m_rows.GetCount() - 1);
 }
@@ -128,21 +134,26 @@ int32_t IndexListBoxData::Load(const proKeyObj &element, int32_t force) {
             rc = AddEntry(*factory, *throughArticles.GetAt(i), ZTWString(u"(A) "));
     }
     m_element = element;
-    if (MCListBas2 *control = GetListControl())
-        control->Reload();
+    m_loaded = 1;
+    ReloadControl();
     SelectCatchwords(selected);
     return rc;
 }
 
-bool IndexListBoxData::GetSelectedRowKeys(ZTObjArr *rows) {
-    if (rows)
-        rows->Reset(0);
-    ZTKeyArr selected;
-    const bool any = list_row_selection::SelectedRows(*this, m_rows.GetCount(), selected);
-    for (int32_t i = 0; rows && i < selected.GetCount(); ++i)
-        if (rows->Add(*m_rows.GetAt(selected.GetAt(i))) != 0)
-            break;
-    return any;
+int32_t IndexListBoxData::Reload() {
+    return Load(proKeyObj(m_element), 1);
+}
+
+int32_t IndexListBoxData::SelectSorted(int32_t, ZTKeyArr &sorted) {
+    for (int32_t i = 0; i < m_rows.GetCount(); ++i)
+        if (const int32_t rc = sorted.Add(i))
+            return rc;
+    return 0;
+}
+
+bool IndexListBoxData::ReadRow(const cozData &key, const IndexListEntry *&row) const {
+    row = FindEntryByKey(key);
+    return row != nullptr;
 }
 
 int32_t IndexListBoxData::GetSelectedCatchwords(ZTObjArr &keys) {
@@ -169,11 +180,4 @@ void IndexListBoxData::SelectCatchwords(const ZTObjArr &keys) {
             break;
     }
     ZTDiscard(control->SetSelection(indexes), "a selection the control refuses stays empty");
-}
-
-ZTWString IndexListBoxData::GetCellText(int32_t columnId, int32_t rowKey) {
-    if (columnId != kNameColumn || rowKey < 0 || rowKey >= m_texts.GetCount())
-        return ZTWString();
-    const ZTWString *text = m_texts.GetTextAt(rowKey);
-    return text ? *text : ZTWString();
 }

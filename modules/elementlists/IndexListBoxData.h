@@ -3,19 +3,51 @@
 // the order they were built in (the element's assignments first); row keys are row indexes.
 #pragma once
 
-#include "base/core/container/LBArray2.h"
+#include "app/ui/KeyedListData.h"
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/list/MCData2.h"
+#include "base/core/object/ZTObject.h"
 #include "base/core/string/ZTWString.h"
+#include "datamodel/cozData.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/proData.h"
+#include "platform/sys/Memory.h"
 
+#include <cstddef>
 #include <cstdint>
 
 class DataModelFactory;
 class IModuleApp;
 
-class IndexListBoxData : public MCData2 {
+// One listed assignment with its path text; hashed by its place in the build.
+class IndexListEntry : public ZTObject {
+public:
+    static constexpr int32_t kClassId = 38141;
+
+    static void *operator new(std::size_t size) noexcept { return psys::Alloc(size); }
+    static void operator delete(void *block) noexcept { psys::Free(block); }
+
+    int32_t GetClassId() const override { return kClassId; }
+    int32_t HashValue() const override { return number; }
+    ZTObject *Clone() const override { return new IndexListEntry(*this); }
+
+    int32_t number = 0;
+    cozData assignment;
+    ZTWString text;
+};
+
+struct IndexListTraits {
+    using Key = cozData;
+    using Entry = IndexListEntry;
+    // The cell reads the entry's text.
+    using Row = const IndexListEntry *;
+    static const Key &KeyOf(const Entry &entry) { return entry.assignment; }
+    static bool Same(const Key &a, const Key &b) {
+        return a.cozcwokeyi == b.cozcwokeyi && a.cozobjkeyi == b.cozobjkeyi && a.coztyps == b.coztyps &&
+               a.cozkavkeyi == b.cozkavkeyi;
+    }
+};
+
+class IndexListBoxData : public KeyedListData<IndexListTraits> {
 public:
     static constexpr int32_t kListId = 20008;
     static constexpr int32_t kNameColumn = 0;
@@ -23,17 +55,13 @@ public:
     explicit IndexListBoxData(IModuleApp &app);
     ~IndexListBoxData() override;
 
-    [[nodiscard]] int32_t DefineColumns();
     // The element's assignments listed; the same element again only when forced. A reading error
     // leaves the list empty and keeps the old element key; the selection's catchwords still
     // assigned stay selected.
     [[nodiscard]] int32_t Load(const proKeyObj &element, int32_t force);
-    // The assignment rows (cozData) of the selected rows; true when a row is selected.
-    bool GetSelectedRowKeys(ZTObjArr *rows);
     // The catchword keys (cwoKeyObj) of the selected rows; their count.
     [[nodiscard]] int32_t GetSelectedCatchwords(ZTObjArr &keys);
     void SelectCatchwords(const ZTObjArr &keys);
-    ZTWString GetCellText(int32_t columnId, int32_t rowKey) override;
     // Built rows keep their order, also after a header click.
     void Resort() override {}
 
@@ -46,6 +74,13 @@ public:
     const proKeyObj &GetElement() const { return m_element; }
     int32_t GetVariantTypeKey() const { return m_variantType.kvtkeyi; }
 
+protected:
+    // The element's assignments read again.
+    [[nodiscard]] int32_t Reload() override;
+    // The build's order, whatever the column (the keys are added to sorted).
+    [[nodiscard]] int32_t SelectSorted(int32_t column, ZTKeyArr &sorted) override;
+    bool ReadRow(const cozData &key, const IndexListEntry *&row) const override;
+
 private:
     DataModelFactory *Factory() const;
     void Empty();
@@ -54,6 +89,4 @@ private:
     IModuleApp &m_app;
     proKeyObj m_element;
     kvtKeyObj m_variantType;
-    ZTObjArr m_rows; // cozData, row order
-    LBArray2 m_texts; // keyed by the catchword key, row order
 };

@@ -2,6 +2,7 @@
 // The article, attribute and price palettes: one list over its model below the button row, the
 // list's column layout kept in the palette's settings, a cell dragged as its placeholder, a double
 // click and a new selection handed to the palette.
+#include "app/contracts/IModuleApp.h"
 #include "app/contracts/LanguageContext.h"
 #include "app/core/PlhMessage.h"
 #include "app/ui/PalListPalette.h"
@@ -9,6 +10,8 @@
 #include "modules/elementlists/InfoListPaletteLayout.h"
 
 #include <cstdint>
+#include <new>
+#include <span>
 
 class DataModelFactory;
 class IxStorageWriter;
@@ -21,7 +24,13 @@ public:
     // The storage kind of a placeholder dragged from a list.
     static constexpr int32_t kPlaceholderDrag = 8;
 
-    using Base::Base;
+    // The host ids, the title, the palette-set entry and the list widget are the palette's own
+    // constants; the model is made over the application.
+    InfoListPalette(IModuleApp &app, typename Base::ListTexts texts, std::span<const typename Base::Button> buttons)
+        : Base(app, Derived::kWindowId, Derived::kResourceId, Derived::kParentWindowId, Derived::kTitleTextId,
+               Derived::kConfigId, Derived::kList, texts, buttons) {}
+    InfoListPalette(const InfoListPalette &) = delete;
+    InfoListPalette &operator=(const InfoListPalette &) = delete;
 
     void ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) override {
         ZTKeyArr buttons;
@@ -57,7 +66,8 @@ public:
     }
 
 protected:
-    virtual DataModelFactory *Factory() const = 0;
+    Model *NewModel() override { return new (std::nothrow) Model(this->GetApp()); }
+    DataModelFactory *Factory() const { return this->GetApp().GetDataModelFactory(); }
     // The double click on a row; its code.
     [[nodiscard]] virtual int32_t OnListDoubleClick() = 0;
     // The selected rows made the context's current ones.

@@ -40,19 +40,9 @@ constexpr PalArticleList::Button kButtons[] = {
 } // namespace pal_article_list
 
 PalArticleList::PalArticleList(IModuleApp &app)
-    : InfoListPalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId, kList,
-                      {kOneArticleText, kArticlesText}, pal_article_list::kButtons),
-      m_appImpl(app) {}
+    : InfoListPalette(app, {kOneArticleText, kArticlesText}, pal_article_list::kButtons) {}
 
 PalArticleList::~PalArticleList() = default;
-
-ArticleListBoxData *PalArticleList::NewModel() {
-    return new (std::nothrow) ArticleListBoxData(m_appImpl);
-}
-
-DataModelFactory *PalArticleList::Factory() const {
-    return m_appImpl.GetDataModelFactory();
-}
 
 int32_t PalArticleList::OnListDoubleClick() {
     return info_list_palette::OutsideEditing(Factory()) ? 0 : EditArticle();
@@ -132,7 +122,7 @@ bool PalArticleList::GetSelectedArticles(ZTObjArr &articles) const {
 
 int32_t PalArticleList::EditArticle() {
     IxUIDRef front;
-    DataModelFactory *factory = m_appImpl.GetDataModelFactory();
+    DataModelFactory *factory = Factory();
     if (!m_model || !factory || !IxDocUtils::GetFrontDocument(front) || !GetFrontDocDbContextByDokSlug(factory))
         return 0;
     ZTObjArr selected;
@@ -143,7 +133,7 @@ int32_t PalArticleList::EditArticle() {
 }
 
 bool PalArticleList::RuleButtons(std::span<int32_t> enabled) {
-    DataModelFactory *factory = m_appImpl.GetDataModelFactory();
+    DataModelFactory *factory = Factory();
     ZTObjArr selected;
     int32_t enable =
         !info_list_palette::OutsideEditing(factory) && GetSelectedArticles(selected) && selected.GetCount() == 1;

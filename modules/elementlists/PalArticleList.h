@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/container/ZTObjArr.h"
+#include "data/views/Articles.h"
 #include "host/values/InPlugInIds.h"
 #include "modules/elementlists/ArticleListBoxData.h"
 #include "modules/elementlists/InfoListPalette.h"
@@ -17,17 +18,15 @@ class proKeyObj;
 
 class PalArticleList : public InfoListPalette<PalArticleList, ArticleListBoxData> {
 public:
-    static constexpr int32_t kWindowId = inid::kWindowPalArticleList, kResourceId = 30021, kParentWindowId = 4001,
-                             kTitleTextId = (211 << 16) | 1, kConfigId = 10;
-    static constexpr int32_t kList = 0xAD515, kEditButton = 0xAD516;
+    static constexpr int32_t kWindowId = inid::kWindowPalArticleList, kResourceId = view_articles::kView,
+                             kParentWindowId = 4001, kTitleTextId = (211 << 16) | 1, kConfigId = 10;
+    static constexpr int32_t kList = view_articles::kPanel, kEditButton = view_articles::kImagebutton;
     // "Edit article"; the row counts "%lu article" and "%lu articles" (block 6).
     static constexpr int32_t kEditTip = (6 << 16) | 952, kEditAction = 10032, kEditPicture = 20000;
     static constexpr int32_t kOneArticleText = (6 << 16) | 663, kArticlesText = (6 << 16) | 664;
 
     explicit PalArticleList(IModuleApp &app);
     ~PalArticleList() override;
-    PalArticleList(const PalArticleList &) = delete;
-    PalArticleList &operator=(const PalArticleList &) = delete;
 
     // Shown, the list reads the elements again.
     void OnActivate() override { Refresh(); }
@@ -51,14 +50,9 @@ public:
     IxImageButton *GetEditButton() const { return GetButton(kEditButton); }
 
 protected:
-    ArticleListBoxData *NewModel() override;
-    DataModelFactory *Factory() const override;
     [[nodiscard]] int32_t OnListDoubleClick() override;
     void OnListSelection() override;
     // The edit button: outside the Dunka edition, for exactly one article the user may edit the
     // type of (an article or type that does not load leaves it on).
     bool RuleButtons(std::span<int32_t> enabled) override;
-
-private:
-    IModuleApp &m_appImpl;
 };

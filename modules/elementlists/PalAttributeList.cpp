@@ -55,19 +55,9 @@ constexpr PalAttributeList::Button kButtons[] = {
 namespace pat = pal_attribute_list;
 
 PalAttributeList::PalAttributeList(IModuleApp &app)
-    : InfoListPalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId, kList,
-                      {pat::kOneAttributeText, pat::kAttributesText}, pat::kButtons),
-      m_appImpl(app) {}
+    : InfoListPalette(app, {pat::kOneAttributeText, pat::kAttributesText}, pat::kButtons) {}
 
 PalAttributeList::~PalAttributeList() = default;
-
-AttributeListBoxData *PalAttributeList::NewModel() {
-    return new (std::nothrow) AttributeListBoxData(m_appImpl);
-}
-
-DataModelFactory *PalAttributeList::Factory() const {
-    return m_appImpl.GetDataModelFactory();
-}
 
 int32_t PalAttributeList::OnListDoubleClick() {
     const IxImageButton *edit = GetButton(kEditButton);
@@ -123,7 +113,7 @@ bool PalAttributeList::RuleButtons(std::span<int32_t> enabled) {
     if (!m_model)
         return false;
     int32_t create = 0, edit = 0, erase = 0;
-    DataModelFactory *factory = m_appImpl.GetDataModelFactory();
+    DataModelFactory *factory = Factory();
     IxUIDRef front;
     dokKeyObj document;
     artKeyObj article;

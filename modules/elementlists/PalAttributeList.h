@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/container/ZTObjArr.h"
+#include "data/views/ArticleAttributes.h"
 #include "host/values/InPlugInIds.h"
 #include "modules/elementlists/AttributeListBoxData.h"
 #include "modules/elementlists/InfoListPalette.h"
@@ -14,16 +15,17 @@ class IModuleApp;
 
 class PalAttributeList : public InfoListPalette<PalAttributeList, AttributeListBoxData> {
 public:
-    static constexpr int32_t kWindowId = inid::kWindowPalAttributeList, kResourceId = 30020, kParentWindowId = 4001,
-                             kTitleTextId = (212 << 16) | 1, kConfigId = 9;
-    static constexpr int32_t kList = 0xAD515, kNewButton = 0xAD516, kEditButton = 0xAD517, kDeleteButton = 0xAD518;
+    static constexpr int32_t kWindowId = inid::kWindowPalAttributeList, kResourceId = view_article_attributes::kView,
+                             kParentWindowId = 4001, kTitleTextId = (212 << 16) | 1, kConfigId = 9;
+    static constexpr int32_t kList = view_article_attributes::kPanel,
+                             kNewButton = view_article_attributes::kImagebutton,
+                             kEditButton = view_article_attributes::kImagebutton2,
+                             kDeleteButton = view_article_attributes::kImagebutton3;
     // "Are you sure you want to delete the article attribute? "
     static constexpr int32_t kDeleteQuestion = (6 << 16) | 745;
 
     explicit PalAttributeList(IModuleApp &app);
     ~PalAttributeList() override;
-    PalAttributeList(const PalAttributeList &) = delete;
-    PalAttributeList &operator=(const PalAttributeList &) = delete;
 
     ZTWString GetClassName() override { return ZTWString(u"PalAttributeList"); }
 
@@ -39,8 +41,6 @@ public:
     [[nodiscard]] int32_t DeleteAttributes();
 
 protected:
-    AttributeListBoxData *NewModel() override;
-    DataModelFactory *Factory() const override;
     [[nodiscard]] int32_t OnListDoubleClick() override;
     void OnListSelection() override;
     // New for the current article; edit for the one selected attribute; delete for the selected
@@ -49,6 +49,5 @@ protected:
     bool RuleButtons(std::span<int32_t> enabled) override;
 
 private:
-    IModuleApp &m_appImpl;
     ZTObjArr m_articles;
 };

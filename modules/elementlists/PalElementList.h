@@ -17,6 +17,10 @@
 #include <cstdint>
 #include <memory>
 
+namespace pal_element_list_components {
+struct Preamble;
+}
+
 class ArticleListBoxData;
 class DataModelFactory;
 class Document;
@@ -37,6 +41,7 @@ class IxTreeCtrl;
 class MCDataBas2;
 class PriceListBoxData;
 class IModuleApp;
+class IModCompUI;
 
 class PalElementList : public PalBasePalette, public IPalElementList {
 public:
@@ -383,6 +388,12 @@ private:
     void ComponentSelectionChanged(int32_t fromThumbnails);
     // The selected components of the shown views, the list's first.
     void ReadSelectedComponents(ZTObjArr &components);
+    // The selected components and what a component button needs; false without either.
+    bool TakeSelectedComponents(ZTObjArr &selected, pal_element_list_components::Preamble &p);
+    // The components module's operation on the selected components of the front document; its
+    // error shown.
+    using ComponentsOperation = int32_t (IModCompUI::*)(const IxUIDRef &, Document &, const ZTObjArr &);
+    [[nodiscard]] int32_t OnSelectedComponents(ComponentsOperation operation);
     // The element under the point: an element node of the tree or an element row of the detail
     // list, marked as the drop place; an empty key elsewhere.
     proKeyObj FindDropTarget(const ZTRealPoint &point);

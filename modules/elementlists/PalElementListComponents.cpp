@@ -118,6 +118,11 @@ IModCompUI *FrontCompUI(IxUIDRef &front) {
 
 using namespace pal_element_list_components;
 
+bool PalElementList::TakeSelectedComponents(ZTObjArr &selected, Preamble &p) {
+    ReadSelectedComponents(selected);
+    return selected.GetCount() > 0 && Take(App(), p);
+}
+
 int32_t PalElementList::NewComponent() {
     Preamble p;
     if (!m_componentElement.prokeyi || !Take(App(), p))
@@ -150,8 +155,7 @@ int32_t PalElementList::EditComponent() {
 int32_t PalElementList::DuplicateComponents() {
     Preamble p;
     ZTObjArr selected;
-    ReadSelectedComponents(selected);
-    if (selected.GetCount() == 0 || !Take(App(), p))
+    if (!TakeSelectedComponents(selected, p))
         return 0;
     ZTObjArr made;
     return Shown(p.module->DuplicateComponents(p.front, *p.document, selected, &made, 0));
@@ -189,20 +193,22 @@ int32_t PalElementList::SwitchGlobalLocal() {
     return Shown(rc);
 }
 
-int32_t PalElementList::DeleteComponents() {
+int32_t PalElementList::OnSelectedComponents(ComponentsOperation operation) {
     Preamble p;
     ZTObjArr selected;
-    ReadSelectedComponents(selected);
-    if (selected.GetCount() == 0 || !Take(App(), p))
+    if (!TakeSelectedComponents(selected, p))
         return 0;
-    return Shown(p.module->DeleteComponents(p.front, *p.document, selected));
+    return Shown((p.module->*operation)(p.front, *p.document, selected));
+}
+
+int32_t PalElementList::DeleteComponents() {
+    return OnSelectedComponents(&IModCompUI::DeleteComponents);
 }
 
 int32_t PalElementList::AdaptComponentVariants() {
     Preamble p;
     ZTObjArr selected;
-    ReadSelectedComponents(selected);
-    if (selected.GetCount() == 0 || !Take(App(), p))
+    if (!TakeSelectedComponents(selected, p))
         return 0;
     ZTObjArr locals, globals;
     for (int32_t i = 0; i < selected.GetCount(); ++i) {
@@ -239,12 +245,7 @@ int32_t PalElementList::RemoveSelectedFromDocument() {
 }
 
 int32_t PalElementList::SelectComponentsInDocument() {
-    Preamble p;
-    ZTObjArr selected;
-    ReadSelectedComponents(selected);
-    if (selected.GetCount() == 0 || !Take(App(), p))
-        return 0;
-    return Shown(p.module->SelectComponents(p.front, *p.document, selected));
+    return OnSelectedComponents(&IModCompUI::SelectComponents);
 }
 
 int32_t PalElementList::PreviewComponents() {
@@ -824,8 +825,7 @@ int32_t PalElementList::ChangeTranslationStatus() {
     namespace local = pal_element_list_components;
     Preamble p;
     ZTObjArr components;
-    ReadSelectedComponents(components);
-    if (components.GetCount() == 0 || !local::Take(App(), p) || !p.document)
+    if (!TakeSelectedComponents(components, p))
         return 0;
     ZTObjArr variants;
     int32_t all = 0;

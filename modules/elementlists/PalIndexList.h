@@ -7,6 +7,7 @@
 #include "app/ui/PalBasePalette.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "data/views/IndexAssignmentsList.h"
 #include "datamodel/katData.h"
 #include "datamodel/proData.h"
 #include "host/values/InPlugInIds.h"
@@ -21,9 +22,10 @@ class IModuleApp;
 
 class PalIndexList : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = inid::kWindowPalIndexList, kResourceId = 30083, kParentWindowId = 4001,
-                             kTitleTextId = (242 << 16) | 1, kConfigId = 54;
-    static constexpr int32_t kList = 0xAD515, kDeleteButton = 0xAD517;
+    static constexpr int32_t kWindowId = inid::kWindowPalIndexList, kResourceId = view_index_assignments_list::kView,
+                             kParentWindowId = 4001, kTitleTextId = (242 << 16) | 1, kConfigId = 54;
+    static constexpr int32_t kList = view_index_assignments_list::kPanel,
+                             kDeleteButton = view_index_assignments_list::kImagebutton;
     static constexpr int32_t kListDoubleClick = 5;
     // A key list of catchwords dragged from the index palette.
     static constexpr int32_t kCatchwordDrag = 22;

@@ -7,6 +7,8 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
+#include "data/views/PalArticleInfo.h"
+#include "data/views/PalElementInfo.h"
 #include "host/values/InPlugInIds.h"
 
 #include <cstdint>
@@ -26,9 +28,10 @@ ZTWString InfoHeaderLine(const ZTWString &name);
 
 class PalElementInfo : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = inid::kWindowPalElementInfo, kResourceId = 30052, kParentWindowId = 4001,
-                             kTitleTextId = (227 << 16) | 1, kConfigId = 32;
-    static constexpr int32_t kDescriptionEdit = 0xAD515, kInformationEdit = 0xAD516;
+    static constexpr int32_t kWindowId = inid::kWindowPalElementInfo, kResourceId = view_pal_element_info::kView,
+                             kParentWindowId = 4001, kTitleTextId = (227 << 16) | 1, kConfigId = 32;
+    static constexpr int32_t kDescriptionEdit = view_pal_element_info::kDescriptionEdit,
+                             kInformationEdit = view_pal_element_info::kEdit;
 
     explicit PalElementInfo(IModuleApp &app);
     ~PalElementInfo() override;
@@ -55,9 +58,10 @@ private:
 
 class PalArticleInfo : public PalBasePalette {
 public:
-    static constexpr int32_t kWindowId = inid::kWindowPalArticleInfo, kResourceId = 30096, kParentWindowId = 4001,
-                             kTitleTextId = (249 << 16) | 1, kConfigId = 66;
-    static constexpr int32_t kFieldPopup = 0xAD515, kTextEdit = 0xAD516;
+    static constexpr int32_t kWindowId = inid::kWindowPalArticleInfo, kResourceId = view_pal_article_info::kView,
+                             kParentWindowId = 4001, kTitleTextId = (249 << 16) | 1, kConfigId = 66;
+    static constexpr int32_t kFieldPopup = view_pal_article_info::kDescriptionEdit,
+                             kTextEdit = view_pal_article_info::kEdit;
 
     explicit PalArticleInfo(IModuleApp &app);
     ~PalArticleInfo() override;

@@ -43,19 +43,9 @@ constexpr PalPriceList::Button kButtons[] = {
 namespace ppl = pal_price_list;
 
 PalPriceList::PalPriceList(IModuleApp &app)
-    : InfoListPalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId, kList,
-                      {ppl::kOnePriceText, ppl::kPricesText}, ppl::kButtons),
-      m_appImpl(app) {}
+    : InfoListPalette(app, {ppl::kOnePriceText, ppl::kPricesText}, ppl::kButtons) {}
 
 PalPriceList::~PalPriceList() = default;
-
-PriceListBoxData *PalPriceList::NewModel() {
-    return new (std::nothrow) PriceListBoxData(m_appImpl);
-}
-
-DataModelFactory *PalPriceList::Factory() const {
-    return m_appImpl.GetDataModelFactory();
-}
 
 int32_t PalPriceList::OnListDoubleClick() {
     const IxImageButton *button = GetEditButton();
@@ -102,7 +92,7 @@ void PalPriceList::Refresh() {
 bool PalPriceList::RuleButtons(std::span<int32_t> enabled) {
     if (!m_model)
         return false;
-    DataModelFactory *factory = m_appImpl.GetDataModelFactory();
+    DataModelFactory *factory = Factory();
     ZTObjArr selected;
     IxUIDRef front;
     dokKeyObj document;
@@ -117,7 +107,7 @@ bool PalPriceList::RuleButtons(std::span<int32_t> enabled) {
 
 int32_t PalPriceList::EditPrice() {
     IxUIDRef front;
-    DataModelFactory *factory = m_appImpl.GetDataModelFactory();
+    DataModelFactory *factory = Factory();
     ModEleArtDataPtr module;
     ZTObjArr selected;
     if (!m_model || !factory || !module || !IxDocUtils::GetFrontDocument(front) ||

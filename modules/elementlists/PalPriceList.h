@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/container/ZTObjArr.h"
+#include "data/views/Prices.h"
 #include "host/values/InPlugInIds.h"
 #include "modules/elementlists/InfoListPalette.h"
 #include "modules/elementlists/PriceListBoxData.h"
@@ -15,14 +16,12 @@ class IModuleApp;
 
 class PalPriceList : public InfoListPalette<PalPriceList, PriceListBoxData> {
 public:
-    static constexpr int32_t kWindowId = inid::kWindowPalPriceList, kResourceId = 30019, kParentWindowId = 4001,
-                             kTitleTextId = (210 << 16) | 1, kConfigId = 8;
-    static constexpr int32_t kList = 0xAD515, kEditButton = 0xAD516;
+    static constexpr int32_t kWindowId = inid::kWindowPalPriceList, kResourceId = view_prices::kView,
+                             kParentWindowId = 4001, kTitleTextId = (210 << 16) | 1, kConfigId = 8;
+    static constexpr int32_t kList = view_prices::kPanel, kEditButton = view_prices::kImagebutton;
 
     explicit PalPriceList(IModuleApp &app);
     ~PalPriceList() override;
-    PalPriceList(const PalPriceList &) = delete;
-    PalPriceList &operator=(const PalPriceList &) = delete;
 
     ZTWString GetClassName() override { return ZTWString(u"PalPriceList"); }
 
@@ -38,8 +37,6 @@ public:
     IxImageButton *GetEditButton() const { return GetButton(kEditButton); }
 
 protected:
-    PriceListBoxData *NewModel() override;
-    DataModelFactory *Factory() const override;
     [[nodiscard]] int32_t OnListDoubleClick() override;
     void OnListSelection() override;
     // The edit button: one row, outside the Dunka edition, with the right to edit the prices of
@@ -47,6 +44,5 @@ protected:
     bool RuleButtons(std::span<int32_t> enabled) override;
 
 private:
-    IModuleApp &m_appImpl;
     ZTObjArr m_articles;
 };

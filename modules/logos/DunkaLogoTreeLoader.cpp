@@ -1,6 +1,5 @@
 #include "modules/logos/DunkaLogoTreeLoader.h"
 
-#include "app/core/ModLogoPtr.h"
 #include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjHashTable.h"
@@ -15,15 +14,10 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/logos/LogoTreeShared.h"
-#include "modules/logos/ModLogo.h"
 
 #include <algorithm>
 
 namespace dunka_logo_tree_loader {
-
-int32_t DunkaKindOf(const ZTDataSet2 *key) {
-    return key ? key->GetClassId() : 0;
-}
 
 int32_t DunkaLogoOf(const ZTDataSet2 *key) {
     const auto *logo = dynamic_cast<const DunkaLogoKeyObj *>(key);
@@ -47,7 +41,7 @@ void FreeDunkaPaths(ZTPtrArr &paths) {
 
 using namespace dunka_logo_tree_loader;
 
-DunkaLogoTreeLoader::DunkaLogoTreeLoader(IModuleApp *app, ZTObjHashTable *nodes) : m_app(app), m_nodes(nodes) {}
+DunkaLogoTreeLoader::DunkaLogoTreeLoader(IModuleApp *app, ZTObjHashTable *nodes) : LogoTreeLoaderBase(app, nodes) {}
 
 DunkaLogoTreeLoader::~DunkaLogoTreeLoader() = default;
 
@@ -61,7 +55,7 @@ void DunkaLogoTreeLoader::SetCatalogType(const ktyKeyObj &catalogType) {
         for (ZTHashObj *entry = m_nodes->First(); entry; entry = m_nodes->Next()) {
             const ZTObject *key = static_cast<_ZTObjHNode *>(entry)->GetKey();
             const auto *set = dynamic_cast<const ZTDataSet2 *>(key);
-            if (set && (DunkaKindOf(set) == kLogo || DunkaKindOf(set) == kVariant))
+            if (set && (KindOf(set) == kLogo || KindOf(set) == kVariant))
                 ZTDiscard(keys.Add(*set), "short of memory a node stays until the next reset");
         }
         for (int32_t i = 0; i < keys.GetCount(); ++i)
@@ -72,16 +66,8 @@ void DunkaLogoTreeLoader::SetCatalogType(const ktyKeyObj &catalogType) {
     m_root = DunkaLogoKeyObj(-1);
 }
 
-int32_t DunkaLogoTreeLoader::GetSearchResults(ZTObjArr &logos) const {
-    return logos.CopyFrom(m_found);
-}
-
 int32_t DunkaLogoTreeLoader::SetSearchResults(const ZTObjArr &logos) {
     return m_found.CopyFrom(logos);
-}
-
-int32_t DunkaLogoTreeLoader::HasSameSearchResults(const ZTObjArr &logos) const {
-    return logo_tree_shared::SameSearchResults(m_found, logos);
 }
 
 int32_t DunkaLogoTreeLoader::GetRootKey(DunkaLogoKeyObj &root) {
@@ -173,19 +159,9 @@ int32_t DunkaLogoTreeLoader::AddVariants(LBObjArr &children, int32_t logo) {
     int32_t rc = ClientDunkaLogoMgr(factory).FillLogoVariantObjList(DunkaLogoKeyObj(logo), variants);
     if (rc != 0)
         return rc;
-    variants.SortByName(1);
-    ModLogoPtr handle;
-    IModLogo *module = handle.Get();
-    for (int32_t i = 0; rc == 0 && i < variants.GetCount(); ++i) {
-        const auto *variant = dynamic_cast<const lvaKeyObj *>(variants.GetDataSet(i));
-        if (!variant)
-            continue;
-        ZTWString name = variants.GetName(i);
-        if (variant->lvakvtkeyi != 0 && module)
-            name += module->GetVariantTypeSuffix(variant->lvakvtkeyi);
-        rc = ZTObjGroup::AddChildNode(m_nodes, children, name, lvaKeyObj(variant->lvakeyi, variant->lvakvtkeyi));
-    }
-    return rc;
+    return logo_tree_shared::AddNamedVariants(variants, [&](const lvaKeyObj &variant, const ZTWString &name) {
+        return ZTObjGroup::AddChildNode(m_nodes, children, name, lvaKeyObj(variant.lvakeyi, variant.lvakvtkeyi));
+    });
 }
 
 int32_t DunkaLogoTreeLoader::LoadBrowsing(const ZTDataSet2 *key, LBObjArr &children) {
@@ -195,7 +171,7 @@ int32_t DunkaLogoTreeLoader::LoadBrowsing(const ZTDataSet2 *key, LBObjArr &child
     ClientDunkaLogoMgr logos(factory);
     ZTObjArr below;
     int32_t rc = 0;
-    switch (DunkaKindOf(key)) {
+    switch (KindOf(key)) {
     case kRoot: {
         if (m_catalogType.ktykeyi == 0)
             return 0;
@@ -228,17 +204,7 @@ int32_t DunkaLogoTreeLoader::LoadSearchRoot(LBObjArr &children) {
             return rc;
     if ((rc = AddLogos(children, tops, false)) != 0)
         return rc;
-    for (int32_t i = 0; rc == 0 && i < children.GetCount(); ++i) {
-        auto *group = static_cast<ZTObjGroup *>(m_nodes->Find(*children.GetDataSet(i)));
-        const int32_t logo = DunkaLogoOf(children.GetDataSet(i));
-        std::vector<size_t> selected;
-        for (size_t p = 0; p < paths.size(); ++p)
-            if (paths[p][0] == logo)
-                selected.push_back(p);
-        if (group)
-            rc = BuildSearchLevel(*group, paths, 1, selected);
-    }
-    return rc;
+    return BuildSearchTops(children, paths);
 }
 
 int32_t DunkaLogoTreeLoader::BuildSearchLevel(ZTObjGroup &group, const std::vector<Path> &paths, size_t depth,
@@ -270,7 +236,7 @@ int32_t DunkaLogoTreeLoader::BuildSearchLevel(ZTObjGroup &group, const std::vect
         return rc;
     const LBObjArr &shown = group.GetChildren();
     for (int32_t i = 0; rc == 0 && i < shown.GetCount(); ++i) {
-        if (DunkaKindOf(shown.GetDataSet(i)) != kLogo)
+        if (KindOf(shown.GetDataSet(i)) != kLogo)
             continue;
         const int32_t logo = DunkaLogoOf(shown.GetDataSet(i));
         const std::vector<size_t> below = logo_tree_shared::PathsThrough(paths, depth, logo, selected);
@@ -280,46 +246,25 @@ int32_t DunkaLogoTreeLoader::BuildSearchLevel(ZTObjGroup &group, const std::vect
     return rc;
 }
 
-int32_t DunkaLogoTreeLoader::LoadChildren(ZTObjGroup &group) {
-    const ZTDataSet2 *key = group.GetKey();
-    // The search build filled the node's stored group.
-    if (InSearchMode() && DunkaKindOf(key) != kRoot)
-        return logo_tree_shared::CopyStoredChildren(m_nodes, group);
-    LBObjArr children;
-    const int32_t rc = InSearchMode() ? LoadSearchRoot(children) : LoadBrowsing(key, children);
-    return logo_tree_shared::AdoptLoaded(*this, m_nodes, group, children, rc);
-}
-
 int32_t DunkaLogoTreeLoader::ReleaseGroup(ZTObjGroup &group) {
     const int32_t rc = ZTObjGroup::ReleaseChildNodes(m_nodes, group);
     // Expanded again, the branch is read from the manager again.
     const ZTDataSet2 *key = group.GetKey();
-    if (DunkaKindOf(key) == kLogo)
+    if (KindOf(key) == kLogo)
         ForgetLoaded(DunkaLogoOf(key));
-    else if (DunkaKindOf(key) == kRoot)
+    else if (KindOf(key) == kRoot)
         ForgetLoaded(m_root.nCatID);
     return rc;
 }
 
-int32_t DunkaLogoTreeLoader::HasChildren(ZTObjGroup &group) {
-    const ZTDataSet2 *key = group.GetKey();
-    switch (DunkaKindOf(key)) {
-    case kRoot:
-        return 1;
-    case kLogo: {
-        if (InSearchMode())
-            return logo_tree_shared::StoredHasChildren(m_nodes, group);
-        DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
-        const DunkaLogoKeyObj logo(DunkaLogoOf(key));
-        if (!factory || EnsureLoaded(logo) != 0)
-            return 0;
-        ClientDunkaLogoMgr logos(factory);
-        ZTObjArr keys;
-        if (logos.GetChildLogoKeys(logo, keys) == 0 && keys.GetCount() > 0)
-            return 1;
-        return logos.GetLogoVariantKeys(logo, keys) == 0 && keys.GetCount() > 0 ? 1 : 0;
-    }
-    default:
+int32_t DunkaLogoTreeLoader::LogoHasChildren(const DunkaLogoKeyObj &key) {
+    DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
+    const DunkaLogoKeyObj logo(key.nCatID);
+    if (!factory || EnsureLoaded(logo) != 0)
         return 0;
-    }
+    ClientDunkaLogoMgr logos(factory);
+    ZTObjArr keys;
+    if (logos.GetChildLogoKeys(logo, keys) == 0 && keys.GetCount() > 0)
+        return 1;
+    return logos.GetLogoVariantKeys(logo, keys) == 0 && keys.GetCount() > 0 ? 1 : 0;
 }

@@ -7,39 +7,26 @@
 #pragma once
 
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/list/ZTObjGroupLoader.h"
 #include "datamodel/ktyData.h"
 #include "managers/objects/DunkaLogoKeyObj.h"
+#include "modules/logos/LogoTreeLoaderBase.h"
+#include "modules/logos/LogoTreeNodes.h"
 
 #include <cstdint>
 #include <vector>
 
-class LBObjArr;
-class IModuleApp;
-class ZTDataSet2;
-class ZTObjGroup;
-class ZTObjHashTable;
-class ZTWString;
-
-class DunkaLogoTreeLoader : public ZTObjGroupLoader {
+class DunkaLogoTreeLoader : public LogoTreeLoaderBase<DunkaLogoNodes> {
 public:
-    enum : int32_t { kRoot = 2, kLogo = DunkaLogoKeyObj::kClassId, kVariant = 3211 };
-
     // Neither is owned; the table is shared with the controller.
     DunkaLogoTreeLoader(IModuleApp *app, ZTObjHashTable *nodes);
     ~DunkaLogoTreeLoader() override;
 
-    [[nodiscard]] int32_t LoadChildren(ZTObjGroup &group) override;
     [[nodiscard]] int32_t ReleaseGroup(ZTObjGroup &group) override;
-    [[nodiscard]] int32_t HasChildren(ZTObjGroup &group) override;
 
     // 0 resets everything: the nodes, the search, the root and what the manager has loaded.
     void SetCatalogType(const ktyKeyObj &catalogType);
     const ktyKeyObj &GetCatalogType() const { return m_catalogType; }
-    [[nodiscard]] int32_t GetSearchResults(ZTObjArr &logos) const;
     [[nodiscard]] int32_t SetSearchResults(const ZTObjArr &logos);
-    int32_t HasSameSearchResults(const ZTObjArr &logos) const;
-    bool InSearchMode() const { return m_found.GetCount() > 0; }
     // The root logo, determined by the manager on first need; -1 before.
     [[nodiscard]] int32_t GetRootKey(DunkaLogoKeyObj &root);
     // The manager's cache holds the logo's sub-logos and variants (the root: the hierarchy).
@@ -48,21 +35,17 @@ public:
     [[nodiscard]] int32_t GetPaths(const ZTObjArr &logos, std::vector<std::vector<int32_t>> &paths);
 
 private:
-    using Path = std::vector<int32_t>;
-
     bool IsLoaded(int32_t logo) const;
     void ForgetLoaded(int32_t logo);
     [[nodiscard]] int32_t AddLogos(LBObjArr &children, const ZTObjArr &logos, bool byType);
     [[nodiscard]] int32_t AddVariants(LBObjArr &children, int32_t logo);
-    [[nodiscard]] int32_t LoadBrowsing(const ZTDataSet2 *key, LBObjArr &children);
-    [[nodiscard]] int32_t LoadSearchRoot(LBObjArr &children);
+    [[nodiscard]] int32_t LoadBrowsing(const ZTDataSet2 *key, LBObjArr &children) override;
+    [[nodiscard]] int32_t LoadSearchRoot(LBObjArr &children) override;
     [[nodiscard]] int32_t BuildSearchLevel(ZTObjGroup &group, const std::vector<Path> &paths, size_t depth,
-                                           const std::vector<size_t> &selected);
+                                           const std::vector<size_t> &selected) override;
+    [[nodiscard]] int32_t LogoHasChildren(const DunkaLogoKeyObj &logo) override;
 
-    IModuleApp *m_app;
-    ZTObjHashTable *m_nodes;
     ktyKeyObj m_catalogType{0};
-    ZTObjArr m_found; // DunkaLogoKeyObj
     DunkaLogoKeyObj m_root{-1};
     ZTObjArr m_loaded; // DunkaLogoKeyObj
 };

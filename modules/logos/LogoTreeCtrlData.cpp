@@ -28,16 +28,8 @@ int32_t ClassOfNode(const ZTDataSet2 *key) {
     return key ? key->GetClassId() : 0;
 }
 
-const LogoTreeLogoKey *AsLogo(const ZTDataSet2 *key) {
-    return ClassOfNode(key) == LogoTreeLoader::kLogo ? static_cast<const LogoTreeLogoKey *>(key) : nullptr;
-}
-
-const LogoTreeLvaKey *AsVariant(const ZTDataSet2 *key) {
-    return ClassOfNode(key) == LogoTreeLoader::kVariant ? static_cast<const LogoTreeLvaKey *>(key) : nullptr;
-}
-
 const cltKeyObj *AsCluster(const ZTDataSet2 *key) {
-    return ClassOfNode(key) == LogoTreeLoader::kCluster ? static_cast<const cltKeyObj *>(key) : nullptr;
+    return ClassOfNode(key) == StandardLogoNodes::kCluster ? static_cast<const cltKeyObj *>(key) : nullptr;
 }
 
 bool SameKeys(const ZTObjArr &a, const ZTObjArr &b) {
@@ -60,7 +52,7 @@ int32_t FirstLogoOf(const ZTObjArr &path) {
 using namespace logo_tree_ctrl_data;
 
 LogoTreeCtrlData::LogoTreeCtrlData(IModuleApp *app, ZTObjHashTable *nodes, LogoTreeLoader *loader)
-    : ZTObjTreeCtrl(nodes, loader), m_app(app), m_loader(loader) {}
+    : LogoTreeCtrlBase(nodes, loader), m_app(app), m_loader(loader) {}
 
 LogoTreeCtrlData::~LogoTreeCtrlData() = default;
 
@@ -84,53 +76,36 @@ int32_t LogoTreeCtrlData::SetContext(const ktyKeyObj &catalogType, const ZTObjAr
     if (&clusters != &m_clusters && m_clusters.CopyFrom(clusters) != 0)
         m_clusters.Reset(0);
 
-    // Remembered by value: the rebuild replaces every item and key.
-    lgoKeyObj parent, logo;
-    lvaKeyObj variant;
-    ZTObjArr ancestors;
-    cltKeyObj cluster(-1);
-    bool haveLogo = false, haveVariant = false, wasExpanded = false;
+    Selection selection;
+    bool wasExpanded = false;
     if (!typeChanged) {
-        haveLogo = GetSelectedLogo(parent, logo, &ancestors, &cluster) != 0;
-        if (haveLogo && GetTree())
+        RememberSelection(selection);
+        if (selection.haveLogo && GetTree())
             wasExpanded = GetTree()->IsExpanded(SingleSelected()) != 0;
-        if (!haveLogo) {
-            ancestors.Reset(0);
-            haveVariant = GetSelectedVariant(variant, &ancestors, &cluster) != 0;
-        }
     }
     if (const int32_t rc = Rebuild(0, force ? 1 : 0); rc != 0) {
         m_catalogType.ktykeyi = 0;
         m_variantType.kvtkeyi = 0;
         return rc;
     }
-    if (!GetTree() || !(haveLogo || haveVariant))
+    if (!GetTree() || !(selection.haveLogo || selection.haveVariant))
         return 0;
     int32_t item = 0;
-    if (cluster.cltkeyi != -1)
-        if (const int32_t found = FindClusterItem(cluster); found >= 0) {
+    if (selection.cluster.cltkeyi != -1)
+        if (const int32_t found = FindClusterItem(selection.cluster); found >= 0) {
             Expand(found);
             item = found;
         }
-    for (int32_t i = 0; i < ancestors.GetCount(); ++i) {
+    for (int32_t i = 0; i < selection.ancestors.GetCount(); ++i) {
         ZTKeyArr items;
-        FindLogoItems(*static_cast<const lgoKeyObj *>(ancestors.GetAt(i)), items, item, 0);
+        FindLogoItems(*static_cast<const lgoKeyObj *>(selection.ancestors.GetAt(i)), items, item, 0);
         if (items.GetCount() == 0)
             return 0;
         item = items.GetAt(0);
         Expand(item);
     }
-    ZTKeyArr items;
-    if (haveLogo)
-        FindLogoItems(logo, items, item, 0);
-    else
-        FindVariantItems(variant, items, item, 0);
-    if (items.GetCount() > 0) {
-        GetTree()->DeselectAll();
-        GetTree()->SetNodeSelected(items.GetAt(0), 1);
-        if (wasExpanded)
-            Expand(items.GetAt(0));
-    }
+    if (int32_t selected = -1; SelectAgain(selection, item, &selected) && wasExpanded)
+        Expand(selected);
     return 0;
 }
 
@@ -146,10 +121,6 @@ int32_t LogoTreeCtrlData::SetSearchResults(const ZTObjArr &logos, int32_t shorte
     if (const int32_t rc = m_loader->SetSearchResults(logos, shortest); rc != 0)
         return rc;
     return Rebuild(0, 1);
-}
-
-void LogoTreeCtrlData::Expand(int32_t item) {
-    logo_tree_shared::Expand(GetTree(), item);
 }
 
 int32_t LogoTreeCtrlData::ExpandSearchResults(int32_t onlyOne) {
@@ -186,10 +157,10 @@ int32_t LogoTreeCtrlData::ExpandSearchResults(int32_t onlyOne) {
             LLogo *top = logos.GetLogo(lgoKeyObj(FirstLogoOf(*path)));
             if (!top)
                 return VESKNGERR_LGO_NOTFOUND;
-            steps.emplace_back(LogoTreeLoader::kCluster, top->GetClusterKey().cltkeyi);
+            steps.emplace_back(StandardLogoNodes::kCluster, top->GetClusterKey().cltkeyi);
         }
         for (int32_t i = 0; i < path->GetCount(); ++i)
-            steps.emplace_back(LogoTreeLoader::kLogo, static_cast<const lgoKeyObj *>(path->GetAt(i))->lgokeyi);
+            steps.emplace_back(StandardLogoNodes::kLogo, static_cast<const lgoKeyObj *>(path->GetAt(i))->lgokeyi);
         // Each step's item exists once its parent is expanded.
         int32_t item = 0, last = -1;
         for (const auto &[kind, key] : steps) {
@@ -198,8 +169,8 @@ int32_t LogoTreeCtrlData::ExpandSearchResults(int32_t onlyOne) {
             for (int32_t c = 0; c < count && next < 0; ++c) {
                 const int32_t child = GetTree()->GetChild(item, c);
                 const ZTDataSet2 *childKey = GetItemKey(child);
-                if (kind == LogoTreeLoader::kLogo ? (AsLogo(childKey) && AsLogo(childKey)->lgokeyi == key)
-                                                  : (AsCluster(childKey) && AsCluster(childKey)->cltkeyi == key))
+                if (kind == StandardLogoNodes::kLogo ? (AsLogo(childKey) && AsLogo(childKey)->lgokeyi == key)
+                                                     : (AsCluster(childKey) && AsCluster(childKey)->cltkeyi == key))
                     next = child;
             }
             if (next < 0)
@@ -215,75 +186,6 @@ int32_t LogoTreeCtrlData::ExpandSearchResults(int32_t onlyOne) {
         }
     }
     return 0;
-}
-
-int32_t LogoTreeCtrlData::SingleSelected() const {
-    return logo_tree_shared::SingleSelected(GetTree());
-}
-
-void LogoTreeCtrlData::CollectAncestors(int32_t item, ZTObjArr *ancestors, cltKeyObj *cluster) const {
-    for (; item > 0; item = GetTree()->GetParent(item)) {
-        const ZTDataSet2 *key = GetItemKey(item);
-        if (const LogoTreeLogoKey *logo = AsLogo(key); logo && ancestors)
-            ZTDiscard(ancestors->InsertAt(0, lgoKeyObj(logo->lgokeyi)), "a shorter walk back is all memory allows");
-        else if (const cltKeyObj *node = AsCluster(key); node && cluster)
-            cluster->cltkeyi = node->cltkeyi;
-    }
-}
-
-int32_t LogoTreeCtrlData::GetSelectedLogo(lgoKeyObj &parent, lgoKeyObj &logo, ZTObjArr *ancestors,
-                                          cltKeyObj *cluster) {
-    parent.lgokeyi = 0;
-    logo.lgokeyi = 0;
-    if (ancestors)
-        ancestors->Reset(0);
-    const int32_t item = SingleSelected();
-    const LogoTreeLogoKey *selected = item > 0 ? AsLogo(GetItemKey(item)) : nullptr;
-    if (!selected)
-        return 0;
-    logo.lgokeyi = selected->lgokeyi;
-    const int32_t above = GetTree()->GetParent(item);
-    if (const LogoTreeLogoKey *up = above > 0 ? AsLogo(GetItemKey(above)) : nullptr) {
-        parent.lgokeyi = up->lgokeyi;
-        CollectAncestors(above, ancestors, cluster);
-    }
-    return 1;
-}
-
-int32_t LogoTreeCtrlData::GetSelectedLogoOrVariant(lgoKeyObj &logo, lvaKeyObj &variant) {
-    logo.lgokeyi = 0;
-    variant.lvakeyi = 0;
-    variant.lvakvtkeyi = 0;
-    int32_t item = SingleSelected();
-    if (item <= 0)
-        return 0;
-    int32_t found = 0;
-    if (const LogoTreeLvaKey *selected = AsVariant(GetItemKey(item))) {
-        variant.lvakeyi = selected->lvakeyi;
-        variant.lvakvtkeyi = selected->lvakvtkeyi;
-        found = 1;
-        item = GetTree()->GetParent(item);
-    }
-    if (const LogoTreeLogoKey *above = item > 0 ? AsLogo(GetItemKey(item)) : nullptr) {
-        logo.lgokeyi = above->lgokeyi;
-        found = 1;
-    }
-    return found;
-}
-
-int32_t LogoTreeCtrlData::GetSelectedVariant(lvaKeyObj &variant, ZTObjArr *ancestors, cltKeyObj *cluster) {
-    variant.lvakeyi = 0;
-    variant.lvakvtkeyi = 0;
-    if (ancestors)
-        ancestors->Reset(0);
-    const int32_t item = SingleSelected();
-    const LogoTreeLvaKey *selected = item > 0 ? AsVariant(GetItemKey(item)) : nullptr;
-    if (!selected)
-        return 0;
-    variant.lvakeyi = selected->lvakeyi;
-    variant.lvakvtkeyi = selected->lvakvtkeyi;
-    CollectAncestors(GetTree()->GetParent(item), ancestors, cluster);
-    return 1;
 }
 
 int32_t LogoTreeCtrlData::GetSelectedCluster(cltKeyObj &cluster) {
@@ -348,32 +250,6 @@ cltKeyObj LogoTreeCtrlData::GetCurrentCluster() {
             return held->GetClusterKey();
     cltKeyObj cluster;
     return GetSelectedCluster(cluster) ? cluster : cltKeyObj(-1);
-}
-
-void LogoTreeCtrlData::FindLogoItems(const lgoKeyObj &logo, ZTKeyArr &items, int32_t start, int32_t recursive) {
-    ZTTreeLB2 *tree = GetTree();
-    if (!tree)
-        return;
-    if (logo.lgokeyi == 0) {
-        if (items.Find(0) < 0)
-            ZTDiscard(items.Add(0), "short of memory fewer items are found");
-        return;
-    }
-    logo_tree_shared::CollectItems(*tree, start, recursive, items, [&](int32_t child) {
-        const LogoTreeLogoKey *key = AsLogo(GetItemKey(child));
-        return key && key->lgokeyi == logo.lgokeyi;
-    });
-}
-
-void LogoTreeCtrlData::FindVariantItems(const lvaKeyObj &variant, ZTKeyArr &items, int32_t start,
-                                        int32_t recursive) {
-    ZTTreeLB2 *tree = GetTree();
-    if (!tree || variant.lvakeyi == 0)
-        return;
-    logo_tree_shared::CollectItems(*tree, start, recursive, items, [&](int32_t child) {
-        const LogoTreeLvaKey *key = AsVariant(GetItemKey(child));
-        return key && key->lvakeyi == variant.lvakeyi && key->lvakvtkeyi == variant.lvakvtkeyi;
-    });
 }
 
 int32_t LogoTreeCtrlData::FindClusterItem(const cltKeyObj &cluster) {
@@ -470,19 +346,8 @@ void LogoTreeCtrlData::ShowLogo(const lgoKeyObj &logo, const cltKeyObj &cluster,
     }
 }
 
-int32_t LogoTreeCtrlData::RefreshLogos(const ZTObjArr &logos) {
-    logo_tree_shared::ReloadLogos(*this, logos,
-                                  [this](const lgoKeyObj &logo, ZTKeyArr &items) { FindLogoItems(logo, items, 0, 1); });
-    return 0;
-}
-
 int32_t LogoTreeCtrlData::GetLogoOfItem(int32_t item, lgoKeyObj &logo) const {
-    const LogoTreeLogoKey *key = GetTree() ? AsLogo(GetItemKey(item)) : nullptr;
+    const LogoNode *key = GetTree() ? AsLogo(GetItemKey(item)) : nullptr;
     logo.lgokeyi = key ? key->lgokeyi : 0;
     return key ? 1 : 0;
-}
-
-void LogoTreeCtrlData::CollapseAll() {
-    if (GetTree())
-        GetTree()->CollapseAll();
 }

@@ -7,19 +7,18 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/list/ZTObjTreeCtrl.h"
 #include "datamodel/cltData.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/kvtData.h"
+#include "modules/logos/LogoTreeCtrlBase.h"
+#include "modules/logos/LogoTreeNodes.h"
 
 #include <cstdint>
 
 class LogoTreeLoader;
 class IModuleApp;
-class lgoKeyObj;
-class lvaKeyObj;
 
-class LogoTreeCtrlData : public ZTObjTreeCtrl {
+class LogoTreeCtrlData : public LogoTreeCtrlBase<StandardLogoNodes> {
 public:
     // Neither the table nor the loader is owned.
     LogoTreeCtrlData(IModuleApp *app, ZTObjHashTable *nodes, LogoTreeLoader *loader);
@@ -32,10 +31,6 @@ public:
     [[nodiscard]] int32_t SetSearchResults(const ZTObjArr &logos, int32_t shortest);
     [[nodiscard]] int32_t ExpandSearchResults(int32_t onlyOne);
 
-    [[nodiscard]] int32_t GetSelectedLogo(lgoKeyObj &parent, lgoKeyObj &logo, ZTObjArr *ancestors = nullptr,
-                            cltKeyObj *cluster = nullptr);
-    [[nodiscard]] int32_t GetSelectedLogoOrVariant(lgoKeyObj &logo, lvaKeyObj &variant);
-    [[nodiscard]] int32_t GetSelectedVariant(lvaKeyObj &variant, ZTObjArr *ancestors = nullptr, cltKeyObj *cluster = nullptr);
     [[nodiscard]] int32_t GetSelectedCluster(cltKeyObj &cluster);
     [[nodiscard]] int32_t GetSelectedLogos(ZTObjArr &logos);
     [[nodiscard]] int32_t GetSelectedVariants(ZTObjArr &variants, ZTObjArr *logos = nullptr);
@@ -44,22 +39,10 @@ public:
     void SelectLogo(const lgoKeyObj &logo);
     void SelectVariants(const ZTObjArr &variants);
     void ShowLogo(const lgoKeyObj &logo, const cltKeyObj &cluster, int32_t shortest, int32_t select);
-    [[nodiscard]] int32_t RefreshLogos(const ZTObjArr &logos);
     [[nodiscard]] int32_t GetLogoOfItem(int32_t item, lgoKeyObj &logo) const;
-    void CollapseAll();
-
-    void FindLogoItems(const lgoKeyObj &logo, ZTKeyArr &items, int32_t start, int32_t recursive);
-    void FindVariantItems(const lvaKeyObj &variant, ZTKeyArr &items, int32_t start, int32_t recursive);
     int32_t FindClusterItem(const cltKeyObj &cluster);
 
 private:
-    // The one selected item, else -1.
-    int32_t SingleSelected() const;
-    // Logos above the item to the front of the list, and the cluster node met on the way.
-    void CollectAncestors(int32_t item, ZTObjArr *ancestors, cltKeyObj *cluster) const;
-    // Expands the item and reports its children.
-    void Expand(int32_t item);
-
     IModuleApp *m_app;
     LogoTreeLoader *m_loader;
     ktyKeyObj m_catalogType;

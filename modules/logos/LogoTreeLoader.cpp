@@ -1,6 +1,5 @@
 #include "modules/logos/LogoTreeLoader.h"
 
-#include "app/core/ModLogoPtr.h"
 #include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjHashTable.h"
@@ -21,16 +20,11 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/logos/LogoTreeShared.h"
-#include "modules/logos/ModLogo.h"
 
 #include <algorithm>
 #include <new>
 
 namespace logo_tree_loader {
-
-int32_t KindOf(const ZTDataSet2 *key) {
-    return key ? key->GetClassId() : 0;
-}
 
 int32_t LogoAt(const ZTObjArr &keys, int32_t i) {
     const auto *key = dynamic_cast<const lgoKeyObj *>(keys.GetAt(i));
@@ -46,7 +40,7 @@ int32_t FirstInt(const ZTDataSet2 *key) {
 
 using namespace logo_tree_loader;
 
-LogoTreeLoader::LogoTreeLoader(IModuleApp *app, ZTObjHashTable *nodes) : m_app(app), m_nodes(nodes) {}
+LogoTreeLoader::LogoTreeLoader(IModuleApp *app, ZTObjHashTable *nodes) : LogoTreeLoaderBase(app, nodes) {}
 
 LogoTreeLoader::~LogoTreeLoader() = default;
 
@@ -67,17 +61,9 @@ void LogoTreeLoader::SetContext(const ktyKeyObj &catalogType, const ZTObjArr &cl
     m_variantType.kvtkeyi = variantType.kvtkeyi;
 }
 
-int32_t LogoTreeLoader::GetSearchResults(ZTObjArr &logos) const {
-    return logos.CopyFrom(m_found);
-}
-
 int32_t LogoTreeLoader::SetSearchResults(const ZTObjArr &logos, int32_t shortest) {
     m_shortest = shortest;
     return m_found.CopyFrom(logos);
-}
-
-int32_t LogoTreeLoader::HasSameSearchResults(const ZTObjArr &logos) const {
-    return logo_tree_shared::SameSearchResults(m_found, logos);
 }
 
 int32_t LogoTreeLoader::NodeNumberOf(const ZTDataSet2 *key) {
@@ -140,29 +126,18 @@ int32_t LogoTreeLoader::AddVariants(LBObjArr &children, int32_t logo, int32_t pa
     int32_t rc = ClientLogoMgr(factory).FillLogoVariantObjListOfType(lgoKeyObj(logo), m_variantType, variants);
     if (rc != 0)
         return rc;
-    variants.SortByName(1);
-    ModLogoPtr handle;
-    IModLogo *module = handle.Get();
-    for (int32_t i = 0; rc == 0 && i < variants.GetCount(); ++i) {
-        const auto *variant = dynamic_cast<const lvaKeyObj *>(variants.GetDataSet(i));
-        if (!variant)
-            continue;
-        ZTWString name = variants.GetName(i);
-        if (variant->lvakvtkeyi != 0 && module)
-            name += module->GetVariantTypeSuffix(variant->lvakvtkeyi);
-        if (const LogoTreeLvaKey *found = FindVariantNode(variant->lvakeyi, variant->lvakvtkeyi, parentNumber)) {
+    return logo_tree_shared::AddNamedVariants(variants, [&](const lvaKeyObj &variant, const ZTWString &name) {
+        if (const LogoTreeLvaKey *found = FindVariantNode(variant.lvakeyi, variant.lvakvtkeyi, parentNumber)) {
             const LogoTreeLvaKey again(*found);
-            rc = AddRegistered(children, name, again);
-            continue;
+            return AddRegistered(children, name, again);
         }
         LogoTreeLvaKey key;
-        key.lvakeyi = variant->lvakeyi;
-        key.lvakvtkeyi = variant->lvakvtkeyi;
+        key.lvakeyi = variant.lvakeyi;
+        key.lvakvtkeyi = variant.lvakvtkeyi;
         key.nodeNumber = m_nextNode++;
         key.parentNumber = parentNumber;
-        rc = AddRegistered(children, name, key);
-    }
-    return rc;
+        return AddRegistered(children, name, key);
+    });
 }
 
 int32_t LogoTreeLoader::ClusterName(int32_t cluster, ZTWString &name) {
@@ -298,16 +273,7 @@ int32_t LogoTreeLoader::LoadSearchRoot(LBObjArr &children) {
             if ((rc = ReadLogoName(path[0], name)) != 0 || (rc = AddLogo(children, name, path[0], 0, false)) != 0)
                 return rc;
         }
-        for (int32_t i = 0; rc == 0 && i < children.GetCount(); ++i) {
-            auto *group = static_cast<ZTObjGroup *>(m_nodes->Find(*children.GetDataSet(i)));
-            const auto *key = static_cast<const LogoTreeLogoKey *>(children.GetDataSet(i));
-            std::vector<size_t> selected;
-            for (size_t p = 0; p < paths.size(); ++p)
-                if (paths[p][0] == key->lgokeyi)
-                    selected.push_back(p);
-            if (group)
-                rc = BuildSearchLevel(*group, paths, 1, selected);
-        }
+        rc = BuildSearchTops(children, paths);
     } else {
         std::vector<int32_t> clusters;
         std::vector<int32_t> clusterOfPath;
@@ -378,16 +344,6 @@ int32_t LogoTreeLoader::BuildSearchLevel(ZTObjGroup &group, const std::vector<Pa
     return rc;
 }
 
-int32_t LogoTreeLoader::LoadChildren(ZTObjGroup &group) {
-    const ZTDataSet2 *key = group.GetKey();
-    // The search build filled the node's stored group.
-    if (InSearchMode() && KindOf(key) != kRoot)
-        return logo_tree_shared::CopyStoredChildren(m_nodes, group);
-    LBObjArr children;
-    const int32_t rc = InSearchMode() ? LoadSearchRoot(children) : LoadBrowsing(key, children);
-    return logo_tree_shared::AdoptLoaded(*this, m_nodes, group, children, rc);
-}
-
 int32_t LogoTreeLoader::ReleaseGroup(ZTObjGroup &group) {
     LBObjArr &children = group.GetChildren();
     int32_t rc = 0;
@@ -405,33 +361,25 @@ int32_t LogoTreeLoader::ReleaseGroup(ZTObjGroup &group) {
     return rc;
 }
 
-int32_t LogoTreeLoader::HasChildren(ZTObjGroup &group) {
-    const ZTDataSet2 *key = group.GetKey();
+int32_t LogoTreeLoader::OtherHasChildren(const ZTDataSet2 *key) {
     DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
-    switch (KindOf(key)) {
-    case kRoot:
-        return 1;
-    case kCluster: {
-        ZTObjArr logos;
-        return factory && ClientLogoMgr(factory).GetClusterTopLogos(m_catalogType, cltKeyObj(FirstInt(key)),
-                                                                     logos) == 0 &&
-                       logos.GetCount() > 0
-                   ? 1
-                   : 0;
-    }
-    case kLogo: {
-        if (InSearchMode())
-            return logo_tree_shared::StoredHasChildren(m_nodes, group);
-        if (!factory)
-            return 0;
-        ClientLogoMgr logos(factory);
-        const lgoKeyObj logo(static_cast<const LogoTreeLogoKey *>(key)->lgokeyi);
-        LLogo *held = logos.GetLogo(logo);
-        if (!held)
-            return 0;
-        return held->GetSubLogoKeys().GetCount() > 0 ? 1 : (logos.HasVariants(logo) ? 1 : 0);
-    }
-    default:
+    if (KindOf(key) != kCluster)
         return 0;
-    }
+    ZTObjArr logos;
+    return factory && ClientLogoMgr(factory).GetClusterTopLogos(m_catalogType, cltKeyObj(FirstInt(key)), logos) == 0 &&
+                   logos.GetCount() > 0
+               ? 1
+               : 0;
+}
+
+int32_t LogoTreeLoader::LogoHasChildren(const LogoTreeLogoKey &key) {
+    DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
+    if (!factory)
+        return 0;
+    ClientLogoMgr logos(factory);
+    const lgoKeyObj logo(key.lgokeyi);
+    LLogo *held = logos.GetLogo(logo);
+    if (!held)
+        return 0;
+    return held->GetSubLogoKeys().GetCount() > 0 ? 1 : (logos.HasVariants(logo) ? 1 : 0);
 }

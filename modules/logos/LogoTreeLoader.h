@@ -7,25 +7,20 @@
 #pragma once
 
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/list/ZTObjGroupLoader.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/kvtData.h"
+#include "modules/logos/LogoTreeLoaderBase.h"
+#include "modules/logos/LogoTreeNodes.h"
 
 #include <cstdint>
 #include <vector>
 
-class LBObjArr;
-class LogoTreeLogoKey;
-class LogoTreeLvaKey;
-class IModuleApp;
-class ZTDataSet2;
-class ZTObjHashTable;
+class LBArray2;
 class ZTWString;
 
-class LogoTreeLoader : public ZTObjGroupLoader {
+class LogoTreeLoader : public LogoTreeLoaderBase<StandardLogoNodes> {
 public:
-    // Node kinds: the class ids of their keys.
-    enum : int32_t { kRoot = 2, kCluster = 3065, kLogo = 9046, kVariant = 9047 };
+    static constexpr int32_t kCluster = StandardLogoNodes::kCluster;
     static constexpr int32_t kGlobalText = 0x6000D;
     static constexpr int32_t kFirstNodeNumber = 100;
 
@@ -33,25 +28,17 @@ public:
     LogoTreeLoader(IModuleApp *app, ZTObjHashTable *nodes);
     ~LogoTreeLoader() override;
 
-    [[nodiscard]] int32_t LoadChildren(ZTObjGroup &group) override;
     [[nodiscard]] int32_t ReleaseGroup(ZTObjGroup &group) override;
-    [[nodiscard]] int32_t HasChildren(ZTObjGroup &group) override;
 
     // A new project type ends the search.
     void SetContext(const ktyKeyObj &catalogType, const ZTObjArr &clusters, const kvtKeyObj &variantType);
-    [[nodiscard]] int32_t GetSearchResults(ZTObjArr &logos) const;
     [[nodiscard]] int32_t SetSearchResults(const ZTObjArr &logos, int32_t shortest);
-    // 1 when the list holds the same logos as the stored results.
-    int32_t HasSameSearchResults(const ZTObjArr &logos) const;
-    bool InSearchMode() const { return m_found.GetCount() > 0; }
     int32_t GetShortestPathFlag() const { return m_shortest; }
 
     // "<Global>": the node of the logos without a cluster.
     static ZTWString GlobalNodeText();
 
 private:
-    using Path = std::vector<int32_t>;
-
     // Node numbers of the group's logo node, else 0.
     [[nodiscard]] static int32_t NodeNumberOf(const ZTDataSet2 *key);
     const LogoTreeLogoKey *FindLogoNode(int32_t logo, int32_t parentNumber);
@@ -61,21 +48,21 @@ private:
                                   bool reuse);
     [[nodiscard]] int32_t AddVariants(LBObjArr &children, int32_t logo, int32_t parentNumber);
     [[nodiscard]] int32_t AddRegistered(LBObjArr &children, const ZTWString &name, const ZTDataSet2 &key);
-    [[nodiscard]] int32_t AddLogoNames(LBObjArr &children, const class LBArray2 &names, int32_t parentNumber);
+    [[nodiscard]] int32_t AddLogoNames(LBObjArr &children, const LBArray2 &names, int32_t parentNumber);
     [[nodiscard]] int32_t AddClusterNodes(LBObjArr &children, const std::vector<int32_t> &clusters, bool globalFirst);
-    [[nodiscard]] int32_t LoadBrowsing(const ZTDataSet2 *key, LBObjArr &children);
-    [[nodiscard]] int32_t LoadSearchRoot(LBObjArr &children);
+    [[nodiscard]] int32_t LoadBrowsing(const ZTDataSet2 *key, LBObjArr &children) override;
+    [[nodiscard]] int32_t LoadSearchRoot(LBObjArr &children) override;
     [[nodiscard]] int32_t BuildSearchLevel(ZTObjGroup &group, const std::vector<Path> &paths, size_t depth,
-                                           const std::vector<size_t> &selected);
+                                           const std::vector<size_t> &selected) override;
+    [[nodiscard]] int32_t LogoHasChildren(const LogoTreeLogoKey &logo) override;
+    // A cluster node: whether it has top-level logos.
+    [[nodiscard]] int32_t OtherHasChildren(const ZTDataSet2 *key) override;
     [[nodiscard]] int32_t ReadLogoName(int32_t logo, ZTWString &name, int32_t *cluster = nullptr);
     [[nodiscard]] int32_t ClusterName(int32_t cluster, ZTWString &name);
 
-    IModuleApp *m_app;
-    ZTObjHashTable *m_nodes;
     ktyKeyObj m_catalogType;
     ZTObjArr m_clusters; // cltKeyObj
     kvtKeyObj m_variantType;
-    ZTObjArr m_found; // lgoKeyObj
     int32_t m_shortest = 0;
     int32_t m_nextNode = kFirstNodeNumber;
 };

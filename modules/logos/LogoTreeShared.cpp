@@ -1,5 +1,6 @@
 #include "modules/logos/LogoTreeShared.h"
 
+#include "app/core/ModLogoPtr.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTObjHashTable.h"
@@ -10,7 +11,10 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/value/LBObjArr.h"
 #include "base/core/value/ZTDataSetKeyComparator.h"
+#include "base/core/string/ZTWString.h"
 #include "datamodel/lgoData.h"
+#include "datamodel/lvaData.h"
+#include "modules/logos/ModLogo.h"
 
 namespace logo_tree_shared {
 
@@ -48,6 +52,23 @@ int32_t SameSearchResults(const ZTObjArr &found, const ZTObjArr &logos) {
         if (logos.FindWith(*found.GetAt(i), &byKey) < 0)
             return 0;
     return 1;
+}
+
+int32_t AddNamedVariants(LBObjArr &variants, const std::function<int32_t(const lvaKeyObj &, const ZTWString &)> &add) {
+    variants.SortByName(1);
+    ModLogoPtr handle;
+    IModLogo *module = handle.Get();
+    int32_t rc = 0;
+    for (int32_t i = 0; rc == 0 && i < variants.GetCount(); ++i) {
+        const auto *variant = dynamic_cast<const lvaKeyObj *>(variants.GetDataSet(i));
+        if (!variant)
+            continue;
+        ZTWString name = variants.GetName(i);
+        if (variant->lvakvtkeyi != 0 && module)
+            name += module->GetVariantTypeSuffix(variant->lvakvtkeyi);
+        rc = add(*variant, name);
+    }
+    return rc;
 }
 
 std::vector<size_t> PathsThrough(const std::vector<std::vector<int32_t>> &paths, size_t depth, int32_t logo,

@@ -14,7 +14,9 @@ class ZTObjGroupLoader;
 class ZTObjHashTable;
 class ZTObjTreeCtrl;
 class ZTTreeLB2;
+class ZTWString;
 class lgoKeyObj;
+class lvaKeyObj;
 
 namespace logo_tree_shared {
 
@@ -30,6 +32,10 @@ namespace logo_tree_shared {
                                   LBObjArr &children, int32_t rc);
 // 1 when both lists hold the same keys.
 [[nodiscard]] int32_t SameSearchResults(const ZTObjArr &found, const ZTObjArr &logos);
+// The variants sorted by name, each named with its variant type's suffix and given to add; the
+// first failure ends the walk.
+[[nodiscard]] int32_t AddNamedVariants(LBObjArr &variants,
+                                       const std::function<int32_t(const lvaKeyObj &, const ZTWString &)> &add);
 // Of the selected paths, those that go on through the logo at the depth.
 std::vector<size_t> PathsThrough(const std::vector<std::vector<int32_t>> &paths, size_t depth, int32_t logo,
                                  const std::vector<size_t> &selected);

@@ -160,17 +160,9 @@ void PalLogo::CreateControls() {
         IxErrorAlert(rc);
         return;
     }
-    if (const int32_t rc = AttachEachControl(m_buttons)) {
+    if (const int32_t rc = AttachButtonsAndControls(m_buttons, controls, m_splitBar, 200, 144)) {
         IxErrorAlert(rc);
         return;
-    }
-    for (IxControl *control : controls) {
-        if (control == m_splitBar)
-            m_splitBar->SetRange(200, 144);
-        if (const int32_t rc = AttachControls({control})) {
-            IxErrorAlert(rc);
-            return;
-        }
     }
     m_ready = 1;
 }
@@ -191,7 +183,9 @@ void PalLogo::InitControls() {
         return;
     }
     // Logos, variants and clusters.
-    for (const auto &icon : {std::pair{9046, 20100}, std::pair{9047, 20125}, std::pair{3065, 20935}})
+    constexpr std::pair<int32_t, int32_t> kIcons[] = {
+        {LogoTreeLoader::kLogo, 20100}, {LogoTreeLoader::kVariant, 20125}, {LogoTreeLoader::kCluster, 20935}};
+    for (const auto &icon : kIcons)
         if (const int32_t rc = m_treeData->AddNodeIcon(icon.first, icon.second)) {
             IxErrorAlert(rc);
             return;

@@ -183,17 +183,9 @@ void PalCompTemplate::CreateControls() {
             IxErrorAlert(ZTErr::ALLOCERR);
             return;
         }
-    if (const int32_t rc = AttachEachControl(m_buttons)) {
+    if (const int32_t rc = AttachButtonsAndControls(m_buttons, controls, m_splitBar, 200, 120)) {
         IxErrorAlert(rc);
         return;
-    }
-    for (IxControl *control : controls) {
-        if (control == m_splitBar)
-            m_splitBar->SetRange(200, 120);
-        if (const int32_t rc = AttachControls({control})) {
-            IxErrorAlert(rc);
-            return;
-        }
     }
     m_ready = 1;
 }
