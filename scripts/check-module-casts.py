@@ -1,16 +1,15 @@
 #!/usr/bin/env python3
-"""Refuses a cast of a module handle to another library's concrete module class.
+"""Refuses a cast of a module handle to a concrete module class.
 
-A module class is one a module.list names in a `module` row (modules/ and app/). Its library is
-the library of the folder that holds that module.list: a folder whose CMakeLists.txt builds it
-with vesk_library, every source below it down to the next such folder. In modules/ and app/ a
-caller of another library reaches a module through its contract (app/contracts/IMod<X>.h, the
-handle's own type), never by casting the handle (dynamic_cast, static_cast or reinterpret_cast,
-pointer or reference) to the concrete class: what it needs becomes an operation of the contract.
-
-A module's own library may still cast to its own module class: receivers and palettes that the
-module makes and that have no reference to it yet look their module up through its handle. The
-closing line counts those casts, so their number can only be seen to fall.
+A module class is one a module.list names in a `module` row (modules/ and app/). Its library is the library of the folder that holds
+that module.list: a folder whose CMakeLists.txt builds it with vesk_library, every source below it
+down to the next such folder. In modules/ and app/ a caller reaches a module through its contract
+(app/contracts/IMod<X>.h, the handle's own type), never by casting the handle (dynamic_cast,
+static_cast or reinterpret_cast, pointer or reference) to the concrete class: what it needs becomes
+an operation of the contract. The module's own receivers, palettes and commands are handed the
+module when it makes them, so its own library has no reason to cast either. The application's
+walk over the framework's module list (ix, below the application, holding IxModule) reads each
+entry as the modules' common base ModVeskLayoutBase: that base is no module row and is not judged.
 
 Tests may cast as they like; they are not judged.
 
@@ -82,7 +81,6 @@ def check_tree(root):
     classes = module_classes(root, folders)
     problems = []
     count = 0
-    own = 0
     for top in JUDGED:
         for folder, dirs, files in os.walk(os.path.join(root, top)):
             dirs[:] = sorted(d for d in dirs if d not in SKIP_DIRS)
@@ -98,19 +96,18 @@ def check_tree(root):
                     kind, target = match.groups()
                     if target not in classes:
                         continue
-                    if classes[target] == library and library is not None:
-                        own += 1
-                        continue
                     line = code.count("\n", 0, match.start()) + 1
+                    if classes[target] == library and library is not None:
+                        advice = "hand the module to what it makes, or use its contract"
+                    else:
+                        advice = f"call the module through its contract (app/contracts/I{target}.h)"
                     problems.append(f"{path}:{line}: {kind} to {target} of {classes[target]} from "
-                                    f"{library or 'no library'}; call the module through its contract "
-                                    f"(app/contracts/I{target}.h)")
-    return problems, count, own
+                                    f"{library or 'no library'}; {advice}")
+    return problems, count
 
 
 def check(root):
-    problems, count, _ = check_tree(root)
-    return problems, count
+    return check_tree(root)
 
 
 # Trees of (path, text) and the problems the check must report on them, by a piece of each
@@ -133,17 +130,24 @@ def tree(files):
 
 
 SELF_TESTS = [
-    ("contracts, own-library casts, other classes, comments and strings",
+    ("contracts, other classes, comments, strings and tests",
      tree({"modules/picturesui/A.cpp": "ModPictPtr handle;\nIModPict *p = handle.Get();\n"
                                       "auto *c = dynamic_cast<ZentPictCon2 *>(p->GetConnector());\n"
                                       "// dynamic_cast<ModPict *>(handle.Get()) was the old way\n"
                                       "const char *s = \"dynamic_cast<ModPict *>\";\n",
-           "modules/pictures/ModPictReceiver.cpp": "auto *m = dynamic_cast<ModPict *>(handle.Get());\n",
-           "modules/pictures/ui/ModPictUIEdit.cpp": "auto &m = static_cast<ModPictUI &>(module);\n",
-           "app/core/Hooks.cpp": "auto *m = dynamic_cast<ModVeskLayoutBase *>(manager->GetAt(i));\n"
-                                 "auto *a = dynamic_cast<ModVeskLayoutApp *>(found);\n",
+           "modules/pictures/ModPictReceiver.cpp": "ModPictReceiver::ModPictReceiver(ModPict &module)\n"
+                                                   "    : m_module(module) {}\n",
            "tests/modules/T.cpp": "auto *m = dynamic_cast<ModPict *>(handle.Get());\n"}),
      []),
+    ("a module's own library casting to its own class",
+     tree({"modules/pictures/ModPictReceiver.cpp": "auto *m = dynamic_cast<ModPict *>(handle.Get());\n",
+           "modules/pictures/ui/ModPictUIEdit.cpp": "auto &m = static_cast<ModPictUI &>(module);\n",
+           "app/core/Hooks.cpp": "auto *m = dynamic_cast<ModVeskLayoutBase *>(manager->GetAt(i));\n"
+                                 "auto *a = dynamic_cast<ModVeskLayoutApp *>(found);\n"}),
+     ["modules/pictures/ModPictReceiver.cpp:1: dynamic_cast to ModPict of modules_pictures from "
+      "modules_pictures; hand the module",
+      "modules/pictures/ui/ModPictUIEdit.cpp:1: static_cast to ModPictUI of modules_pictures_ui",
+      "app/core/Hooks.cpp:2: dynamic_cast to ModVeskLayoutApp of app from app"]),
     ("another library's module class, by any cast, pointer or reference",
      tree({"modules/picturesui/B.cpp": "auto *m = dynamic_cast<ModPict *>(handle.Get());\n"
                                       "const auto *n = dynamic_cast<const ModPict *>(handle.Get());\n"
@@ -165,18 +169,10 @@ def self_test():
 
 
 def main():
-    own = []
-
-    def checked(root):
-        problems, count, allowed = check_tree(root)
-        own.append(allowed)
-        return problems, count
-
     return treecheck.run(
-        __file__, checked,
-        lambda n, count: f"module casts: {n} cast(s) to another library's module class in {count} files",
-        lambda count: f"module casts: {count} files checked, no cast to another library's module class "
-                      f"({own[-1]} cast(s) within a module's own library allowed)",
+        __file__, check,
+        lambda n, count: f"module casts: {n} cast(s) to a module class in {count} files",
+        lambda count: f"module casts: {count} files checked, no cast to a module class",
         self_test)
 
 
