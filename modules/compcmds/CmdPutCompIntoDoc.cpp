@@ -56,7 +56,6 @@ namespace cmd_put_comp_into_doc {
 
 constexpr int32_t kTextId = 5;
 constexpr int32_t kNumber = 26;
-constexpr const char *kCopyTextSection = "DlgCreateCopyText";
 // The new picture box of an asset: box type 2, a rectangle.
 constexpr int16_t kPictureBox = 2;
 constexpr int16_t kRectangle = 1;
@@ -85,28 +84,15 @@ CmdPutCompIntoDoc::CmdPutCompIntoDoc(IModuleApp *app)
 }
 
 void CmdPutCompIntoDoc::ReadCopyTextOptions(ZTConfig &config) {
-    const ZTString saved = config.m_section;
-    config.m_section = cmd_put_comp_into_doc::kCopyTextSection;
-    config.GetBool("CopyTextBox_Local", m_copyTextBoxLocal, 0);
-    config.GetBool("CopyTextBox_CopyAllVar", m_copyTextBoxAllVariants, 0);
-    config.GetBool("CopyTextBox_PlaceAllVar", m_placeCopyTextBoxAllVariants, 0);
-    config.m_section = saved;
+    ReadCopyTextBoxOptions(config, m_copyTextBoxLocal, m_copyTextBoxAllVariants, m_placeCopyTextBoxAllVariants);
 }
 
 int32_t CmdPutCompIntoDoc::SetLayout(const IxLayObj &layout) {
-    // A copy of the value's own kind, whatever kind the session's current one is.
-    auto copy = std::unique_ptr<IxLayObj>(new (std::nothrow) IxLayObj(layout));
-    if (!copy)
-        return ZTErr::ALLOCERR;
-    m_layout = std::move(copy);
-    return 0;
+    return CopyLayout(layout, m_layout);
 }
 
 ZTString CmdPutCompIntoDoc::GetLogDetails() {
-    char text[96];
-    std::snprintf(text, sizeof text, "komkeyi: %d, komkavkeyi: %d", static_cast<int>(m_component.komkeyi),
-                  static_cast<int>(m_component.komkavkeyi));
-    return ZTString(text);
+    return ComponentLogDetails(m_component);
 }
 
 void CmdPutCompIntoDoc::ReadCentreImage() {

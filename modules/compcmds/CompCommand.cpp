@@ -6,6 +6,9 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/misc/ZTConfig.h"
+#include "datamodel/komData.h"
+#include "ix/objects/IxLayObj.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxMsgUtils.h"
 
@@ -30,4 +33,29 @@ int32_t CompCommand::PostComponentsChanged() {
     ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kPlacedComponentsChanged, 1, ZTWString()),
               "the message only asks the palettes to refresh; the command's work is done");
     return 0;
+}
+
+ZTString CompCommand::ComponentLogDetails(const komKeyObj &key) {
+    char text[96];
+    std::snprintf(text, sizeof text, "komkeyi: %d, komkavkeyi: %d", static_cast<int>(key.komkeyi),
+                  static_cast<int>(key.komkavkeyi));
+    return ZTString(text);
+}
+
+int32_t CompCommand::CopyLayout(const IxLayObj &layout, std::unique_ptr<IxLayObj> &into) {
+    auto copy = std::unique_ptr<IxLayObj>(new (std::nothrow) IxLayObj(layout));
+    if (!copy)
+        return ZTErr::ALLOCERR;
+    into = std::move(copy);
+    return 0;
+}
+
+void CompCommand::ReadCopyTextBoxOptions(ZTConfig &config, int32_t &local, int32_t &allVariants,
+                                         int32_t &placeInAllVariants) {
+    const ZTString saved = config.m_section;
+    config.m_section = "DlgCreateCopyText";
+    config.GetBool("CopyTextBox_Local", local, 0);
+    config.GetBool("CopyTextBox_CopyAllVar", allVariants, 0);
+    config.GetBool("CopyTextBox_PlaceAllVar", placeInAllVariants, 0);
+    config.m_section = saved;
 }
