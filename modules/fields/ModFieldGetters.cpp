@@ -30,6 +30,7 @@
 #include "base/core/string/ZTString.h"
 #include "datamodel/dokData.h"
 #include "datamodel/dvfData.h"
+#include "modules/fields/FieldDefFlags.h"
 #include "modules/fields/BusinessFieldReader.h"
 #include "modules/fields/FieldExecutor.h"
 #include "modules/fields/FieldGetterTexts.h"
@@ -44,11 +45,6 @@
 namespace mod_field_getters {
 
 constexpr int16_t kPriceType = 6;
-
-void TakeFlags(const FieldDef &definition, FieldParam &param) {
-    param.updateFlags[0] = (definition.GetData().fdfflgi >> 4) & 1;
-    param.updateFlags[1] = (definition.GetData().fdfflgi >> 5) & 1;
-}
 
 bool HasScript(const FieldDef &definition) {
     return definition.GetFormula().GetCount() > 0;
@@ -85,7 +81,7 @@ int32_t ScriptText(ModField &fields, Document *document, char kind, const FieldD
 // a script, the script's result (empty when the script fails).
 int32_t UserFieldText(ModField &fields, Document *document, char kind, const FieldDef &definition,
                       const ZTWString &stored, FieldParam &param) {
-    TakeFlags(definition, param);
+    FieldDefFlags::Take(definition, param);
     param.fieldType = definition.GetData().fdftyps;
     param.listFlag = definition.UsesMenuList();
     if (!HasScript(definition)) {
@@ -99,23 +95,6 @@ int32_t TakeSample(const FieldSample &sample, FieldParam &param) {
     param.text = sample.text;
     param.fieldType = sample.fieldType;
     return sample.rc;
-}
-
-// The property field's pre-step: the property type of the request's extra key in the catalogue
-// type of the context's template. 0xE0002 without catalogue type, VESKNGERR_PZH_EMPTY when the
-// type is missing or not in use.
-int32_t PropertyTypeOf(const FieldContext &context, const FieldParam &param, const GenericPropertyType *&type) {
-    type = nullptr;
-    const DocTemplate *docTemplate = FieldContextTemplate::Of(context);
-    const CatalogType *catalogType = docTemplate ? docTemplate->GetCatalogType() : nullptr;
-    if (!catalogType)
-        return VESKNGERR_PLH_STRUCT;
-    type = catalogType->FindPropertyType(ptyKeyObj(param.extraKey));
-    if (!type || (type->GetData().ptyflgi & 1) != 0) {
-        type = nullptr;
-        return VESKNGERR_PZH_EMPTY;
-    }
-    return 0;
 }
 
 // A property value with its type's flags and field type: the type's script result (kind of the
@@ -198,7 +177,7 @@ int32_t ModField::FieldPropertyType(const char *getter, const FieldContext &cont
     propertyType = nullptr;
     if (static_cast<char16_t>(param.field) != u'_')
         return 0;
-    const int32_t rc = PropertyTypeOf(context, param, propertyType);
+    const int32_t rc = FieldContextTemplate::PropertyType(context, param, propertyType);
     if (rc == VESKNGERR_PZH_EMPTY)
         LogEmptyTag(getter, 1);
     return rc;
@@ -241,7 +220,7 @@ int32_t ModField::GetProField(const PlhMark &mark, FieldContext &context, FieldP
         param.updateFlags[1] = 0;
         FieldDef definition(nullptr);
         if (type && type->FindOtherFieldDef(ZTWString(u"probezc"), definition)) {
-            TakeFlags(definition, param);
+            FieldDefFlags::Take(definition, param);
             if (HasScript(definition)) {
                 ZTWString result;
                 if (RunScript(*this, context.documentObject, '0', definition, param, result))
@@ -335,7 +314,7 @@ int32_t ModField::GetArtField(const PlhMark &mark, FieldContext &context, FieldP
         param.updateFlags[1] = 0;
         FieldDef definition(nullptr);
         if (type && type->FindOtherFieldDef(ZTWString(column), definition)) {
-            TakeFlags(definition, param);
+            FieldDefFlags::Take(definition, param);
             if (HasScript(definition) && RunScript(*this, context.documentObject, '3', definition, param, text))
                 text.Empty();
         }
@@ -398,7 +377,7 @@ int32_t ModField::GetArtField(const PlhMark &mark, FieldContext &context, FieldP
                 text += separator;
             text += values[i];
         }
-        TakeFlags(*definition, param);
+        FieldDefFlags::Take(*definition, param);
         param.text = text;
         return 0;
     }
@@ -462,7 +441,7 @@ int32_t ModField::GetPrsField(const PlhMark &mark, FieldContext &context, FieldP
         param.updateFlags[1] = 0;
         FieldDef definition(nullptr);
         if (type && type->FindOtherFieldDef(ZTWString(u"prsprsc"), definition)) {
-            TakeFlags(definition, param);
+            FieldDefFlags::Take(definition, param);
             if (HasScript(definition))
                 return ScriptText(*this, context.documentObject, '4', definition, param);
         }
