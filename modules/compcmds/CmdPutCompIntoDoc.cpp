@@ -54,8 +54,6 @@
 
 namespace cmd_put_comp_into_doc {
 
-constexpr int32_t kTextId = 5;
-constexpr int32_t kNumber = 26;
 // The new picture box of an asset: box type 2, a rectangle.
 constexpr int16_t kPictureBox = 2;
 constexpr int16_t kRectangle = 1;
@@ -75,25 +73,8 @@ ZTString Narrow(const ZTWString &text) {
 
 using cmd_put_comp_into_doc::Narrow;
 
-CmdPutCompIntoDoc::CmdPutCompIntoDoc(IModuleApp *app)
-    : CompCommand(app, cmd_put_comp_into_doc::kTextId, cmd_put_comp_into_doc::kNumber) {
-    if (app) {
-        if (ConfigW *config = app->GetConfig())
-            ReadCopyTextOptions(*config);
-    }
-}
-
-void CmdPutCompIntoDoc::ReadCopyTextOptions(ZTConfig &config) {
-    ReadCopyTextBoxOptions(config, m_copyTextBoxLocal, m_copyTextBoxAllVariants, m_placeCopyTextBoxAllVariants);
-}
-
-int32_t CmdPutCompIntoDoc::SetLayout(const IxLayObj &layout) {
-    return CopyLayout(layout, m_layout);
-}
-
-ZTString CmdPutCompIntoDoc::GetLogDetails() {
-    return ComponentLogDetails(m_component);
-}
+// Text overflow is resolved unless the caller switches it off.
+CmdPutCompIntoDoc::CmdPutCompIntoDoc(IModuleApp *app) : PutComponentCommand(app, 1) {}
 
 void CmdPutCompIntoDoc::ReadCentreImage() {
     ZTWConfig *central = nullptr;

@@ -60,8 +60,6 @@
 
 namespace cmd_put_text_comp_into_doc {
 
-constexpr int32_t kTextId = 5;
-constexpr int32_t kNumber = 26;
 // "Text can only be added to an empty box."
 constexpr int32_t kFrameNotEmpty = 0x10000A;
 // The assignment of a text component to its copy-text box.
@@ -151,25 +149,7 @@ ZTWString UniqueBoxName(DataModelFactory *factory, const Element &element) {
 } // namespace cmd_put_text_comp_into_doc
 
 CmdPutTextCompIntoDoc::CmdPutTextCompIntoDoc(IModuleApp *app, int32_t creationMode)
-    : CompCommand(app, cmd_put_text_comp_into_doc::kTextId, cmd_put_text_comp_into_doc::kNumber),
-      m_creationMode(creationMode) {
-    if (app) {
-        if (ConfigW *config = app->GetConfig())
-            ReadCopyTextOptions(*config);
-    }
-}
-
-void CmdPutTextCompIntoDoc::ReadCopyTextOptions(ZTConfig &config) {
-    ReadCopyTextBoxOptions(config, m_copyTextBoxLocal, m_copyTextBoxAllVariants, m_placeCopyTextBoxAllVariants);
-}
-
-int32_t CmdPutTextCompIntoDoc::SetLayout(const IxLayObj &layout) {
-    return CopyLayout(layout, m_layout);
-}
-
-ZTString CmdPutTextCompIntoDoc::GetLogDetails() {
-    return ComponentLogDetails(m_component);
-}
+    : PutComponentCommand(app, 0), m_creationMode(creationMode) {}
 
 int32_t CmdPutTextCompIntoDoc::Do() {
     if (const int32_t rc = PutIntoDoc())

@@ -6,11 +6,11 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
-#include "base/core/misc/ZTConfig.h"
 #include "datamodel/komData.h"
-#include "ix/objects/IxLayObj.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxMsgUtils.h"
+
+#include <cstdio>
 
 CompCommand::CompCommand(IModuleApp *app, int32_t textId, int32_t number)
     : IxCommand(Title(textId), number), m_app(app) {}
@@ -40,22 +40,4 @@ ZTString CompCommand::ComponentLogDetails(const komKeyObj &key) {
     std::snprintf(text, sizeof text, "komkeyi: %d, komkavkeyi: %d", static_cast<int>(key.komkeyi),
                   static_cast<int>(key.komkavkeyi));
     return ZTString(text);
-}
-
-int32_t CompCommand::CopyLayout(const IxLayObj &layout, std::unique_ptr<IxLayObj> &into) {
-    auto copy = std::unique_ptr<IxLayObj>(new (std::nothrow) IxLayObj(layout));
-    if (!copy)
-        return ZTErr::ALLOCERR;
-    into = std::move(copy);
-    return 0;
-}
-
-void CompCommand::ReadCopyTextBoxOptions(ZTConfig &config, int32_t &local, int32_t &allVariants,
-                                         int32_t &placeInAllVariants) {
-    const ZTString saved = config.m_section;
-    config.m_section = "DlgCreateCopyText";
-    config.GetBool("CopyTextBox_Local", local, 0);
-    config.GetBool("CopyTextBox_CopyAllVar", allVariants, 0);
-    config.GetBool("CopyTextBox_PlaceAllVar", placeInAllVariants, 0);
-    config.m_section = saved;
 }

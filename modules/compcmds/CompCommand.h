@@ -6,14 +6,11 @@
 #include "ix/core/IxCommand.h"
 
 #include <cstdint>
-#include <memory>
 
 class DataModelFactory;
-class IxLayObj;
 class IxUIDRef;
 class IModuleApp;
 class komKeyObj;
-class ZTConfig;
 
 // The text block of the command titles.
 constexpr int32_t CompCommandTextBlock = 22;
@@ -40,11 +37,6 @@ protected:
     [[nodiscard]] static int32_t PostComponentsChanged();
     // "komkeyi: %d, komkavkeyi: %d" of a component key, for the command log.
     static ZTString ComponentLogDetails(const komKeyObj &key);
-    // A copy of the layout object of the value's own kind, whatever kind the session's current one is.
-    [[nodiscard]] static int32_t CopyLayout(const IxLayObj &layout, std::unique_ptr<IxLayObj> &into);
-    // The copy-text box options of section "DlgCreateCopyText"; the section the caller had stays set.
-    static void ReadCopyTextBoxOptions(ZTConfig &config, int32_t &local, int32_t &allVariants,
-                                       int32_t &placeInAllVariants);
 
 private:
     IModuleApp *m_app;
