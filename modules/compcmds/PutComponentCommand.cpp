@@ -3,9 +3,6 @@
 #include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTConfig.h"
-#include "base/core/object/ZTErrors.h"
-
-#include <new>
 
 namespace put_component_command {
 
@@ -25,12 +22,7 @@ PutComponentCommand::PutComponentCommand(IModuleApp *app, int32_t resolveOverflo
 }
 
 int32_t PutComponentCommand::SetLayout(const IxLayObj &layout) {
-    // A copy of the value's own kind, whatever kind the session's current one is.
-    auto copy = std::unique_ptr<IxLayObj>(new (std::nothrow) IxLayObj(layout));
-    if (!copy)
-        return ZTErr::ALLOCERR;
-    m_layout = std::move(copy);
-    return 0;
+    return CopyLayout(layout, m_layout);
 }
 
 void PutComponentCommand::ReadCopyTextOptions(ZTConfig &config) {

@@ -8,9 +8,6 @@
 
 #include <cstdint>
 
-class DataModelFactory;
-class LBObjArr;
-class ZTObjHashTable;
 class kypData;
 
 class CompTemplateTreeLoader : public TemplateTreeLoader {

@@ -7,12 +7,6 @@
 
 #include <cstdint>
 
-class DataModelFactory;
-class LBObjArr;
-class ZTDataSet2;
-class ZTObjHashTable;
-class ZTWString;
-
 class DocTemplateFolderTreeLoader : public TemplateTreeLoader {
 public:
     // Neither is owned.

@@ -9,11 +9,6 @@
 
 #include <cstdint>
 
-class DataModelFactory;
-class LBObjArr;
-class ZTDataSet2;
-class ZTObjHashTable;
-class ZTWString;
 class hirKeyObj;
 
 class DocTemplateTreeLoader : public TemplateTreeLoader {
