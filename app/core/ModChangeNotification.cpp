@@ -34,6 +34,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/values/ElementChangeInfo.h"
 
+#include <functional>
 #include <new>
 
 namespace mod_change_notification {
@@ -84,6 +85,24 @@ int32_t Merge(ZTKeyArr &set, const ZTKeyArr &keys) {
 
 bool Active(int32_t flag) {
     return flag != 0;
+}
+
+// Each article of the loaded element, in its order; loaded false (and no visit) when the
+// element is not loaded. The first visit that fails ends the walk.
+int32_t ForEachArticle(DataModelFactory *factory, const proKeyObj &element, bool &loaded,
+                       const std::function<int32_t(const artKeyObj &article)> &visit) {
+    Element *found = ClientElementMgr(factory).FindElement(element, 0);
+    loaded = found != nullptr;
+    if (!found)
+        return 0;
+    ZTObjArr articles;
+    if (const int32_t rc = found->CollectArticleKeys(articles, 0))
+        return rc;
+    for (int32_t i = 0; i < articles.GetCount(); ++i)
+        if (const auto *article = dynamic_cast<const artKeyObj *>(articles.GetAt(i)))
+            if (const int32_t rc = visit(*article))
+                return rc;
+    return 0;
 }
 
 } // namespace mod_change_notification
@@ -269,18 +288,11 @@ int32_t ModChangeNotification::ElementDependents(const ZTObject &key, ZTWString 
     ElementChangeInfo *info = changes.FindElementChangeInfo(element);
     if (!info || !mod_change_notification::Active(info->GetChangeFlag()))
         return 0;
-    Element *loaded = ClientElementMgr(factory).FindElement(element, 0);
-    if (!loaded)
-        return 0;
-    ZTObjArr articles;
-    if (const int32_t rc = loaded->CollectArticleKeys(articles, 0))
-        return rc;
     bool pricesAdded = false, pricesDeleted = false, attributesAdded = false, attributesDeleted = false;
-    for (int32_t i = 0; i < articles.GetCount(); ++i) {
-        const auto *article = dynamic_cast<const artKeyObj *>(articles.GetAt(i));
-        ArticleChangeInfo *articleInfo = article ? changes.FindArticleChangeInfo(*article) : nullptr;
+    const auto look = [&](const artKeyObj &article) -> int32_t {
+        ArticleChangeInfo *articleInfo = changes.FindArticleChangeInfo(article);
         if (!articleInfo)
-            continue;
+            return 0;
         ZTObjArr found;
         if (!pricesAdded)
             articleInfo->GetInsertedPrices(info->GetChangeDate(), found), pricesAdded = found.GetCount() > 0;
@@ -293,7 +305,11 @@ int32_t ModChangeNotification::ElementDependents(const ZTObject &key, ZTWString 
         found.Reset(0);
         if (!attributesDeleted)
             articleInfo->GetDeletedAttributes(info->GetChangeDate(), found), attributesDeleted = found.GetCount() > 0;
-    }
+        return 0;
+    };
+    bool loaded = false;
+    if (const int32_t rc = mod_change_notification::ForEachArticle(factory, element, loaded, look); rc != 0 || !loaded)
+        return rc;
     if (info->GetExistingArticles().GetCount() > 0)
         AppendWord(text, mod_change_notification::kTextArticlesAdded);
     if (info->GetMissingArticles().GetCount() > 0)
@@ -321,31 +337,25 @@ int32_t ModChangeNotification::ElementColumns(const ZTObject &key, int32_t withD
         AppendPart(text, own);
     if (!withDependents)
         return 0;
-    Element *loaded = ClientElementMgr(factory).FindElement(element, 0);
-    if (!loaded)
-        return 0;
-    ZTObjArr articles;
-    if (const int32_t rc = loaded->CollectArticleKeys(articles, 0))
-        return rc;
     ZTKeyArr articleColumns, priceColumns, attributeTypes;
-    for (int32_t i = 0; i < articles.GetCount(); ++i) {
-        const auto *article = dynamic_cast<const artKeyObj *>(articles.GetAt(i));
-        if (!article)
-            continue;
-        if (ArticleChangeInfo *articleInfo = changes.FindArticleChangeInfo(*article)) {
+    const auto gather = [&](const artKeyObj &article) -> int32_t {
+        if (ArticleChangeInfo *articleInfo = changes.FindArticleChangeInfo(article)) {
             ZTKeyArr columns;
             articleInfo->GetChangedColumns(info->GetChangeDate(), columns);
             if (const int32_t rc = mod_change_notification::Merge(articleColumns, columns))
                 return rc;
         }
         ZTKeyArr prices, types;
-        changes.GetChangedPriceFields(*article, element.prokeyi, info->GetChangeDate(), prices);
+        changes.GetChangedPriceFields(article, element.prokeyi, info->GetChangeDate(), prices);
         if (const int32_t rc = mod_change_notification::Merge(priceColumns, prices))
             return rc;
-        changes.GetChangedAttributeTypes(*article, info->GetChangeDate(), types);
-        if (const int32_t rc = mod_change_notification::Merge(attributeTypes, types))
-            return rc;
-    }
+        changes.GetChangedAttributeTypes(article, info->GetChangeDate(), types);
+        return mod_change_notification::Merge(attributeTypes, types);
+    };
+    bool loaded = false;
+    if (const int32_t rc = mod_change_notification::ForEachArticle(factory, element, loaded, gather);
+        rc != 0 || !loaded)
+        return rc;
     for (const ZTWString &part : {TextOf(articleColumns, m_active.Get(ChangeNotificationSettings::kArticles)),
                                   TextOf(priceColumns, m_active.Get(ChangeNotificationSettings::kPrices)),
                                   TextOf(attributeTypes, m_active.Get(ChangeNotificationSettings::kAttributeTexts))})

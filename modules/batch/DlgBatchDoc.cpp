@@ -48,10 +48,7 @@ int32_t DlgBatchDoc::FillDocParam(int32_t index, DocParam &param, int32_t comman
     const SelDocData *item = documents->GetItemAtRow(index);
     if (!item)
         return ZTErr::ALLOCERR;
-    param._nDvfKey = item->dvfkeyi;
-    param._nKavKey = item->kavkeyi;
-    param._nContentKavKey = item->kavkeyi;
-    param._nPavKey = item->pavkeyi;
+    item->FillKeys(param);
     param._nAction = kChosenDocumentAction;
     return 0;
 }
@@ -68,13 +65,7 @@ int32_t RunBatchDocChooser(IModuleApp *app, BatchProp &options, DocParamArr &cho
         options = dialog->GetOptions();
         DocParamArr results;
         rc = dialog->GetResults(results);
-        for (int32_t i = 0; i < results.GetCount(); ++i) {
-            if (rc == 0 && chosen.Add(results.At(i)) == 0)
-                continue;
-            if (rc == 0)
-                rc = ZTErr::ALLOCERR;
-            delete results.At(i);
-        }
+        rc = chosen.TakeAll(results, rc);
     }
     delete dialog;
     return rc;

@@ -46,10 +46,7 @@ komData CmdChangeCompType::ApplyTo(const komData &row) const {
 }
 
 ZTString CmdChangeCompType::GetLogDetails() {
-    char text[96];
-    std::snprintf(text, sizeof text, "komkeyi: %d, komkavkeyi: %d", static_cast<int>(m_key.komkeyi),
-                  static_cast<int>(m_key.komkavkeyi));
-    return ZTString(text);
+    return ComponentLogDetails(m_key);
 }
 
 int32_t CmdChangeCompType::ChangeType() {

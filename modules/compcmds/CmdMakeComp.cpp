@@ -7,7 +7,6 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTKeyValueMap.h"
 #include "base/core/misc/ZTDiscard.h"
-#include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTBinary.h"
 #include "datamodel/kavData.h"
 #include "ix/core/IxMsgUtils.h"
@@ -44,11 +43,7 @@ CmdMakeComp::CmdMakeComp(IModuleApp *app) : CompCommand(app, cmd_make_comp::kTex
 CmdMakeComp::~CmdMakeComp() = default;
 
 int32_t CmdMakeComp::SetLayout(const IxLayObj &layout) {
-    auto copy = std::unique_ptr<IxLayObj>(new (std::nothrow) IxLayObj(layout));
-    if (!copy)
-        return ZTErr::ALLOCERR;
-    m_layout = std::move(copy);
-    return 0;
+    return CopyLayout(layout, m_layout);
 }
 
 int32_t CmdMakeComp::Do() {

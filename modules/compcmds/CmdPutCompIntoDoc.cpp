@@ -54,9 +54,6 @@
 
 namespace cmd_put_comp_into_doc {
 
-constexpr int32_t kTextId = 5;
-constexpr int32_t kNumber = 26;
-constexpr const char *kCopyTextSection = "DlgCreateCopyText";
 // The new picture box of an asset: box type 2, a rectangle.
 constexpr int16_t kPictureBox = 2;
 constexpr int16_t kRectangle = 1;
@@ -76,38 +73,8 @@ ZTString Narrow(const ZTWString &text) {
 
 using cmd_put_comp_into_doc::Narrow;
 
-CmdPutCompIntoDoc::CmdPutCompIntoDoc(IModuleApp *app)
-    : CompCommand(app, cmd_put_comp_into_doc::kTextId, cmd_put_comp_into_doc::kNumber) {
-    if (app) {
-        if (ConfigW *config = app->GetConfig())
-            ReadCopyTextOptions(*config);
-    }
-}
-
-void CmdPutCompIntoDoc::ReadCopyTextOptions(ZTConfig &config) {
-    const ZTString saved = config.m_section;
-    config.m_section = cmd_put_comp_into_doc::kCopyTextSection;
-    config.GetBool("CopyTextBox_Local", m_copyTextBoxLocal, 0);
-    config.GetBool("CopyTextBox_CopyAllVar", m_copyTextBoxAllVariants, 0);
-    config.GetBool("CopyTextBox_PlaceAllVar", m_placeCopyTextBoxAllVariants, 0);
-    config.m_section = saved;
-}
-
-int32_t CmdPutCompIntoDoc::SetLayout(const IxLayObj &layout) {
-    // A copy of the value's own kind, whatever kind the session's current one is.
-    auto copy = std::unique_ptr<IxLayObj>(new (std::nothrow) IxLayObj(layout));
-    if (!copy)
-        return ZTErr::ALLOCERR;
-    m_layout = std::move(copy);
-    return 0;
-}
-
-ZTString CmdPutCompIntoDoc::GetLogDetails() {
-    char text[96];
-    std::snprintf(text, sizeof text, "komkeyi: %d, komkavkeyi: %d", static_cast<int>(m_component.komkeyi),
-                  static_cast<int>(m_component.komkavkeyi));
-    return ZTString(text);
-}
+// Text overflow is resolved unless the caller switches it off.
+CmdPutCompIntoDoc::CmdPutCompIntoDoc(IModuleApp *app) : PutComponentCommand(app, 1) {}
 
 void CmdPutCompIntoDoc::ReadCentreImage() {
     ZTWConfig *central = nullptr;

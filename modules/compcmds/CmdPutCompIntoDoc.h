@@ -9,7 +9,7 @@
 #include "datamodel/komData.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxUIDRefList.h"
-#include "modules/compcmds/CompCommand.h"
+#include "modules/compcmds/PutComponentCommand.h"
 
 #include <memory>
 #include <vector>
@@ -21,17 +21,13 @@ class LComponent;
 class ZTKeyArr;
 class ZTConfig;
 
-class CmdPutCompIntoDoc : public CompCommand {
+class CmdPutCompIntoDoc : public PutComponentCommand {
 public:
     // Reads the copy-text box options of section "DlgCreateCopyText" from the application's INI.
     explicit CmdPutCompIntoDoc(IModuleApp *app);
 
-    void SetDocument(Document *document) { m_document = document; }
-    void SetComponent(const komKeyObj &key) { m_component = key; }
     Document *GetDocument() const { return m_document; }
     const komKeyObj &GetComponent() const { return m_component; }
-    // The layout object to place, prepared by the caller.
-    [[nodiscard]] int32_t SetLayout(const IxLayObj &layout);
     // The layout object's top-left goes to the point of the spread.
     void SetPosition(const ZTRealPoint &position) {
         m_position = position;
@@ -39,9 +35,7 @@ public:
     }
     void SetPageShift(int32_t shift) { m_pageShift = shift; }
     void SetKeepInPage(int32_t keep) { m_keepInPage = keep; }
-    void SetUpdateFields(int32_t flag) { m_updateFields = flag; }
     void SetWriteBack(int32_t flag) { m_writeBack = flag; }
-    void SetUpdateTables(int32_t flag) { m_updateTables = flag; }
     // The name a new picture box gets; whether an image fitted with action 1 is centred.
     void SetBoxName(const ZTWString &name) { m_boxName = name; }
     void SetCentreImage(int32_t flag) { m_centreImage = flag; }
@@ -49,11 +43,9 @@ public:
     void SetSkipExpiry(int32_t flag) { m_skipExpiry = flag; }
     // A single new picture box is scaled down to fit its element and moved to its position.
     void SetFitToElement(int32_t flag) { m_fitToElement = flag; }
-    // A local component is also recorded placed for the document's other project variants.
-    void SetAllVariants(int32_t flag) { m_allVariants = flag; }
-    // Text components and copy-text boxes have their text overflow resolved after placing (on
-    // unless switched off); with counting, the number of items resolved is kept.
-    void SetResolveOverflow(int32_t flag) { m_resolveOverflow = flag; }
+    // All variants: a local component is also recorded placed for the document's other project
+    // variants. Text components and copy-text boxes have their text overflow resolved after
+    // placing (on unless switched off); with counting, the number of items resolved is kept.
     void SetCountOverflow(int32_t flag) { m_countOverflow = flag; }
     int32_t GetOverflowCount() const { return m_overflowCount; }
     // A caller's count (may be null, not owned) that receives the overflow count after Do.
@@ -67,12 +59,7 @@ public:
     void SetNewItemsOut(IxUIDRefList *out) { m_newItemsOut = out; }
     // The copy-text box options read again from the configuration the creator gives.
     void SetConfiguration(ZTConfig &config) { ReadCopyTextOptions(config); }
-    int32_t GetCopyTextBoxLocal() const { return m_copyTextBoxLocal; }
-    int32_t GetCopyTextBoxAllVariants() const { return m_copyTextBoxAllVariants; }
-    int32_t GetPlaceCopyTextBoxAllVariants() const { return m_placeCopyTextBoxAllVariants; }
 
-    // "komkeyi: %d, komkavkeyi: %d", after the command log's start line.
-    ZTString GetLogDetails() override;
     [[nodiscard]] int32_t Do() override;
     [[nodiscard]] int32_t Undo() override;
     [[nodiscard]] int32_t Redo() override;
@@ -86,7 +73,6 @@ public:
     [[nodiscard]] static int32_t RemoveOversetMarks(const IxUIDRef &target, const IxUIDRef &story);
 
 private:
-    void ReadCopyTextOptions(ZTConfig &config);
     // "CenterImageWhenScaling" of the central configuration's group "Components".
     void ReadCentreImage();
     // "CreateHighResComponentThumb" of the same group.
@@ -150,26 +136,18 @@ private:
     // A line of the component-placement trace; nothing with the trace off.
     void Trace(const ZTString &line);
 
-    Document *m_document = nullptr; // not owned
-    komKeyObj m_component;
-    std::unique_ptr<IxLayObj> m_layout;
     IxUIDRefList m_newItems;
     IxUIDRefList *m_newItemsOut = nullptr;
     ZTRealPoint m_position;
     int32_t m_positionGiven = 0;
-    int32_t m_updateFields = 0;
     int32_t m_writeBack = 1;
     int32_t m_pageShift = 0;
-    int32_t m_updateTables = 0;
-    int16_t m_oldPlacement = -1;
     int32_t m_keepInPage = 1;
     ZTWString m_boxName;
     int32_t m_centreImage = 0;
     int32_t m_assetFitAction = -1;
     int32_t m_skipExpiry = 0;
     int32_t m_fitToElement = 0;
-    int32_t m_allVariants = 0;
-    int32_t m_resolveOverflow = 1;
     int32_t m_countOverflow = 0;
     int32_t m_overflowCount = 0;
     int32_t *m_overflowCountOut = nullptr;
@@ -185,9 +163,6 @@ private:
     std::vector<VariantPlacement> m_otherVariants;
     int32_t m_highResThumbnail = 0;
     int32_t m_newPicture = 0;
-    int32_t m_copyTextBoxLocal = 0;
-    int32_t m_copyTextBoxAllVariants = 0;
-    int32_t m_placeCopyTextBoxAllVariants = 0;
     // The component-dialog mode a new copy-text box takes its creation defaults from.
     int32_t m_creationMode = 0;
 };

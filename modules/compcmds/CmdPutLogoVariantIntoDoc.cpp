@@ -18,7 +18,6 @@
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
-#include "datamodel/dokData.h"
 #include "datamodel/kavData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxUtils.h"
@@ -34,10 +33,8 @@
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ClientCatalogMgr.h"
 #include "managers/proxies/ClientLogoMgr.h"
-#include "managers/proxies/ComponentRightsMgr.h"
-#include "managers/proxies/DataBaseMgr.h"
-#include "managers/session/DBTransaction.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
+#include "modules/compcmds/ComponentVariantRows.h"
 #include "modules/compcmds/CompressionMark.h"
 #include "modules/components/CompErrors.h"
 #include "modules/templates/UniqueName.h"
@@ -144,18 +141,9 @@ int32_t CmdPutLogoVariantIntoDoc::Create(const komData &row, int32_t variant, co
 int32_t CmdPutLogoVariantIntoDoc::CreateInOtherVariants(const komData &made, const lvaData &logo, int32_t ownVariant,
                                                         const int32_t *answered) {
     ZTUnknown *context = m_document->GetFactory();
-    ZTObjArr variants;
-    if (const int32_t rc = ClientElementMgr(context).GetElementVariants(m_element.prokeyi, variants))
-        return rc;
     ZTKeyArr kept;
-    for (int32_t i = 0; i < variants.GetCount(); ++i) {
-        const int32_t variant = static_cast<const kavKeyObj &>(*variants.GetAt(i)).kavkeyi;
-        int32_t granted = 0;
-        ComponentRightsMgr(context).MayCreateComponent(dokKeyObj(m_document->GetDokKeyValue(), variant), &granted);
-        if (granted)
-            if (const int32_t rc = kept.Add(variant))
-                return rc;
-    }
+    if (const int32_t rc = ComponentVariantRows::CreatableVariants(*m_document, m_element.prokeyi, kept))
+        return rc;
     if (kept.GetCount() <= 1)
         return 0;
     if (answered) {
@@ -269,18 +257,14 @@ int32_t CmdPutLogoVariantIntoDoc::PutLogoVariantIntoDoc() {
     row.komsnrs = 0;
 
     // The rows of every variant in one transaction: a failure half-way leaves none of them.
-    DataBaseMgr session(m_document->GetFactory());
-    DBTransaction *guard = session.BeginTransaction();
-    if (!guard)
-        return ZTErr::ALLOCERR;
-    int32_t rc = guard->GetBeginResult();
-    if (rc == 0)
-        rc = Create(row, row.komkavkeyi != 0 ? ownVariant : 0, bytes, thumbnail, images, articles);
-    if (rc == 0 && m_created.komkeyi != 0 && row.komkavkeyi != 0)
-        rc = CreateInOtherVariants(row, variant->GetData(), ownVariant, dialogRan ? &createInAllVariants : nullptr);
-    const int32_t ended = session.EndTransaction(guard, rc != 0 ? 1 : 0);
-    if (rc == 0)
-        rc = ended;
+    const int32_t rc = ComponentVariantRows::InTransaction(m_document->GetFactory(), [&]() -> int32_t {
+        if (const int32_t failed =
+                Create(row, row.komkavkeyi != 0 ? ownVariant : 0, bytes, thumbnail, images, articles))
+            return failed;
+        if (m_created.komkeyi == 0 || row.komkavkeyi == 0)
+            return 0;
+        return CreateInOtherVariants(row, variant->GetData(), ownVariant, dialogRan ? &createInAllVariants : nullptr);
+    });
     if (rc != 0) {
         m_created = komKeyObj(0, 0);
         return rc;

@@ -28,7 +28,6 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/ZTWString.h"
-#include "datamodel/dokData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/prsData.h"
 #include "host/values/records/KypSlug.h"
@@ -49,13 +48,11 @@
 #include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
-#include "managers/proxies/ComponentRightsMgr.h"
-#include "managers/proxies/DataBaseMgr.h"
-#include "managers/session/DBTransaction.h"
 #include "modules/components/CompPropertySetting.h"
 #include "modules/components/PriceLabelExchanger.h"
 #include "modules/pictures/ZTPict2.h"
 #include "modules/templates/UniqueName.h"
+#include "modules/compcmds/ComponentVariantRows.h"
 #include "modules/compcmds/CompressionMark.h"
 
 #include <cmath>
@@ -342,18 +339,9 @@ int32_t CmdPutTemplIntoDoc::Create(const komData &row, int32_t variant, const ZT
 
 int32_t CmdPutTemplIntoDoc::CreateInOtherVariants(const komData &made, int32_t ownVariant) {
     ZTUnknown *context = m_document->GetFactory();
-    ZTObjArr variants;
-    if (const int32_t rc = ClientElementMgr(context).GetElementVariants(m_element.prokeyi, variants))
-        return rc;
     ZTKeyArr kept;
-    for (int32_t i = 0; i < variants.GetCount(); ++i) {
-        const int32_t variant = static_cast<const kavKeyObj &>(*variants.GetAt(i)).kavkeyi;
-        int32_t granted = 0;
-        ComponentRightsMgr(context).MayCreateComponent(dokKeyObj(m_document->GetDokKeyValue(), variant), &granted);
-        if (granted)
-            if (const int32_t rc = kept.Add(variant))
-                return rc;
-    }
+    if (const int32_t rc = ComponentVariantRows::CreatableVariants(*m_document, m_element.prokeyi, kept))
+        return rc;
     if (kept.GetCount() <= 1 || m_createInAllVariants == 0 || m_created.GetCount() == 0)
         return 0;
     const int32_t number = static_cast<const komKeyObj &>(*m_created.GetAt(0)).komkeyi;
@@ -406,19 +394,11 @@ int32_t CmdPutTemplIntoDoc::CreateInOtherVariants(const komData &made, int32_t o
 
 int32_t CmdPutTemplIntoDoc::CreateRows(const komData &row, const ZTBinary &layout, const ZTKeyArr &images,
                                        int32_t ownVariant) {
-    ZTUnknown *context = m_document->GetFactory();
-    DataBaseMgr session(context);
-    DBTransaction *guard = session.BeginTransaction();
-    if (!guard)
-        return ZTErr::ALLOCERR;
-    int32_t rc = guard->GetBeginResult();
-    if (rc == 0)
-        rc = Create(row, row.komkavkeyi != 0 ? ownVariant : 0, layout, images);
-    if (rc == 0 && row.komkavkeyi != 0)
-        rc = CreateInOtherVariants(row, ownVariant);
-    const int32_t ended = session.EndTransaction(guard, rc != 0 ? 1 : 0);
-    if (rc == 0)
-        rc = ended;
+    const int32_t rc = ComponentVariantRows::InTransaction(m_document->GetFactory(), [&]() -> int32_t {
+        if (const int32_t failed = Create(row, row.komkavkeyi != 0 ? ownVariant : 0, layout, images))
+            return failed;
+        return row.komkavkeyi != 0 ? CreateInOtherVariants(row, ownVariant) : 0;
+    });
     if (rc != 0)
         m_created.Reset(0);
     return rc;

@@ -60,9 +60,6 @@
 
 namespace cmd_put_text_comp_into_doc {
 
-constexpr int32_t kTextId = 5;
-constexpr int32_t kNumber = 26;
-constexpr const char *kCopyTextSection = "DlgCreateCopyText";
 // "Text can only be added to an empty box."
 constexpr int32_t kFrameNotEmpty = 0x10000A;
 // The assignment of a text component to its copy-text box.
@@ -152,37 +149,7 @@ ZTWString UniqueBoxName(DataModelFactory *factory, const Element &element) {
 } // namespace cmd_put_text_comp_into_doc
 
 CmdPutTextCompIntoDoc::CmdPutTextCompIntoDoc(IModuleApp *app, int32_t creationMode)
-    : CompCommand(app, cmd_put_text_comp_into_doc::kTextId, cmd_put_text_comp_into_doc::kNumber),
-      m_creationMode(creationMode) {
-    if (app) {
-        if (ConfigW *config = app->GetConfig())
-            ReadCopyTextOptions(*config);
-    }
-}
-
-void CmdPutTextCompIntoDoc::ReadCopyTextOptions(ZTConfig &config) {
-    const ZTString saved = config.m_section;
-    config.m_section = cmd_put_text_comp_into_doc::kCopyTextSection;
-    config.GetBool("CopyTextBox_Local", m_copyTextBoxLocal, 0);
-    config.GetBool("CopyTextBox_CopyAllVar", m_copyTextBoxAllVariants, 0);
-    config.GetBool("CopyTextBox_PlaceAllVar", m_placeCopyTextBoxAllVariants, 0);
-    config.m_section = saved;
-}
-
-int32_t CmdPutTextCompIntoDoc::SetLayout(const IxLayObj &layout) {
-    auto copy = std::unique_ptr<IxLayObj>(new (std::nothrow) IxLayObj(layout));
-    if (!copy)
-        return ZTErr::ALLOCERR;
-    m_layout = std::move(copy);
-    return 0;
-}
-
-ZTString CmdPutTextCompIntoDoc::GetLogDetails() {
-    char text[96];
-    std::snprintf(text, sizeof text, "komkeyi: %d, komkavkeyi: %d", static_cast<int>(m_component.komkeyi),
-                  static_cast<int>(m_component.komkavkeyi));
-    return ZTString(text);
-}
+    : PutComponentCommand(app, 0), m_creationMode(creationMode) {}
 
 int32_t CmdPutTextCompIntoDoc::Do() {
     if (const int32_t rc = PutIntoDoc())

@@ -8,7 +8,7 @@
 #include "datamodel/komData.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxUIDRef.h"
-#include "modules/compcmds/CompCommand.h"
+#include "modules/compcmds/PutComponentCommand.h"
 
 #include <memory>
 #include <vector>
@@ -19,25 +19,18 @@ class IxUIDRefList;
 class ZTConfig;
 class ZTWConfig;
 
-class CmdPutTextCompIntoDoc : public CompCommand {
+class CmdPutTextCompIntoDoc : public PutComponentCommand {
 public:
     // The creation mode chooses the creation defaults of a new copy-text box. Reads the copy-text
     // box options of section "DlgCreateCopyText" from the application's INI.
     CmdPutTextCompIntoDoc(IModuleApp *app, int32_t creationMode);
 
     int32_t GetCreationMode() const { return m_creationMode; }
-    void SetDocument(Document *document) { m_document = document; }
-    void SetComponent(const komKeyObj &key) { m_component = key; }
     void SetFrame(const IxUIDRef &frame) { m_frame = frame; }
     // Where the text goes in the frame's story; -1 appends it.
     void SetTextPosition(int32_t position) { m_textPosition = position; }
-    // The text component's layout object; without one the stored layout is read.
-    [[nodiscard]] int32_t SetLayout(const IxLayObj &layout);
-    void SetAllVariants(int32_t flag) { m_allVariants = flag; }
-    void SetUpdateFields(int32_t flag) { m_updateFields = flag; }
+    // Without a layout object (SetLayout) the text component's stored layout is read.
     void SetUpdateOrder(int32_t flag) { m_updateOrder = flag; }
-    void SetUpdateTables(int32_t flag) { m_updateTables = flag; }
-    void SetResolveOverflow(int32_t flag) { m_resolveOverflow = flag; }
     // Not owned; the creation defaults of a new copy-text box are read from it.
     void SetConfiguration(ZTWConfig *config) { m_config = config; }
     void SetCopyTextBoxOptions(int32_t local, int32_t allVariants, int32_t placeInAllVariants) {
@@ -45,17 +38,10 @@ public:
         m_copyTextBoxAllVariants = allVariants;
         m_placeCopyTextBoxAllVariants = placeInAllVariants;
     }
-    // The copy-text box options read again from an INI.
-    void ReadCopyTextOptions(ZTConfig &config);
-    int32_t GetCopyTextBoxLocal() const { return m_copyTextBoxLocal; }
-    int32_t GetCopyTextBoxAllVariants() const { return m_copyTextBoxAllVariants; }
-    int32_t GetPlaceCopyTextBoxAllVariants() const { return m_placeCopyTextBoxAllVariants; }
     // Where the inserted text lies in the frame's story after Do; -1 before.
     int32_t GetInsertedStart() const { return m_insertedStart; }
     int32_t GetInsertedLength() const { return m_insertedLength; }
 
-    // "komkeyi: %d, komkavkeyi: %d", after the command log's start line.
-    ZTString GetLogDetails() override;
     // PutIntoDoc, then message 1030 when it succeeded.
     [[nodiscard]] int32_t Do() override;
     [[nodiscard]] int32_t Undo() override;
@@ -87,21 +73,10 @@ private:
     [[nodiscard]] int32_t RecordInOtherVariants(const LComponent &text, int32_t boxNumber, const ZTWString &boxName);
 
     int32_t m_creationMode;
-    Document *m_document = nullptr; // not owned
-    komKeyObj m_component;
     IxUIDRef m_frame;
     int32_t m_textPosition = -1;
-    std::unique_ptr<IxLayObj> m_layout;
-    int32_t m_allVariants = 0;
-    int32_t m_updateFields = 0;
     int32_t m_updateOrder = 1;
     ZTWConfig *m_config = nullptr; // not owned
-    int32_t m_updateTables = 0;
-    int16_t m_oldPlacement = -1;
-    int32_t m_resolveOverflow = 0;
-    int32_t m_copyTextBoxLocal = 0;
-    int32_t m_copyTextBoxAllVariants = 0;
-    int32_t m_placeCopyTextBoxAllVariants = 0;
     // The box held the text component before Do: its Undo leaves that assignment alone.
     int32_t m_assignedBefore = 0;
     int32_t m_insertedStart = -1;

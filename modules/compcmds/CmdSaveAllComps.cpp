@@ -34,6 +34,7 @@
 #include "modules/compcmds/CmdSaveTextComp.h"
 #include "modules/compcmds/CmdSetElemSize.h"
 #include "modules/compcmds/ComponentKinds.h"
+#include "modules/compcmds/CopyTextMarks.h"
 
 #include <new>
 #include <vector>
@@ -198,33 +199,23 @@ int32_t CmdSaveAllComps::SaveLocalCopyTexts(const IxUIDRef &target, const IxUIDR
         if (!IxLayObjUtils::IsTextFrame(frame))
             continue;
         IxUIDRef story;
-        int32_t start = 0, end = 0, textLength = 0;
-        if (const int32_t rc = IxTextUtils::GetStoryOfFrame(frame, story, start, end, textLength))
+        if (const int32_t rc = CopyTextMarks::StoryOnce(frame, seen, story))
             return rc;
-        if (story.IsNull() || seen.Find(story) >= 0)
+        if (story.IsNull())
             continue;
-        if (const int32_t rc = seen.Add(story))
-            return rc;
-        int32_t position = 0;
-        for (;;) {
-            KomMark mark;
-            int32_t markStart = 0, markEnd = 0;
-            if (IxMarkTextUtils::GetNextMark(story, position, markStart, markEnd, mark) != 1 || markEnd <= markStart)
-                break;
-            position = markEnd;
-            LComponent *copyText =
-                ComponentLayoutStore::FindMarkedComponent(components, mark.komkey, fileVariant, ownVariant);
-            if (!copyText || copyText->IsVariantIndependent())
-                continue;
-            auto *save = new (std::nothrow) CmdSaveTextComp(GetApp());
-            if (!save)
+        const auto save = [&](LComponent &copyText, int32_t markStart, int32_t markEnd) -> int32_t {
+            if (copyText.IsVariantIndependent())
+                return 0;
+            auto *command = new (std::nothrow) CmdSaveTextComp(GetApp());
+            if (!command)
                 return ZTErr::ALLOCERR;
-            save->SetDocument(m_document);
-            save->SetComponent(copyText->GetKey());
-            save->SetRange(frame, story, markStart, markEnd - markStart);
-            if (const int32_t rc = RunNested(target, save))
-                return rc;
-        }
+            command->SetDocument(m_document);
+            command->SetComponent(copyText.GetKey());
+            command->SetRange(frame, story, markStart, markEnd - markStart);
+            return RunNested(target, command);
+        };
+        if (const int32_t rc = CopyTextMarks::ForEachMarkedComponent(components, story, fileVariant, ownVariant, save))
+            return rc;
     }
     return 0;
 }

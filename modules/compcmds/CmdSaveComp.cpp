@@ -35,6 +35,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/compcmds/CmdSaveTextComp.h"
 #include "modules/compcmds/ComponentKinds.h"
+#include "modules/compcmds/CopyTextMarks.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
 
 #include <new>
@@ -176,40 +177,29 @@ int32_t CmdSaveComp::SaveTexts(const IxUIDRef &target, LComponent &component, in
         if (!copyTextBox)
             continue;
         IxUIDRef story;
-        int32_t start = 0, end = 0, textLength = 0;
-        if (const int32_t rc = IxTextUtils::GetStoryOfFrame(frame, story, start, end, textLength))
+        if (const int32_t rc = CopyTextMarks::StoryOnce(frame, seen, story))
             return rc;
-        if (story.IsNull() || seen.Find(story) >= 0)
+        if (story.IsNull())
             continue;
-        if (const int32_t rc = seen.Add(story))
-            return rc;
         IxBoxNameSlug boxName;
         if (IxSlugUtils::GetSlug(frame, boxName) != 1)
             boxName = IxBoxNameSlug();
-        int32_t position = 0;
-        for (;;) {
-            KomMark mark;
-            int32_t markStart = 0, markEnd = 0;
-            if (IxMarkTextUtils::GetNextMark(story, position, markStart, markEnd, mark) != 1 || markEnd <= markStart)
-                break;
-            position = markEnd;
-            LComponent *text =
-                ComponentLayoutStore::FindMarkedComponent(components, mark.komkey, fileVariant, ownVariant);
-            if (!text)
-                continue;
-            const komKeyObj key = text->GetKey();
+        const auto save = [&](LComponent &text, int32_t markStart, int32_t markEnd) -> int32_t {
+            const komKeyObj key = text.GetKey();
             if (m_saveTextComponents && IsTextCompEditable(*m_document, key))
                 if (const int32_t rc = SaveTextComp(target, key, frame, story, markStart, markEnd - markStart))
                     return rc;
             if (!m_assignTextComponents)
-                continue;
+                return 0;
             // The registration may fail for a component the file already holds: that is no error.
             ZTDiscard(m_document->SetComponentPlaced(key, m_document->GetVariantKavKey(), 1, 0, 0, -1),
                       "a text component the file already holds is no failure of the save");
             if (component.SetComponentAssignment(key, boxName.GetName()) == 0)
-                if (const int32_t rc = present.Add(key.komkeyi))
-                    return rc;
-        }
+                return present.Add(key.komkeyi);
+            return 0;
+        };
+        if (const int32_t rc = CopyTextMarks::ForEachMarkedComponent(components, story, fileVariant, ownVariant, save))
+            return rc;
     }
     if (copyTextBox && m_assignTextComponents) {
         return component.RemoveComponentAssignments(present, proKeyObj(row.komprokeyi, fileVariant));

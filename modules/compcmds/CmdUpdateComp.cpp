@@ -46,11 +46,7 @@ CmdUpdateComp::~CmdUpdateComp() {
 }
 
 int32_t CmdUpdateComp::SetLayout(const IxLayObj &layout) {
-    auto copy = std::unique_ptr<IxLayObj>(new (std::nothrow) IxLayObj(layout));
-    if (!copy)
-        return ZTErr::ALLOCERR;
-    m_layout = std::move(copy);
-    return 0;
+    return CopyLayout(layout, m_layout);
 }
 
 int32_t CmdUpdateComp::SetThumbnail(const ZTBitMapRef &thumbnail, const ZTBinary &data) {

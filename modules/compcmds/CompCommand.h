@@ -6,10 +6,13 @@
 #include "ix/core/IxCommand.h"
 
 #include <cstdint>
+#include <memory>
 
 class DataModelFactory;
+class IxLayObj;
 class IxUIDRef;
 class IModuleApp;
+class komKeyObj;
 
 // The text block of the command titles.
 constexpr int32_t CompCommandTextBlock = 22;
@@ -34,6 +37,11 @@ protected:
     // queued at a time).
     [[nodiscard]] static int32_t NothingBody() { return 0; }
     [[nodiscard]] static int32_t PostComponentsChanged();
+    // "komkeyi: %d, komkavkeyi: %d" of a component key, for the command log.
+    static ZTString ComponentLogDetails(const komKeyObj &key);
+    // The commands keep a copy of the layout object they are given, of the value's own kind
+    // whatever kind the session's current one is.
+    [[nodiscard]] static int32_t CopyLayout(const IxLayObj &layout, std::unique_ptr<IxLayObj> &into);
 
 private:
     IModuleApp *m_app;

@@ -32,15 +32,22 @@
 
 namespace component_command_makers {
 
+// The document, the component and (when given) the layout object every put command takes;
+// false when the layout object cannot be copied.
+bool TakeComponent(PutComponentCommand &command, Document *document, const komKeyObj &component,
+                   const IxLayObj *layout) {
+    command.SetDocument(document);
+    command.SetComponent(component);
+    return !layout || command.SetLayout(*layout) == 0;
+}
+
 IxCommand *PutCompIntoDoc(IModuleApp *app, const PutCompFields &fields) {
     auto *command = new (std::nothrow) CmdPutCompIntoDoc(app);
     if (!command)
         return nullptr;
     if (fields.ini)
         command->SetConfiguration(*fields.ini);
-    command->SetDocument(fields.document);
-    command->SetComponent(fields.component);
-    if (fields.layout && command->SetLayout(*fields.layout) != 0) {
+    if (!TakeComponent(*command, fields.document, fields.component, fields.layout)) {
         delete command;
         return nullptr;
     }
@@ -68,9 +75,7 @@ IxCommand *PutTextCompIntoDoc(IModuleApp *app, const PutTextCompFields &fields) 
         return nullptr;
     if (fields.ini)
         command->ReadCopyTextOptions(*fields.ini);
-    command->SetDocument(fields.document);
-    command->SetComponent(fields.component);
-    if (fields.layout && command->SetLayout(*fields.layout) != 0) {
+    if (!TakeComponent(*command, fields.document, fields.component, fields.layout)) {
         delete command;
         return nullptr;
     }

@@ -7,8 +7,9 @@ int32_t After(const CopyTextMark &mark) {
     return mark.end > mark.start ? mark.end : mark.start + 1;
 }
 
-// The first mark from the position on whose component key value is the one given.
-int32_t FindMark(CopyTextStory &story, int32_t position, int32_t komkey, CopyTextMark &out, int32_t &found) {
+// The first mark from the position on that match accepts; the walk visits each mark once.
+template <class Match>
+int32_t FindMarkWhere(CopyTextStory &story, int32_t position, Match match, CopyTextMark &out, int32_t &found) {
     found = 0;
     for (;;) {
         CopyTextMark mark;
@@ -17,7 +18,7 @@ int32_t FindMark(CopyTextStory &story, int32_t position, int32_t komkey, CopyTex
             return rc;
         if (!more)
             return 0;
-        if (mark.key.komkeyi == komkey) {
+        if (match(mark)) {
             out = mark;
             found = 1;
             return 0;
@@ -26,21 +27,25 @@ int32_t FindMark(CopyTextStory &story, int32_t position, int32_t komkey, CopyTex
     }
 }
 
+// The first mark from the position on whose component key value is the one given.
+int32_t FindMark(CopyTextStory &story, int32_t position, int32_t komkey, CopyTextMark &out, int32_t &found) {
+    return FindMarkWhere(
+        story, position, [komkey](const CopyTextMark &mark) { return mark.key.komkeyi == komkey; }, out, found);
+}
+
 } // namespace copy_text_order
 
 int32_t CopyTextOrder::CollectKeys(CopyTextStory &story, std::vector<komKeyObj> &keys) {
     keys.clear();
-    int32_t position = 0;
-    for (;;) {
-        CopyTextMark mark;
-        int32_t found = 0;
-        if (const int32_t rc = story.NextMark(position, mark, found))
-            return rc;
-        if (!found)
-            return 0;
-        keys.push_back(mark.key);
-        position = copy_text_order::After(mark);
-    }
+    CopyTextMark none;
+    int32_t found = 0;
+    return copy_text_order::FindMarkWhere(
+        story, 0,
+        [&keys](const CopyTextMark &mark) {
+            keys.push_back(mark.key);
+            return false;
+        },
+        none, found);
 }
 
 int32_t CopyTextOrder::RemoveOtherVariants(CopyTextStory &story, std::vector<komKeyObj> &keys,
@@ -49,21 +54,16 @@ int32_t CopyTextOrder::RemoveOtherVariants(CopyTextStory &story, std::vector<kom
         const komKeyObj key = keys[i];
         if (key.komkavkeyi == 0 || key.komkavkeyi == documentVariant)
             continue;
-        int32_t position = 0;
-        for (;;) {
-            CopyTextMark mark;
-            int32_t found = 0;
-            if (const int32_t rc = story.NextMark(position, mark, found))
+        const auto same = [&key](const CopyTextMark &mark) {
+            return mark.key.komkeyi == key.komkeyi && mark.key.komkavkeyi == key.komkavkeyi;
+        };
+        CopyTextMark mark;
+        int32_t found = 0;
+        if (const int32_t rc = copy_text_order::FindMarkWhere(story, 0, same, mark, found))
+            return rc;
+        if (found)
+            if (const int32_t rc = story.RemoveCopyText(mark))
                 return rc;
-            if (!found)
-                break;
-            if (mark.key.komkeyi == key.komkeyi && mark.key.komkavkeyi == key.komkavkeyi) {
-                if (const int32_t rc = story.RemoveCopyText(mark))
-                    return rc;
-                break;
-            }
-            position = copy_text_order::After(mark);
-        }
         keys.erase(keys.begin() + static_cast<std::ptrdiff_t>(i));
     }
     return 0;

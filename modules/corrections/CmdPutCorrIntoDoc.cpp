@@ -1,5 +1,6 @@
 #include "modules/corrections/CmdPutCorrIntoDoc.h"
 
+#include "app/core/NewItemLayer.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -136,25 +137,7 @@ int32_t CmdPutCorrIntoDoc::GetMarkPlacement(const IxUIDRef &document, const korD
 }
 
 bool CmdPutCorrIntoDoc::ChooseLayer(const IxUIDRef &document, ZTWString &name) {
-    LBArray2 names;
-    if (IxDocUtils::GetLayerNames(document, names) != 0)
-        return false;
-    const ZTWString *lockedOne = nullptr;
-    for (int32_t i = names.GetCount() - 1; i >= 0; --i) {
-        const ZTWString *layer = names.GetTextAt(i);
-        if (!layer || !IxDocUtils::IsLayerVisible(document, *layer))
-            continue;
-        if (!IxDocUtils::IsLayerLocked(document, *layer)) {
-            name = *layer;
-            return true;
-        }
-        if (!lockedOne)
-            lockedOne = layer;
-    }
-    if (!lockedOne)
-        return false;
-    name = *lockedOne;
-    return true;
+    return NewItemLayer::Choose(document, name);
 }
 
 int32_t CmdPutCorrIntoDoc::PutMarkBox(const korData &row, int32_t &located) {

@@ -148,6 +148,18 @@ int32_t ModCorr::Run(const IxUIDRef &document, IxCommand *command, int16_t undo)
     return IxCmdUtils::ProcessCommand(document, command, undo);
 }
 
+template <class Command> int32_t ModCorr::RunOnKeys(const IxUIDRef &document, Command *command, const ZTObjArr &keys) {
+    if (!command)
+        return ZTErr::ALLOCERR;
+    if (command->SetKeys(keys) != 0) {
+        delete command;
+        return ZTErr::ALLOCERR;
+    }
+    if (const int32_t rc = Run(document, command))
+        return rc;
+    return IxMsgUtils::PostMessage(MessageIds::kCorrectionsChanged, 1, ZTWString());
+}
+
 Document *ModCorr::DocumentOf(const IxUIDRef &document) const {
     DataModelFactory *factory = Factory();
     const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
@@ -198,13 +210,7 @@ int32_t ModCorr::ShowCompleted(const IxUIDRef &document) {
         return ZTErr::ALLOCERR;
     command->SetFile(known->GetDvfKey());
     command->SetShowNumbers(showNumbersOfCorrections);
-    if (command->SetKeys(done) != 0) {
-        delete command;
-        return ZTErr::ALLOCERR;
-    }
-    if (const int32_t rc = Run(document, command))
-        return rc;
-    return IxMsgUtils::PostMessage(MessageIds::kCorrectionsChanged, 1, ZTWString());
+    return RunOnKeys(document, command, done);
 }
 
 int32_t ModCorr::HideCompleted(const IxUIDRef &document) {
@@ -215,16 +221,7 @@ int32_t ModCorr::HideCompleted(const IxUIDRef &document) {
     ZTObjArr done;
     if (!ShownDoneCorrections(document, known, done))
         return 0;
-    auto *command = new (std::nothrow) CmdDeleteCorrFromDoc(Factory());
-    if (!command)
-        return ZTErr::ALLOCERR;
-    if (command->SetKeys(done) != 0) {
-        delete command;
-        return ZTErr::ALLOCERR;
-    }
-    if (const int32_t rc = Run(document, command))
-        return rc;
-    return IxMsgUtils::PostMessage(MessageIds::kCorrectionsChanged, 1, ZTWString());
+    return RunOnKeys(document, new (std::nothrow) CmdDeleteCorrFromDoc(Factory()), done);
 }
 
 int32_t ModCorr::SetShowNumbers(const IxUIDRef &document, int32_t show) {

@@ -133,6 +133,10 @@ private:
     // take away) for another document, none shown or a failed read.
     bool ShownDoneCorrections(const IxUIDRef &document, Document *&known, ZTObjArr &done) const;
     [[nodiscard]] static int32_t Run(const IxUIDRef &document, IxCommand *command, int16_t undo = 1);
+    // The command given the correction keys and run on the document, then the palettes told that
+    // the corrections changed; a command that is missing or cannot take the keys: 0x70019.
+    template <class Command>
+    [[nodiscard]] static int32_t RunOnKeys(const IxUIDRef &document, Command *command, const ZTObjArr &keys);
 
     DataModelFactory *m_factory;
     PalCorrect *m_palette = nullptr;

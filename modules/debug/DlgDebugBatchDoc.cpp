@@ -224,10 +224,7 @@ int32_t DlgDebugBatchDoc::FillDocParam(int32_t index, DocParam &param, int32_t c
     const SelDocData *item = documents ? documents->GetItemAtRow(index) : nullptr;
     if (!item)
         return ZTErr::ALLOCERR;
-    param._nDvfKey = item->dvfkeyi;
-    param._nKavKey = item->kavkeyi;
-    param._nContentKavKey = item->kavkeyi;
-    param._nPavKey = item->pavkeyi;
+    item->FillKeys(param);
     param._nAction = ModDebug::kKindDocument;
     const PalDebugJobParams *params = GetJobParams();
     if (!params || params->GetJobType() == 0)
@@ -255,13 +252,7 @@ int32_t RunDebugBatchChooser(IModuleApp *app, DocParamArr &chosen, int32_t &conf
         confirmed = 1;
         DocParamArr results;
         rc = dialog->GetResults(results);
-        for (int32_t i = 0; i < results.GetCount(); ++i) {
-            if (rc == 0 && chosen.Add(results.At(i)) == 0)
-                continue;
-            if (rc == 0)
-                rc = ZTErr::ALLOCERR;
-            delete results.At(i);
-        }
+        rc = chosen.TakeAll(results, rc);
     }
     delete dialog;
     return rc;

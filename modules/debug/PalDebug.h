@@ -19,6 +19,7 @@
 #include "ix/objects/IxVorgaben.h"
 
 #include <cstdint>
+#include <functional>
 
 class DataModelFactory;
 class DebugUiSwitches;
@@ -473,6 +474,14 @@ private:
     [[nodiscard]] int32_t CheckWriteRight() const;
     // The one-line file-name prompt: confirmed 1 and the palette's file name taken on OK.
     [[nodiscard]] int32_t AskFileName(int32_t &confirmed);
+    // The file name asked, then the interchange file written to it: slugs and marks as
+    // attributes from item 5 on. Nothing when the user cancels.
+    [[nodiscard]] int32_t
+    WriteInterchangeFile(const std::function<int32_t(const ZTWPath &path, int32_t attributes)> &write);
+    // The front document, then the file name asked: confirmed 0 without a front document.
+    [[nodiscard]] int32_t AskFileForFrontDocument(IxUIDRef &front, int32_t &confirmed);
+    // The rows as a data-set XML file under the root element.
+    [[nodiscard]] static int32_t WriteDataSetFile(const ZTWString &fileName, const char *root, const ZTObjArr &rows);
     SQLAccess *SessionCursor() const;
     // The rows of the executed select, as the console writes them.
     [[nodiscard]] int32_t WriteRows(SQLAccess &cursor, ZTWString &out);

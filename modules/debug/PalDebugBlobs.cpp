@@ -145,8 +145,12 @@ int32_t PalDebug::ExportLayoutObjectBlobs() {
     int32_t confirmed = 0;
     if (const int32_t rc = AskFileName(confirmed); rc != 0 || !confirmed)
         return rc;
-    ZTUTF8XMLFileWriter file(m_fileName, true);
-    const int32_t rc = ZTDataSetXmlWriter(ZTString(kRoot), true).Write(rows, &file);
+    return WriteDataSetFile(m_fileName, kRoot, rows);
+}
+
+int32_t PalDebug::WriteDataSetFile(const ZTWString &fileName, const char *root, const ZTObjArr &rows) {
+    ZTUTF8XMLFileWriter file(fileName, true);
+    const int32_t rc = ZTDataSetXmlWriter(ZTString(root), true).Write(rows, &file);
     const int32_t closed = file.Close();
     return rc != 0 ? rc : closed;
 }

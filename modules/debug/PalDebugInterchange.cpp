@@ -23,11 +23,27 @@
 
 namespace pal_debug_interchange {
 
+// From this item on slugs and marks are written as attributes.
 constexpr int32_t kFirstAttributeItem = 5;
 // The import's placement options.
 constexpr int32_t kImportPlacement = 3;
 
 } // namespace pal_debug_interchange
+
+int32_t PalDebug::WriteInterchangeFile(const std::function<int32_t(const ZTWPath &path, int32_t attributes)> &write) {
+    int32_t confirmed = 0;
+    if (const int32_t rc = AskFileName(confirmed); rc != 0 || !confirmed)
+        return rc;
+    const int32_t attributes = m_item >= pal_debug_interchange::kFirstAttributeItem ? 1 : 0;
+    return write(ZTWPath(m_fileName, ZTWPath::PLATFORM_PATH_TYPE), attributes);
+}
+
+int32_t PalDebug::AskFileForFrontDocument(IxUIDRef &front, int32_t &confirmed) {
+    confirmed = 0;
+    if (!IxDocUtils::GetFrontDocument(front) || front.IsNull())
+        return 0;
+    return AskFileName(confirmed);
+}
 
 int32_t PalDebug::ExportStoryXml() {
     using namespace pal_debug_interchange;
@@ -39,13 +55,10 @@ int32_t PalDebug::ExportStoryXml() {
     // The selected text, or the whole story without a selection.
     const int32_t from = end > start ? start : 0, count = end > start ? end - start : length;
     int32_t rc = IxStoryUtils::ReadStoryRange(story, m_story, from, count, ReadMode(m_item));
-    int32_t confirmed = 0;
     if (rc == 0)
-        rc = AskFileName(confirmed);
-    if (rc == 0 && confirmed) {
-        const int32_t attributes = m_item >= kFirstAttributeItem ? 1 : 0;
-        rc = StoryToXMLFile(m_story, ZTWPath(m_fileName, ZTWPath::PLATFORM_PATH_TYPE), attributes, attributes);
-    }
+        rc = WriteInterchangeFile([this](const ZTWPath &path, int32_t attributes) {
+            return StoryToXMLFile(m_story, path, attributes, attributes);
+        });
     if (rc != 0)
         ZTDiscard(m_story.Clear(), "a failed step leaves no half story");
     return rc;
@@ -78,20 +91,16 @@ int32_t PalDebug::ExportLayObjXml() {
     bool found = false;
     if (const int32_t rc = ReadSelectedLayObj(layObj, place, found); rc != 0 || !found)
         return rc;
-    int32_t confirmed = 0;
-    if (const int32_t rc = AskFileName(confirmed); rc != 0 || !confirmed)
-        return rc;
-    const int32_t attributes = m_item >= kFirstAttributeItem ? 1 : 0;
-    return LayObjToXMLFile(layObj, ZTWPath(m_fileName, ZTWPath::PLATFORM_PATH_TYPE), attributes, attributes);
+    return WriteInterchangeFile([&layObj](const ZTWPath &path, int32_t attributes) {
+        return LayObjToXMLFile(layObj, path, attributes, attributes);
+    });
 }
 
 int32_t PalDebug::ImportLayObj() {
     using namespace pal_debug_interchange;
     IxUIDRef front;
-    if (!IxDocUtils::GetFrontDocument(front) || front.IsNull())
-        return 0;
     int32_t confirmed = 0;
-    if (const int32_t rc = AskFileName(confirmed); rc != 0 || !confirmed)
+    if (const int32_t rc = AskFileForFrontDocument(front, confirmed); rc != 0 || !confirmed)
         return rc;
     IxLayObj layObj;
     if (!layObj.GetData())

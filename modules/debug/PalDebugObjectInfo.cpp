@@ -13,7 +13,6 @@
 #include "base/core/value/ZTObjectBlob.h"
 #include "base/io/file/ZTWFileWriter.h"
 #include "base/io/file/ZTWPath.h"
-#include "base/io/xml/ZTUTF8XMLFileWriter.h"
 #include "datamodel/VeskNGDataSet2Factory.h"
 #include "datamodel/aezData.h"
 #include "datamodel/artData.h"
@@ -25,7 +24,6 @@
 #include "datamodel/proData.h"
 #include "db/ZTDataSet2GenericArrStruct.h"
 #include "db/ZTDataSetXmlReader.h"
-#include "db/ZTDataSetXmlWriter.h"
 #include "db/ZTObjectFactory.h"
 #include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/objects/Article.h"
@@ -198,12 +196,7 @@ int32_t PalDebug::ExportObjectInformation() {
     if (factory && rc == 0)
         rc = AskFileName(confirmed);
     if (factory && rc == 0 && confirmed) {
-        {
-            ZTUTF8XMLFileWriter file(m_fileName, true);
-            rc = ZTDataSetXmlWriter(ZTString(info::kRoot), true).Write(rows, &file);
-            const int32_t closed = file.Close();
-            rc = rc != 0 ? rc : closed;
-        }
+        rc = WriteDataSetFile(m_fileName, info::kRoot, rows);
         ZTBinary bytes;
         if (rc == 0) {
             ZTDataSet2GenericArrStruct copy;

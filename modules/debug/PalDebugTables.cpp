@@ -30,8 +30,6 @@
 
 namespace pal_debug_tables {
 
-constexpr int32_t kFirstAttributeItem = 5;
-
 // The one selected text frame under the text tool: its story and selected range.
 bool OneTextFrame(IxUIDRef &story, int32_t &start, int32_t &end) {
     if (!(IxLayoutUtils::GetActiveToolKinds() & pal_debug::kTextToolKind))
@@ -100,20 +98,16 @@ int32_t PalDebug::ExportTableXml() {
         return ZTErr::ALLOCERR;
     if (const int32_t rc = IxTableUtils::ReadTable(table, *impl, ReadMode(m_item)))
         return rc;
-    int32_t confirmed = 0;
-    if (const int32_t rc = AskFileName(confirmed); rc != 0 || !confirmed)
-        return rc;
-    const int32_t attributes = m_item >= kFirstAttributeItem ? 1 : 0;
-    return TableToXMLFile(value, ZTWPath(m_fileName, ZTWPath::PLATFORM_PATH_TYPE), attributes, attributes);
+    return WriteInterchangeFile([&value](const ZTWPath &path, int32_t attributes) {
+        return TableToXMLFile(value, path, attributes, attributes);
+    });
 }
 
 int32_t PalDebug::ImportTable() {
     using namespace pal_debug_tables;
     IxUIDRef front;
-    if (!IxDocUtils::GetFrontDocument(front) || front.IsNull())
-        return 0;
     int32_t confirmed = 0;
-    if (const int32_t rc = AskFileName(confirmed); rc != 0 || !confirmed)
+    if (const int32_t rc = AskFileForFrontDocument(front, confirmed); rc != 0 || !confirmed)
         return rc;
     IxTabObj value;
     if (!value.GetData())

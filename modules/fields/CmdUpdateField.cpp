@@ -113,14 +113,6 @@ int32_t CmdUpdateField::Do() {
               "a page item without text leaves the story empty");
     if (story.IsNull())
         return 0;
-    IxUIDRef selectionFrame, selectionStory;
-    int32_t selectionStart = -1, selectionEnd = 0, selectionTextLength = 0;
-    if (!IxTextUtils::GetTextSelection(selectionFrame, selectionStory, selectionStart, selectionEnd,
-                                       selectionTextLength) ||
-        selectionStory != story)
-        selectionStart = -1;
-    int32_t selectionLength = selectionStart < 0 ? 0 : selectionEnd - selectionStart;
-
     PlhMark mark;
     int32_t start = 0, end = 0;
     if (!IxMarkTextUtils::GetMarkAt(story, m_textPosition, start, end, mark))
@@ -129,11 +121,7 @@ int32_t CmdUpdateField::Do() {
     m_resolver.SetTextContext(m_pageItem, IxUIDRef(), story, start, nullptr);
     FieldParam param = NewParam();
     int32_t length = end - start;
-    const int32_t rc = Update(m_resolver, m_document, m_pageItem, IxUIDRef(), story, start, length, mark, param,
-                              selectionStart, selectionLength);
-    if (selectionStart >= 0)
-        ZTDiscard(IxTextUtils::SetTextSelection(story, selectionStart, selectionStart + selectionLength),
-                  "the selection is the user's convenience; the update stands");
+    const int32_t rc = UpdateKeepingSelection(m_document, m_pageItem, story, start, length, mark, param);
     if (m_countsOut)
         *m_countsOut = m_counts;
     if (m_tablePageItemsOut)
@@ -147,6 +135,24 @@ int32_t CmdUpdateField::Do() {
     if (m_lengthOut)
         *m_lengthOut = length;
     return 0;
+}
+
+int32_t CmdUpdateField::UpdateKeepingSelection(const IxUIDRef &document, const IxUIDRef &frame, const IxUIDRef &story,
+                                               int32_t &start, int32_t &length, const PlhMark &mark,
+                                               FieldParam &param) {
+    IxUIDRef selectionFrame, selectionStory;
+    int32_t selectionStart = -1, selectionEnd = 0, selectionTextLength = 0;
+    if (!IxTextUtils::GetTextSelection(selectionFrame, selectionStory, selectionStart, selectionEnd,
+                                       selectionTextLength) ||
+        selectionStory != story)
+        selectionStart = -1;
+    int32_t selectionLength = selectionStart < 0 ? 0 : selectionEnd - selectionStart;
+    const int32_t rc = Update(m_resolver, document, frame, IxUIDRef(), story, start, length, mark, param,
+                              selectionStart, selectionLength);
+    if (selectionStart >= 0)
+        ZTDiscard(IxTextUtils::SetTextSelection(story, selectionStart, selectionStart + selectionLength),
+                  "the selection is the user's convenience; the update stands");
+    return rc;
 }
 
 int32_t CmdUpdateField::Update(PlhContextResolver &resolver, const IxUIDRef &document, const IxUIDRef &pageItem,

@@ -77,6 +77,12 @@ public:
 protected:
     CmdUpdateField(IModField *fields, const ZTWString &name);
 
+    // Update with the user's text selection in the story kept in place: it moves with the text
+    // the update replaces and is set again afterwards.
+    [[nodiscard]] int32_t UpdateKeepingSelection(const IxUIDRef &document, const IxUIDRef &frame, const IxUIDRef &story,
+                                                 int32_t &start, int32_t &length, const PlhMark &mark,
+                                                 FieldParam &param);
+
     IModField *m_fields; // not owned
     IxUIDRef m_document;
     Document *m_documentObject = nullptr; // not owned

@@ -162,21 +162,10 @@ int32_t CmdUpdateFields::UpdateStory(const IxUIDRef &document, const IxUIDRef &s
             position = deleted > 0 ? start : end + (length == 0 ? 1 : 0);
             continue;
         }
-        IxUIDRef selectionFrame, selectionStory;
-        int32_t selectionStart = -1, selectionEnd = 0, selectionTextLength = 0;
-        if (!IxTextUtils::GetTextSelection(selectionFrame, selectionStory, selectionStart, selectionEnd,
-                                           selectionTextLength) ||
-            selectionStory != story)
-            selectionStart = -1;
-        int32_t selectionLength = selectionStart < 0 ? 0 : selectionEnd - selectionStart;
         m_resolver.SetTextContext(frame, IxUIDRef(), story, start, nullptr);
         FieldParam param = NewParam();
         const int32_t originalLength = length;
-        const int32_t rc = Update(m_resolver, document, frame, IxUIDRef(), story, start, length, mark, param,
-                                  selectionStart, selectionLength);
-        if (selectionStart >= 0)
-            ZTDiscard(IxTextUtils::SetTextSelection(story, selectionStart, selectionStart + selectionLength),
-                      "the selection is the user's convenience; the update stands");
+        const int32_t rc = UpdateKeepingSelection(document, frame, story, start, length, mark, param);
         if (rc)
             IxErrorAlert(rc);
         // A placeholder in a table takes the colour its field's value decides for its cell.

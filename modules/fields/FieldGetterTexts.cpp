@@ -38,6 +38,18 @@ ZTWString Labelled(const char16_t *label, int32_t number) {
     return text;
 }
 
+// The fixed sample text of a field letter, when the table has one.
+bool FixedSample(char16_t field, std::initializer_list<std::pair<char16_t, const char16_t *>> texts,
+                 FieldSample &sample) {
+    for (const auto &[letter, text] : texts) {
+        if (letter == field) {
+            sample.text = text;
+            return true;
+        }
+    }
+    return false;
+}
+
 // The runs of one list, each item followed by the separator.
 void AppendRuns(ZTWString &text, const std::vector<int32_t> &numbers, bool second, const ZTWString &separator,
                 const ZTWString &rangeText) {
@@ -152,25 +164,17 @@ PriceFieldLetter FieldGetterTexts::PriceLetter(char16_t field) {
 
 FieldSample FieldGetterTexts::ElementSample(char16_t kind, char16_t field) {
     FieldSample sample;
-    switch (field) {
-    case u'A':
+    if (field == u'A') {
         sample.text = kind == u'+' ? u"Gr7" : u"7";
         return sample;
-    case u'C':
-        sample.text = u"Element name";
-        return sample;
-    case u'D':
-        sample.text = u"Element references (single)";
-        return sample;
-    case u'E':
-        sample.text = u"Element references (range)";
-        return sample;
-    case u'F':
-        sample.text = u"Planned size";
-        return sample;
-    default:
-        break;
     }
+    if (FixedSample(field,
+                    {{u'C', u"Element name"},
+                     {u'D', u"Element references (single)"},
+                     {u'E', u"Element references (range)"},
+                     {u'F', u"Planned size"}},
+                    sample))
+        return sample;
     if (GetterLetterIn(field, u'K', u'T')) {
         sample.text = Labelled(u"Element field ", field - u'K' + 1);
         return sample;
@@ -182,21 +186,11 @@ FieldSample FieldGetterTexts::ElementSample(char16_t kind, char16_t field) {
 
 FieldSample FieldGetterTexts::ArticleSample(char16_t field, const ZTWString &startsWith) {
     FieldSample sample;
-    switch (field) {
-    case u'A':
-        sample.text = u"AN 221 05";
+    if (FixedSample(field, {{u'A', u"AN 221 05"}, {u'B', u"674 889 4"}, {u'C', u"Article name"}}, sample))
         return sample;
-    case u'B':
-        sample.text = u"674 889 4";
-        return sample;
-    case u'C':
-        sample.text = u"Article name";
-        return sample;
-    case u'D':
+    if (field == u'D') {
         sample.text = startsWith.Mid(0, 1);
         return sample;
-    default:
-        break;
     }
     if (GetterLetterIn(field, u'K', u'T')) {
         sample.text = Labelled(u"Article field ", field - u'K' + 1);

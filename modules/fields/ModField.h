@@ -30,6 +30,7 @@ class ZTWConfig;
 class ZTNotify;
 // Attribute fields, script context and column precision.
 class FieldExecutor;
+class GenericPropertyType;
 class LComponent;
 class kvtKeyObj;
 // Placeholder formats.
@@ -360,6 +361,14 @@ public:
     // The line "ModField::" getter "::VESKNGERR_PZH_EMPTY:" tag in the application log when the
     // placeholder log switch is on.
     void LogEmptyTag(const char *getter, int32_t tag) const;
+    // The property type of a property field ("_"; none for the other fields), its lack logged as
+    // the getter's tag 1.
+    [[nodiscard]] int32_t FieldPropertyType(const char *getter, const FieldContext &context, const FieldParam &param,
+                                            const GenericPropertyType *&propertyType) const;
+    // Without a Document: the template's sample text, else the property type's name; false when
+    // neither gives a text and the family's own sample is wanted.
+    bool TakeTemplateSample(const PlhMark &mark, const FieldContext &context, const GenericPropertyType *propertyType,
+                            FieldParam &param) const;
 
     // --- attribute fields, the script context and the column precision of tables ---
     // The value of the article's attribute of the request's attribute type (kinds "A", "B"):

@@ -29,6 +29,7 @@
 #include "managers/proxies/RasterMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/fields/FieldDefFlags.h"
 #include "modules/fields/BusinessFieldReader.h"
 #include "modules/fields/FieldExecutor.h"
 #include "modules/fields/ModField.h"
@@ -86,8 +87,7 @@ ZTWString Formatted(const ZTDatum &when, const char *format) {
 }
 
 void TakeFlags(const FieldDef &definition, FieldParam &param) {
-    param.updateFlags[0] = (definition.GetData().fdfflgi >> 4) & 1;
-    param.updateFlags[1] = (definition.GetData().fdfflgi >> 5) & 1;
+    FieldDefFlags::Take(definition, param);
     param.fieldType = definition.GetData().fdftyps;
 }
 

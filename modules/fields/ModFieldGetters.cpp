@@ -30,11 +30,13 @@
 #include "base/core/string/ZTString.h"
 #include "datamodel/dokData.h"
 #include "datamodel/dvfData.h"
+#include "modules/fields/FieldDefFlags.h"
 #include "modules/fields/BusinessFieldReader.h"
 #include "modules/fields/FieldExecutor.h"
 #include "modules/fields/FieldGetterTexts.h"
 #include "modules/fields/FieldKinds.h"
 #include "modules/fields/ModField.h"
+#include "modules/fields/FieldContextTemplate.h"
 #include "modules/fields/PreparedFieldText.h"
 
 #include <string>
@@ -43,11 +45,6 @@
 namespace mod_field_getters {
 
 constexpr int16_t kPriceType = 6;
-
-void TakeFlags(const FieldDef &definition, FieldParam &param) {
-    param.updateFlags[0] = (definition.GetData().fdfflgi >> 4) & 1;
-    param.updateFlags[1] = (definition.GetData().fdfflgi >> 5) & 1;
-}
 
 bool HasScript(const FieldDef &definition) {
     return definition.GetFormula().GetCount() > 0;
@@ -84,7 +81,7 @@ int32_t ScriptText(ModField &fields, Document *document, char kind, const FieldD
 // a script, the script's result (empty when the script fails).
 int32_t UserFieldText(ModField &fields, Document *document, char kind, const FieldDef &definition,
                       const ZTWString &stored, FieldParam &param) {
-    TakeFlags(definition, param);
+    FieldDefFlags::Take(definition, param);
     param.fieldType = definition.GetData().fdftyps;
     param.listFlag = definition.UsesMenuList();
     if (!HasScript(definition)) {
@@ -98,36 +95,6 @@ int32_t TakeSample(const FieldSample &sample, FieldParam &param) {
     param.text = sample.text;
     param.fieldType = sample.fieldType;
     return sample.rc;
-}
-
-// The template a request is shown with: the Document's when there is one.
-DocTemplate *TemplateOfContext(const FieldContext &context) {
-    if (context.documentObject && context.documentObject->GetTemplate())
-        return context.documentObject->GetTemplate();
-    return context.docTemplate;
-}
-
-kvtKeyObj VariantTypeOfContext(const FieldContext &context, const DocTemplate *docTemplate) {
-    if (context.documentObject)
-        return context.documentObject->GetKvtKey();
-    return docTemplate ? docTemplate->GetKvtKey() : kvtKeyObj();
-}
-
-// The property field's pre-step: the property type of the request's extra key in the catalogue
-// type of the context's template. 0xE0002 without catalogue type, VESKNGERR_PZH_EMPTY when the
-// type is missing or not in use.
-int32_t PropertyTypeOf(const FieldContext &context, const FieldParam &param, const GenericPropertyType *&type) {
-    type = nullptr;
-    const DocTemplate *docTemplate = TemplateOfContext(context);
-    const CatalogType *catalogType = docTemplate ? docTemplate->GetCatalogType() : nullptr;
-    if (!catalogType)
-        return VESKNGERR_PLH_STRUCT;
-    type = catalogType->FindPropertyType(ptyKeyObj(param.extraKey));
-    if (!type || (type->GetData().ptyflgi & 1) != 0) {
-        type = nullptr;
-        return VESKNGERR_PZH_EMPTY;
-    }
-    return 0;
 }
 
 // A property value with its type's flags and field type: the type's script result (kind of the
@@ -205,24 +172,36 @@ ZTWString ModField::GetTemplateSampleText(const PlhMark &mark, const FieldContex
                           mark.plhtype == '8' ? '2' : 0);
 }
 
+int32_t ModField::FieldPropertyType(const char *getter, const FieldContext &context, const FieldParam &param,
+                                    const GenericPropertyType *&propertyType) const {
+    propertyType = nullptr;
+    if (static_cast<char16_t>(param.field) != u'_')
+        return 0;
+    const int32_t rc = FieldContextTemplate::PropertyType(context, param, propertyType);
+    if (rc == VESKNGERR_PZH_EMPTY)
+        LogEmptyTag(getter, 1);
+    return rc;
+}
+
+bool ModField::TakeTemplateSample(const PlhMark &mark, const FieldContext &context,
+                                  const GenericPropertyType *propertyType, FieldParam &param) const {
+    param.text = GetTemplateSampleText(mark, context);
+    if (!param.text.IsEmpty())
+        return true;
+    if (!propertyType)
+        return false;
+    param.text = propertyType->GetTranslatedName(m_language);
+    return true;
+}
+
 int32_t ModField::GetProField(const PlhMark &mark, FieldContext &context, FieldParam &param) {
     const char16_t field = static_cast<char16_t>(param.field);
     const GenericPropertyType *propertyType = nullptr;
-    if (field == u'_') {
-        const int32_t rc = PropertyTypeOf(context, param, propertyType);
-        if (rc == VESKNGERR_PZH_EMPTY)
-            LogEmptyTag("GetProField", 1);
-        if (rc)
-            return rc;
-    }
+    if (const int32_t rc = FieldPropertyType("GetProField", context, param, propertyType))
+        return rc;
     if (!context.documentObject) {
-        param.text = GetTemplateSampleText(mark, context);
-        if (!param.text.IsEmpty())
+        if (TakeTemplateSample(mark, context, propertyType, param))
             return 0;
-        if (propertyType) {
-            param.text = propertyType->GetTranslatedName(m_language);
-            return 0;
-        }
         const FieldSample sample = FieldGetterTexts::ElementSample(static_cast<char16_t>(param.kind), field);
         if (sample.rc)
             LogEmptyTag("GetProField", sample.tag);
@@ -241,7 +220,7 @@ int32_t ModField::GetProField(const PlhMark &mark, FieldContext &context, FieldP
         param.updateFlags[1] = 0;
         FieldDef definition(nullptr);
         if (type && type->FindOtherFieldDef(ZTWString(u"probezc"), definition)) {
-            TakeFlags(definition, param);
+            FieldDefFlags::Take(definition, param);
             if (HasScript(definition)) {
                 ZTWString result;
                 if (RunScript(*this, context.documentObject, '0', definition, param, result))
@@ -258,7 +237,7 @@ int32_t ModField::GetProField(const PlhMark &mark, FieldContext &context, FieldP
             return rc;
         const std::vector<int32_t> first = Numbers(firstKeys);
         const std::vector<int32_t> second = Numbers(secondKeys);
-        const DocTemplate *docTemplate = TemplateOfContext(context);
+        const DocTemplate *docTemplate = FieldContextTemplate::Of(context);
         const kvtKeyObj variantType = context.documentObject->GetKvtKey();
         ZTWString fieldSeparator, enumeration, range, pair;
         if (docTemplate) {
@@ -335,7 +314,7 @@ int32_t ModField::GetArtField(const PlhMark &mark, FieldContext &context, FieldP
         param.updateFlags[1] = 0;
         FieldDef definition(nullptr);
         if (type && type->FindOtherFieldDef(ZTWString(column), definition)) {
-            TakeFlags(definition, param);
+            FieldDefFlags::Take(definition, param);
             if (HasScript(definition) && RunScript(*this, context.documentObject, '3', definition, param, text))
                 text.Empty();
         }
@@ -398,7 +377,7 @@ int32_t ModField::GetArtField(const PlhMark &mark, FieldContext &context, FieldP
                 text += separator;
             text += values[i];
         }
-        TakeFlags(*definition, param);
+        FieldDefFlags::Take(*definition, param);
         param.text = text;
         return 0;
     }
@@ -414,21 +393,11 @@ int32_t ModField::GetArtField(const PlhMark &mark, FieldContext &context, FieldP
 int32_t ModField::GetPrsField(const PlhMark &mark, FieldContext &context, FieldParam &param) {
     const char16_t field = static_cast<char16_t>(param.field);
     const GenericPropertyType *propertyType = nullptr;
-    if (field == u'_') {
-        const int32_t rc = PropertyTypeOf(context, param, propertyType);
-        if (rc == VESKNGERR_PZH_EMPTY)
-            LogEmptyTag("GetPrsField", 1);
-        if (rc)
-            return rc;
-    }
+    if (const int32_t rc = FieldPropertyType("GetPrsField", context, param, propertyType))
+        return rc;
     if (!context.documentObject) {
-        param.text = GetTemplateSampleText(mark, context);
-        if (!param.text.IsEmpty())
+        if (TakeTemplateSample(mark, context, propertyType, param))
             return 0;
-        if (propertyType) {
-            param.text = propertyType->GetTranslatedName(m_language);
-            return 0;
-        }
         ZTWString fractionZero;
         if (context.docTemplate)
             fractionZero = context.docTemplate->GetDefinitionNkg(context.docTemplate->GetKvtKey());
@@ -472,7 +441,7 @@ int32_t ModField::GetPrsField(const PlhMark &mark, FieldContext &context, FieldP
         param.updateFlags[1] = 0;
         FieldDef definition(nullptr);
         if (type && type->FindOtherFieldDef(ZTWString(u"prsprsc"), definition)) {
-            TakeFlags(definition, param);
+            FieldDefFlags::Take(definition, param);
             if (HasScript(definition))
                 return ScriptText(*this, context.documentObject, '4', definition, param);
         }

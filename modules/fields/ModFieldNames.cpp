@@ -12,6 +12,7 @@
 #include "managers/objects/Document.h"
 #include "managers/objects/FieldDef.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/fields/FieldDefFlags.h"
 #include "modules/fields/ModField.h"
 
 namespace mod_field_names {
@@ -83,8 +84,7 @@ int32_t FamilyName(const ModField &module, const Family &family, const PlhMark &
             module.LogEmptyTag(family.getter, 1);
             return VESKNGERR_PZH_EMPTY;
         }
-        param.updateFlags[0] = (definition->GetData().fdfflgi >> 4) & 1;
-        param.updateFlags[1] = (definition->GetData().fdfflgi >> 5) & 1;
+        FieldDefFlags::Take(*definition, param);
         param.text = definition->GetData().fdfbezc;
         return 0;
     }

@@ -24,6 +24,7 @@
 #include "managers/proxies/PosFontMapMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/fields/FieldDefFlags.h"
 #include "modules/fields/ModField.h"
 
 #include <algorithm>
@@ -144,9 +145,7 @@ int32_t ModField::GetPosNrField(const PlhMark &mark, FieldContext &context, Fiel
     param.updateFlags[1] = 0;
     FieldDef definition(nullptr);
     if (const ElementType *type = element->GetElementType())
-        if (type->FindOtherFieldDef(ZTWString(u"propnrs"), definition)) {
-            param.updateFlags[0] = (definition.GetData().fdfflgi >> 4) & 1;
-            param.updateFlags[1] = (definition.GetData().fdfflgi >> 5) & 1;
-        }
+        if (type->FindOtherFieldDef(ZTWString(u"propnrs"), definition))
+            FieldDefFlags::Take(definition, param);
     return 0;
 }

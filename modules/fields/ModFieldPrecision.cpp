@@ -21,17 +21,12 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/fields/FieldNumberFormats.h"
 #include "modules/fields/ModField.h"
+#include "modules/fields/FieldContextTemplate.h"
 #include "modules/fields/TableDecimals.h"
 
 namespace mod_field_precision {
 
 constexpr int16_t kFieldTypeDecimal = 3;
-
-DocTemplate *TemplateOf(const FieldContext &context) {
-    if (context.documentObject && context.documentObject->GetTemplate())
-        return context.documentObject->GetTemplate();
-    return context.docTemplate;
-}
 
 int64_t ColumnIdOf(const PlhMark &mark) {
     return static_cast<int64_t>(MakePlhFieldId(mark.plhtype, mark.plhfield, mark.GetFieldTypeKey()));
@@ -87,7 +82,7 @@ int32_t ModField::ScanTableDecimals(const IxUIDRef &table, LComponent &component
 
 int32_t ModField::TrimColumnPrecision(FieldContext &context, const PlhMark &mark, FieldParam &param,
                                       const kvtKeyObj &variantType) {
-    DocTemplate *docTemplate = mfp::TemplateOf(context);
+    DocTemplate *docTemplate = FieldContextTemplate::Of(context);
     if (m_trimDecimals && context.textPosition >= 0 && !context.document.IsNull()) {
         const char16_t separator =
             FieldDecimalSeparatorOf(docTemplate ? docTemplate->GetDefinitionDpg(variantType) : ZTWString());

@@ -23,6 +23,8 @@
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/fields/FieldDefFlags.h"
+#include "modules/fields/FieldContextTemplate.h"
 #include "modules/fields/ModField.h"
 
 namespace mod_field_record_names {
@@ -56,31 +58,8 @@ ZTWString SampleFieldName(const ZTWString &templateSample, const GenericProperty
     return text;
 }
 
-void TakeFlags(const FieldDef &definition, FieldParam &param) {
-    param.updateFlags[0] = (definition.GetData().fdfflgi >> 4) & 1;
-    param.updateFlags[1] = (definition.GetData().fdfflgi >> 5) & 1;
-}
-
 bool InUse(const FieldDef *definition) {
     return definition && definition->IsDefined() && definition->IsEnabled();
-}
-
-// The property type of the request's extra key in the catalogue type of the context's template:
-// 0xE0002 without catalogue type, VESKNGERR_PZH_EMPTY when it is missing or not in use.
-int32_t PropertyTypeOf(const FieldContext &context, const FieldParam &param, const GenericPropertyType *&type) {
-    type = nullptr;
-    const DocTemplate *docTemplate = context.documentObject && context.documentObject->GetTemplate()
-                                         ? context.documentObject->GetTemplate()
-                                         : context.docTemplate;
-    const CatalogType *catalogType = docTemplate ? docTemplate->GetCatalogType() : nullptr;
-    if (!catalogType)
-        return VESKNGERR_PLH_STRUCT;
-    type = catalogType->FindPropertyType(ptyKeyObj(param.extraKey));
-    if (!type || (type->GetData().ptyflgi & 1) != 0) {
-        type = nullptr;
-        return VESKNGERR_PZH_EMPTY;
-    }
-    return 0;
 }
 
 } // namespace mod_field_record_names
@@ -102,7 +81,7 @@ int32_t ModField::GetProFieldName(const PlhMark &mark, FieldContext &context, Fi
     const char16_t field = static_cast<char16_t>(static_cast<unsigned char>(mark.plhfield));
     const GenericPropertyType *propertyType = nullptr;
     if (field == u'_') {
-        const int32_t rc = rn::PropertyTypeOf(context, param, propertyType);
+        const int32_t rc = FieldContextTemplate::PropertyType(context, param, propertyType);
         if (rc == VESKNGERR_PZH_EMPTY)
             LogEmptyTag("GetProFieldName", 1);
         if (rc)
@@ -130,7 +109,7 @@ int32_t ModField::GetProFieldName(const PlhMark &mark, FieldContext &context, Fi
         LogEmptyTag("GetProFieldName", 3);
         return VESKNGERR_PZH_EMPTY;
     }
-    rn::TakeFlags(*definition, param);
+    FieldDefFlags::Take(*definition, param);
     param.text = type->GetElementFieldName(index, language);
     return 0;
 }
@@ -161,7 +140,7 @@ int32_t ModField::GetArtFieldName(const PlhMark &mark, FieldContext &context, Fi
         LogEmptyTag("GetArtFieldName", 1);
         return VESKNGERR_PZH_EMPTY;
     }
-    rn::TakeFlags(*definition, param);
+    FieldDefFlags::Take(*definition, param);
     param.text = type->GetArticleFieldName(index, GetVariantLanguage(context));
     return 0;
 }
@@ -171,7 +150,7 @@ int32_t ModField::GetPrsFieldName(const PlhMark &mark, FieldContext &context, Fi
     const GenericPropertyType *propertyType = nullptr;
     int32_t index = -1;
     if (field == u'_') {
-        const int32_t rc = rn::PropertyTypeOf(context, param, propertyType);
+        const int32_t rc = FieldContextTemplate::PropertyType(context, param, propertyType);
         if (rc == VESKNGERR_PZH_EMPTY)
             LogEmptyTag("GetPrsFieldName", 1);
         if (rc)
@@ -203,7 +182,7 @@ int32_t ModField::GetPrsFieldName(const PlhMark &mark, FieldContext &context, Fi
         LogEmptyTag("GetPrsFieldName", 3);
         return VESKNGERR_PZH_EMPTY;
     }
-    rn::TakeFlags(*definition, param);
+    FieldDefFlags::Take(*definition, param);
     param.text = type->GetPriceFieldName(index, language);
     return 0;
 }

@@ -27,6 +27,7 @@
 #include "modules/fields/FieldExecutor.h"
 #include "modules/fields/LowestPriceNumber.h"
 #include "modules/fields/ModField.h"
+#include "modules/fields/FieldContextTemplate.h"
 #include "modules/fields/PreparedFieldText.h"
 
 #include <vector>
@@ -42,22 +43,11 @@ enum : int32_t {
 constexpr int32_t kListFlag = 0x200;
 constexpr int32_t kSubFields = 5;
 
-DocTemplate *TemplateOf(const FieldContext &context) {
-    if (context.documentObject && context.documentObject->GetTemplate())
-        return context.documentObject->GetTemplate();
-    return context.docTemplate;
-}
-
-kvtKeyObj VariantTypeOf(const FieldContext &context, const DocTemplate *docTemplate) {
-    if (context.documentObject)
-        return context.documentObject->GetKvtKey();
-    return docTemplate ? docTemplate->GetKvtKey() : kvtKeyObj();
-}
-
 // The language of the variant type the names are shown for; 0 without one.
 int32_t VariantLanguageOf(const FieldContext &context, const CatalogType &catalogType) {
-    const DocTemplate *docTemplate = TemplateOf(context);
-    const CatalogVariantType *variantType = catalogType.GetVariantType(VariantTypeOf(context, docTemplate));
+    const DocTemplate *docTemplate = FieldContextTemplate::Of(context);
+    const CatalogVariantType *variantType =
+        catalogType.GetVariantType(FieldContextTemplate::VariantType(context, docTemplate));
     return variantType ? variantType->GetData().kvtlankeyi : 0;
 }
 
@@ -81,10 +71,10 @@ void TakeUpdateFlags(const AttributeType &type, FieldParam &param) {
 }
 
 ZTWString TemplateSampleText(const FieldContext &context, const PlhMark &mark) {
-    const DocTemplate *docTemplate = TemplateOf(context);
+    const DocTemplate *docTemplate = FieldContextTemplate::Of(context);
     if (!docTemplate)
         return ZTWString();
-    return ModField::TemplateOfCode(*docTemplate, mark, VariantTypeOf(context, docTemplate));
+    return ModField::TemplateOfCode(*docTemplate, mark, FieldContextTemplate::VariantType(context, docTemplate));
 }
 
 } // namespace mod_field_script
@@ -150,7 +140,7 @@ struct AttributeStart {
 };
 
 int32_t StartAttributeGetter(const FieldContext &context, AttributeStart &start) {
-    const DocTemplate *docTemplate = TemplateOf(context);
+    const DocTemplate *docTemplate = FieldContextTemplate::Of(context);
     if (!context.documentObject && !docTemplate)
         return VESKNGERR_PLH_STRUCT;
     start.catalogType = docTemplate ? docTemplate->GetCatalogType() : nullptr;

@@ -20,6 +20,7 @@
 #include "modules/fields/FieldNumberFormats.h"
 #include "modules/fields/ModField.h"
 #include "modules/fields/PreparedFieldText.h"
+#include "modules/fields/FieldContextTemplate.h"
 #include "modules/fields/StyledFieldValue.h"
 
 #include <vector>
@@ -32,19 +33,6 @@ constexpr int16_t kPriceKindEdition = 4;
 // The field types whose texts a table column trims to its decimals.
 constexpr int16_t kTrimmedTextType = 1;
 constexpr int16_t kTrimmedNumberType = 3;
-
-// The template a request is prepared with: the Document's when there is one.
-DocTemplate *TemplateOf(const FieldContext &context) {
-    if (context.documentObject && context.documentObject->GetTemplate())
-        return context.documentObject->GetTemplate();
-    return context.docTemplate;
-}
-
-kvtKeyObj VariantTypeOf(const FieldContext &context, const DocTemplate *docTemplate) {
-    if (context.documentObject)
-        return context.documentObject->GetKvtKey();
-    return docTemplate ? docTemplate->GetKvtKey() : kvtKeyObj();
-}
 
 PriceTextSettings PriceSettingsOf(const DocTemplate *docTemplate, const kvtKeyObj &variantType) {
     PriceTextSettings settings;
@@ -247,11 +235,12 @@ int32_t ModField::GetTableField(const PlhMark &mark, const FieldContext &context
 int32_t ModField::PrepareFieldText(const PlhMark &mark, FieldContext &context, FieldParam &param) {
     if (const int32_t rc = GetFTextNoPrep(mark, context, param))
         return rc;
-    DocTemplate *docTemplate = TemplateOf(context);
+    DocTemplate *docTemplate = FieldContextTemplate::Of(context);
     // Numbers in a table's column share their decimals.
     if ((param.fieldType == kTrimmedTextType || param.fieldType == kTrimmedNumberType) && m_trimDecimals &&
         (param.elementKey != 0 || param.articleKey != 0)) {
-        if (const int32_t rc = TrimColumnPrecision(context, mark, param, VariantTypeOf(context, docTemplate)))
+        if (const int32_t rc =
+                TrimColumnPrecision(context, mark, param, FieldContextTemplate::VariantType(context, docTemplate)))
             return rc;
     }
     FieldPreparation how;
@@ -266,14 +255,15 @@ int32_t ModField::PrepareFieldText(const PlhMark &mark, FieldContext &context, F
     how.dbSeparator = m_dbItemSeparator;
     how.itemSeparator = m_itemSeparator;
     if (param.fieldType == kPreparedPriceType)
-        how.price = PriceSettingsOf(docTemplate, VariantTypeOf(context, docTemplate));
+        how.price = PriceSettingsOf(docTemplate, FieldContextTemplate::VariantType(context, docTemplate));
     param.text = PreparedFieldText::PrepareListOrPrice(param.text, how);
     // Numbers take the template's numeric separators; trimming to the column's precision is
     // the other road for a record's number when TrimDecimals is on.
     const bool trimmed = m_trimDecimals && (param.articleKey || param.elementKey);
     if (!how.list && param.fieldType == kTrimmedNumberType && !trimmed && docTemplate)
-        ZTDiscard(::FormatDecimalNumber(*docTemplate, VariantTypeOf(context, docTemplate), param.text),
-                  "the number form always succeeds");
+        ZTDiscard(
+            ::FormatDecimalNumber(*docTemplate, FieldContextTemplate::VariantType(context, docTemplate), param.text),
+            "the number form always succeeds");
     return 0;
 }
 

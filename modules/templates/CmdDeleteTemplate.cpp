@@ -118,26 +118,25 @@ int32_t CmdDeleteTemplate::Do() {
     return 0;
 }
 
-int32_t CmdDeleteTemplate::Undo() {
+int32_t
+CmdDeleteTemplate::ForEachTemplate(const std::function<int32_t(ClientCompTemplateMgr &, const kypKeyObj &)> &step) {
     if (!m_factory)
         return 0;
     ClientCompTemplateMgr templates(m_factory);
     for (int32_t i = 0; i < m_templates.GetCount(); ++i)
         if (const auto *key = dynamic_cast<const kypKeyObj *>(m_templates.GetAt(i)))
-            if (const int32_t rc = templates.UndeleteCompTemplate(*key))
+            if (const int32_t rc = step(templates, *key))
                 return rc;
     Post(MessageIds::kCompTemplatesCreatedOrDeleted);
     return 0;
 }
 
+int32_t CmdDeleteTemplate::Undo() {
+    return ForEachTemplate(
+        [](ClientCompTemplateMgr &templates, const kypKeyObj &key) { return templates.UndeleteCompTemplate(key); });
+}
+
 int32_t CmdDeleteTemplate::Redo() {
-    if (!m_factory)
-        return 0;
-    ClientCompTemplateMgr templates(m_factory);
-    for (int32_t i = 0; i < m_templates.GetCount(); ++i)
-        if (const auto *key = dynamic_cast<const kypKeyObj *>(m_templates.GetAt(i)))
-            if (const int32_t rc = templates.DeleteCompTemplate(*key))
-                return rc;
-    Post(MessageIds::kCompTemplatesCreatedOrDeleted);
-    return 0;
+    return ForEachTemplate(
+        [](ClientCompTemplateMgr &templates, const kypKeyObj &key) { return templates.DeleteCompTemplate(key); });
 }

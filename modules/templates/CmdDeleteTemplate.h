@@ -9,7 +9,9 @@
 #include "ix/core/IxCommand.h"
 
 #include <cstdint>
+#include <functional>
 
+class ClientCompTemplateMgr;
 class DataModelFactory;
 
 // The page items of one placed component template deleted from the target document.
@@ -50,6 +52,10 @@ public:
 
 private:
     [[nodiscard]] int32_t DeleteOne(const kypKeyObj &key, int32_t &done);
+    // The step (undelete or delete) on every template of the command, then the palettes told;
+    // the first failure ends it.
+    [[nodiscard]] int32_t
+    ForEachTemplate(const std::function<int32_t(ClientCompTemplateMgr &, const kypKeyObj &)> &step);
 
     DataModelFactory *m_factory;
     vgbKeyObj m_docTemplate;

@@ -15,14 +15,10 @@
 #include "modules/templates/KypTreeKeyObj.h"
 
 CompTemplateTreeLoader::CompTemplateTreeLoader(DataModelFactory *factory, ZTObjHashTable *nodes)
-    : m_factory(factory), m_nodes(nodes) {}
+    : TemplateTreeLoader(factory, nodes) {}
 
 int32_t CompTemplateTreeLoader::VisibleKind(const kypData &row) const {
     return IsCompTemplateShown(row, m_context, true) ? GetCompTemplateNodeKind(row) : 0;
-}
-
-int32_t CompTemplateTreeLoader::AddNode(LBObjArr &children, const ZTWString &name, const ZTDataSet2 &key) {
-    return ZTObjGroup::AddChildNode(m_nodes, children, name, key);
 }
 
 int32_t CompTemplateTreeLoader::AddTemplates(const LBObjArr &templates, LBObjArr &children) {
@@ -82,10 +78,6 @@ int32_t CompTemplateTreeLoader::LoadChildren(ZTObjGroup &group) {
         rc = AddTemplates(templates, children);
     const int32_t adopted = group.AdoptChildren(children);
     return rc != 0 ? rc : adopted;
-}
-
-int32_t CompTemplateTreeLoader::ReleaseGroup(ZTObjGroup &group) {
-    return ZTObjGroup::ReleaseChildNodes(m_nodes, group);
 }
 
 int32_t CompTemplateTreeLoader::HasChildren(ZTObjGroup &group) {

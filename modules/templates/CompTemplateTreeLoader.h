@@ -4,16 +4,13 @@
 #pragma once
 
 #include "app/contracts/CompTemplateContext.h"
-#include "base/core/list/ZTObjGroupLoader.h"
+#include "modules/templates/TemplateTreeLoader.h"
 
 #include <cstdint>
 
-class DataModelFactory;
-class LBObjArr;
-class ZTObjHashTable;
 class kypData;
 
-class CompTemplateTreeLoader : public ZTObjGroupLoader {
+class CompTemplateTreeLoader : public TemplateTreeLoader {
 public:
     // Neither is owned.
     CompTemplateTreeLoader(DataModelFactory *factory, ZTObjHashTable *nodes);
@@ -22,7 +19,6 @@ public:
     // subgroups and templates. 0 without template document; the first error, the children made
     // so far adopted.
     [[nodiscard]] int32_t LoadChildren(ZTObjGroup &group) override;
-    [[nodiscard]] int32_t ReleaseGroup(ZTObjGroup &group) override;
     // The root always; a group with templates or subgroups; a template never.
     [[nodiscard]] int32_t HasChildren(ZTObjGroup &group) override;
 
@@ -41,11 +37,8 @@ protected:
     }
 
 private:
-    [[nodiscard]] int32_t AddNode(LBObjArr &children, const ZTWString &name, const ZTDataSet2 &key);
     // The shown templates of the list, as nodes, into the children.
     [[nodiscard]] int32_t AddTemplates(const LBObjArr &templates, LBObjArr &children);
 
-    DataModelFactory *m_factory;
-    ZTObjHashTable *m_nodes;
     CompTemplateContext m_context;
 };

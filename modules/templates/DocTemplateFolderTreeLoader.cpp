@@ -21,11 +21,7 @@
 #include "modules/templates/DocTemplateTreeLoader.h"
 
 DocTemplateFolderTreeLoader::DocTemplateFolderTreeLoader(DataModelFactory *factory, ZTObjHashTable *nodes)
-    : m_factory(factory), m_nodes(nodes) {}
-
-int32_t DocTemplateFolderTreeLoader::AddNode(LBObjArr &children, const ZTWString &name, const ZTDataSet2 &key) {
-    return ZTObjGroup::AddChildNode(m_nodes, children, name, key);
-}
+    : TemplateTreeLoader(factory, nodes) {}
 
 int32_t DocTemplateFolderTreeLoader::AddUnfiled(int32_t cluster, LBObjArr &templates) {
     ZTObjArr rows;
@@ -102,10 +98,6 @@ int32_t DocTemplateFolderTreeLoader::LoadChildren(ZTObjGroup &group) {
                 rc = AddNode(children, part->GetName(i), *child);
     const int32_t adopted = group.AdoptChildren(children);
     return rc != 0 ? rc : adopted;
-}
-
-int32_t DocTemplateFolderTreeLoader::ReleaseGroup(ZTObjGroup &group) {
-    return ZTObjGroup::ReleaseChildNodes(m_nodes, group);
 }
 
 int32_t DocTemplateFolderTreeLoader::HasChildren(ZTObjGroup &group) {

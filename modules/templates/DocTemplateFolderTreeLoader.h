@@ -3,17 +3,11 @@
 // folders. Every new node is registered in the controller's node table.
 #pragma once
 
-#include "base/core/list/ZTObjGroupLoader.h"
+#include "modules/templates/TemplateTreeLoader.h"
 
 #include <cstdint>
 
-class DataModelFactory;
-class LBObjArr;
-class ZTDataSet2;
-class ZTObjHashTable;
-class ZTWString;
-
-class DocTemplateFolderTreeLoader : public ZTObjGroupLoader {
+class DocTemplateFolderTreeLoader : public TemplateTreeLoader {
 public:
     // Neither is owned.
     DocTemplateFolderTreeLoader(DataModelFactory *factory, ZTObjHashTable *nodes);
@@ -24,7 +18,6 @@ public:
     // is left out). Inactive templates only when shown. The first error, the children made so
     // far adopted.
     [[nodiscard]] int32_t LoadChildren(ZTObjGroup &group) override;
-    [[nodiscard]] int32_t ReleaseGroup(ZTObjGroup &group) override;
     // The root always; a folder with child folders or filed templates; a template never.
     [[nodiscard]] int32_t HasChildren(ZTObjGroup &group) override;
 
@@ -37,13 +30,10 @@ public:
     }
 
 private:
-    [[nodiscard]] int32_t AddNode(LBObjArr &children, const ZTWString &name, const ZTDataSet2 &key);
     [[nodiscard]] int32_t LoadRoot(LBObjArr &folders, LBObjArr &templates);
     // The templates of the cluster filed nowhere, appended in the database's order.
     [[nodiscard]] int32_t AddUnfiled(int32_t cluster, LBObjArr &templates);
 
-    DataModelFactory *m_factory;
-    ZTObjHashTable *m_nodes;
     int32_t m_catalogType = 0;
     int32_t m_cluster = -1;
     int32_t m_includeCatalogType = 0;

@@ -27,11 +27,7 @@ constexpr int32_t kGlobalText = 0x6000D;
 using namespace doc_template_tree_loader;
 
 DocTemplateTreeLoader::DocTemplateTreeLoader(DataModelFactory *factory, ZTObjHashTable *nodes)
-    : m_factory(factory), m_nodes(nodes) {}
-
-int32_t DocTemplateTreeLoader::AddNode(LBObjArr &children, const ZTWString &name, const ZTDataSet2 &key) {
-    return ZTObjGroup::AddChildNode(m_nodes, children, name, key);
-}
+    : TemplateTreeLoader(factory, nodes) {}
 
 int32_t DocTemplateTreeLoader::LoadClusters(const ktyKeyObj &catalogType, LBObjArr &clusters) {
     clusters.DeleteAll();
@@ -148,10 +144,6 @@ int32_t DocTemplateTreeLoader::LoadChildren(ZTObjGroup &group) {
             rc = AddNode(children, found.GetName(i), *child);
     const int32_t adopted = group.AdoptChildren(children);
     return rc != 0 ? rc : adopted;
-}
-
-int32_t DocTemplateTreeLoader::ReleaseGroup(ZTObjGroup &group) {
-    return ZTObjGroup::ReleaseChildNodes(m_nodes, group);
 }
 
 int32_t DocTemplateTreeLoader::HasChildren(ZTObjGroup &group) {

@@ -3,20 +3,15 @@
 // is registered in the controller's node table.
 #pragma once
 
-#include "base/core/list/ZTObjGroupLoader.h"
+#include "modules/templates/TemplateTreeLoader.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/lanData.h"
 
 #include <cstdint>
 
-class DataModelFactory;
-class LBObjArr;
-class ZTDataSet2;
-class ZTObjHashTable;
-class ZTWString;
 class hirKeyObj;
 
-class DocTemplateTreeLoader : public ZTObjGroupLoader {
+class DocTemplateTreeLoader : public TemplateTreeLoader {
 public:
     // Owner kinds of template folders, and the folders' content kind.
     static constexpr int16_t kCatalogTypeOwner = 3, kClusterOwner = 5, kTemplateFolders = 17;
@@ -30,7 +25,6 @@ public:
     // its catalogue type); a folder: its child folders. The first error, the children made so
     // far adopted.
     [[nodiscard]] int32_t LoadChildren(ZTObjGroup &group) override;
-    [[nodiscard]] int32_t ReleaseGroup(ZTObjGroup &group) override;
     [[nodiscard]] int32_t HasChildren(ZTObjGroup &group) override;
 
     // The language catalogue types are named in.
@@ -48,14 +42,11 @@ public:
     [[nodiscard]] static int32_t LoadChildFolders(DataModelFactory *factory, const hirKeyObj &folder, LBObjArr &folders);
 
 private:
-    [[nodiscard]] int32_t AddNode(LBObjArr &children, const ZTWString &name, const ZTDataSet2 &key);
     [[nodiscard]] int32_t LoadRoot(LBObjArr &children);
     [[nodiscard]] int32_t LoadCatalogType(const ktyKeyObj &catalogType, LBObjArr &children);
     // The catalogue type a cluster node belongs to: its parent, else the user's only one.
     ktyKeyObj CatalogTypeOf(const ZTObjGroup &group) const;
 
-    DataModelFactory *m_factory;
-    ZTObjHashTable *m_nodes;
     int32_t m_language = 0;
     int32_t m_catalogType = 0;
 };

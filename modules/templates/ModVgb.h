@@ -17,6 +17,7 @@ class LBArray2;
 class vgbData;
 class ConfigW;
 class LimitTextDefinition;
+class TemplateCopier;
 class DataModelFactory;
 class DocParam;
 class IxUIDRef;
@@ -122,6 +123,9 @@ public:
     // Posts 1042; with a switch set the open document of the template takes the template's
     // settings again through the documents module.
     [[nodiscard]] int32_t UpdateTemplateSettings(const vgbKeyObj &key, int32_t defaultsChanged, int32_t stylesCopied);
+    // The copier run with the application's progress, then, when it changed anything, the
+    // template's settings updated.
+    [[nodiscard]] int32_t RunCopier(TemplateCopier &copier, const vgbKeyObj &destination);
 
     // Deletes the template of the job with all its rows, then its stored file. Refused with
     // 0xE00F6 while another user holds the template; the lock is taken in one conditional

@@ -185,11 +185,15 @@ int32_t ModVgb::CopyFromOtherTemplate(const IxUIDRef &document) {
         if (source.vgbcltkeyi == 0 && Localize())
             copier.LocalizeGlobalTemplates = 1;
     }
+    return RunCopier(copier, vgbKeyObj(key));
+}
+
+int32_t ModVgb::RunCopier(TemplateCopier &copier, const vgbKeyObj &destination) {
     IModuleApp *app = GetApp();
     if (const int32_t rc = copier.Run(app ? app->GetProgressNotifier() : nullptr))
         return rc;
     if (copier.Changed)
-        return UpdateTemplateSettings(vgbKeyObj(key), copier.DefaultsChanged, copier.StylesCopied);
+        return UpdateTemplateSettings(destination, copier.DefaultsChanged, copier.StylesCopied);
     return 0;
 }
 
@@ -232,12 +236,8 @@ int32_t ModVgb::SyncWithGeneralTemplate(DocTemplate &destination, const IxUIDRef
         copier.LocalizeGlobalTemplates = 1;
     // Also after Cancel: the General Template's variant data, placeholder templates and formats
     // come along in any case.
-    IModuleApp *app = GetApp();
-    if (const int32_t rc = copier.Run(app ? app->GetProgressNotifier() : nullptr))
+    if (const int32_t rc = RunCopier(copier, vgbKeyObj(row.vgbkeyi)))
         return rc;
-    if (copier.Changed)
-        if (const int32_t rc = UpdateTemplateSettings(vgbKeyObj(row.vgbkeyi), copier.DefaultsChanged, copier.StylesCopied))
-            return rc;
     // Only a copy that ran through marks the General Template's version as taken over, so a
     // failed one is offered again on the next open.
     VgbSlug done(row.vgbkeyi, row.vgbvnrs, generalRow.vgbvnrs);

@@ -37,14 +37,6 @@ constexpr int16_t kArticleFields = 1;
 constexpr int32_t kMobileFlag = 0x40;
 constexpr int16_t kAmountType = 6;
 
-const fdfData *Exported(const ZTObjArr &definitions, const std::string &column) {
-    const ZTWString name = ZTStringToWide(ZTString(column.c_str()), 0);
-    for (int32_t i = 0; i < definitions.GetCount(); ++i)
-        if (const auto *row = dynamic_cast<const fdfData *>(definitions.GetAt(i)); row && row->fdffldc == name)
-            return row->fdfflgi & kMobileFlag ? row : nullptr;
-    return nullptr;
-}
-
 ZTWString ColumnText(const ZTDataSet2 &row, const std::string &column) {
     const int32_t index = row.FindColumn(column.c_str());
     return index >= 0 ? row.GetWText(index) : ZTWString();
@@ -65,7 +57,7 @@ using Translation = ZTWString (LanguageMgr::*)(const ZTObject &, int32_t, const 
                                     const ZTObject &type, const lanKeyObj &language) {
     for (int n = 1; n <= count; ++n) {
         const std::string column = prefix + std::to_string(n) + "c";
-        const fdfData *definition = Exported(definitions, column);
+        const fdfData *definition = MobileExportedField(definitions, column);
         if (!definition)
             continue;
         ZTWString label = (languages.*translate)(type, row.FindColumn(column.c_str()), language);
@@ -105,7 +97,7 @@ int32_t MobileExporter::BuildArticles(const artKeyObj &article, int32_t variantT
         int32_t name;
     } fixed[] = {{"artanrc", 0x40012}, {"artbezc", 0x60021}, {"artbnrc", 0x40013}, {"artinfc", 0x60024}};
     for (const auto &f : fixed)
-        if (Exported(definitions, f.column))
+        if (MobileExportedField(definitions, f.column))
             if (const int32_t rc = AddProperty(properties, GetTextById(f.name), ColumnText(row, f.column)); rc != 0)
                 return rc;
     if (const int32_t rc = AddFreeFields(properties, row, "artvf", 10, definitions, languages,

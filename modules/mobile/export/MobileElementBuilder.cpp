@@ -59,37 +59,12 @@
 namespace mobile_element_builder {
 
 constexpr int16_t kElementFields = 2;
-constexpr int32_t kMobileFlag = 0x40;
 constexpr int16_t kMainAsset = 1;
 constexpr int16_t kGallery = 0;
 constexpr char kProductFile[] = "pro-%d-%d.jpg";
 constexpr char kProductThumb[] = "pro-%d-%d-thumb.jpg";
 constexpr int16_t kTextComponent = 1;
 constexpr int16_t kLayoutBlob = 2;
-
-std::string Narrow(const ZTString &text) {
-    return std::string(text.GetText(), text.GetLength());
-}
-
-// The text of the column the setting names, when it names one of the element row ("pro" in it).
-bool ConfiguredColumn(const ZTString &field, const proData &row, ZTWString &text) {
-    const std::string name = Narrow(field);
-    if (name.find("pro") == std::string::npos)
-        return false;
-    const int32_t column = row.FindColumn(name.c_str());
-    if (column < 0)
-        return false;
-    text = row.GetWText(column);
-    return true;
-}
-
-const fdfData *Exported(const ZTObjArr &definitions, const std::string &column) {
-    const ZTWString name = ZTStringToWide(ZTString(column.c_str()), 0);
-    for (int32_t i = 0; i < definitions.GetCount(); ++i)
-        if (const auto *row = dynamic_cast<const fdfData *>(definitions.GetAt(i)); row && row->fdffldc == name)
-            return row->fdfflgi & kMobileFlag ? row : nullptr;
-    return nullptr;
-}
 
 bool HasAsset(const VeskMobileElement &node, int32_t image, int32_t thumbnail) {
     for (int32_t i = 0; i < node.assets.GetCount(); ++i)
@@ -232,9 +207,10 @@ int32_t MobileExporter::BuildElement(const proKeyObj &element, const MobileExpor
     }
 
     // Title and subtitle: a configured column of the row, even when empty.
-    if (!ConfiguredColumn(context.ElementTitleField, row, node.protitc))
+    if (!MobileConfiguredColumn(context.ElementTitleField, "pro", row, node.protitc))
         node.protitc = row.probezc;
-    ZTDiscard(ConfiguredColumn(context.ElementSubTitleField, row, node.prosutc), "no column leaves no subtitle");
+    ZTDiscard(MobileConfiguredColumn(context.ElementSubTitleField, "pro", row, node.prosutc),
+              "no column leaves no subtitle");
     if (row.proartkeyi != 0 && row.proprsnums != 0)
         node.proartc = ZTStringToWide(ZTString((std::to_string(row.proartkeyi) + "-" + std::to_string(variantType) +
                                                 "-" + std::to_string(row.proprsnums))
@@ -253,7 +229,7 @@ int32_t MobileExporter::BuildElement(const proKeyObj &element, const MobileExpor
     LanguageMgr languages(factory);
     for (int n = 1; n <= 10; ++n) {
         const std::string column = "provf" + std::to_string(n) + "c";
-        const fdfData *definition = Exported(definitions, column);
+        const fdfData *definition = MobileExportedField(definitions, column);
         if (!definition)
             continue;
         VeskMobileProperty property;

@@ -6,6 +6,7 @@
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTDataSet2.h"
 #include "datamodel/depData.h"
+#include "datamodel/fdfData.h"
 #include "datamodel/dokData.h"
 #include "managers/objects/NumberTexts.h"
 
@@ -174,4 +175,24 @@ int32_t MobileTitleDocument(const ZTObjArr &documents, const ZTWString &titlePag
     if (titlePage == 0 || covering(titlePage) < 0)
         titlePage = first;
     return covering(titlePage);
+}
+
+const fdfData *MobileExportedField(const ZTObjArr &definitions, const std::string &column) {
+    constexpr int32_t kMobileFlag = 0x40;
+    const ZTWString name = ZTStringToWide(ZTString(column.c_str()), 0);
+    for (int32_t i = 0; i < definitions.GetCount(); ++i)
+        if (const auto *row = dynamic_cast<const fdfData *>(definitions.GetAt(i)); row && row->fdffldc == name)
+            return row->fdfflgi & kMobileFlag ? row : nullptr;
+    return nullptr;
+}
+
+bool MobileConfiguredColumn(const ZTString &field, const char *prefix, const ZTDataSet2 &row, ZTWString &text) {
+    const std::string name(field.GetText(), field.GetLength());
+    if (name.find(prefix) == std::string::npos)
+        return false;
+    const int32_t column = row.FindColumn(name.c_str());
+    if (column < 0)
+        return false;
+    text = row.GetWText(column);
+    return true;
 }

@@ -1,11 +1,14 @@
 // The small rules of the mobile export that several builders share: file names from patterns,
-// and the pixel sizes and areas of the pictures the apps show.
+// the pixel sizes and areas of the pictures the apps show, and the fields and columns the
+// settings choose.
 #pragma once
 
 #include "base/core/string/ZTString.h"
 
 #include <cstdint>
+#include <string>
 
+class fdfData;
 class ZTDataSet2;
 class ZTObjArr;
 class ZTWString;
@@ -66,3 +69,11 @@ ZTWString MobileRecommendedPriceText(const ZTWString &hundredths);
 // documents.
 [[nodiscard]] int32_t MobileTitleDocument(const ZTObjArr &documents, const ZTWString &titlePageText,
                                           int32_t &titlePage);
+
+// The first field definition (fdfData) of the column, when it is marked for the mobile apps
+// (flag 0x40); null without one or when the first one is not marked.
+const fdfData *MobileExportedField(const ZTObjArr &definitions, const std::string &column);
+
+// The text of the row's column that a setting names, when the name holds the table's prefix
+// ("pro", "kat") and the row has the column.
+bool MobileConfiguredColumn(const ZTString &field, const char *prefix, const ZTDataSet2 &row, ZTWString &text);

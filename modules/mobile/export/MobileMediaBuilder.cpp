@@ -42,18 +42,6 @@
 
 namespace mobile_media_builder {
 
-// The text of the catalogue column the setting names, when it names one ("kat" in it).
-bool ConfiguredColumn(const ZTString &field, const katData &row, ZTWString &text) {
-    const std::string name(field.GetText(), field.GetLength());
-    if (name.find("kat") == std::string::npos)
-        return false;
-    const int32_t column = row.FindColumn(name.c_str());
-    if (column < 0)
-        return false;
-    text = row.GetWText(column);
-    return true;
-}
-
 constexpr int32_t kDocumentFile = 0;
 
 ZTWPath FileIn(const ZTWPath &folder, const ZTWString &name) {
@@ -143,7 +131,7 @@ int32_t MobileExporter::BuildTitleThumbnail(const IxUIDRef &document, const Docu
         rc != 0)
         return MobileExportStage(rc, MobileExportCodes::kErrProjectData);
     ZTWString titleText;
-    ZTDiscard(ConfiguredColumn(context.CatalogTitlePageField, catalog, titleText), "else the first page");
+    ZTDiscard(MobileConfiguredColumn(context.CatalogTitlePageField, "kat", catalog, titleText), "else the first page");
     int32_t titlePage = 0;
     const int32_t found = MobileTitleDocument(documents, titleText, titlePage);
     const auto *title = found >= 0 ? dynamic_cast<const dokData *>(documents.GetAt(found)) : nullptr;
@@ -222,10 +210,11 @@ int32_t MobileExporter::BuildMediaOfCatalog(const MobileExportContext &context, 
     media.katvfrd = catalog.katvfrd;
     media.katvtod = catalog.katvtod;
     media.kattxtc = catalog.katinfc;
-    ZTDiscard(ConfiguredColumn(context.CatalogDetailTextField, catalog, media.kattxtc), "else the info text");
+    ZTDiscard(MobileConfiguredColumn(context.CatalogDetailTextField, "kat", catalog, media.kattxtc),
+              "else the info text");
 
     ZTWString name;
-    if (!ConfiguredColumn(context.CatalogDetailAssetField, catalog, name) || name.GetLength() == 0)
+    if (!MobileConfiguredColumn(context.CatalogDetailAssetField, "kat", catalog, name) || name.GetLength() == 0)
         return 0;
     const auto stage = [](int32_t rc) { return MobileExportStage(rc, MobileExportCodes::kErrProjectAssets); };
     ZTKeyArr found;

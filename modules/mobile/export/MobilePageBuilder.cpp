@@ -50,15 +50,6 @@
 namespace mobile_page_builder {
 
 constexpr int16_t kCatalogueTypeFields = 0;
-constexpr int32_t kMobileFlag = 0x40;
-
-const fdfData *Exported(const ZTObjArr &definitions, const std::string &column) {
-    const ZTWString name = ZTStringToWide(ZTString(column.c_str()), 0);
-    for (int32_t i = 0; i < definitions.GetCount(); ++i)
-        if (const auto *row = dynamic_cast<const fdfData *>(definitions.GetAt(i)); row && row->fdffldc == name)
-            return row->fdfflgi & kMobileFlag ? row : nullptr;
-    return nullptr;
-}
 
 ZTWString Wide(const std::string &text) {
     return ZTStringToWide(ZTString(text.c_str()), 0);
@@ -175,7 +166,7 @@ int32_t MobileExporter::BuildPageOfDocument(const Document &document, const Mobi
     LanguageMgr languages(factory);
     for (int n = 1; n <= 10; ++n) {
         const std::string column = "dokvf" + std::to_string(n) + "c";
-        const fdfData *definition = Exported(definitions, column);
+        const fdfData *definition = MobileExportedField(definitions, column);
         if (!definition)
             continue;
         const int32_t index = dok.FindColumn(column.c_str());
@@ -187,7 +178,7 @@ int32_t MobileExporter::BuildPageOfDocument(const Document &document, const Mobi
     }
     for (int n = 1; n <= 5; ++n) {
         const std::string column = "dpgvf" + std::to_string(n) + "c";
-        const fdfData *definition = Exported(definitions, column);
+        const fdfData *definition = MobileExportedField(definitions, column);
         if (!definition)
             continue;
         ZTWString label = languages.GetPageFieldTranslation(catalogType, dpgData().FindColumn(column.c_str()), language);

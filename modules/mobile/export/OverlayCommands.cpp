@@ -4,6 +4,7 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/MessageIds.h"
 #include "app/core/ModCompPtr.h"
+#include "app/core/NewItemLayer.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -129,25 +130,7 @@ double FromFixed(int32_t value) {
 }
 
 bool ChooseLayer(const IxUIDRef &document, ZTWString &name) {
-    LBArray2 names;
-    if (IxDocUtils::GetLayerNames(document, names) != 0)
-        return false;
-    const ZTWString *lockedOne = nullptr;
-    for (int32_t i = names.GetCount() - 1; i >= 0; --i) {
-        const ZTWString *layer = names.GetTextAt(i);
-        if (!layer || !IxDocUtils::IsLayerVisible(document, *layer))
-            continue;
-        if (!IxDocUtils::IsLayerLocked(document, *layer)) {
-            name = *layer;
-            return true;
-        }
-        if (!lockedOne)
-            lockedOne = layer;
-    }
-    if (!lockedOne)
-        return false;
-    name = *lockedOne;
-    return true;
+    return NewItemLayer::Choose(document, name);
 }
 
 int32_t ShapeFrame(IxBox &box, double width, double height) {
