@@ -16,8 +16,9 @@ HANDLE is the handle class (ending in "Ptr") that answers the contract I<CLASS> 
 app/contracts/I<CLASS>.h, or "-" for a module no code looks up. "given CLASS" hands the maker the
 module of that class, which must be made before it (at most eight classes are handed).
 
-A palette row with a handle ("palette NAME WINDOW-ID-BASE NUMBER") gives the palette the handle
-NAMEPtr, a PaletteHandle of that window id base and palette number (app/core/PalettePtr.h).
+A palette row with a handle ("palette NAME NUMBER") gives the palette the handle NAMEPtr, a
+PaletteHandle of the palette's window id (its window row in data/registry/PlugInIds.table) and
+palette number (app/core/PalettePtr.h).
 
 Written: DIR/include/app/core/ModuleIds.h (ModuleIds::k<CLASS>), one header per handle
 DIR/include/app/core/<HANDLE>.h, DIR/include/app/core/ModuleMakerSlots.h (the maker slots),

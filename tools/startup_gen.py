@@ -40,14 +40,15 @@ Every module.list below the --scan folders is merged in: one file per library th
         and the lists a provider fills. tools/modules_gen.py gives the columns and writes the
         table the menu reads.
     receiver CLASS [app|ref|ptr] [interactive] / receiver CLASS hand / menu NAME /
-    palette NAME [WINDOW-ID-BASE NUMBER]
+    palette NAME [NUMBER]
         An event receiver, menu or palette the module makes. tools/receivers_gen.py makes the
         receivers; a row marked "hand" names one the module's own code makes. A receiver's row
         gives what its constructor takes (the application, the module, a pointer to the module,
         or several of them in its order joined by commas: "ref,app") and whether it is made only
-        outside automation mode. A palette row with its window id base and its number in the
-        palette set gives the palette a handle NAMEPtr (tools/modules_gen.py writes
-        app/core/PaletteHandles.h); such a row may stand before the first module line.
+        outside automation mode. A palette row with its number in the palette set gives the
+        palette a handle NAMEPtr (tools/modules_gen.py writes app/core/PaletteHandles.h) on the
+        palette's window id, the `window` row of NAME in data/registry/PlugInIds.table; such a
+        row may stand before the first module line.
     fill ORDER SLOT PROVIDER HEADER
         A start-up slot the library fills, a row of the table as in hooks.list (the library is the
         file's).
@@ -165,6 +166,9 @@ MODULE_LIST = "module.list"
 # where); a handle row may stand before the file's first module line, for a palette of the
 # library that a module of another library makes.
 PALETTE_HANDLES = {}
+# The plug-in's id table, whose window rows give a palette handle its window id; read once a root.
+PLUGIN_IDS_TABLE = "data/registry/PlugInIds.table"
+WINDOW_IDS = {}
 MODULE_LISTS = ("core", "ui", "after", "made")
 # The header tools/modules_gen.py writes with the maker slot of every module start-up makes.
 MAKER_SLOTS_HEADER = "app/core/ModuleMakerSlots.h"
@@ -173,6 +177,22 @@ RECEIVER_ARGUMENTS = ("app", "ref", "ptr")
 # The rows of the application menu beside the menu rows: show/hide items, separators, submenus
 # and the lists a provider fills.
 MENU_ROW_KINDS = ("toggle", "separator", "submenu", "list")
+
+
+def window_ids(root):
+    """{name: id} of the id table's window rows under root; empty without a table."""
+    path = os.path.join(root, PLUGIN_IDS_TABLE)
+    key = os.path.abspath(path)
+    if key not in WINDOW_IDS:
+        ids = {}
+        if os.path.exists(path):
+            with open(path, encoding="utf-8") as rows:
+                for text in rows:
+                    fields = text.split("#", 1)[0].split()
+                    if len(fields) >= 3 and fields[0] == "window":
+                        ids[fields[2]] = int(fields[1], 0)
+        WINDOW_IDS[key] = ids
+    return WINDOW_IDS[key]
 
 
 def find_module_lists(root, scan):
@@ -265,15 +285,19 @@ def read_module_list(path, root):
                     module.receivers.append(fields[1])
                     module.receiver_rows.append((fields[1], where))
                     module.receiver_made.append((fields[1], where, argument, bool(rest)))
-            elif kind == "palette" and len(fields) == 4:
-                # A palette with its handle: its window id base and its number in the palette set.
-                try:
-                    base, number = int(fields[2], 0), int(fields[3])
-                except ValueError:
-                    errors.append("%s: expected 'palette NAME WINDOW-ID-BASE NUMBER'" % where)
+            elif kind == "palette" and len(fields) in (3, 4):
+                # A palette with its handle: its number in the palette set, on the window id the
+                # id table gives the palette.
+                if len(fields) == 4 or not fields[2].isdigit():
+                    errors.append("%s: expected 'palette NAME NUMBER' (the window id is the id table's)" % where)
                     continue
                 if not NAME.match(fields[1]):
                     errors.append("%s: palette %r is no C++ name" % (where, fields[1]))
+                    continue
+                number = int(fields[2])
+                base = window_ids(root).get(fields[1])
+                if base is None:
+                    errors.append("%s: palette %s has no window row in %s" % (where, fields[1], PLUGIN_IDS_TABLE))
                     continue
                 if module is not None:
                     module.palettes.append(fields[1])
@@ -309,7 +333,7 @@ def read_module_list(path, root):
             else:
                 errors.append("%s: expected 'library NAME', 'module ID CLASS LIST AT HANDLE [given CLASS]', 'sends|receives MESSAGE NAME PAYLOAD', "
                               "'receiver CLASS [app|ref|ptr] [interactive]', "
-                              "'menu|palette NAME', 'menu KEY MENU POSITION TEXT ENABLED HANDLER CALL ...', 'toggle|separator|submenu|list ...', 'palette NAME WINDOW-ID-BASE NUMBER' or 'fill ORDER SLOT PROVIDER HEADER'" % where)
+                              "'menu|palette NAME', 'menu KEY MENU POSITION TEXT ENABLED HANDLER CALL ...', 'toggle|separator|submenu|list ...', 'palette NAME NUMBER' or 'fill ORDER SLOT PROVIDER HEADER'" % where)
     if library is None:
         errors.append("%s: names no library" % relative)
     return modules, fills, errors

@@ -23,7 +23,7 @@ library app
 module 1013 ModConfig core 10 ModConfigPtr
 fill 3013 ModConfigMakerSlot MakeModConfig app/core/ModConfig.h
 module 1034 ModBoxUI ui 40 -
-palette PalBox 0xAD51C 55
+palette PalBox 55
 palette PalPreview
 fill 3034 ModBoxUIMakerSlot MakeModBoxUI app/core/ModBoxUI.h
 module 1022 ModAutomat after 60 ModAutomatPtr
@@ -31,7 +31,7 @@ fill 3022 ModAutomatMakerSlot MakeModAutomat app/core/ModAutomat.h
 """
 MODS_LIST = """\
 library modules_a
-palette PalList 0xAD4C9 1
+palette PalList 1
 module 1026 ModTable core 20 ModTablePtr
 fill 3026 ModTableMakerSlot MakeModTable modules/a/ModTable.h
 module 1027 ModTableUI ui 30 ModTableUIPtr given ModTable
@@ -40,9 +40,17 @@ module 1047 Helper made - HelperPtr
 """
 
 
-def run(folder, app_list, mods_list, mods_cmake=''):
+# The palettes' window ids come from the id table's window rows.
+IDS_TABLE = """\
+window 0xAD51C PalBox
+window 0xAD4C9 PalList
+window 0xAD4CA PalGrid
+"""
+
+
+def run(folder, app_list, mods_list, mods_cmake='', ids_table=IDS_TABLE):
     for relative, text in (('app/core/module.list', app_list), ('modules/a/module.list', mods_list),
-                           ('modules/a/CMakeLists.txt', mods_cmake)):
+                           ('modules/a/CMakeLists.txt', mods_cmake), ('data/registry/PlugInIds.table', ids_table)):
         path = os.path.join(folder, relative)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, 'w', encoding='utf-8') as f:
@@ -101,7 +109,7 @@ def check_good(failures):
             failures.append('maker slots: %s' % slots)
         handles = re.findall(r'^using (\w+) = PaletteHandle<(\w+), (\d+)>;$',
                              read(os.path.join(core, 'PaletteHandles.h')), re.MULTILINE)
-        # A palette row without window id base and number gives no handle.
+        # A palette row without a number gives no handle; a handle is on the palette's window id.
         if sorted(handles) != [('PalBoxPtr', '0xAD51C', '55'), ('PalListPtr', '0xAD4C9', '1')]:
             failures.append('palette handles: %s' % handles)
         if 'Helper' in read(os.path.join(out, 'src', 'ModuleFactoryTable.cpp')):
@@ -147,12 +155,14 @@ def check_refused(failures):
          app_file + ":4: the maker slot ModBoxUIMakerSlot is filled in " + mods_file),
         ('a palette handle named twice', APP_LIST, MODS_LIST.replace('PalList', 'PalBox'),
          mods_file + ':2: palette PalBox is used already (' + app_file + ':5)'),
-        ('two palette handles on one window id base', APP_LIST, MODS_LIST.replace('0xAD4C9', '0xAD51C'),
-         mods_file + ':2: window id base 0xAD51C is used already (' + app_file + ':5)'),
-        ('two palette handles with one palette number', APP_LIST, MODS_LIST.replace('0xAD4C9 1', '0xAD4C9 55'),
+        ('two palette handles with one palette number', APP_LIST, MODS_LIST.replace('PalList 1', 'PalList 55'),
          mods_file + ':2: palette number 55 is used already (' + app_file + ':5)'),
-        ('a palette handle of no number', APP_LIST.replace('0xAD51C 55', '0xAD51C fifty'), MODS_LIST,
-         app_file + ":5: expected 'palette NAME WINDOW-ID-BASE NUMBER'"),
+        ('a palette handle of no number', APP_LIST.replace('PalBox 55', 'PalBox fifty'), MODS_LIST,
+         app_file + ":5: expected 'palette NAME NUMBER' (the window id is the id table's)"),
+        ('a palette handle with its window id written out', APP_LIST.replace('PalBox 55', 'PalBox 0xAD51C 55'),
+         MODS_LIST, app_file + ":5: expected 'palette NAME NUMBER' (the window id is the id table's)"),
+        ('a palette handle without a window row', APP_LIST, MODS_LIST.replace('PalList 1', 'PalLost 1'),
+         mods_file + ':2: palette PalLost has no window row in data/registry/PlugInIds.table'),
         ('a module made at run time with a maker', APP_LIST,
          MODS_LIST + 'fill 3047 HelperMakerSlot MakeHelper modules/a/Helper.h\n',
          mods_file + ':7: Helper is made at run time, but'),
@@ -163,10 +173,13 @@ def check_refused(failures):
         ('a receiver call for a module without receiver rows', APP_LIST, MODS_LIST,
          mods_file + ':3: the receivers of ModTable are generated, but it has no receiver row to make',
          '# The receivers.\nvesk_module_receivers(modules_a ModTable)\n'),
+        ('two palette handles on one window id', APP_LIST, MODS_LIST,
+         mods_file + ':2: window id base 0xAD51C is used already (' + app_file + ':5)', '',
+         IDS_TABLE.replace('0xAD4C9 PalList', '0xAD51C PalList')),
     ]
-    for label, app_list, mods_list, message, cmake in cases:
+    for label, app_list, mods_list, message, cmake, *table in cases:
         with tempfile.TemporaryDirectory() as folder:
-            result, out = run(folder, app_list, mods_list, cmake)
+            result, out = run(folder, app_list, mods_list, cmake, *table)
             if result.returncode == 0:
                 failures.append('%s: accepted' % label)
             elif message not in result.stderr:
