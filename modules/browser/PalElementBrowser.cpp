@@ -23,6 +23,7 @@
 #include "modules/browser/GroupElementsTreeLoader.h"
 
 #include <algorithm>
+#include <iterator>
 #include <new>
 
 namespace pal_element_browser {
@@ -68,8 +69,32 @@ constexpr int32_t kSearchButtonTexts[5] = {Text(6, 1879), Text(6, 1880), Text(6,
 // Columns 8-10 of a criteria row: "Ignore case", "Add search criterion", "Remove search criterion".
 constexpr int32_t kRowButtonTexts[3] = {Text(6, 1848), Text(6, 1846), Text(6, 1847)};
 constexpr int32_t kRowButtonViews[3] = {10146, 10144, 10145};
-// The offset from the row's base id of columns 0-10; column 3 has its own range.
-constexpr int32_t kColumnOffsets[P::kColumns] = {0, 1, 2, -1, 3, 4, 6, 5, 7, 8, 9};
+// The offset from the row's kind popup of columns 0-10; column 3 has its own range. Row r's
+// controls sit 10 ids above row 0's, its kind label one id above row 0's.
+namespace V = view_pal_element_browser;
+constexpr int32_t kRowStride = 10;
+constexpr int32_t kColumnOffsets[P::kColumns] = {0,
+                                                 V::kRow0FirstLabel - V::kRow0Kind,
+                                                 V::kRow0First - V::kRow0Kind,
+                                                 -1,
+                                                 V::kRow0Second - V::kRow0Kind,
+                                                 V::kRow0Operator - V::kRow0Kind,
+                                                 V::kRow0Value - V::kRow0Kind,
+                                                 V::kRow0Text - V::kRow0Kind,
+                                                 V::kRow0IgnoreCase - V::kRow0Kind,
+                                                 V::kRow0Add - V::kRow0Kind,
+                                                 V::kRow0Remove - V::kRow0Kind};
+constexpr int32_t kRowKinds[] = {V::kRow0Kind, V::kRow1Kind, V::kRow2Kind, V::kRow3Kind,
+                                 V::kRow4Kind, V::kRow5Kind, V::kRow6Kind, V::kRow7Kind};
+constexpr int32_t kRowKindLabels[] = {V::kRow0KindLabel, V::kRow1KindLabel, V::kRow2KindLabel, V::kRow3KindLabel,
+                                      V::kRow4KindLabel, V::kRow5KindLabel, V::kRow6KindLabel, V::kRow7KindLabel};
+constexpr bool RowsEvenlySpaced() {
+    for (int32_t r = 0; r < P::kRows; ++r)
+        if (kRowKinds[r] != V::kRow0Kind + kRowStride * r || kRowKindLabels[r] != V::kRow0KindLabel + r)
+            return false;
+    return V::kRow7Remove == V::kRow7Kind + kColumnOffsets[10] && V::kRow7Text == V::kRow7Kind + kColumnOffsets[7];
+}
+static_assert(std::size(kRowKinds) == P::kRows && RowsEvenlySpaced());
 constexpr int32_t kCountOne = Text(6, 679), kCountMany = Text(6, 680);
 constexpr int32_t kTreeRange = 103;
 constexpr int32_t kGroupIcon = 23115, kGroupNodeKey = 3, kElementNodeKey = 3258;
@@ -114,8 +139,8 @@ int32_t PalElementBrowser::CriterionWidgetId(int32_t row, int32_t column) {
     if (row < 0 || row >= kRows || column < 0 || column >= kColumns)
         return 0;
     if (column == 3)
-        return view_pal_element_browser::kSecondLabelBase + row;
-    return view_pal_element_browser::kCriteriaBase + 10 * row + kColumnOffsets[column];
+        return view_pal_element_browser::kRow0KindLabel + row;
+    return view_pal_element_browser::kRow0Kind + kRowStride * row + kColumnOffsets[column];
 }
 
 int32_t PalElementBrowser::MakeControls() {
@@ -126,8 +151,9 @@ int32_t PalElementBrowser::MakeControls() {
         if (!(m_elementButtons[i] = MakePictureButton(this, kElementButtonEntries[i])))
             return ZTErr::ALLOCERR;
     m_treeSplitter = new (std::nothrow) IxSplitBar(this, view_pal_element_browser::kTreeSplitter);
-    m_groupTree = m_treeSplitter ? new (std::nothrow) IxTreeCtrl(this, view_pal_element_browser::kPanel) : nullptr;
-    m_separators[0] = m_groupTree ? new (std::nothrow) IxSplitBar(this, view_pal_element_browser::kSplitbar) : nullptr;
+    m_groupTree = m_treeSplitter ? new (std::nothrow) IxTreeCtrl(this, view_pal_element_browser::kGroupTree) : nullptr;
+    m_separators[0] =
+        m_groupTree ? new (std::nothrow) IxSplitBar(this, view_pal_element_browser::kSeparatorTop) : nullptr;
     m_separators[1] =
         m_separators[0] ? new (std::nothrow) IxSplitBar(this, view_pal_element_browser::kSeparatorBottom) : nullptr;
     if (!m_separators[1])
@@ -135,8 +161,9 @@ int32_t PalElementBrowser::MakeControls() {
     for (int32_t i = 0; i < 5; ++i)
         if (!(m_searchButtons[i] = new (std::nothrow) IxButton(this, kSearchButtonIds[i], kSearchButtonTexts[i])))
             return ZTErr::ALLOCERR;
-    m_searchName = new (std::nothrow) IxEdit(this, view_pal_element_browser::kEdit, 0);
-    m_savedSearches = m_searchName ? new (std::nothrow) IxPopup(this, view_pal_element_browser::kPopup) : nullptr;
+    m_searchName = new (std::nothrow) IxEdit(this, view_pal_element_browser::kSearchName, 0);
+    m_savedSearches =
+        m_searchName ? new (std::nothrow) IxPopup(this, view_pal_element_browser::kSavedSearches) : nullptr;
     m_criteriaSwitch = m_savedSearches ? MakePictureButton(this, kCriteriaSwitchEntry) : nullptr;
     if (!m_criteriaSwitch)
         return ZTErr::ALLOCERR;

@@ -81,7 +81,7 @@ int32_t PalElementBrowser::CanStartDrag(int32_t controlId) {
 
 void PalElementBrowser::FillDragData(int32_t controlId, IxStorageWriter &writer) {
     ModElementPtr module;
-    if (controlId == view_pal_element_browser::kResultList || controlId == view_pal_element_browser::kPanel) {
+    if (controlId == view_pal_element_browser::kResultList || controlId == view_pal_element_browser::kGroupTree) {
         ZTObjPtrArr selected;
         if (!m_resultData || m_resultData->GetSelectedElements(selected) != 0 || selected.GetCount() != 1)
             return;

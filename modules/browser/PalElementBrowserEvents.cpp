@@ -126,8 +126,8 @@ int32_t PalElementBrowser::RouteEvent(int32_t widgetId, int32_t event) {
     case view_pal_element_browser::kSave:
     case view_pal_element_browser::kDelete:
     case view_pal_element_browser::kReset:
-    case view_pal_element_browser::kEdit:
-    case view_pal_element_browser::kPopup:
+    case view_pal_element_browser::kSearchName:
+    case view_pal_element_browser::kSavedSearches:
         return RouteQueryEvent(widgetId);
     case view_pal_element_browser::kResultList:
         if (!m_resultData)
@@ -145,7 +145,7 @@ int32_t PalElementBrowser::RouteEvent(int32_t widgetId, int32_t event) {
             ZTDiscard(RebuildGroupTree(), "always 0");
         UpdateButtonStates();
         return 0;
-    case view_pal_element_browser::kPanel: {
+    case view_pal_element_browser::kGroupTree: {
         const int32_t rc = OnTreeSelection();
         UpdateButtonStates();
         return rc;

@@ -463,10 +463,10 @@ int32_t PalElementBrowser::RouteQueryEvent(int32_t widgetId) {
         SetUpCriteria(0);
         return 0;
     }
-    case view_pal_element_browser::kEdit:
+    case view_pal_element_browser::kSearchName:
         UpdateButtonStates();
         return 0;
-    case view_pal_element_browser::kPopup: {
+    case view_pal_element_browser::kSavedSearches: {
         const int32_t index = m_savedSearches ? m_savedSearches->GetSelectedIndex() : -1;
         if (index < 0 || index >= m_queryNames.GetCount())
             return 0;

@@ -17,10 +17,9 @@ class PalAttributeList : public InfoListPalette<PalAttributeList, AttributeListB
 public:
     static constexpr int32_t kWindowId = inid::kWindowPalAttributeList, kResourceId = view_article_attributes::kView,
                              kParentWindowId = 4001, kTitleTextId = (212 << 16) | 1, kConfigId = 9;
-    static constexpr int32_t kList = view_article_attributes::kPanel,
-                             kNewButton = view_article_attributes::kImagebutton,
-                             kEditButton = view_article_attributes::kImagebutton2,
-                             kDeleteButton = view_article_attributes::kImagebutton3;
+    static constexpr int32_t kList = view_article_attributes::kList, kNewButton = view_article_attributes::kNewButton,
+                             kEditButton = view_article_attributes::kEditButton,
+                             kDeleteButton = view_article_attributes::kDeleteButton;
     // "Are you sure you want to delete the article attribute? "
     static constexpr int32_t kDeleteQuestion = (6 << 16) | 745;
 

@@ -41,6 +41,17 @@
 
 namespace dlg_copy_from_template {
 
+// Each simple tab reaches its controls as its first label's id + PalTemplCopySimple's offsets.
+using S = PalTemplCopySimple;
+static_assert(view_table_formats::kAvailable == DlgCopyFromTemplate::kTableFormatsBase + S::kAvailable &&
+              view_table_formats::kRemoveAll == DlgCopyFromTemplate::kTableFormatsBase + S::kRemoveAll &&
+              view_colors::kSelected == DlgCopyFromTemplate::kColorsBase + S::kSelected &&
+              view_colors::kRemoveAll == DlgCopyFromTemplate::kColorsBase + S::kRemoveAll &&
+              view_table_styles::kAdd == DlgCopyFromTemplate::kTableStylesBase + S::kAdd &&
+              view_table_styles::kRemoveAll == DlgCopyFromTemplate::kTableStylesBase + S::kRemoveAll &&
+              view_cell_styles::kRemove == DlgCopyFromTemplate::kCellStylesBase + S::kRemove &&
+              view_cell_styles::kRemoveAll == DlgCopyFromTemplate::kCellStylesBase + S::kRemoveAll);
+
 constexpr int32_t kSourceText = 0x940002, kKindsTitle = 0x60702;
 constexpr int16_t kKindsWidth = 60;
 

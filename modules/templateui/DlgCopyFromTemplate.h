@@ -59,10 +59,10 @@ public:
                              kTableStylesTab = inid::kWindowPalTemplCopyTableStyles,
                              kCellStylesTab = inid::kWindowPalTemplCopyCellStyles;
     // The first widget of each simple tab.
-    static constexpr int32_t kTableFormatsBase = view_table_formats::kAvailable;
-    static constexpr int32_t kColorsBase = view_colors::kAvailable;
-    static constexpr int32_t kTableStylesBase = view_table_styles::kAvailable;
-    static constexpr int32_t kCellStylesBase = view_cell_styles::kAvailable;
+    static constexpr int32_t kTableFormatsBase = view_table_formats::kAvailableLabel;
+    static constexpr int32_t kColorsBase = view_colors::kAvailableLabel;
+    static constexpr int32_t kTableStylesBase = view_table_styles::kAvailableLabel;
+    static constexpr int32_t kCellStylesBase = view_cell_styles::kAvailableLabel;
     static constexpr int32_t kPageLayoutWarning = 0x6051C;
 
     // copier: the caller's, for the destination template; titleTextId 0 keeps the dialog's title.

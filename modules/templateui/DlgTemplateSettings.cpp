@@ -43,6 +43,15 @@ constexpr int32_t kGroups[][2] = {{view_pal_general_template_set::kPricePlacehol
                                   {view_pal_general_template_set::kDelimiterForNumericalValues, 0x830010},
                                   {view_pal_general_template_set::kEnumerationOfPositionNumbers, 0x830013},
                                   {view_pal_general_template_set::kStyleSheets, 0x830018}};
+// The twelve edits and their labels are reached as PriceFractionIs00<Label> + i, in the row's column order.
+static_assert(PalGeneralTemplateSet::kEditCount == 12 &&
+              view_pal_general_template_set::kPriceDecimalDelimiter ==
+                  view_pal_general_template_set::kPriceFractionIs00 + 3 &&
+              view_pal_general_template_set::kSeparator == view_pal_general_template_set::kPriceFractionIs00 + 7 &&
+              view_pal_general_template_set::kNumericThousandsDelimiter ==
+                  view_pal_general_template_set::kPriceFractionIs00 + 11 &&
+              view_pal_general_template_set::kNumericThousandsDelimiterLabel ==
+                  view_pal_general_template_set::kPriceFractionIs00Label + 11);
 constexpr int32_t kNoRangesText = 0x830017, kParagraphsText = 0x830019, kCharactersText = 0x83001A,
                   kCopyStylesText = 0x83001B, kMultilanguageText = 0x83001C;
 // The "is 0" and "is 00" columns are longer than the delimiters.
@@ -99,13 +108,13 @@ void PalGeneralTemplateSet::CreateControls() {
         controls.push_back(frame);
     }
     for (int32_t i = 0; i < kEditCount; ++i) {
-        m_edits[i] = new (std::nothrow) IxEdit(this, view_pal_general_template_set::kFractionIs00Edit + i, 0);
+        m_edits[i] = new (std::nothrow) IxEdit(this, view_pal_general_template_set::kPriceFractionIs00 + i, 0);
         complete = complete && m_edits[i];
         controls.push_back(m_edits[i]);
     }
     for (int32_t i = 0; i < kEditCount; ++i) {
-        auto *label =
-            new (std::nothrow) IxStaticText(this, view_pal_general_template_set::kFirstLabel + i, dts::kLabelTexts[i]);
+        auto *label = new (std::nothrow)
+            IxStaticText(this, view_pal_general_template_set::kPriceFractionIs00Label + i, dts::kLabelTexts[i]);
         complete = complete && label;
         controls.push_back(label);
     }
@@ -349,8 +358,8 @@ void PalGeneralTemplateSet::OnControlEvent(int32_t widgetId, int32_t) {
     if (widgetId == view_pal_general_template_set::kCopyStyleSheets) {
         if (const int32_t rc = CopyStyleSheets(); rc != 0)
             IxErrorAlert(rc);
-    } else if ((widgetId >= view_pal_general_template_set::kFractionIs00Edit &&
-                widgetId < view_pal_general_template_set::kFractionIs00Edit + kEditCount) ||
+    } else if ((widgetId >= view_pal_general_template_set::kPriceFractionIs00 &&
+                widgetId < view_pal_general_template_set::kPriceFractionIs00 + kEditCount) ||
                widgetId == view_pal_general_template_set::kDoNotUseRanges) {
         StoreRow();
     }

@@ -38,6 +38,12 @@ namespace pal_limit_text {
 
 constexpr int32_t kFaceBits[PalLimitText::kFaceButtons] = {0,     0x2,   0x1,   0x4,  0x1000, 0x200, 0x8,
                                                            0x10,  0x400, 0x800, 0x20, 0x40,   0x100};
+// The face buttons are reached as PlainFace + n in kFaceBits' order, the labels as ParagraphStyleLabel + i.
+static_assert(PalLimitText::kFaceButtons == 13 &&
+              view_pal_limit_text::kBoldFace == view_pal_limit_text::kPlainFace + 1 &&
+              view_pal_limit_text::kUnderlineFace == view_pal_limit_text::kPlainFace + 3 &&
+              view_pal_limit_text::kSuperiorFace == view_pal_limit_text::kPlainFace + 12 &&
+              view_pal_limit_text::kColumnsLabel == view_pal_limit_text::kParagraphStyleLabel + 9);
 constexpr int32_t kToolIcons[2] = {20855, 20860};
 constexpr int32_t kFaceIconBase = 20865;
 constexpr int32_t kNoneText = 0x60006;
@@ -110,8 +116,8 @@ void PalLimitText::CreateControls() {
     for (int32_t i = 0; i < 6 && made; ++i)
         made = (m_edits[i] = new (std::nothrow) IxEdit(this, kEditIds[i], 0));
     for (int32_t i = 0; i < kLabels && made; ++i)
-        made =
-            (m_labels[i] = new (std::nothrow) IxStaticText(this, view_pal_limit_text::kFirstLabel + i, kLabelTexts[i]));
+        made = (m_labels[i] = new (std::nothrow)
+                    IxStaticText(this, view_pal_limit_text::kParagraphStyleLabel + i, kLabelTexts[i]));
     if (!made) {
         IxErrorAlert(ZTErr::ALLOCERR);
         return;

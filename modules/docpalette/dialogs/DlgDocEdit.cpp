@@ -59,6 +59,11 @@
 
 namespace dlg_doc_edit {
 
+// The ten document fields are reached as Field1<Role> + r.
+namespace V = view_document_settings;
+static_assert(DlgDocEdit::kFieldCount == 10 && V::kField10Label == V::kField1Label + 9 &&
+              V::kField10Popup == V::kField1Popup + 9 && V::kField10Edit == V::kField1Edit + 9 &&
+              V::kField10Choose == V::kField1Choose + 9);
 constexpr int32_t kChooseText = 0x20026;
 constexpr int32_t kNoneText = 0x60007, kEmptyText = 0x60008, kNotDefinedText = 0x60009;
 constexpr int32_t kCustomEntry = 0x6072A, kMultipleEntry = 0x6072B, kMultipleTitle = 0x6072C,
@@ -165,18 +170,18 @@ ZTWString &DlgDocEdit::FreeField(dokData &row, int32_t index) {
 
 void DlgDocEdit::CreateControls() {
     using namespace dlg_doc_edit;
-    m_numberingPopup = new (std::nothrow) IxPopup(this, view_document_settings::kPopup);
+    m_numberingPopup = new (std::nothrow) IxPopup(this, view_document_settings::kNumbering);
     m_layoutPopup = new (std::nothrow) IxPopup(this, view_document_settings::kPageLayout);
     m_visiblePopup = new (std::nothrow) IxPopup(this, view_document_settings::kVisible);
-    m_name = new (std::nothrow) IxEdit(this, view_document_settings::kEdit, 0);
+    m_name = new (std::nothrow) IxEdit(this, view_document_settings::kName, 0);
     m_template = new (std::nothrow) IxEdit(this, view_document_settings::kTemplate, 0);
     m_resolution = new (std::nothrow) IxEdit(this, view_document_settings::kResolution, 0);
     m_info = new (std::nothrow) IxEdit(this, view_document_settings::kInfo, 0);
-    auto *choose = new (std::nothrow) IxButton(this, view_document_settings::kButton, kChooseText);
-    m_current = new (std::nothrow) IxCheckBox(this, view_document_settings::kCheck, 0x760004);
+    auto *choose = new (std::nothrow) IxButton(this, view_document_settings::kChooseTemplate, kChooseText);
+    m_current = new (std::nothrow) IxCheckBox(this, view_document_settings::kCurrent, 0x760004);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
-    IxControl *statics[] = {new (std::nothrow) IxStaticText(this, view_document_settings::kLabel, 0x760002),
+    IxControl *statics[] = {new (std::nothrow) IxStaticText(this, view_document_settings::kNameLabel, 0x760002),
                             new (std::nothrow) IxStaticText(this, view_document_settings::kTemplateLabel, 0x760005),
                             new (std::nothrow) IxStaticText(this, view_document_settings::kNumberingLabel, 0x760006),
                             new (std::nothrow) IxStaticText(this, view_document_settings::kPageLayoutLabel, 0x760007),
@@ -193,10 +198,10 @@ void DlgDocEdit::CreateControls() {
                                         statics[2], statics[3], statics[4], statics[5], statics[6], statics[7]})
                       : ZTErr::ALLOCERR;
     for (int32_t r = 0; rc == 0 && r < kFieldCount; ++r) {
-        m_popups[r] = new (std::nothrow) IxPopup(this, view_document_settings::kFirstPopup + r);
-        m_edits[r] = new (std::nothrow) IxEdit(this, view_document_settings::kFirstEdit + r, 0);
-        m_buttons[r] = new (std::nothrow) IxButton(this, view_document_settings::kFirstButton + r, kChooseText);
-        m_labels[r] = new (std::nothrow) IxStaticText(this, view_document_settings::kFirstLabel + r, 0);
+        m_popups[r] = new (std::nothrow) IxPopup(this, view_document_settings::kField1Popup + r);
+        m_edits[r] = new (std::nothrow) IxEdit(this, view_document_settings::kField1Edit + r, 0);
+        m_buttons[r] = new (std::nothrow) IxButton(this, view_document_settings::kField1Choose + r, kChooseText);
+        m_labels[r] = new (std::nothrow) IxStaticText(this, view_document_settings::kField1Label + r, 0);
         rc = m_popups[r] && m_edits[r] && m_buttons[r] && m_labels[r]
                  ? AttachControls({m_popups[r], m_edits[r], m_buttons[r], m_labels[r]})
                  : ZTErr::ALLOCERR;
@@ -287,7 +292,7 @@ int32_t DlgDocEdit::ReadDocument() {
         return rc;
     DocumentRightsMgr documentRights(factory);
     ComponentRightsMgr componentRights(factory);
-    EnableControl(view_document_settings::kButton,
+    EnableControl(view_document_settings::kChooseTemplate,
                   documentRights.MayCreateDocument(kavKeyObj(m_variant.dvakavkeyi)) ? 1 : 0);
     int32_t second = 0;
     m_numberingPopup->Enable(componentRights.MayModifyTextContent(documentKey, &second) ? 1 : 0);
@@ -548,7 +553,7 @@ void DlgDocEdit::ChooseValues(int32_t row) {
 void DlgDocEdit::OnControlEvent(int32_t widgetId, int32_t event) {
     if (!m_name)
         return;
-    if (widgetId == view_document_settings::kCheck) {
+    if (widgetId == view_document_settings::kCurrent) {
         m_results.makeCurrent = m_current->IsChecked() ? 1 : 0;
         if (m_results.makeCurrent && m_componentMerge) {
             DlgComponentMerge merge(m_results.transfer);
@@ -562,18 +567,18 @@ void DlgDocEdit::OnControlEvent(int32_t widgetId, int32_t event) {
         m_results.rasterKey = dde::SelectedKey(m_layoutPopup, m_rasters);
     } else if (widgetId == view_document_settings::kVisible) {
         m_results.visibleComponents = dde::SelectedKey(m_visiblePopup, m_visible);
-    } else if (widgetId == view_document_settings::kPopup) {
+    } else if (widgetId == view_document_settings::kNumbering) {
         m_results.document.dokpods = static_cast<int16_t>(dde::SelectedKey(m_numberingPopup, m_numbering));
     } else if (widgetId == view_document_settings::kInfo) {
         m_results.document.dokinfc = dde::EditText(m_info);
-    } else if (widgetId == view_document_settings::kEdit) {
+    } else if (widgetId == view_document_settings::kName) {
         m_results.variantName = dde::EditText(m_name);
-    } else if (widgetId == view_document_settings::kButton) {
+    } else if (widgetId == view_document_settings::kChooseTemplate) {
         ChooseTemplate();
-    } else if (const int32_t edit = widgetId - view_document_settings::kFirstEdit; edit >= 0 && edit < kFieldCount) {
+    } else if (const int32_t edit = widgetId - view_document_settings::kField1Edit; edit >= 0 && edit < kFieldCount) {
         if (event == 2)
             CommitEdit(edit);
-    } else if (const int32_t popup = widgetId - view_document_settings::kFirstPopup;
+    } else if (const int32_t popup = widgetId - view_document_settings::kField1Popup;
                popup >= 0 && popup < kFieldCount) {
         if (const fdfData *definition = Definition(popup)) {
             m_selected[popup] = m_popups[popup]->GetSelectedIndex();
@@ -590,7 +595,7 @@ void DlgDocEdit::OnControlEvent(int32_t widgetId, int32_t event) {
                 m_edits[popup]->SetText(ZTWString());
             }
         }
-    } else if (const int32_t button = widgetId - view_document_settings::kFirstButton;
+    } else if (const int32_t button = widgetId - view_document_settings::kField1Choose;
                button >= 0 && button < kFieldCount) {
         const fdfData *definition = Definition(button);
         if (definition && definition->fdftyps == 1 && definition->fdflens > dde::kLongText) {

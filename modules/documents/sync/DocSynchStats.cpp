@@ -40,6 +40,14 @@ int32_t CopiedCounterOf(int32_t classId) {
     }
 }
 
+// A counter's label and value are reached as ElementsCopied<Label> + counter.
+static_assert(view_dlg_doc_synch_stats::kLayoutFilesCopied ==
+                  view_dlg_doc_synch_stats::kElementsCopied + DocSynchStatsData::kLayoutFilesCopied &&
+              view_dlg_doc_synch_stats::kLayoutFilesCopiedLabel ==
+                  view_dlg_doc_synch_stats::kElementsCopiedLabel + DocSynchStatsData::kLayoutFilesCopied &&
+              view_dlg_doc_synch_stats::kArticleAttributesUpdated ==
+                  view_dlg_doc_synch_stats::kElementsCopied + DocSynchStatsData::kAttributesUpdated);
+
 constexpr int32_t Label(int32_t counter) {
     // 0xA60003 is not one of the labels: the second label is 0xA60004.
     return counter == 0 ? 0xA60002 : 0xA60003 + counter;
@@ -79,9 +87,9 @@ void DlgDocSynchStats::CreateControls() {
     if (!made(new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK)))
         return;
     for (int32_t i = 0; i < DocSynchStatsData::kCounterCount; ++i) {
-        if (!made(new (std::nothrow) IxStaticText(this, view_dlg_doc_synch_stats::kFirstLabel + i, Label(i))))
+        if (!made(new (std::nothrow) IxStaticText(this, view_dlg_doc_synch_stats::kElementsCopiedLabel + i, Label(i))))
             return;
-        m_values[i] = new (std::nothrow) IxStaticText(this, view_dlg_doc_synch_stats::kFirstValue + i, 0);
+        m_values[i] = new (std::nothrow) IxStaticText(this, view_dlg_doc_synch_stats::kElementsCopied + i, 0);
         if (!made(m_values[i])) {
             m_values[i] = nullptr;
             return;

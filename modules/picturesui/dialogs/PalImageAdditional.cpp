@@ -56,6 +56,11 @@ int32_t CurrentLanguage() {
 constexpr int32_t kLabels[3][2] = {{view_pal_image_additional::kVisibleFor, 0x6C001D},
                                    {view_pal_image_additional::kEditableBy, 0x6C001E},
                                    {view_pal_image_additional::kClusters, 0x6C0020}};
+// The ten user fields are reached as Field1<Role> + i.
+namespace V = view_pal_image_additional;
+static_assert(PalImageAdditional::kFieldCount == 10 && V::kField10Label == V::kField1Label + 9 &&
+              V::kField10Edit == V::kField1Edit + 9 && V::kField10Popup == V::kField1Popup + 9 &&
+              V::kField10More == V::kField1More + 9);
 constexpr int32_t kMoreText = 0x20026, kEmptyText = 0x60008, kCustomText = 0x6072A, kMultipleText = 0x6072B;
 // The multiple choice: "Multiple values", its introduction and the column "Value".
 constexpr int32_t kMultipleTitle = (6 << 16) | 1836, kMultipleIntro = (6 << 16) | 1837, kValueColumn = (6 << 16) | 34;
@@ -134,21 +139,21 @@ void PalImageAdditional::CreateControls() {
     }
     const int32_t edits[3] = {view_pal_image_additional::kVisibleForEdit, view_pal_image_additional::kEditableByEdit,
                               view_pal_image_additional::kClustersEdit};
-    const int32_t buttons[3] = {view_pal_image_additional::kButton, view_pal_image_additional::kEditingButton,
+    const int32_t buttons[3] = {view_pal_image_additional::kVisibleForButton, view_pal_image_additional::kEditingButton,
                                 view_pal_image_additional::kClusterButton};
     for (int32_t i = 0; i < 3; ++i)
         keep(m_assignEdits[i] = new (std::nothrow) IxEdit(this, edits[i], 0));
     for (int32_t i = 0; i < 3; ++i)
         keep(m_assignButtons[i] = new (std::nothrow) IxButton(this, buttons[i], pia::kMoreText));
     for (int32_t i = 0; i < kFieldCount; ++i)
-        keep(m_labels[i] = new (std::nothrow) IxStaticText(this, view_pal_image_additional::kLabel + i, 0));
+        keep(m_labels[i] = new (std::nothrow) IxStaticText(this, view_pal_image_additional::kField1Label + i, 0));
     for (int32_t i = 0; i < kFieldCount; ++i)
-        keep(m_edits[i] = new (std::nothrow) IxEdit(this, view_pal_image_additional::kEdit + i, 0));
+        keep(m_edits[i] = new (std::nothrow) IxEdit(this, view_pal_image_additional::kField1Edit + i, 0));
     for (int32_t i = 0; i < kFieldCount; ++i)
         keep(m_buttons[i] =
-                 new (std::nothrow) IxButton(this, view_pal_image_additional::kFirstButton + i, pia::kMoreText));
+                 new (std::nothrow) IxButton(this, view_pal_image_additional::kField1More + i, pia::kMoreText));
     for (int32_t i = 0; i < kFieldCount; ++i)
-        keep(m_popupControls[i] = new (std::nothrow) IxPopup(this, view_pal_image_additional::kPopup + i));
+        keep(m_popupControls[i] = new (std::nothrow) IxPopup(this, view_pal_image_additional::kField1Popup + i));
     int32_t rc = complete ? 0 : ZTErr::ALLOCERR;
     for (IxControl *control : controls)
         if (rc == 0)
@@ -427,18 +432,18 @@ int32_t PalImageAdditional::ChooseClusters() {
 
 void PalImageAdditional::OnControlEvent(int32_t widgetId, int32_t) {
     int32_t rc = 0;
-    if (widgetId == view_pal_image_additional::kButton)
+    if (widgetId == view_pal_image_additional::kVisibleForButton)
         rc = ChooseGroups(m_visible, m_assignEdits[0]);
     else if (widgetId == view_pal_image_additional::kEditingButton)
         rc = ChooseGroups(m_editing, m_assignEdits[1]);
     else if (widgetId == view_pal_image_additional::kClusterButton)
         rc = ChooseClusters();
-    else if (widgetId >= view_pal_image_additional::kFirstButton &&
-             widgetId < view_pal_image_additional::kFirstButton + kFieldCount)
-        rc = EditLongText(widgetId - view_pal_image_additional::kFirstButton);
-    else if (widgetId >= view_pal_image_additional::kPopup &&
-             widgetId < view_pal_image_additional::kPopup + kFieldCount)
-        rc = PopupChanged(widgetId - view_pal_image_additional::kPopup);
+    else if (widgetId >= view_pal_image_additional::kField1More &&
+             widgetId < view_pal_image_additional::kField1More + kFieldCount)
+        rc = EditLongText(widgetId - view_pal_image_additional::kField1More);
+    else if (widgetId >= view_pal_image_additional::kField1Popup &&
+             widgetId < view_pal_image_additional::kField1Popup + kFieldCount)
+        rc = PopupChanged(widgetId - view_pal_image_additional::kField1Popup);
     if (rc != 0)
         IxErrorAlert(rc);
 }

@@ -46,6 +46,13 @@ constexpr std::pair<int32_t, int32_t> kLabels[] = {{view_pal_rkp_basic::kCopyTex
                                                    {view_pal_rkp_basic::kAdaptability, 0x820023},
                                                    {view_pal_rkp_basic::kHorizontalOffset, 0x82001E},
                                                    {view_pal_rkp_basic::kVerticalOffset, 0x82001F}};
+// The alignment buttons are reached as AlignHorizontalTopLeft + index (bit 0 vertical, bit 1 from the
+// right, bit 2 from the bottom), the four separators as SeparatorArrange + i.
+static_assert(RkpBasicOptions::kAlignmentButtons == 8 &&
+              view_pal_rkp_basic::kAlignVerticalTopRight == view_pal_rkp_basic::kAlignHorizontalTopLeft + 3 &&
+              view_pal_rkp_basic::kAlignHorizontalBottomLeft == view_pal_rkp_basic::kAlignHorizontalTopLeft + 4 &&
+              view_pal_rkp_basic::kAlignVerticalBottomRight == view_pal_rkp_basic::kAlignHorizontalTopLeft + 7 &&
+              view_pal_rkp_basic::kSeparatorIgnoreUnplaced == view_pal_rkp_basic::kSeparatorArrange + 3);
 constexpr int32_t kAlignmentText = 0x820051;
 constexpr int32_t kUnitTexts[] = {0x60569, 0x6056C, 0x6056D};
 constexpr int32_t kButtonSize = 32;
@@ -73,12 +80,13 @@ void PalRkpBasic::CreateControls() {
         add(new (std::nothrow) IxStaticText(this, id, text));
     add(new (std::nothrow) IxEdit(this, view_pal_rkp_basic::kHorizontalOffsetEdit, 0));
     add(new (std::nothrow) IxEdit(this, view_pal_rkp_basic::kVerticalOffsetEdit, 0));
-    add(new (std::nothrow) IxPopup(this, view_pal_rkp_basic::kPopup));
+    add(new (std::nothrow) IxPopup(this, view_pal_rkp_basic::kHorizontalUnit));
     add(new (std::nothrow) IxPopup(this, view_pal_rkp_basic::kVerticalUnit));
     for (int32_t i = 0; i < 4; ++i)
-        add(new (std::nothrow) IxSplitBar(this, view_pal_rkp_basic::kSplitbar + i));
+        add(new (std::nothrow) IxSplitBar(this, view_pal_rkp_basic::kSeparatorArrange + i));
     for (int32_t i = 0; i < RkpBasicOptions::kAlignmentButtons; ++i)
-        add(new (std::nothrow) IxImageButton(this, view_pal_rkp_basic::kFirstAlignment + i, prb::kAlignmentText, 0));
+        add(new (std::nothrow)
+                IxImageButton(this, view_pal_rkp_basic::kAlignHorizontalTopLeft + i, prb::kAlignmentText, 0));
     m_createResult = made ? 0 : ZTErr::ALLOCERR;
     for (IxControl *control : controls)
         if (m_createResult == 0)
@@ -97,11 +105,11 @@ void PalRkpBasic::InitControls() {
             IxErrorAlert(rc);
             return;
         }
-    for (int32_t id : {view_pal_rkp_basic::kPopup, view_pal_rkp_basic::kVerticalUnit})
+    for (int32_t id : {view_pal_rkp_basic::kHorizontalUnit, view_pal_rkp_basic::kVerticalUnit})
         if (auto *popup = static_cast<IxPopup *>(GetControlManager().FindControl(id)))
             popup->SetItems(m_units, 0);
     for (int32_t i = 0; i < RkpBasicOptions::kAlignmentButtons; ++i)
-        if (IxControl *button = GetControlManager().FindControl(view_pal_rkp_basic::kFirstAlignment + i))
+        if (IxControl *button = GetControlManager().FindControl(view_pal_rkp_basic::kAlignHorizontalTopLeft + i))
             button->SetSize(prb::kButtonSize, prb::kButtonSize);
     // The editor may have handed the component before the page had its controls.
     if (m_row)
@@ -166,8 +174,8 @@ void PalRkpBasic::UpdateAlignmentIcons() {
     if (!m_controls)
         return;
     for (int32_t i = 0; i < RkpBasicOptions::kAlignmentButtons; ++i)
-        if (auto *button =
-                static_cast<IxImageButton *>(GetControlManager().FindControl(view_pal_rkp_basic::kFirstAlignment + i)))
+        if (auto *button = static_cast<IxImageButton *>(
+                GetControlManager().FindControl(view_pal_rkp_basic::kAlignHorizontalTopLeft + i)))
             button->SetValue(RkpBasicOptions::AlignmentPicture(i, m_state.multiline, i == m_state.alignment));
 }
 
@@ -190,7 +198,7 @@ void PalRkpBasic::UpdateControls() {
     EnableControl(view_pal_rkp_basic::kStackComponents, on.stack ? 1 : 0);
     EnableControl(view_pal_rkp_basic::kMultiline, on.alignment ? 1 : 0);
     for (int32_t i = 0; i < RkpBasicOptions::kAlignmentButtons; ++i)
-        EnableControl(view_pal_rkp_basic::kFirstAlignment + i, on.alignment ? 1 : 0);
+        EnableControl(view_pal_rkp_basic::kAlignHorizontalTopLeft + i, on.alignment ? 1 : 0);
     EnableControl(view_pal_rkp_basic::kCreateIfNeeded, on.copyText ? 1 : 0);
     EnableControl(view_pal_rkp_basic::kArrangeMatching, on.copyText ? 1 : 0);
     EnableControl(view_pal_rkp_basic::kPosition, on.adaptability ? 1 : 0);
@@ -200,8 +208,8 @@ void PalRkpBasic::UpdateControls() {
 void PalRkpBasic::TakeOffset(bool horizontal, bool unitChanged) {
     auto *edit = static_cast<IxEdit *>(GetControlManager().FindControl(
         horizontal ? view_pal_rkp_basic::kHorizontalOffsetEdit : view_pal_rkp_basic::kVerticalOffsetEdit));
-    auto *popup = static_cast<IxPopup *>(
-        GetControlManager().FindControl(horizontal ? view_pal_rkp_basic::kPopup : view_pal_rkp_basic::kVerticalUnit));
+    auto *popup = static_cast<IxPopup *>(GetControlManager().FindControl(
+        horizontal ? view_pal_rkp_basic::kHorizontalUnit : view_pal_rkp_basic::kVerticalUnit));
     if (!edit || !popup || !m_row)
         return;
     int32_t &unit = horizontal ? m_horizontalUnit : m_verticalUnit;
@@ -254,9 +262,9 @@ void PalRkpBasic::OnControlEvent(int32_t widgetId, int32_t event) {
         UpdateAlignmentIcons();
         ApplyArrangement();
         break;
-    case view_pal_rkp_basic::kPopup:
+    case view_pal_rkp_basic::kHorizontalUnit:
     case view_pal_rkp_basic::kVerticalUnit:
-        TakeOffset(widgetId == view_pal_rkp_basic::kPopup, true);
+        TakeOffset(widgetId == view_pal_rkp_basic::kHorizontalUnit, true);
         break;
     case view_pal_rkp_basic::kHorizontalOffsetEdit:
     case view_pal_rkp_basic::kVerticalOffsetEdit:
@@ -271,9 +279,9 @@ void PalRkpBasic::OnControlEvent(int32_t widgetId, int32_t event) {
         prb::Put(*m_row, RkpBasicOptions::kCopyTextNotArranged, !checked);
         break;
     default:
-        if (widgetId >= view_pal_rkp_basic::kFirstAlignment &&
-            widgetId < view_pal_rkp_basic::kFirstAlignment + RkpBasicOptions::kAlignmentButtons) {
-            m_state.alignment = widgetId - view_pal_rkp_basic::kFirstAlignment;
+        if (widgetId >= view_pal_rkp_basic::kAlignHorizontalTopLeft &&
+            widgetId < view_pal_rkp_basic::kAlignHorizontalTopLeft + RkpBasicOptions::kAlignmentButtons) {
+            m_state.alignment = widgetId - view_pal_rkp_basic::kAlignHorizontalTopLeft;
             ApplyArrangement();
             UpdateAlignmentIcons();
             break;
@@ -297,7 +305,7 @@ void PalRkpBasic::OnControlEvent(int32_t widgetId, int32_t event) {
 void PalRkpBasic::Resize(int32_t width, int32_t height) {
     SetSize(width, height);
     for (int32_t i = 0; m_controls && i < 4; ++i)
-        if (IxControl *line = GetControlManager().FindControl(view_pal_rkp_basic::kSplitbar + i))
+        if (IxControl *line = GetControlManager().FindControl(view_pal_rkp_basic::kSeparatorArrange + i))
             line->SetSize(width - 16, 1);
 }
 

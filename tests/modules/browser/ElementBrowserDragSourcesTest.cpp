@@ -208,7 +208,7 @@ TEST_F(ElementBrowserDragSourcesTest, OneFoundElementIsDraggedAsAFiftyPointFrame
     ASSERT_EQ(palette->GetTreeData()->GetSelectedElementKeys(inTree, 0), 0);
     ASSERT_EQ(inTree.GetCount(), 1);
     EXPECT_EQ(static_cast<const proKeyObj *>(inTree.GetAt(0))->prokeyi, kElement);
-    for (int32_t control : {view_pal_element_browser::kResultList, view_pal_element_browser::kPanel}) {
+    for (int32_t control : {view_pal_element_browser::kResultList, view_pal_element_browser::kGroupTree}) {
         module.SetDragBounds(ZTRealRect());
         const Drag drag = DragFrom(control);
         EXPECT_EQ(drag.started, 1) << control;
@@ -224,7 +224,7 @@ TEST_F(ElementBrowserDragSourcesTest, OneFoundElementIsDraggedAsAFiftyPointFrame
 
     // Without a front database document nothing is dragged from anywhere.
     g_dragFront = nullptr;
-    for (int32_t control : {view_pal_element_browser::kResultList, view_pal_element_browser::kPanel,
+    for (int32_t control : {view_pal_element_browser::kResultList, view_pal_element_browser::kGroupTree,
                             view_pal_element_browser::kComponentList, view_pal_element_browser::kThumbnails}) {
         const Drag drag = DragFrom(control);
         EXPECT_EQ(drag.started, 0) << control;

@@ -236,7 +236,7 @@ TEST_F(PalElementBrowserTest, TheLayoutPutsTheRowsBelowTheButtonBarAndTheSwitche
     IxPaletteConfig *config = palette->GetPaletteConfig();
     ASSERT_NE(config, nullptr);
     IxControlManager &controls = palette->GetControlManager();
-    IxControl *tree = controls.FindControl(view_pal_element_browser::kPanel);
+    IxControl *tree = controls.FindControl(view_pal_element_browser::kGroupTree);
     ASSERT_NE(tree, nullptr);
     for (const int32_t width : {520, 700}) {
         int32_t w = 0, h = 0;
@@ -273,7 +273,7 @@ TEST_F(PalElementBrowserTest, TheLayoutPutsTheRowsBelowTheButtonBarAndTheSwitche
 TEST_F(PalElementBrowserTest, ShowingAndHidingTheCriteriaMovesTheResultZoneAndRestoresTheHeight) {
     ASSERT_NO_FATAL_FAILURE(Build());
     IxControlManager &controls = palette->GetControlManager();
-    IxControl *tree = controls.FindControl(view_pal_element_browser::kPanel);
+    IxControl *tree = controls.FindControl(view_pal_element_browser::kGroupTree);
     IxControl *list = controls.FindControl(view_pal_element_browser::kResultList);
     IxControl *components = controls.FindControl(view_pal_element_browser::kComponentList);
     ASSERT_TRUE(tree && list && components);
@@ -339,7 +339,7 @@ Frame FrameOf(IxControl *control) {
 TEST_F(PalElementBrowserTest, TheSettingsShowTheDetailsAndPlaceTheTreeSplitterWithinItsBounds) {
     ASSERT_NO_FATAL_FAILURE(Build());
     IxControlManager &controls = palette->GetControlManager();
-    IxControl *tree = controls.FindControl(view_pal_element_browser::kPanel);
+    IxControl *tree = controls.FindControl(view_pal_element_browser::kGroupTree);
     IxControl *bar = controls.FindControl(view_pal_element_browser::kTreeSplitter);
     IxControl *list = controls.FindControl(view_pal_element_browser::kResultList);
     int32_t width = 0, height = 0;
@@ -466,7 +466,7 @@ TEST_F(PalElementBrowserTest, MovedSplitBarsMoveTheirNeighbours) {
     settings.values = {{u"ShowComponentList", u"1"}, {u"ShowThumbnailList", u"1"}};
     palette->LoadSettings(settings);
     IxControlManager &controls = palette->GetControlManager();
-    IxControl *tree = controls.FindControl(view_pal_element_browser::kPanel);
+    IxControl *tree = controls.FindControl(view_pal_element_browser::kGroupTree);
     IxControl *list = controls.FindControl(view_pal_element_browser::kResultList);
     IxControl *components = controls.FindControl(view_pal_element_browser::kComponentList);
     IxControl *thumbs = controls.FindControl(view_pal_element_browser::kThumbnails);
@@ -710,7 +710,8 @@ TEST_F(PalElementBrowserRowsTest, ResettingTheCriteriaAtLogoutHidesThemAndTheZon
                   palette->GetControlManager().FindControl(view_pal_element_browser::kCriteriaSwitch))
                   ->GetValue(),
               P::kCriteriaClosedIcon);
-    EXPECT_EQ(Top(palette->GetControlManager().FindControl(view_pal_element_browser::kPanel)), palette->GetResultTop());
+    EXPECT_EQ(Top(palette->GetControlManager().FindControl(view_pal_element_browser::kGroupTree)),
+              palette->GetResultTop());
     EXPECT_FALSE(Widget(P::CriterionWidgetId(1, 0))->IsVisible(true));
 
     // A single project type is implicit: two rows stay in use.
@@ -1088,14 +1089,14 @@ std::vector<std::pair<int32_t, int32_t>> EnabledOf(PalElementBrowser &palette, c
 }
 
 TEST_F(PalElementBrowserFindTest, TheButtonsFollowTheLoginTheResultsAndTheSelection) {
-    const std::vector<int32_t> ids{view_pal_element_browser::kEditElement,  view_pal_element_browser::kFind,
-                                   view_pal_element_browser::kLightTable,   view_pal_element_browser::kSelectAll,
-                                   view_pal_element_browser::kCopyElements, view_pal_element_browser::kProjectElements,
-                                   view_pal_element_browser::kElementLink,  view_pal_element_browser::kCriteriaSwitch,
-                                   view_pal_element_browser::kPrevious,     view_pal_element_browser::kNext,
-                                   view_pal_element_browser::kSave,         view_pal_element_browser::kDelete,
-                                   view_pal_element_browser::kReset,        view_pal_element_browser::kEdit,
-                                   view_pal_element_browser::kPopup,        view_pal_element_browser::kListSwitch,
+    const std::vector<int32_t> ids{view_pal_element_browser::kEditElement,   view_pal_element_browser::kFind,
+                                   view_pal_element_browser::kLightTable,    view_pal_element_browser::kSelectAll,
+                                   view_pal_element_browser::kCopyElements,  view_pal_element_browser::kProjectElements,
+                                   view_pal_element_browser::kElementLink,   view_pal_element_browser::kCriteriaSwitch,
+                                   view_pal_element_browser::kPrevious,      view_pal_element_browser::kNext,
+                                   view_pal_element_browser::kSave,          view_pal_element_browser::kDelete,
+                                   view_pal_element_browser::kReset,         view_pal_element_browser::kSearchName,
+                                   view_pal_element_browser::kSavedSearches, view_pal_element_browser::kListSwitch,
                                    view_pal_element_browser::kThumbSwitch};
     using Row = std::vector<std::pair<int32_t, int32_t>>;
     auto expect = [&](std::initializer_list<int32_t> flags) {
@@ -1218,7 +1219,7 @@ TEST_F(PalElementBrowserFindTest, DragsCarryOneElementOrTheSelectedComponentsAsT
     const proKeyObj rose = palette->GetCurrentElement();
     ASSERT_EQ(rose.prokeyi, 2001);
     ASSERT_EQ(rose.prokavkeyi, 100);
-    for (int32_t control : {view_pal_element_browser::kResultList, view_pal_element_browser::kPanel,
+    for (int32_t control : {view_pal_element_browser::kResultList, view_pal_element_browser::kGroupTree,
                             view_pal_element_browser::kComponentList, view_pal_element_browser::kThumbnails})
         EXPECT_EQ(palette->CanStartDrag(control), 0) << control;
 
@@ -1229,7 +1230,7 @@ TEST_F(PalElementBrowserFindTest, DragsCarryOneElementOrTheSelectedComponentsAsT
     ASSERT_EQ(module.GetDragBounds(bounds), 0);
     EXPECT_EQ(bounds.Width(), 50.0);
     EXPECT_EQ(bounds.Height(), 50.0);
-    EXPECT_EQ(DragOf(*palette, view_pal_element_browser::kPanel).kind, 23);
+    EXPECT_EQ(DragOf(*palette, view_pal_element_browser::kGroupTree).kind, 23);
     EXPECT_EQ(DragOf(*palette, view_pal_element_browser::kCriteriaSwitch).kind, 0);
     provider->SelectRow(1 - roses, 0, 1, 1);
     EXPECT_EQ(DragOf(*palette, view_pal_element_browser::kResultList).kind, 0) << "two elements";
@@ -1639,10 +1640,11 @@ protected:
         return out;
     }
     void TypeName(const char16_t *text) {
-        auto *edit = static_cast<IxEdit *>(palette->GetControlManager().FindControl(view_pal_element_browser::kEdit));
+        auto *edit =
+            static_cast<IxEdit *>(palette->GetControlManager().FindControl(view_pal_element_browser::kSearchName));
         ASSERT_NE(edit, nullptr);
         edit->SetText(ZTWString(text));
-        palette->OnControlEvent(view_pal_element_browser::kEdit, 0);
+        palette->OnControlEvent(view_pal_element_browser::kSearchName, 0);
     }
     int32_t Enabled(int32_t id) { return palette->GetControlManager().FindControl(id)->IsEnabled(); }
 
@@ -1662,10 +1664,11 @@ TEST_F(PalElementBrowserQueryTest, ASavedSearchComesBackFromThePopupAfterAReset)
     EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
     ASSERT_EQ(palette->GetQueryNames().GetCount(), 1);
     EXPECT_EQ(*palette->GetQueryNames().GetTextAt(0), ZTWString(u"Roses"));
-    auto *popup = static_cast<IxPopup *>(palette->GetControlManager().FindControl(view_pal_element_browser::kPopup));
+    auto *popup =
+        static_cast<IxPopup *>(palette->GetControlManager().FindControl(view_pal_element_browser::kSavedSearches));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->GetCount(), 1);
-    EXPECT_EQ(Enabled(view_pal_element_browser::kPopup), 1);
+    EXPECT_EQ(Enabled(view_pal_element_browser::kSavedSearches), 1);
 
     // Reset: empty rows, not the last search run; the saved one is chosen from the popup.
     palette->OnControlEvent(view_pal_element_browser::kReset, 0);
@@ -1673,10 +1676,11 @@ TEST_F(PalElementBrowserQueryTest, ASavedSearchComesBackFromThePopupAfterAReset)
     EXPECT_TRUE(palette->GetCriteria().Row(1).text.IsEmpty());
     TypeName(u"");
     popup->SetSelectedIndex(0);
-    palette->OnControlEvent(view_pal_element_browser::kPopup, 0);
+    palette->OnControlEvent(view_pal_element_browser::kSavedSearches, 0);
     EXPECT_EQ(RowTexts(), saved);
     ZTWString typed;
-    static_cast<IxEdit *>(palette->GetControlManager().FindControl(view_pal_element_browser::kEdit))->GetText(typed);
+    static_cast<IxEdit *>(palette->GetControlManager().FindControl(view_pal_element_browser::kSearchName))
+        ->GetText(typed);
     EXPECT_EQ(typed, ZTWString(u"Roses"));
 
     // A name that would split the list of names is refused; nothing stored changes.
@@ -1689,7 +1693,7 @@ TEST_F(PalElementBrowserQueryTest, ASavedSearchComesBackFromThePopupAfterAReset)
     TypeName(u"Roses");
     palette->OnControlEvent(view_pal_element_browser::kDelete, 0);
     EXPECT_EQ(palette->GetQueryNames().GetCount(), 0);
-    EXPECT_EQ(Enabled(view_pal_element_browser::kPopup), 0);
+    EXPECT_EQ(Enabled(view_pal_element_browser::kSavedSearches), 0);
 
     // Rows stored under a name that is not listed are deleted all the same.
     {

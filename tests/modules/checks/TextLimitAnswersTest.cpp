@@ -532,8 +532,8 @@ TEST_F(TextLimitAnswersTest, ThePaletteOffersTheFramesAllowedStylesAndItsGeometr
     EXPECT_EQ(Shown(view_pal_limit_text::kEditX), u"40.000 pt");
     EXPECT_EQ(Shown(view_pal_limit_text::kEditColumns), u"1");
     EXPECT_TRUE(Enabled(view_pal_limit_text::kParagraphStyle));
-    EXPECT_TRUE(Enabled(view_pal_limit_text::kPlainFace + 1)) << "B allowed";
-    EXPECT_FALSE(Enabled(view_pal_limit_text::kPlainFace + 3)) << "U forbidden";
+    EXPECT_TRUE(Enabled(view_pal_limit_text::kBoldFace)) << "B allowed";
+    EXPECT_FALSE(Enabled(view_pal_limit_text::kUnderlineFace)) << "U forbidden";
 
     // Geometry on the page with three decimals; no definition and no restriction keep it editable.
     ASSERT_EQ(palette.OnSelectionChanged(undefinedFrame), 0);

@@ -163,26 +163,26 @@ TEST_F(DlgDocEditTest, TheRowsShowTheDocumentAndOkWaitsForTheMandatoryFieldThenH
     size_t capped = 0;
     DlgDocEdit dialog(&ui.app);
     ui.Step([&](IWindow *window) {
-        name = uidialoghost::TextOf(window, view_document_settings::kEdit);
+        name = uidialoghost::TextOf(window, view_document_settings::kName);
         templ = uidialoghost::TextOf(window, view_document_settings::kTemplate);
         resolution = uidialoghost::TextOf(window, view_document_settings::kResolution);
         for (int32_t r = 0; r < 4; ++r)
-            labels.push_back(uidialoghost::TextOf(window, view_document_settings::kFirstLabel + r));
-        ownValue = uidialoghost::TextOf(window, view_document_settings::kFirstEdit + 2);
-        ownValueEnabled = uidialoghost::Enabled(window, view_document_settings::kFirstEdit + 2);
-        row4Popup = uidialoghost::Shown(window, view_document_settings::kFirstPopup + 3);
+            labels.push_back(uidialoghost::TextOf(window, view_document_settings::kField1Label + r));
+        ownValue = uidialoghost::TextOf(window, view_document_settings::kField1Edit + 2);
+        ownValueEnabled = uidialoghost::Enabled(window, view_document_settings::kField1Edit + 2);
+        row4Popup = uidialoghost::Shown(window, view_document_settings::kField1Popup + 3);
         ok.push_back(uidialoghost::Enabled(window, uitesthooks::kOk));
-        hostsim::user::Type(window, view_document_settings::kFirstEdit, u"Spring sale");
+        hostsim::user::Type(window, view_document_settings::kField1Edit, u"Spring sale");
         ok.push_back(uidialoghost::Enabled(window, uitesthooks::kOk));
-        hostsim::user::Type(window, view_document_settings::kEdit, u"");
+        hostsim::user::Type(window, view_document_settings::kName, u"");
         ok.push_back(uidialoghost::Enabled(window, uitesthooks::kOk));
         // The edit takes 40 characters at most.
-        hostsim::user::Type(window, view_document_settings::kEdit, std::u16string(41, u'n'));
-        capped = uidialoghost::TextOf(window, view_document_settings::kEdit).size();
-        hostsim::user::Type(window, view_document_settings::kEdit, u"North cover two");
+        hostsim::user::Type(window, view_document_settings::kName, std::u16string(41, u'n'));
+        capped = uidialoghost::TextOf(window, view_document_settings::kName).size();
+        hostsim::user::Type(window, view_document_settings::kName, u"North cover two");
         ok.push_back(uidialoghost::Enabled(window, uitesthooks::kOk));
         // The optional menu back to "<empty>"; the page layout to "<none>".
-        hostsim::user::Choose(window, view_document_settings::kFirstPopup + 1, 0);
+        hostsim::user::Choose(window, view_document_settings::kField1Popup + 1, 0);
         hostsim::user::Choose(window, view_document_settings::kPageLayout, 0);
         uidialoghost::Click(window, uitesthooks::kOk);
     });
@@ -254,11 +254,11 @@ TEST_F(DlgDocEditTest, MakingTheVariantCurrentAsksTheTransferAndACheckedOutCurre
     bool enabledAtStart = false, checkedAfterOk = true, stillOpen = false;
     DlgDocEdit dialog(&ui.app);
     ui.Step([&](IWindow *window) {
-        enabledAtStart = uidialoghost::Enabled(window, view_document_settings::kCheck);
-        uidialoghost::Click(window, view_document_settings::kCheck);
+        enabledAtStart = uidialoghost::Enabled(window, view_document_settings::kCurrent);
+        uidialoghost::Click(window, view_document_settings::kCurrent);
         uidialoghost::Click(window, uitesthooks::kOk);
         stillOpen = IxWindowManager::Get()->FindWindow(DlgDocEdit::kWindowId) != nullptr;
-        InterfacePtr<ITriStateControlData> box(dialoghost::Widget(window, view_document_settings::kCheck),
+        InterfacePtr<ITriStateControlData> box(dialoghost::Widget(window, view_document_settings::kCurrent),
                                                ITriStateControlData::kDefaultIID);
         checkedAfterOk = !box || box->IsSelected();
         uidialoghost::Click(window, uitesthooks::kCancel);
@@ -300,8 +300,8 @@ protected:
         bool checked = !expectChecked, enabled = expectChecked;
         DlgDocEdit dialog(&ui.app);
         ui.Step([&](IWindow *window) {
-            enabled = uidialoghost::Enabled(window, view_document_settings::kCheck);
-            InterfacePtr<ITriStateControlData> box(dialoghost::Widget(window, view_document_settings::kCheck),
+            enabled = uidialoghost::Enabled(window, view_document_settings::kCurrent);
+            InterfacePtr<ITriStateControlData> box(dialoghost::Widget(window, view_document_settings::kCurrent),
                                                    ITriStateControlData::kDefaultIID);
             checked = box && box->IsSelected();
             uidialoghost::Click(window, uitesthooks::kOk);
@@ -342,7 +342,7 @@ TEST_F(DlgDocEditTest, AOneEntryMenuNeverBlocksOkAndTheUsersOwnCheckOutIsAskedAb
     DlgDocEdit dialog(&ui.app);
     ui.Step([&](IWindow *window) {
         okAtStart = uidialoghost::Enabled(window, uitesthooks::kOk);
-        uidialoghost::Click(window, view_document_settings::kCheck);
+        uidialoghost::Click(window, view_document_settings::kCurrent);
         uidialoghost::Click(window, uitesthooks::kOk);
     });
     dialog.SetCallerInfo(ZTWString(u"editor"), 0);
@@ -371,10 +371,10 @@ TEST_F(DlgDocEditTest, SeveralValuesArePreselectedInTheSelectionAndWrittenBackJo
     std::vector<std::string> entries;
     DlgDocEdit dialog(&ui.app);
     ui.Step([&](IWindow *window) {
-        shownBefore = uidialoghost::TextOf(window, view_document_settings::kFirstEdit + 3);
+        shownBefore = uidialoghost::TextOf(window, view_document_settings::kField1Edit + 3);
         entries = Texts(dialog.GetFieldEntries(3));
-        hostsim::user::Choose(window, view_document_settings::kFirstPopup + 3, 4);
-        shownAfter = uidialoghost::TextOf(window, view_document_settings::kFirstEdit + 3);
+        hostsim::user::Choose(window, view_document_settings::kField1Popup + 3, 4);
+        shownAfter = uidialoghost::TextOf(window, view_document_settings::kField1Edit + 3);
         uidialoghost::Click(window, uitesthooks::kOk);
     });
     // The selection dialog, taken as it opens.
@@ -396,10 +396,10 @@ TEST_F(DlgDocEditTest, WithoutTheRightsTheFieldsAndLayoutChoicesAreClosed) {
     std::vector<bool> enabled;
     DlgDocEdit dialog(&ui.app);
     ui.Step([&](IWindow *window) {
-        for (WidgetID id : {view_document_settings::kFirstEdit, view_document_settings::kFirstPopup + 1,
-                            view_document_settings::kPageLayout, view_document_settings::kPopup,
-                            view_document_settings::kButton, view_document_settings::kInfo,
-                            view_document_settings::kCheck, view_document_settings::kVisible, uitesthooks::kOk})
+        for (WidgetID id : {view_document_settings::kField1Edit, view_document_settings::kField1Popup + 1,
+                            view_document_settings::kPageLayout, view_document_settings::kNumbering,
+                            view_document_settings::kChooseTemplate, view_document_settings::kInfo,
+                            view_document_settings::kCurrent, view_document_settings::kVisible, uitesthooks::kOk})
             enabled.push_back(uidialoghost::Enabled(window, id));
         uidialoghost::Click(window, uitesthooks::kOk);
     });
@@ -456,8 +456,8 @@ TEST_F(DlgDocEditTest, TheSettingsItemHandsTheResultsOfOkToTheDocumentsModuleAnd
     IxUIDRef front;
     ASSERT_TRUE(IxDocUtils::GetFrontDocument(front));
     ui.Step([&](IWindow *window) {
-        hostsim::user::Type(window, view_document_settings::kFirstEdit, u"Spring sale");
-        hostsim::user::Type(window, view_document_settings::kEdit, u"North cover two");
+        hostsim::user::Type(window, view_document_settings::kField1Edit, u"Spring sale");
+        hostsim::user::Type(window, view_document_settings::kName, u"North cover two");
         uidialoghost::Click(window, uitesthooks::kOk);
     });
     EXPECT_EQ(RunDocumentSettings(ui.app, front), 0) << log.All();
@@ -477,7 +477,7 @@ TEST_F(DlgDocEditTest, TheSettingsItemHandsTheResultsOfOkToTheDocumentsModuleAnd
     // The module shows none of its failures itself: the item hands its code back to be shown.
     documents.fail = 0x70019;
     ui.Step([&](IWindow *window) {
-        hostsim::user::Type(window, view_document_settings::kFirstEdit, u"Summer sale");
+        hostsim::user::Type(window, view_document_settings::kField1Edit, u"Summer sale");
         uidialoghost::Click(window, uitesthooks::kOk);
     });
     EXPECT_EQ(RunDocumentSettings(ui.app, front), 0x70019);

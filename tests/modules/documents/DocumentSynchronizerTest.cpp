@@ -211,9 +211,10 @@ protected:
         ui.Step([this](IWindow *window) {
             waitCursorAtStatistics = IxSettings().waitCursor != nullptr;
             for (int32_t i = 0; i < DocSynchStatsData::kCounterCount; ++i) {
-                shown.push_back(uidialoghost::TextOf(window, view_dlg_doc_synch_stats::kFirstValue + i));
-                valueStyles.push_back(dialoghost::TextStyleOf(window, view_dlg_doc_synch_stats::kFirstValue + i));
-                labelStyles.push_back(dialoghost::TextStyleOf(window, view_dlg_doc_synch_stats::kFirstLabel + i));
+                shown.push_back(uidialoghost::TextOf(window, view_dlg_doc_synch_stats::kElementsCopied + i));
+                valueStyles.push_back(dialoghost::TextStyleOf(window, view_dlg_doc_synch_stats::kElementsCopied + i));
+                labelStyles.push_back(
+                    dialoghost::TextStyleOf(window, view_dlg_doc_synch_stats::kElementsCopiedLabel + i));
             }
             uidialoghost::Click(window, uitesthooks::kOk);
         });

@@ -130,7 +130,7 @@ protected:
             InterfacePtr<IEditAttributes> validFrom(dialoghost::Widget(window, view_pal_zent_image::kValidFromEdit),
                                                     IEditAttributes::kDefaultIID);
             shown.validFromReadOnly = validFrom && validFrom->GetReadOnly();
-            for (WidgetID id : {view_pal_image_additional::kButton, view_pal_image_additional::kEditingButton,
+            for (WidgetID id : {view_pal_image_additional::kVisibleForButton, view_pal_image_additional::kEditingButton,
                                 view_pal_image_additional::kClusterButton})
                 shown.assignButtons += uidialoghost::Shown(window, id) ? (uidialoghost::Enabled(window, id) ? 'x' : '.')
                                                                        : ' ';
@@ -330,8 +330,8 @@ TEST_F(AssetDialogRightsTest, UserFieldLabelsAreInTheLanguageTheUserWorksIn) {
         std::u16string label;
         bool shown = false;
         ui.Step([&](IWindow *window) {
-            label = uidialoghost::TextOf(window, view_pal_image_additional::kLabel);
-            shown = uidialoghost::Shown(window, view_pal_image_additional::kLabel);
+            label = uidialoghost::TextOf(window, view_pal_image_additional::kField1Label);
+            shown = uidialoghost::Shown(window, view_pal_image_additional::kField1Label);
             dialoghost::Click(window, uitesthooks::kCancel);
         });
         ImageEditOptions options;
@@ -400,8 +400,8 @@ TEST_F(AssetDialogRightsTest, AUserWithAProjectTypeIsOfferedOnlyItsAssetTypes) {
     std::u16string label;
     bool labelShown = false;
     ui.Step([&](IWindow *window) {
-        label = uidialoghost::TextOf(window, view_pal_image_additional::kLabel);
-        labelShown = uidialoghost::Shown(window, view_pal_image_additional::kLabel);
+        label = uidialoghost::TextOf(window, view_pal_image_additional::kField1Label);
+        labelShown = uidialoghost::Shown(window, view_pal_image_additional::kField1Label);
         dialoghost::Click(window, uitesthooks::kCancel);
     });
     ImageEditOptions options;
@@ -552,8 +552,8 @@ TEST_F(AssetDialogRightsTest, AUserFieldOffersASelectionListMadeAfterTheLogin) {
     std::vector<std::string> offered;
     bool popupShown = false;
     ui.Step([&](IWindow *window) {
-        popupShown = uidialoghost::Shown(window, view_pal_image_additional::kPopup);
-        InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, view_pal_image_additional::kPopup),
+        popupShown = uidialoghost::Shown(window, view_pal_image_additional::kField1Popup);
+        InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, view_pal_image_additional::kField1Popup),
                                                    IStringListControlData::kDefaultIID);
         for (int32_t i = 0; items && i < items->Length(); ++i)
             offered.push_back(psys::Utf16ToUtf8(items->GetString(i).GetUTF16()));

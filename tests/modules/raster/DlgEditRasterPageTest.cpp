@@ -279,7 +279,7 @@ TEST(DlgEditRasterElementTest, TheNameOffsetsUnitsAndBasicTabReachTheRowsOnOk) {
         Click(window, E::kLayoutProtected);
         // The first component arranged from the top right downwards.
         Click(window, view_pal_rkp_basic::kArrangeMatchingComponents);
-        Click(window, view_pal_rkp_basic::kFirstAlignment + 3);
+        Click(window, view_pal_rkp_basic::kAlignVerticalTopRight);
         Click(window, 0x602);
     });
     ASSERT_EQ(dialog.DoModal(), 0);

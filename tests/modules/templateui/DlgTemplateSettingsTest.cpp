@@ -41,8 +41,8 @@ using uidialoghost::Enabled;
 using uidialoghost::TextOf;
 constexpr int32_t kTemplate = 12200010;
 // The edit of the price placeholder's decimal delimiter and of the enumeration's separator.
-constexpr int32_t kPriceDecimal = view_pal_general_template_set::kFractionIs00Edit + 3,
-                  kSeparator = view_pal_general_template_set::kFractionIs00Edit + 7;
+constexpr int32_t kPriceDecimal = view_pal_general_template_set::kPriceDecimalDelimiter,
+                  kSeparator = view_pal_general_template_set::kSeparator;
 
 // The labels and the messages (the General Template's text).
 class Texts : public ZTTextHandler {
@@ -132,7 +132,7 @@ TEST_F(DlgTemplateSettingsTest, EachVariantTypeKeepsItsValuesAndOkWritesTheShown
             hostsim::user::Choose(window, view_template_settings::kVariantPopup, IndexOf(dialog, u"Copy north")));
         seen.push_back(TextOf(window, kPriceDecimal));
         for (int32_t i = 0; i < G::kEditCount; ++i)
-            ASSERT_TRUE(hostsim::user::Type(window, view_pal_general_template_set::kFractionIs00Edit + i, u""));
+            ASSERT_TRUE(hostsim::user::Type(window, view_pal_general_template_set::kPriceFractionIs00 + i, u""));
         // "Do not use ranges" is off since north took the values for all.
         noRanges = Checked(window, view_pal_general_template_set::kDoNotUseRanges);
         ASSERT_TRUE(
