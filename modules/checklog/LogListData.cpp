@@ -5,14 +5,13 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCListBas2.h"
 #include "base/core/misc/ZTTextHandler.h"
-#include "base/core/object/ZTErrors.h"
-#include "base/core/object/ZTSelector2.h"
 #include "managers/proxies/LogMgr.h"
 #include "app/contracts/IModuleApp.h"
 #include "managers/registry/DataModelFactory.h"
 
 #include <string>
-#include <unordered_map>
+#include <algorithm>
+#include <vector>
 #include <utility>
 
 namespace log_list_data {
@@ -55,42 +54,14 @@ ZTWString WithCount(int32_t textId, int32_t count) {
     return ZTWString(text.c_str());
 }
 
-// The text of each listed key in the sort column, case ignored, and its place in the rows, so
-// that equal texts keep the order they stood in.
-struct SortText {
-    std::u16string text;
-    int32_t position = 0;
-};
-using SortTexts = std::unordered_map<int32_t, SortText>;
-
-class LogListSelector : public ZTSelector2 {
-public:
-    explicit LogListSelector(const SortTexts &texts) : m_texts(texts) {}
-
-    int32_t Match(const ZTObject *) const override { return 1; }
-    int32_t Compare(const ZTObject *a, const ZTObject *b) const override {
-        const SortText &x = Of(*a), &y = Of(*b);
-        if (const int32_t order = x.text.compare(y.text))
-            return order < 0 ? -1 : 1;
-        return x.position < y.position ? -1 : x.position > y.position ? 1 : 0;
-    }
-
-private:
-    const SortText &Of(const ZTObject &entry) const {
-        static const SortText kNone;
-        const auto found = m_texts.find(static_cast<const LogListEntry &>(entry).key.keyi);
-        return found != m_texts.end() ? found->second : kNone;
-    }
-
-    const SortTexts &m_texts;
-};
-
 } // namespace log_list_data
 
 using namespace log_list_data;
 
 LogListData::LogListData(IModuleApp &owner)
-    : KeyedListData(-1, "", 17, kColumns), m_owner(owner), m_documentFileKey(0), m_templateKey(0) {}
+    : KeyedListData(-1, "", 1, kColumns), m_owner(owner), m_documentFileKey(0), m_templateKey(0) {
+    m_keysOnly = true;
+}
 
 DataModelFactory *LogListData::Factory() const {
     return m_owner.GetDataModelFactory();
@@ -102,12 +73,6 @@ int32_t LogListData::List(const ZTObjArr &keys, int32_t rc) {
         const auto *key = dynamic_cast<const LongKeyObj *>(keys.GetAt(i));
         if (!key)
             continue;
-        auto *entry = new LogListEntry;
-        if (!entry)
-            return ZTErr::ALLOCERR;
-        entry->key = *key;
-        if (const int32_t inserted = InsertEntry(entry))
-            return inserted;
         if (const int32_t added = m_rows.Add(*key))
             return added;
         if (rc == 0)
@@ -154,10 +119,15 @@ bool LogListData::ReadRow(const LongKeyObj &key, LogListRow &row) const {
 }
 
 int32_t LogListData::SelectSorted(int32_t column, ZTKeyArr &sorted) {
-    SortTexts texts;
+    // Equal texts keep the order they stood in.
+    std::vector<std::pair<std::u16string, int32_t>> texts;
     for (int32_t i = 0; i < m_rows.GetCount(); ++i)
-        texts[KeyAt(m_rows, i).keyi] = SortText{Lower(GetCellText(column, i)), i};
-    return m_entries.SelectKeys(LogListSelector(texts), sorted, 1);
+        texts.emplace_back(Lower(GetCellText(column, i)), i);
+    std::stable_sort(texts.begin(), texts.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &text : texts)
+        if (const int32_t rc = sorted.Add(text.second))
+            return rc;
+    return 0;
 }
 
 void LogListData::Sort() {

@@ -5,45 +5,28 @@
 
 #include "app/ui/KeyedListData.h"
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/object/ZTObject.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/vgbData.h"
 #include "db/LongKeyObj.h"
-#include "platform/sys/Memory.h"
 
-#include <cstddef>
 #include <cstdint>
 
 class DataModelFactory;
 class IModuleApp;
 class Log;
 
-// One listed log key; hashed by the key, which the store gives out once.
-class LogListEntry : public ZTObject {
-public:
-    static constexpr int32_t kClassId = 38150;
-
-    static void *operator new(std::size_t size) noexcept { return psys::Alloc(size); }
-    static void operator delete(void *block) noexcept { psys::Free(block); }
-
-    int32_t GetClassId() const override { return kClassId; }
-    int32_t HashValue() const override { return key.keyi; }
-    ZTObject *Clone() const override { return new LogListEntry(*this); }
-
-    LongKeyObj key;
-};
-
 // What a cell of the log list reads of its row.
 struct LogListRow {
     const Log *entry = nullptr;
 };
 
+// The list keeps only the store's keys.
 struct LogListTraits {
     using Key = LongKeyObj;
-    using Entry = LogListEntry;
+    using Entry = LongKeyObj;
     using Row = LogListRow;
-    static const Key &KeyOf(const Entry &entry) { return entry.key; }
+    static const Key &KeyOf(const Entry &entry) { return entry; }
     static bool Same(const Key &a, const Key &b) { return a.keyi == b.keyi; }
 };
 
@@ -81,7 +64,7 @@ public:
     vgbKeyObj GetTemplateKey() const { return m_templateKey; }
 
 protected:
-    // The entries are the keys the last load listed; there is nothing to read again.
+    // The rows are the keys the last load listed; there is nothing to read again.
     [[nodiscard]] int32_t Reload() override { return 0; }
     [[nodiscard]] int32_t SelectSorted(int32_t column, ZTKeyArr &sorted) override;
     bool ReadRow(const LongKeyObj &key, LogListRow &row) const override;
