@@ -4,7 +4,8 @@
 // table; what a list lists and how it orders two entries is its own.
 //
 // Traits gives Key (the row key, copied into the rows), Entry (a hashed ZTObject), Row (what a
-// cell reader reads of one row), KeyOf(entry) and Same(key, key).
+// cell reader reads of one row), KeyOf(entry) and Same(key, key). A list of keys only keeps no
+// entries (m_keysOnly): it reads its rows' cells elsewhere by key and sorts the rows themselves.
 #pragma once
 
 #include "app/contracts/LanguageContext.h"
@@ -83,11 +84,19 @@ public:
         ZTKeyArr sorted;
         if (SelectSorted(column, sorted) != 0)
             return;
+        ZTObjArr before;
+        if (m_keysOnly && before.AddCopies(m_rows) != 0)
+            return;
         m_rows.Reset(0);
         const int32_t count = sorted.GetCount();
         for (int32_t i = 0; i < count; ++i) {
-            const auto *entry =
-                static_cast<const Entry *>(m_entries.Find(sorted.GetAt(m_sortDescending ? count - 1 - i : i)));
+            const int32_t at = sorted.GetAt(m_sortDescending ? count - 1 - i : i);
+            if (m_keysOnly) {
+                if (at >= 0 && at < before.GetCount() && m_rows.Add(*before.GetAt(at)) != 0)
+                    return;
+                continue;
+            }
+            const auto *entry = static_cast<const Entry *>(m_entries.Find(at));
             if (entry && m_rows.Add(RowKeyOf(*entry)) != 0)
                 return;
         }
@@ -164,7 +173,8 @@ protected:
 
     // The entries read again from what was last listed.
     [[nodiscard]] virtual int32_t Reload() = 0;
-    // The keys of the entries in the order of the column.
+    // The keys of the entries in the order of the column; for a list of keys only, the rows'
+    // present positions in that order.
     [[nodiscard]] virtual int32_t SelectSorted(int32_t column, ZTKeyArr &sorted) = 0;
     // What the cells of the row read; false for a row that shows nothing.
     virtual bool ReadRow(const Key &key, Row &row) const = 0;
@@ -232,9 +242,21 @@ protected:
 
     ZTObjArr m_rows; // Key, display order
     ZTHashTable m_entries;
+    // The list keeps no entries: its row keys are what it lists, their cells read elsewhere.
+    bool m_keysOnly = false;
     int32_t m_loaded = 0;
     int32_t m_displayMode = 0;
     LanguageContext m_language;
+
+    // The column numbered i in the run of c.
+    [[nodiscard]] int32_t AddColumn(const Column &c, int32_t i) {
+        if (c.title)
+            return AddColumnWithTextId(c.id + i, c.flags, c.title + i, c.width, c.control + i, -1);
+        const std::string title = std::string(c.label ? c.label : "") + std::to_string(i + 1);
+        return AddColumnWithTitle(c.id + i, c.flags, ZTWString(std::u16string(title.begin(), title.end()).c_str()),
+                                  c.width, c.control + i, -1);
+    }
+    std::span<const Column> Columns() const { return m_columns; }
 
 private:
     const Column *FindColumn(int32_t columnId) const {
@@ -242,14 +264,6 @@ private:
             if (columnId >= c.id && columnId < c.id + c.count)
                 return &c;
         return nullptr;
-    }
-
-    [[nodiscard]] int32_t AddColumn(const Column &c, int32_t i) {
-        if (c.title)
-            return AddColumnWithTextId(c.id + i, c.flags, c.title + i, c.width, c.control + i, -1);
-        const std::string title = std::string(c.label ? c.label : "") + std::to_string(i + 1);
-        return AddColumnWithTitle(c.id + i, c.flags, ZTWString(std::u16string(title.begin(), title.end()).c_str()),
-                                  c.width, c.control + i, -1);
     }
 
     std::span<const Column> m_columns;

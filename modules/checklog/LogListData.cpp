@@ -9,44 +9,31 @@
 #include "app/contracts/IModuleApp.h"
 #include "managers/registry/DataModelFactory.h"
 
-#include <algorithm>
 #include <string>
-#include <utility>
+#include <algorithm>
 #include <vector>
+#include <utility>
 
 namespace log_list_data {
 
 constexpr int32_t kTextOneMessage = 0x602A5;
 constexpr int32_t kTextMessages = 0x602A6;
 
-struct Column {
-    int32_t id;
-    int32_t title;
-    int16_t width;
-};
-// In the order they are added.
-constexpr Column kColumns[] = {{LogListData::kCategory, 0x606A0, 100},
-                               {LogListData::kObject, 0x606A1, 200},
-                               {LogListData::kVariant, 0x60043, 200},
-                               {LogListData::kWorkingPage, 0x606A3, 150},
-                               {LogListData::kMessage, 0x606A2, 300}};
+using Column = LogListData::Column;
 
-ZTWString TextOf(const Log &entry, int32_t column) {
-    switch (column) {
-    case LogListData::kCategory:
-        return entry.category;
-    case LogListData::kObject:
-        return entry.objectText;
-    case LogListData::kMessage:
-        return entry.message;
-    case LogListData::kVariant:
-        return entry.variantName;
-    case LogListData::kWorkingPage:
-        return entry.workingPages;
-    default:
-        return ZTWString();
-    }
-}
+// In the order they are added.
+constexpr Column kColumns[] = {
+    {LogListData::kCategory, 0x606A0, 100, -1, [](const LogListRow &row, int32_t) { return row.entry->category; }, 1,
+     nullptr, 0},
+    {LogListData::kObject, 0x606A1, 200, -1, [](const LogListRow &row, int32_t) { return row.entry->objectText; }, 1,
+     nullptr, 0},
+    {LogListData::kVariant, 0x60043, 200, -1, [](const LogListRow &row, int32_t) { return row.entry->variantName; }, 1,
+     nullptr, 0},
+    {LogListData::kWorkingPage, 0x606A3, 150, -1,
+     [](const LogListRow &row, int32_t) { return row.entry->workingPages; }, 1, nullptr, 0},
+    {LogListData::kMessage, 0x606A2, 300, -1, [](const LogListRow &row, int32_t) { return row.entry->message; }, 1,
+     nullptr, 0},
+};
 
 std::u16string Lower(const ZTWString &text) {
     std::u16string out(text.GetText(), static_cast<size_t>(text.GetLength()));
@@ -71,25 +58,28 @@ ZTWString WithCount(int32_t textId, int32_t count) {
 
 using namespace log_list_data;
 
-LogListData::LogListData(IModuleApp &owner) : m_owner(owner), m_documentFileKey(0), m_templateKey(0) {}
+LogListData::LogListData(IModuleApp &owner)
+    : KeyedListData(-1, "", 1, kColumns), m_owner(owner), m_documentFileKey(0), m_templateKey(0) {
+    m_keysOnly = true;
+}
 
 DataModelFactory *LogListData::Factory() const {
     return m_owner.GetDataModelFactory();
 }
 
-int32_t LogListData::AddColumns() {
-    for (const Column &c : kColumns)
-        if (const int32_t rc = AddColumnWithTextId(c.id, 0, c.title, c.width, -1, -1))
-            return rc;
-    return 0;
-}
-
-int32_t LogListData::Reload(int32_t rc) {
-    ClearRows();
-    for (int32_t i = 0; i < m_rowKeys.GetCount() && rc == 0; ++i)
-        rc = AddRow(i);
-    if (m_listControl)
-        m_listControl->Reload();
+int32_t LogListData::List(const ZTObjArr &keys, int32_t rc) {
+    ClearEntries();
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const LongKeyObj *>(keys.GetAt(i));
+        if (!key)
+            continue;
+        if (const int32_t added = m_rows.Add(*key))
+            return added;
+        if (rc == 0)
+            rc = AddRow(m_rows.GetCount() - 1);
+    }
+    m_loaded = 1;
+    ReloadControl();
     return rc;
 }
 
@@ -101,8 +91,9 @@ int32_t LogListData::LoadDocumentFile(const dvfKeyObj &file, int32_t flag) {
         m_categoryFilter = ZTWString();
         m_templateKey = vgbKeyObj(-1);
     }
-    m_rowKeys.Reset(0);
-    return Reload(LogMgr(Factory()).SelectLogEntries(LogSelector(m_documentFileKey, m_categoryFilter), m_rowKeys));
+    ZTObjArr keys;
+    const int32_t rc = LogMgr(Factory()).SelectLogEntries(LogSelector(m_documentFileKey, m_categoryFilter), keys);
+    return List(keys, rc);
 }
 
 int32_t LogListData::LoadTemplate(const vgbKeyObj &templ, int32_t flag) {
@@ -113,20 +104,30 @@ int32_t LogListData::LoadTemplate(const vgbKeyObj &templ, int32_t flag) {
         m_categoryFilter = ZTWString();
         m_documentFileKey = dvfKeyObj(-1);
     }
-    m_rowKeys.Reset(0);
+    ZTObjArr keys;
     const int32_t rc =
-        Reload(LogMgr(Factory()).SelectLogEntries(LogSelector(m_templateKey, m_categoryFilter), m_rowKeys));
+        List(keys, LogMgr(Factory()).SelectLogEntries(LogSelector(m_templateKey, m_categoryFilter), keys));
     Sort();
     const int32_t count = GetRowCount();
     SetColumnTitle(kMessage, WithCount(count == 1 ? kTextOneMessage : kTextMessages, count), -1);
     return rc;
 }
 
-ZTWString LogListData::GetCellText(int32_t columnId, int32_t rowKey) {
-    if (rowKey < 0 || rowKey >= m_rowKeys.GetCount())
-        return ZTWString();
-    const auto *entry = dynamic_cast<const Log *>(LogMgr(Factory()).FindLogEntry(*m_rowKeys.GetAt(rowKey)));
-    return entry ? TextOf(*entry, columnId) : ZTWString();
+bool LogListData::ReadRow(const LongKeyObj &key, LogListRow &row) const {
+    row.entry = dynamic_cast<const Log *>(LogMgr(Factory()).FindLogEntry(key));
+    return row.entry != nullptr;
+}
+
+int32_t LogListData::SelectSorted(int32_t column, ZTKeyArr &sorted) {
+    // Equal texts keep the order they stood in.
+    std::vector<std::pair<std::u16string, int32_t>> texts;
+    for (int32_t i = 0; i < m_rows.GetCount(); ++i)
+        texts.emplace_back(Lower(GetCellText(column, i)), i);
+    std::stable_sort(texts.begin(), texts.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &text : texts)
+        if (const int32_t rc = sorted.Add(text.second))
+            return rc;
+    return 0;
 }
 
 void LogListData::Sort() {
@@ -136,20 +137,7 @@ void LogListData::Sort() {
     const int32_t column = GetColumnIdAt(position);
     if (column < kCategory || column > kWorkingPage)
         return;
-    std::vector<std::pair<std::u16string, int32_t>> pairs;
-    for (int32_t i = 0; i < m_rowKeys.GetCount(); ++i)
-        pairs.emplace_back(Lower(GetCellText(column, i)), i);
-    std::stable_sort(pairs.begin(), pairs.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
-    if (m_sortDescending)
-        std::reverse(pairs.begin(), pairs.end());
-    ZTObjArr sorted;
-    for (const auto &pair : pairs)
-        if (sorted.Add(*m_rowKeys.GetAt(pair.second)) != 0)
-            return;
-    m_rowKeys.Reset(0);
-    if (m_rowKeys.AddCopies(sorted) != 0)
-        m_rowKeys.Reset(0);
+    SortByColumn(column);
     if (m_listControl)
         m_listControl->Redraw();
 }
@@ -157,8 +145,5 @@ void LogListData::Sort() {
 LongKeyObj LogListData::GetSelectedKey() {
     if (!m_listControl || m_listControl->GetSelectedCount() != 1)
         return LongKeyObj();
-    const int32_t row = GetRowKey(m_listControl->GetSingleSelection());
-    const auto *key = row >= 0 && row < m_rowKeys.GetCount() ? dynamic_cast<const LongKeyObj *>(m_rowKeys.GetAt(row))
-                                                              : nullptr;
-    return key ? *key : LongKeyObj();
+    return GetRowKeyAt(GetRowKey(m_listControl->GetSingleSelection()));
 }

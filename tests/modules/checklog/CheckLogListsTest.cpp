@@ -6,6 +6,7 @@
 #include "app/contracts/IModTableUI.h"
 #include "app/core/AppTxtHand.h"
 #include "app/core/DocumentCheckLogEntry.h"
+#include "app/core/Log.h"
 #include "app/core/LogKind.h"
 #include "app/core/LogSelector.h"
 #include "base/core/container/LBArray2.h"
@@ -453,6 +454,39 @@ TEST_F(CheckLogLists, LogListShowsOneFileOrTemplateOrEverythingByCategory) {
     EXPECT_TRUE(U(list.GetCellText(LogListData::kMessage, 7)).empty());
     // Without a list control nothing is selected.
     EXPECT_EQ(list.GetSelectedKey().keyi, 0);
+}
+
+// Sorting by a column keeps rows of equal texts in the order they stood in, not in the store's
+// order; descending reverses that whole order. A click on a column title moves no row.
+TEST_F(CheckLogLists, LogListSortKeepsTheOrderOfEqualTextsAndATitleClickMovesNothing) {
+    File(0, u"B", u"same", 30);
+    File(0, u"A", u"same", 30);
+    File(0, u"C", u"other", 30);
+
+    modtest::FactoryApp app(&factory);
+    LogListData list(app);
+    ASSERT_EQ(list.AddColumns(), 0);
+    ASSERT_EQ(list.LoadTemplate(vgbKeyObj(30), 1), 0);
+    ASSERT_EQ(Column(list, LogListData::kCategory), (std::vector<std::u16string>{u"A", u"B", u"C"}));
+
+    list.SetSortColumn(list.GetColumnPosition(LogListData::kMessage));
+    list.Resort();
+    EXPECT_EQ(Column(list, LogListData::kCategory), (std::vector<std::u16string>{u"A", u"B", u"C"}));
+
+    list.Sort();
+    EXPECT_EQ(Column(list, LogListData::kCategory), (std::vector<std::u16string>{u"C", u"A", u"B"}));
+    list.m_sortDescending = 1;
+    list.Sort();
+    EXPECT_EQ(Column(list, LogListData::kCategory), (std::vector<std::u16string>{u"B", u"A", u"C"}));
+
+    // The keys follow the rows, so the selection reads the key of the row shown.
+    const ZTObjArr &keys = list.GetRowKeys();
+    ASSERT_EQ(keys.GetCount(), 3);
+    const auto *first = dynamic_cast<const LongKeyObj *>(keys.GetAt(0));
+    ASSERT_NE(first, nullptr);
+    const auto *entry = dynamic_cast<const Log *>(LogMgr(&factory).FindLogEntry(*first));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(U(entry->category), u"B");
 }
 
 std::vector<std::u16string> Categories(const PalLogList &palette) {

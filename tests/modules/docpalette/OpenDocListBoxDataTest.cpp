@@ -661,6 +661,47 @@ TEST_F(OpenDocListTest, ThePageListShowsTheDocumentsPagesAndKeepsTheSelectedPage
     EXPECT_EQ(pages.GetRowCount(), 0);
 }
 
+// Descending reverses the whole order of the column, equal spreads included, and the selected
+// page stays selected; a reload of the document keeps the page selected where it now stands.
+TEST_F(OpenDocListTest, ThePageListSortsDescendingAndKeepsTheSelectedPageThroughAReload) {
+    ZTObjArr rows;
+    ASSERT_EQ(ClientDpgMgr(factory).LoadByDocument(dokKeyObj(kCover, kBase), rows), 0) << log.All();
+    ASSERT_EQ(rows.GetCount(), 3);
+    DocumentMgr documents(factory);
+    for (int32_t i = 0; i < rows.GetCount(); ++i) {
+        dpgData page = *static_cast<const dpgData *>(rows.GetAt(i));
+        // Page numbers 9, 10 and 11, spreads 10, 2 and 2.
+        page.dpgsnrs = static_cast<int16_t>(9 + i);
+        page.dpgspns = static_cast<int16_t>(i == 0 ? 10 : 2);
+        ASSERT_NE(documents.AddDocumentPage(page), nullptr);
+    }
+    using D = DpgListData;
+    D pages(&ui.app);
+    ASSERT_EQ(pages.DefineColumns(), 0);
+    pages.SetListControl(&control);
+    pages.SetSortColumn(pages.GetColumnPosition(D::kSpread));
+    pages.m_sortDescending = 1;
+    ASSERT_EQ(pages.LoadPages(dokKeyObj(kCover, kBase), 0), 0) << log.All();
+    auto numbers = [&pages] {
+        std::vector<std::u16string> out;
+        for (int32_t i = 0; i < pages.GetRowCount(); ++i)
+            out.push_back(U(pages.GetCellText(D::kOffset, pages.GetRowKey(i))).substr(0, 2));
+        return out;
+    };
+    // By spread 2, 2, 10 in the pages' order 10, 11, 9; reversed.
+    EXPECT_EQ(numbers(), (std::vector<std::u16string>{u"9 ", u"11", u"10"}));
+
+    control.selection = {1};
+    pages.m_sortDescending = 0;
+    pages.Resort();
+    EXPECT_EQ(numbers(), (std::vector<std::u16string>{u"11", u"10", u"9 "}));
+    ASSERT_EQ(control.selection.size(), 1u);
+    EXPECT_EQ(U(pages.GetCellText(D::kOffset, control.selection[0])).substr(0, 2), u"11");
+    ASSERT_EQ(pages.LoadPages(dokKeyObj(kCover, kBase), 1), 0);
+    ASSERT_EQ(control.selection.size(), 1u);
+    EXPECT_EQ(U(pages.GetCellText(D::kOffset, control.selection[0])).substr(0, 2), u"11");
+}
+
 // An image view that keeps its selection as indexes.
 class PreviewView : public ZTImageList {
 public:
