@@ -82,10 +82,11 @@ LAYERS = [
     "plugin",
 ]
 # The floors of the module layer, lowest first: each module library (its folder; a module's UI
-# is the sibling library <role>ui, in a floor of its own above the module's) sits in one floor. The order follows what the modules call: a module's Parts call the lower floors
-# directly, the higher ones only through their contracts in app/contracts. The application's
-# own modules (the document choosers) and the document chooser palette lie low, as the feature
-# modules build their choosers on them.
+# is the sibling library <role>ui, in a floor of its own above the module's) sits in one floor.
+# The order follows what the modules call: a module calls the lower floors directly, the higher
+# ones only through their contracts in app/contracts. The application's own modules (the
+# document choosers) and the document chooser palette lie low, as the feature modules build
+# their choosers on them.
 MODULE_FLOORS = [
     # On the application core and the common UI only.
     ["modules/checks", "modules/context", "modules/logos"],

@@ -40,7 +40,7 @@
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/managers/support/ShippedTexts.h"
-#include "tests/modules/fieldexport/ExportRunHostDouble.h"
+#include "tests/modules/export/ExportRunHostDouble.h"
 #include "tests/modules/support/FactoryApp.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ExportModuleDouble.h"

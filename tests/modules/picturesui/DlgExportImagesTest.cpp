@@ -12,6 +12,7 @@
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "modules/picturesui/dialogs/ExportImagesViews.h"
 #include "platform/hostsim/ui/UserActions.h"
+#include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/app/ui/UiTestHooks.h"

@@ -5,7 +5,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/io/file/ZTWPath.h"
 #include "modules/export/ExportLogFile.h"
-#include "tests/modules/fieldexport/ExportRunHostDouble.h"
+#include "tests/modules/export/ExportRunHostDouble.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
 

@@ -8,7 +8,7 @@
 #include "modules/export/ExportCatalogTypes.h"
 #include "modules/export/ExportNameRows.h"
 #include "modules/export/ModExport.h"
-#include "tests/modules/fieldexport/ExportRunHostDouble.h"
+#include "tests/modules/export/ExportRunHostDouble.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/TempFolder.h"
 

@@ -6,7 +6,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/export/ExportLogFile.h"
 #include "modules/export/ModExport.h"
-#include "tests/modules/fieldexport/ExportRunHostDouble.h"
+#include "tests/modules/export/ExportRunHostDouble.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
