@@ -683,18 +683,23 @@ def generated_receivers(root, scan):
 
 def check_receiver_makers(root, scan, modules):
     """Every receiver is made: a module with receiver rows has them generated (a
-    vesk_module_receivers call names it) or marks each one made by its own code ("hand")."""
+    vesk_module_receivers call names it) or marks each one made by its own code ("hand"); a row
+    made by another class ("by CLASS") has a call naming that class."""
     generated = generated_receivers(root, scan)
     errors = []
     for module in modules:
-        made = [row for row in module.receiver_made]
+        made = [row for row in module.receiver_made if row.maker is None]
         if module.name in generated:
             if not made:
                 errors.append('%s: the receivers of %s are generated, but it has no receiver row to make' % (
                     module.where, module.name))
         elif made:
             errors.append('%s: receiver %s of %s is made by no code: no vesk_module_receivers call names %s, '
-                          'and the row is not marked hand' % (made[0][1], made[0][0], module.name, module.name))
+                          'and the row is not marked hand' % (made[0].where, made[0].name, module.name, module.name))
+        for row in module.receiver_made:
+            if row.maker is not None and row.maker not in generated:
+                errors.append('%s: receiver %s is made by %s, but no vesk_module_receivers call names %s' % (
+                    row.where, row.name, row.maker, row.maker))
     return errors
 
 

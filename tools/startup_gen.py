@@ -39,16 +39,21 @@ Every module.list below the --scan folders is merged in: one file per library th
         The entries of the application menu: its items, show/hide items, separators, submenus
         and the lists a provider fills. tools/modules_gen.py gives the columns and writes the
         table the menu reads.
-    receiver CLASS [app|ref|ptr] [interactive] / receiver CLASS hand / menu NAME /
-    palette NAME [NUMBER]
+    receiver CLASS [ARGUMENTS] [interactive] [self] [when MANAGER] [kept MEMBER] [from FOLDER]
+             [by CLASS] / receiver CLASS hand / menu NAME / palette NAME [NUMBER]
         An event receiver, menu or palette the module makes. tools/receivers_gen.py makes the
-        receivers; a row marked "hand" names one the module's own code makes. A receiver's row
-        gives what its constructor takes (the application, the module, a pointer to the module,
-        or several of them in its order joined by commas: "ref,app") and whether it is made only
-        outside automation mode. A palette row with its number in the palette set gives the
-        palette a handle NAMEPtr (tools/modules_gen.py writes app/core/PaletteHandles.h) on the
-        palette's window id, the `window` row of NAME in data/registry/PlugInIds.table; such a
-        row may stand before the first module line.
+        receivers, in the order of their rows; a row marked "hand" names one the module's own code
+        makes. A receiver's row gives what its constructor takes (app the application, impl the
+        application object, ref the maker, ptr a pointer to the maker, m_NAME a member of the
+        maker, or several in its order joined by commas: "ref,app"); "interactive" makes it only
+        outside automation mode, "when MANAGER" only while that framework manager is there too;
+        "self" marks a message receiver that subscribes itself; "kept MEMBER" stores it in the
+        maker's member; "from FOLDER" names the folder whose headers declare a class of another
+        library; "by CLASS" has the start of that class (the application object) make it, not the
+        module's. A palette row with its number in the palette set gives the palette a handle
+        NAMEPtr (tools/modules_gen.py writes app/core/PaletteHandles.h) on the palette's window
+        id, the `window` row of NAME in data/registry/PlugInIds.table; such a row may stand
+        before the first module line.
     fill ORDER SLOT PROVIDER HEADER
         A start-up slot the library fills, a row of the table as in hooks.list (the library is the
         file's).
@@ -148,8 +153,7 @@ class Module:
         self.menu_rows = []
         # (class, where) of every receiver row.
         self.receiver_rows = []
-        # (class, where, constructor argument, only outside automation mode) of every receiver
-        # row, for tools/receivers_gen.py.
+        # The ReceiverRow of every receiver row not marked "hand", for tools/receivers_gen.py.
         self.receiver_made = []
         # (class, where) of every receiver row marked "hand": the module's own code makes it.
         self.hand_rows = []
@@ -172,8 +176,57 @@ WINDOW_IDS = {}
 MODULE_LISTS = ("core", "ui", "after", "made")
 # The header tools/modules_gen.py writes with the maker slot of every module start-up makes.
 MAKER_SLOTS_HEADER = "app/core/ModuleMakerSlots.h"
-# What a receiver's constructor takes: the application, the module, a pointer to the module.
-RECEIVER_ARGUMENTS = ("app", "ref", "ptr")
+# What a receiver's constructor takes: the application, the application object itself, the
+# maker, a pointer to the maker; or a member of the maker (m_NAME).
+RECEIVER_ARGUMENTS = ("app", "impl", "ref", "ptr")
+MEMBER = re.compile(r"^m_[A-Za-z0-9_]+$")
+# The words of a receiver row after its class and arguments: flags, and options with a value.
+RECEIVER_FLAGS = ("interactive", "self")
+RECEIVER_OPTIONS = {"when": NAME, "kept": MEMBER, "from": re.compile(r"^[A-Za-z0-9_]+(/[A-Za-z0-9_]+)*$"), "by": NAME}
+RECEIVER_FORM = ("'receiver CLASS [app|impl|ref|ptr|m_MEMBER[,...]] [interactive] [self] [when MANAGER] "
+                 "[kept m_MEMBER] [from FOLDER] [by CLASS]' or 'receiver CLASS hand'")
+
+
+class ReceiverRow:
+    """A receiver row tools/receivers_gen.py makes: the class, where the row is, what the
+    constructor takes ("ref,app", or None), whether it is made only outside automation mode, the
+    framework manager that must be there besides its own (when), whether it subscribes itself
+    (self: no SubscribeAll is called), the maker's member that keeps it (kept), the folder whose
+    headers declare it when not the library's (from), and the class whose start makes it when not
+    the module's (by)."""
+
+    def __init__(self, name, where):
+        self.name, self.where = name, where
+        self.argument, self.interactive, self.self_subscribed = None, False, False
+        self.when, self.kept, self.source, self.maker = None, None, None, None
+
+    def arguments(self):
+        return self.argument.split(",") if self.argument else []
+
+
+def read_receiver(name, words, where):
+    """The ReceiverRow of a row's words after the class, or the error."""
+    row = ReceiverRow(name, where)
+    if words and all(part in RECEIVER_ARGUMENTS or MEMBER.match(part) for part in words[0].split(",")):
+        row.argument, words = words[0], words[1:]
+    seen, i = set(), 0
+    while i < len(words):
+        word = words[i]
+        if word in seen:
+            return None, "%s: receiver %s: %s given twice" % (where, name, word)
+        seen.add(word)
+        if word in RECEIVER_FLAGS:
+            if word == "interactive":
+                row.interactive = True
+            else:
+                row.self_subscribed = True
+            i += 1
+            continue
+        if word not in RECEIVER_OPTIONS or i + 1 == len(words) or not RECEIVER_OPTIONS[word].match(words[i + 1]):
+            return None, "%s: expected %s" % (where, RECEIVER_FORM)
+        setattr(row, {"when": "when", "kept": "kept", "from": "source", "by": "maker"}[word], words[i + 1])
+        i += 2
+    return row, None
 # The rows of the application menu beside the menu rows: show/hide items, separators, submenus
 # and the lists a provider fills.
 MENU_ROW_KINDS = ("toggle", "separator", "submenu", "list")
@@ -260,31 +313,24 @@ def read_module_list(path, root):
                     module.names.append((int(message), title, where))
                     if len(fields) == 5:
                         module.unsent.add(int(message))
-            elif kind == "receiver" and len(fields) == 3 and fields[2] == "hand":
-                # A receiver the module's own code makes, not tools/receivers_gen.py.
+            elif kind == "receiver" and len(fields) >= 2:
                 if module is None:
                     errors.append("%s: receiver before any module line" % where)
                 elif not NAME.match(fields[1]):
                     errors.append("%s: receiver %r is no C++ name" % (where, fields[1]))
-                else:
+                elif fields[2:] == ["hand"]:
+                    # A receiver the module's own code makes, not tools/receivers_gen.py.
                     module.receivers.append(fields[1])
                     module.receiver_rows.append((fields[1], where))
                     module.hand_rows.append((fields[1], where))
-            elif kind == "receiver" and 2 < len(fields) <= 4:
-                # One of the arguments, or several in the constructor's order ("ref,app").
-                argument = fields[2] if all(part in RECEIVER_ARGUMENTS for part in fields[2].split(",")) else None
-                rest = fields[3:] if argument else fields[2:]
-                if module is None:
-                    errors.append("%s: receiver before any module line" % where)
-                elif not NAME.match(fields[1]):
-                    errors.append("%s: receiver %r is no C++ name" % (where, fields[1]))
-                elif rest not in ([], ["interactive"]):
-                    errors.append("%s: expected 'receiver CLASS [%s] [interactive]'" % (
-                        where, "|".join(RECEIVER_ARGUMENTS)))
                 else:
-                    module.receivers.append(fields[1])
-                    module.receiver_rows.append((fields[1], where))
-                    module.receiver_made.append((fields[1], where, argument, bool(rest)))
+                    row, error = read_receiver(fields[1], fields[2:], where)
+                    if error:
+                        errors.append(error)
+                    else:
+                        module.receivers.append(fields[1])
+                        module.receiver_rows.append((fields[1], where))
+                        module.receiver_made.append(row)
             elif kind == "palette" and len(fields) in (3, 4):
                 # A palette with its handle: its number in the palette set, on the window id the
                 # id table gives the palette.
@@ -308,17 +354,13 @@ def read_module_list(path, root):
                     errors.append("%s: %s before any module line" % (where, kind))
                     continue
                 module.menu_rows.append((kind, fields[1:], where))
-            elif kind in ("receiver", "menu", "palette") and len(fields) == 2:
+            elif kind in ("menu", "palette") and len(fields) == 2:
                 if module is None:
                     errors.append("%s: %s before any module line" % (where, kind))
                 elif not NAME.match(fields[1]):
                     errors.append("%s: %s %r is no C++ name" % (where, kind, fields[1]))
                 else:
-                    {"receiver": module.receivers, "menu": module.menus, "palette": module.palettes}[kind].append(
-                        fields[1])
-                    if kind == "receiver":
-                        module.receiver_rows.append((fields[1], where))
-                        module.receiver_made.append((fields[1], where, None, False))
+                    {"menu": module.menus, "palette": module.palettes}[kind].append(fields[1])
             elif kind == "fill" and len(fields) == 5:
                 order, slot, provider, header = fields[1:]
                 try:
@@ -332,8 +374,9 @@ def read_module_list(path, root):
                 fills.append(Fill(order, slot, provider, library, header, number, relative))
             else:
                 errors.append("%s: expected 'library NAME', 'module ID CLASS LIST AT HANDLE [given CLASS]', 'sends|receives MESSAGE NAME PAYLOAD', "
-                              "'receiver CLASS [app|ref|ptr] [interactive]', "
-                              "'menu|palette NAME', 'menu KEY MENU POSITION TEXT ENABLED HANDLER CALL ...', 'toggle|separator|submenu|list ...', 'palette NAME NUMBER' or 'fill ORDER SLOT PROVIDER HEADER'" % where)
+                              "%s, "
+                              "'menu|palette NAME', 'menu KEY MENU POSITION TEXT ENABLED HANDLER CALL ...', 'toggle|separator|submenu|list ...', 'palette NAME NUMBER' or 'fill ORDER SLOT PROVIDER HEADER'" % (
+                                  where, RECEIVER_FORM))
     if library is None:
         errors.append("%s: names no library" % relative)
     return modules, fills, errors

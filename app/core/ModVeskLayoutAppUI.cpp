@@ -1,12 +1,7 @@
 #include "app/core/ModVeskLayoutAppUI.h"
 
 #include "app/contracts/IModConfig.h"
-#include "app/core/AppMenuEventReceiver.h"
 // The selection receivers.
-#include "app/core/AppMsgEventReceiverUI.h"
-#include "app/core/AppSelEventReceiver.h"
-#include "ix/core/IxMsgEventManager.h"
-#include "ix/core/IxSelectEventManager.h"
 #include "app/core/ModConfigPtr.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModDebugPtr.h"
@@ -27,7 +22,6 @@
 #include "base/core/value/ZTWStringWR.h"
 #include "datamodel/uicData.h"
 #include "ix/core/IxAlert.h"
-#include "ix/core/IxMenuEventManager.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/core/IxPaletteSetConfigXMLHandler.h"
@@ -113,17 +107,7 @@ bool IsInstalled(int32_t moduleId) {
 using namespace mod_vesk_layout_app_ui;
 
 int32_t ModVeskLayoutAppUI::Init() {
-    // --- the application menu's receiver, owned by the session's menu event manager ---
-    if (IxMenuEventManager::Get() && !new (std::nothrow) AppMenuEventReceiver(GetAppImpl()))
-        return ZTErr::ALLOCERR;
-    // --- end of the application menu ---
-    // --- the selection receiver and the context's message receiver ---
-    if (IxSelectEventManager::Get() && !new (std::nothrow) AppSelEventReceiver(GetAppImpl()))
-        return ZTErr::ALLOCERR;
-    if (IxMsgEventManager::Get() && !new (std::nothrow) AppMsgEventReceiverUI(GetAppImpl()))
-        return ZTErr::ALLOCERR;
-    // --- end of the selection receivers ---
-    return 0;
+    return CreateListedReceivers();
 }
 
 int32_t ModVeskLayoutAppUI::PrepareQuit() {

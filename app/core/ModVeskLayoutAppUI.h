@@ -87,6 +87,8 @@ public:
     [[nodiscard]] int32_t ShowSettingsDialog(ConfigData *settings) override;
 
 private:
+    // Makes the receivers of the module's module.list rows (generated from them).
+    [[nodiscard]] int32_t CreateListedReceivers();
     void ResetPreviews();
 };
 

@@ -4,8 +4,6 @@
 #include "app/core/MessageIds.h"
 
 #include "app/core/AppErrHand.h"
-#include "app/core/AppIdleEventReceiver.h"
-#include "app/core/AppIdleEventReceiverUI.h"
 #include "app/core/AppTxtHand.h"
 #include "app/core/DocumentCheck.h"
 #include "app/core/ModConfigPtr.h"
@@ -25,7 +23,6 @@
 #include "base/io/xml/ZTXmlParser.h"
 #include "db/ZTDb.h"
 #include "ix/core/IxCmdUtils.h"
-#include "ix/core/IxIdleEventManager.h"
 #include "ix/core/IxMenuEventManager.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxMsgUtils.h"
@@ -151,12 +148,7 @@ int32_t VeskLayoutAppImpl::Startup() {
             message.Format("0x%x", ZTErr::XML_INITERROR);
         ZTDiscard(m_errorHandler->WriteLogA(message), "the start goes on without the XML parser");
     }
-    // The idle manager owns its receivers; without one they are not made.
-    if (IxIdleEventManager::Get()) {
-        if (!new (std::nothrow) AppIdleEventReceiver(this) || !new (std::nothrow) AppIdleEventReceiverUI(this))
-            return ZTErr::ALLOCERR;
-    }
-    return 0;
+    return CreateListedReceivers();
 }
 
 int32_t VeskLayoutAppImpl::StartHook() {

@@ -179,6 +179,8 @@ public:
     IPictureInterface *GetPictureInterface() const override { return m_pictureInterface.get(); }
 
 private:
+    // Makes the application object's own receivers of the module.list rows (generated from them).
+    [[nodiscard]] int32_t CreateListedReceivers();
     // --- login (private part) ---
     // The login's progress: 100 * step / (modules + 12), the modules counted at the start.
     class LoginProgress;

@@ -37,14 +37,7 @@ ModBoxNameUI::ModBoxNameUI() : ModVeskLayoutBase(kModuleId) {}
 ModBoxNameUI::~ModBoxNameUI() = default;
 
 int32_t ModBoxNameUI::Init() {
-    VeskLayoutAppImpl *app = GetAppImpl();
-    if (!app || app->GetAutomationMode())
-        return 0;
-    // The message manager owns the receiver from its construction on.
-    auto *messages = new (std::nothrow) ModBoxNameMsgEventReceiver();
-    if (!messages)
-        return ZTErr::ALLOCERR;
-    return messages->SubscribeAll();
+    return CreateListedReceivers();
 }
 
 int32_t ModBoxNameUI::CreatePalettes() {

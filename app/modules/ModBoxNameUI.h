@@ -36,6 +36,9 @@ public:
     PalBoxName *GetPalette() const;
 
 private:
+    // Makes the receivers of the module's module.list rows (generated from them).
+    [[nodiscard]] int32_t CreateListedReceivers();
+
     PalBoxName *m_palette = nullptr;
     std::unique_ptr<PalBoxName> m_ownPalette;
 };

@@ -20,9 +20,6 @@
 #include "datamodel/cltData.h"
 #include "datamodel/ktyData.h"
 #include "ix/core/IxAlert.h"
-#include "ix/core/IxDocEventManager.h"
-#include "ix/core/IxIdleEventManager.h"
-#include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxMsgUtils.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientRightsMgr.h"
@@ -30,9 +27,6 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/automation/AutomatLogPath.h"
 #include "modules/automation/AutomatSettingsDump.h"
-#include "modules/automation/ModAutomatDocEventReceiverOld.h"
-#include "modules/automation/ModAutomatIdleEventReceiverOld.h"
-#include "modules/automation/ModAutomatMsgEventReceiverOld.h"
 
 #include <climits>
 #include <cstdio>
@@ -91,18 +85,6 @@ DataModelFactory *ModAutomatOld::GetDataModelFactory() const {
 int32_t ModAutomatOld::IsAutomationMode() const {
     IModuleApp *app = GetApp();
     return app ? app->GetAutomationMode() : 0;
-}
-
-int32_t ModAutomatOld::CreateEventReceivers() {
-    // Each receiver's manager owns it once made; without the manager none is made, as nothing
-    // would call or delete it.
-    if (IxMsgEventManager::Get() && !new (std::nothrow) ModAutomatMsgEventReceiverOld(*this, GetApp()))
-        return ZTErr::ALLOCERR;
-    if (IxIdleEventManager::Get() && !new (std::nothrow) ModAutomatIdleEventReceiverOld(*this, GetApp()))
-        return ZTErr::ALLOCERR;
-    if (IxDocEventManager::Get() && !new (std::nothrow) ModAutomatDocEventReceiverOld(*this, GetApp()))
-        return ZTErr::ALLOCERR;
-    return 0;
 }
 
 int32_t ModAutomatOld::LateStart() {

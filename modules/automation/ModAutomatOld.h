@@ -78,8 +78,9 @@ public:
 
     // --- module slots ---
     // The message, idle and document receivers; 0x70019 when one cannot be made.
-    [[nodiscard]] int32_t Init() override { return CreateEventReceivers(); }
-    [[nodiscard]] int32_t CreateEventReceivers();
+    [[nodiscard]] int32_t Init() override { return CreateListedReceivers(); }
+    // Makes the receivers of the module's module.list rows (generated from them).
+    [[nodiscard]] int32_t CreateListedReceivers();
     [[nodiscard]] int32_t LateStartHook() override { return LateStart(); }
     [[nodiscard]] int32_t LateStart();
     [[nodiscard]] int32_t PrepareQuit() override;

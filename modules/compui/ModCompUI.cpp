@@ -16,8 +16,6 @@
 #include "datamodel/komData.h"
 #include "datamodel/rakData.h"
 #include "ix/core/IxAlert.h"
-#include "ix/core/IxDocDragManager.h"
-#include "ix/core/IxLayoutEventManager.h"
 #include "ix/objects/IxErrors.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxTextUtils.h"
@@ -30,9 +28,6 @@
 #include "managers/proxies/ClientRakMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/compcmds/DlgCreateCopyText.h"
-#include "modules/compui/ModCompDocDragReceiver.h"
-#include "modules/compui/ModCompLayoutEventReceiverUI.h"
-#include "ix/core/IxMsgEventManager.h"
 
 #include <memory>
 #include <new>
@@ -56,18 +51,7 @@ int32_t ModCompUI::Init() {
     // The edit helper joins the session's modules, which own it from then on.
     if (IxModuleManager::Get() && !new (std::nothrow) EditComponentHelperUI(*this))
         return ZTErr::ALLOCERR;
-    if (IxDocDragManager::Get() && !new (std::nothrow) ModCompDocDragReceiver(*this))
-        return ZTErr::ALLOCERR;
-    if (IxLayoutEventManager::Get() && !new (std::nothrow) ModCompLayoutEventReceiverUI(*this))
-        return ZTErr::ALLOCERR;
-    if (!IxMsgEventManager::Get())
-        return 0;
-    auto *messages = new (std::nothrow) ModCompMsgEventReceiverUI(m_views);
-    if (!messages)
-        return ZTErr::ALLOCERR;
-    if (int32_t rc = 0; !IxMsgEventManager::Adopted(messages, rc))
-        return rc;
-    return messages->SubscribeAll();
+    return CreateListedReceivers();
 }
 
 DataModelFactory *ModCompUI::Factory() const {

@@ -274,6 +274,8 @@ public:
     int32_t IsDunkaEdition() const;
 
 private:
+    // Makes the receivers of the module's module.list rows (generated from them).
+    [[nodiscard]] int32_t CreateListedReceivers();
     [[nodiscard]] int32_t AdaptComponents(const IxUIDRef &target, Document &document, const ZTObjArr &components,
                                           int32_t split);
     // The settings module's General / ShowCompSettingDlg; 1 without the module.

@@ -8,13 +8,9 @@
 #include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
-#include "ix/core/IxIdleEventManager.h"
-#include "ix/core/IxMsgEventManager.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/export/ExportNames.h"
 #include "modules/export/ModExportAppHost.h"
-#include "modules/export/ModExportIdleEventReceiver.h"
-#include "modules/export/ModExportMsgEventReceiver.h"
 #include "modules/documents/NonVeskDocumentMsgEventReceiver.h"
 
 #include <climits>
@@ -29,25 +25,7 @@ ModExport::~ModExport() {
 }
 
 int32_t ModExport::Init() {
-    auto *receiver = new (std::nothrow) ModExportMsgEventReceiver(*this);
-    if (!receiver)
-        return ZTErr::ALLOCERR;
-    if (const int32_t rc = receiver->SubscribeAll(); rc != 0) {
-        delete receiver;
-        return rc;
-    }
-    if (int32_t rc = 0; !IxMsgEventManager::Adopted(receiver, rc))
-        return rc;
-    auto *foreign = new (std::nothrow) NonVeskDocumentMsgEventReceiver(GetApp());
-    if (!foreign)
-        return ZTErr::ALLOCERR;
-    if (int32_t rc = 0; !IxMsgEventManager::Adopted(foreign, rc))
-        return rc;
-    m_foreignDocuments = foreign;
-    // The idle manager owns the receiver once made.
-    if (IxIdleEventManager::Get() && !new (std::nothrow) ModExportIdleEventReceiver(*this))
-        return ZTErr::ALLOCERR;
-    return 0;
+    return CreateListedReceivers();
 }
 
 void ModExport::SetRunHost(std::unique_ptr<ExportRunHost> host) {

@@ -126,6 +126,8 @@ public:
     int32_t GetQueuedCount() const { return static_cast<int32_t>(m_queue.size()); }
 
 private:
+    // Makes the receivers of the module's module.list rows (generated from them).
+    [[nodiscard]] int32_t CreateListedReceivers();
     DataModelFactory *Factory() const;
     void ResetRun();
     // The code to the step result.

@@ -12,7 +12,6 @@
 #include "host/values/records/PlhMark.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxCmdUtils.h"
-#include "ix/core/IxDocDragManager.h"
 #include "ix/core/IxMsgUtils.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxTextUtils.h"
@@ -32,11 +31,6 @@
 #include "modules/fieldsui/PalPlace.h"
 #include "app/contracts/IModuleApp.h"
 #include "ix/window/IxWindowManager.h"
-#include "modules/fieldsui/ModFieldDocDragReceiver.h"
-#include "modules/fieldsui/ModFieldLayoutEventReceiver.h"
-#include "modules/fieldsui/ModFieldMsgEventReceiverUI.h"
-#include "ix/core/IxMsgEventManager.h"
-#include "ix/core/IxLayoutEventManager.h"
 #include "platform/sys/Clock.h"
 
 #include <new>
@@ -52,18 +46,7 @@ constexpr int16_t kTextToolKind = 2;
 using namespace mod_field_ui;
 
 int32_t ModFieldUI::Init() {
-    if (IxLayoutEventManager::Get() && !new (std::nothrow) ModFieldLayoutEventReceiver(m_fields))
-        return ZTErr::ALLOCERR;
-    if (IxDocDragManager::Get() && !new (std::nothrow) ModFieldDocDragReceiver(*this, m_fields))
-        return ZTErr::ALLOCERR;
-    if (!IxMsgEventManager::Get())
-        return 0;
-    auto *messages = new (std::nothrow) ModFieldMsgEventReceiverUI(*this);
-    if (!messages)
-        return ZTErr::ALLOCERR;
-    if (int32_t rc = 0; !IxMsgEventManager::Adopted(messages, rc))
-        return rc;
-    return messages->SubscribeAll();
+    return CreateListedReceivers();
 }
 
 ModFieldUI::~ModFieldUI() {

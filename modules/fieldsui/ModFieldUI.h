@@ -64,6 +64,8 @@ public:
                                            const ZTWString *tableText, int32_t dunka, PlhMark &mark);
 
 private:
+    // Makes the receivers of the module's module.list rows (generated from them).
+    [[nodiscard]] int32_t CreateListedReceivers();
     IModField *Fields() const;
     // The document whose working pages hold the page: its key and the page's offset in it.
     [[nodiscard]] int32_t FindWorkingPageDocument(const IxUIDRef &document, int32_t page, PlhMark &mark) const;

@@ -25,9 +25,6 @@
 #include "ix/objects/IxSessionSettings.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxCmdUtils.h"
-#include "ix/core/IxDocEventManager.h"
-#include "ix/core/IxLayoutEventManager.h"
-#include "ix/core/IxMsgEventManager.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientBldMgr.h"
@@ -35,10 +32,7 @@
 #include "managers/proxies/ClientDunkaLogoMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/pictures/CmdShowImageKeys.h"
-#include "modules/pictures/ModPictDocEventReceiver.h"
 #include "modules/pictures/PictFunctions.h"
-#include "modules/pictures/ModPictLayoutEventReceiver.h"
-#include "modules/pictures/ModPictMsgEventReceiver.h"
 #include "modules/pictures/PictErrors.h"
 #include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/ZTPictCon2.h"
@@ -104,23 +98,6 @@ ModPict::~ModPict() {
     m_boxesToRestore.DeleteAll(0);
     m_imageDetails.Clear();
     m_copiedImages.Clear();
-}
-
-int32_t ModPict::CreateReceivers() {
-    // Each receiver's manager owns it once made; without the manager none is made, as nothing
-    // would call or delete it.
-    if (IxDocEventManager::Get() && !new (std::nothrow) ModPictDocEventReceiver(*this, GetApp()))
-        return ZTErr::ALLOCERR;
-    if (IxMsgEventManager::Get()) {
-        auto *messages = new (std::nothrow) ModPictMsgEventReceiver(*this, GetApp());
-        if (!messages)
-            return ZTErr::ALLOCERR;
-        if (const int32_t rc = messages->Subscribe(MessageIds::kDocumentOpened); rc != 0)
-            return rc;
-    }
-    if (IxLayoutEventManager::Get() && !new (std::nothrow) ModPictLayoutEventReceiver(*this, GetApp()))
-        return ZTErr::ALLOCERR;
-    return 0;
 }
 
 bool ModPict::AutomationRuns() {

@@ -43,8 +43,9 @@ public:
     ~ModPict() override;
 
     // Slot 1: the three receivers; 0x70019 when one cannot be made.
-    [[nodiscard]] int32_t Init() override { return CreateReceivers(); }
-    [[nodiscard]] int32_t CreateReceivers();
+    [[nodiscard]] int32_t Init() override { return CreateListedReceivers(); }
+    // Makes the receivers of the module's module.list rows (generated from them).
+    [[nodiscard]] int32_t CreateListedReceivers();
     // Slot 7, at login: the settings; a failure is shown and does not stop the login.
     [[nodiscard]] int32_t ReadConfiguration() override;
     // Slot 8, at logout.

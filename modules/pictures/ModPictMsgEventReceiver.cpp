@@ -13,6 +13,10 @@
 
 #include <new>
 
+int32_t ModPictMsgEventReceiver::SubscribeAll() {
+    return Subscribe(MessageIds::kDocumentOpened);
+}
+
 int32_t ModPictMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
     if (id != MessageIds::kDocumentOpened)
         return 0;

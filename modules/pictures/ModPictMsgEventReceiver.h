@@ -19,6 +19,8 @@ public:
     ~ModPictMsgEventReceiver() override = default;
 
     IModuleApp *GetApp() const { return m_app; }
+    // The document's open alone.
+    [[nodiscard]] int32_t SubscribeAll();
 
     // An opened document's images brought up to date; always 0, so that delivery goes on, a
     // failure shown here.

@@ -1,6 +1,4 @@
 #include "modules/textlimits/ModLimit.h"
-#include "app/core/MessageIds.h"
-#include "modules/textlimits/ModLimitLayoutEventReceiver.h"
 
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/UnattendedWork.h"
@@ -13,15 +11,10 @@
 #include "base/io/config/ZTWConfig.h"
 #include "datamodel/bloData.h"
 #include "datamodel/kypData.h"
-#include "app/core/UIDMessage.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/kvtData.h"
 #include "host/values/records/KomSlug.h"
 #include "host/values/records/LimitTextDefinition.h"
-#include "ix/core/IxLayoutEventManager.h"
-#include "ix/core/IxMsgEventManager.h"
-#include "ix/core/IxMsgEventReceiver.h"
-#include "ix/core/IxStorageReader.h"
 #include "ix/objects/IxFontUtils.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxUIDRef.h"
@@ -89,24 +82,6 @@ int32_t ReadSlug(const IxUIDRef &item, KomSlug &slug) {
     return IxSlugUtils::GetSlug(item, slug) == 1 ? 1 : 0;
 }
 
-// The template documents' forms of the document opened and closed messages: saved frames of a
-// database document are reset.
-class ModLimitMsgEventReceiver : public IxMsgEventReceiver {
-public:
-
-    explicit ModLimitMsgEventReceiver(ModLimit *module) : IxMsgEventReceiver(0), m_module(module) {}
-
-    int32_t OnMessage(int32_t id, IxStorageReader &reader) override {
-        UIDMessage message(id);
-        if (reader.Read(message) == 0 && !message.m_handle.IsNull() && m_module->DatabaseDocument(message.m_handle))
-            ZTDiscard(IxSlugUtils::RemoveSavedBoxFrameSlugs(message.m_handle), "delivery goes on");
-        return 0;
-    }
-
-private:
-    ModLimit *m_module;
-};
-
 } // namespace mod_limit
 
 using namespace mod_limit;
@@ -118,19 +93,7 @@ ModLimit::~ModLimit() {
 }
 
 int32_t ModLimit::Init() {
-    if (IxLayoutEventManager::Get() && !new (std::nothrow) ModLimitLayoutEventReceiver(GetApp()))
-        return ZTErr::ALLOCERR;
-    if (!IxMsgEventManager::Get())
-        return 0;
-    auto *messages = new (std::nothrow) ModLimitMsgEventReceiver(this);
-    if (!messages)
-        return ZTErr::ALLOCERR;
-    if (int32_t rc = 0; !IxMsgEventManager::Adopted(messages, rc))
-        return rc != 0 ? rc : ZTErr::ALLOCERR;
-    for (const int32_t id : {MessageIds::kTemplateDocumentOpened, MessageIds::kTemplateDocumentBeforeSave})
-        if (const int32_t rc = messages->Subscribe(id))
-            return rc;
-    return 0;
+    return CreateListedReceivers();
 }
 
 Document *ModLimit::DatabaseDocument(const IxUIDRef &document) const {

@@ -105,6 +105,8 @@ public:
     int32_t forbiddenFaceMask = 0;
 
 private:
+    // Makes the receivers of the module's module.list rows (generated from them).
+    [[nodiscard]] int32_t CreateListedReceivers();
     DataModelFactory *Factory() const;
     int32_t InAutomation() const;
 

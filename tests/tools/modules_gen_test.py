@@ -44,7 +44,6 @@ module 1047 Helper made - HelperPtr
 IDS_TABLE = """\
 window 0xAD51C PalBox
 window 0xAD4C9 PalList
-window 0xAD4CA PalGrid
 """
 
 
@@ -173,6 +172,10 @@ def check_refused(failures):
         ('a receiver call for a module without receiver rows', APP_LIST, MODS_LIST,
          mods_file + ':3: the receivers of ModTable are generated, but it has no receiver row to make',
          '# The receivers.\nvesk_module_receivers(modules_a ModTable)\n'),
+        ('a receiver another class makes that no call names', APP_LIST, MODS_LIST + 'receiver HelperMessages ptr\n'
+         'receiver HelperIdle ptr by HelperHost\n',
+         mods_file + ':9: receiver HelperIdle is made by HelperHost, but no vesk_module_receivers call names '
+         'HelperHost', 'vesk_module_receivers(modules_a Helper)\n'),
         ('two palette handles on one window id', APP_LIST, MODS_LIST,
          mods_file + ':2: window id base 0xAD51C is used already (' + app_file + ':5)', '',
          IDS_TABLE.replace('0xAD4C9 PalList', '0xAD51C PalList')),
@@ -452,7 +455,9 @@ def check_receiver_makers(failures):
     for label, mods_list, cmake in (
             ('made by hand', MODS_LIST + 'receiver HelperMessages hand\n', ''),
             ('generated', MODS_LIST + 'receiver HelperMessages ptr\n',
-             '# vesk_module_receivers(modules_a ModTable)\nvesk_module_receivers(modules_a Helper)\n')):
+             '# vesk_module_receivers(modules_a ModTable)\nvesk_module_receivers(modules_a Helper)\n'),
+            ('made by another class', MODS_LIST + 'receiver HelperMessages ptr\nreceiver HelperIdle ptr by HelperHost\n',
+             'vesk_module_receivers(modules_a Helper HelperHost)\n')):
         with tempfile.TemporaryDirectory() as folder:
             result, _ = run(folder, APP_LIST, mods_list, cmake)
             if result.returncode != 0:

@@ -1,10 +1,15 @@
 #!/usr/bin/env python3
 """The receivers generator: on a small tree, a module's member makes its receivers in the order of
-their rows, each only while its manager is there, with what its constructor takes, the interactive
-ones only outside automation mode, and a message receiver handed to its manager and subscribed;
-a module the file does not hold, one without receiver rows or whose class no header declares, a
-receiver no header declares, one of no event-receiver base or whose manager the framework lacks,
-and a row of an unknown argument are refused, with --list too, and nothing is written. On the
+their rows, each only while its manager (and the one its row waits for) is there, with what its
+constructor takes (members of the module too), the interactive ones only outside automation mode,
+a message receiver handed to its manager and subscribed unless it subscribes itself, kept in the
+member its row names; a class of the library other than a module makes the rows naming it; a
+module the file does not hold, one without receiver rows or whose class no header declares, a
+receiver no header (of its library or of the folder its row names) declares, one of no
+event-receiver base or whose manager the framework lacks, a second manager the framework lacks, a
+member the maker lacks, a self-subscribing receiver of no messages, a maker no header declares or
+no row names, a maker that is no module given the application, a repeated option and a row of an
+unknown argument are refused, with --list too, and nothing is written. On the
 system's tree every library that has its receivers made so generates
 them.
 
@@ -25,6 +30,14 @@ TREE = {
     'ix/core/IxDocDragReceiver.h': 'class IxDocDragReceiver {\n};\n',
     'ix/core/IxDocDragManager.h': 'class IxDocDragManager {\n};\n',
     'ix/core/IxToolEventReceiver.h': 'class IxToolEventReceiver {\n};\n',
+    'ix/core/IxIdleEventReceiver.h': 'class IxIdleEventReceiver {\n};\n',
+    'ix/core/IxIdleEventManager.h': 'class IxIdleEventManager {\n};\n',
+    'ix/core/IxIdleMsgEventReceiver.h': 'class IxIdleMsgEventReceiver : public IxIdleEventReceiver {\n};\n',
+    'modules/a/ModD.h': 'class ModD : public ModVeskLayoutBase {\n    int m_views;\n    OtherMessages *m_kept;\n};\n',
+    'modules/a/ModAIdle.h': 'class ModAIdle : public IxIdleEventReceiver {\n};\n'
+                            'class ModAIdleTwo : public IxIdleEventReceiver {\n};\n',
+    'modules/a/AppObject.h': 'class AppObject : public Other {\n    ModAIdleTwo *m_idle;\n};\n',
+    'modules/other/OtherMessages.h': 'class OtherMessages : public IxMsgEventReceiver {\n};\n',
     'modules/a/ModA.h': 'class ModA : public ModVeskLayoutBase {\n};\nclass ModB : public ModVeskLayoutBase {\n};\n',
     'modules/a/ModADrag.h': 'class ModADrag : public IxDocDragReceiver {\n};\n',
     'modules/a/sub/ModAMessages.h': 'class ModABase : public IxMsgEventReceiver {\n};\n'
@@ -34,7 +47,14 @@ TREE = {
 LIST = ('library modules_a\nmodule 1001 ModA\nreceiver ModADrag ptr,app\nreceiver ModAMessages app interactive\n'
         'module 1002 ModB\n')
 
-# The body the rows above give, line by line.
+# A module whose receivers take its members, wait for a second manager, subscribe themselves, are
+# kept, come from another library's folder (a receiver class of the framework too, made through
+# its base's manager) or are made by another class of the library.
+MORE = (LIST + 'module 1004 ModD\nreceiver ModAIdle m_views,ref when IxDocDragManager\n'
+        'receiver OtherMessages impl self kept m_kept from modules/other\n'
+        'receiver ModAIdleTwo ptr kept m_idle by AppObject\nreceiver IxIdleMsgEventReceiver from ix/core\n')
+
+# The bodies the rows above give, line by line.
 EXPECTED = '''int32_t ModA::CreateListedReceivers() {
     // Some receivers serve the user alone: none of them in automation mode.
     IModuleApp *app = GetApp();
@@ -54,6 +74,35 @@ EXPECTED = '''int32_t ModA::CreateListedReceivers() {
 }
 '''
 
+MORE_EXPECTED = {
+    'ModD': '''int32_t ModD::CreateListedReceivers() {
+    if (IxDocDragManager::Get() && IxIdleEventManager::Get() && !new (std::nothrow) ModAIdle(m_views, *this))
+        return ZTErr::ALLOCERR;
+    if (IxMsgEventManager::Get()) {
+        auto *receiver = new (std::nothrow) OtherMessages(GetAppImpl());
+        if (!receiver)
+            return ZTErr::ALLOCERR;
+        if (int32_t rc = 0; !IxMsgEventManager::Adopted(receiver, rc))
+            return rc;
+        m_kept = receiver;
+    }
+    if (IxIdleEventManager::Get() && !new (std::nothrow) IxIdleMsgEventReceiver)
+        return ZTErr::ALLOCERR;
+    return 0;
+}
+''',
+    'AppObject': '''int32_t AppObject::CreateListedReceivers() {
+    if (IxIdleEventManager::Get()) {
+        auto *receiver = new (std::nothrow) ModAIdleTwo(this);
+        if (!receiver)
+            return ZTErr::ALLOCERR;
+        m_idle = receiver;
+    }
+    return 0;
+}
+''',
+}
+
 # (what, the module.list, the modules asked for, the error expected)
 ERROR_CASES = [
     ('a module the file does not hold', LIST, ['ModC'], 'modules/a/module.list: no module ModC'),
@@ -67,12 +116,39 @@ ERROR_CASES = [
     ('a receiver whose manager the framework lacks', LIST + 'receiver ModATool\n', ['ModB'],
      'modules/a/module.list:6: receiver ModATool: no framework header declares IxToolEventManager'),
     ('an argument of no known kind', LIST + 'receiver ModADrag module\n', ['ModB'],
-     "modules/a/module.list:6: expected 'receiver CLASS [app|ref|ptr] [interactive]'"),
+     "modules/a/module.list:6: expected 'receiver CLASS [app|impl|ref|ptr|m_MEMBER[,...]] [interactive] [self]"),
     ('a hand row in a module whose receivers are generated', LIST.replace('module 1002 ModB\n', '') +
      'receiver ModATool hand\n', ['ModA'],
      "modules/a/module.list:5: receiver ModATool is made by the module's own code (hand)"),
     ('a list of arguments with one of no known kind', LIST + 'receiver ModADrag ref,module\n', ['ModB'],
-     "modules/a/module.list:6: expected 'receiver CLASS [app|ref|ptr] [interactive]'"),
+     "modules/a/module.list:6: expected 'receiver CLASS [app|impl|ref|ptr|m_MEMBER[,...]] [interactive] [self]"),
+    ('a second manager the framework lacks', LIST + 'receiver ModADrag when IxGoneManager\n', ['ModB'],
+     'modules/a/module.list:6: receiver ModADrag: no framework header declares IxGoneManager'),
+    ('an argument member the module lacks', MORE.replace('m_views,ref', 'm_gone,ref'), ['ModD'],
+     'modules/a/module.list:7: receiver ModAIdle: modules/a/ModD.h declares no member m_gone'),
+    ('a keeping member the maker lacks', MORE.replace('kept m_idle', 'kept m_gone'), ['AppObject'],
+     'modules/a/module.list:9: receiver ModAIdleTwo: modules/a/AppObject.h declares no member m_gone'),
+    ('a receiver subscribing itself that takes no messages', LIST + 'receiver ModADrag self\n', ['ModB'],
+     'modules/a/module.list:6: receiver ModADrag subscribes itself, but is no message receiver'),
+    ('a class of another library without its folder', MORE.replace(' from modules/other', ''), ['ModD'],
+     'modules/a/module.list:8: no header of modules/a declares receiver OtherMessages'),
+    ('a folder that does not declare the class', LIST + 'receiver ModADrag from modules/other\n', ['ModB'],
+     'modules/a/module.list:6: no header of modules/other declares receiver ModADrag'),
+    ('a maker no header declares', MORE.replace('by AppObject', 'by Gone'), ['Gone'],
+     'modules/a/module.list:9: no header of modules/a declares Gone, which makes receiver ModAIdleTwo'),
+    ('a maker no row names', MORE, ['Gone'], 'modules/a/module.list: no module Gone and no receiver row made by it'),
+    ('a maker that is no module given the application', MORE.replace('ptr kept m_idle', 'app'), ['AppObject'],
+     'modules/a/module.list:9: receiver ModAIdleTwo is made by AppObject, which is no module'),
+    ('a maker that is no module making an interactive one', MORE.replace('ptr kept m_idle', 'ptr interactive'),
+     ['AppObject'], 'modules/a/module.list:9: receiver ModAIdleTwo is made by AppObject, which is no module'),
+    ('a module whose rows another class makes', LIST + 'receiver ModADrag by AppObject\n', ['ModB'],
+     'modules/a/module.list:5: module ModB has no receiver rows'),
+    ('an option given twice', LIST + 'receiver ModADrag when IxIdleEventManager when IxDocDragManager\n', ['ModB'],
+     'modules/a/module.list:6: receiver ModADrag: when given twice'),
+    ('an option without its value', LIST + 'receiver ModADrag kept\n', ['ModB'],
+     "modules/a/module.list:6: expected 'receiver CLASS [app|impl|ref|ptr|m_MEMBER[,...]]"),
+    ('a keeping member of no member name', LIST + 'receiver ModADrag kept receiver\n', ['ModB'],
+     "modules/a/module.list:6: expected 'receiver CLASS [app|impl|ref|ptr|m_MEMBER[,...]]"),
 ]
 
 
@@ -114,6 +190,26 @@ def tree_cases():
                                                              'ix/core/IxMsgEventManager.h',
                                                              'app/contracts/IModuleApp.h'} <= set(includes):
                 failures.append('the includes: %s' % includes)
+    with tempfile.TemporaryDirectory() as root:
+        write_tree(root, MORE)
+        result, out, written = run(root, ['ModD', 'AppObject'])
+        if result.returncode != 0 or written != ['AppObjectReceivers.cpp', 'ModDReceivers.cpp']:
+            failures.append('the other forms: rc %d, %s, %s' % (result.returncode, written, result.stderr))
+        else:
+            for maker, expected in MORE_EXPECTED.items():
+                with open(os.path.join(out, '%sReceivers.cpp' % maker), encoding='utf-8') as f:
+                    text = f.read()
+                body = text[text.find('int32_t %s::' % maker):]
+                if body != expected:
+                    failures.append('the member of %s differs:\n%s' % (maker, body))
+                includes = set(re.findall(r'#include "([^"]+)"', text))
+                want = {'ModD': {'modules/a/ModAIdle.h', 'modules/other/OtherMessages.h', 'ix/core/IxDocDragManager.h',
+                                 'ix/core/IxIdleEventManager.h', 'ix/core/IxMsgEventManager.h',
+                                 'ix/core/IxIdleMsgEventReceiver.h', 'app/core/VeskLayoutAppImpl.h'},
+                        'AppObject': {'modules/a/AppObject.h', 'modules/a/ModAIdle.h',
+                                      'ix/core/IxIdleEventManager.h'}}[maker]
+                if not want <= includes:
+                    failures.append('the includes of %s: %s' % (maker, sorted(includes)))
     for what, module_list, modules, error in ERROR_CASES:
         with tempfile.TemporaryDirectory() as root:
             write_tree(root, module_list)

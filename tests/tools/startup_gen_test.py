@@ -107,7 +107,7 @@ MODULE_CASES = [
     ('a receiver row made by the module itself', HIGH.replace('receiver ModAReceiver', 'receiver ModAReceiver hand'),
      MODS, None),
     ('a receiver row of an unknown word', HIGH.replace('receiver ModAReceiver', 'receiver ModAReceiver interactive ptr'),
-     MODS, "high/core/module.list:3: expected 'receiver CLASS [app|ref|ptr] [interactive]'"),
+     MODS, "high/core/module.list:3: expected 'receiver CLASS [app|impl|ref|ptr|m_MEMBER[,...]] [interactive] [self]"),
     ('unsent on a sends row', HIGH + 'sends 6 Other Text unsent\n', MODS, "high/core/module.list:6: expected"),
     ('a module row with its registration', HIGH.replace('module 1000 ModA', 'module 1000 ModA made - ModAPtr'), MODS,
      None),

@@ -2,7 +2,10 @@
 // module's workspace files, preview palettes, dialogs and the feature table of a session nobody
 // is logged in to. The palettes and dialogs of the common user interface are stood in through
 // their start-up slots.
+#include "app/core/AppDocEventReceiver.h"
 #include "app/core/AppIdleEventReceiver.h"
+#include "app/core/AppMsgEventReceiver.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModVeskLayoutApp.h"
 #include "app/core/ModVeskLayoutAppUI.h"
 #include "app/core/ModVeskLayoutAppUIHost.h"
@@ -11,7 +14,9 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxDocEventManager.h"
 #include "ix/core/IxIdleEventManager.h"
+#include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxIdleMsgEventReceiver.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxPaletteSetConfig.h"
@@ -221,6 +226,56 @@ TEST_F(ApplicationModulesTest, TheCoreModuleMakesTheMessageReceiverOnlyWhereTheI
     testsupport::ScopedSlot<IxSessionData> none(IxSessionDataSlot);
     EXPECT_EQ(core->Init(), 0);
     EXPECT_EQ(g_idle->GetCount(), 1);
+}
+
+IxDocEventManager *s_documents = nullptr;
+IxMsgEventManager *s_messages = nullptr;
+IxIdleEventManager *s_idleBeside = nullptr;
+IxSessionData DocumentsMessagesAndIdle() {
+    IxSessionData data;
+    data.docEventManager = [] { return s_documents; };
+    data.msgEventManager = [] { return s_messages; };
+    data.idleEventManager = [] { return s_idleBeside; };
+    return data;
+}
+
+// The core module's document and message receivers are made only while an idle manager is there
+// as well; the message receiver hears the framework's document messages of its own accord.
+TEST(ApplicationCoreReceivers, TheDocumentAndMessageReceiversAreMadeOnlyBesideAnIdleManager) {
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, DocumentsMessagesAndIdle};
+    for (const bool withIdle : {true, false}) {
+        SCOPED_TRACE(withIdle);
+        auto documents = std::make_unique<IxDocEventManager>();
+        auto messages = std::make_unique<IxMsgEventManager>();
+        auto idle = withIdle ? std::make_unique<IxIdleEventManager>() : nullptr;
+        s_documents = documents.get();
+        s_messages = messages.get();
+        s_idleBeside = idle.get();
+        ModVeskLayoutApp core;
+        ASSERT_EQ(core.Init(), 0);
+        if (withIdle) {
+            ASSERT_EQ(idle->GetCount(), 1);
+            EXPECT_NE(dynamic_cast<IxIdleMsgEventReceiver *>(idle->GetAt(0)), nullptr);
+            ASSERT_EQ(documents->GetCount(), 1);
+            EXPECT_NE(dynamic_cast<AppDocEventReceiver *>(documents->GetAt(0)), nullptr);
+            ASSERT_EQ(messages->GetCount(), 1);
+            const auto *receiver = dynamic_cast<AppMsgEventReceiver *>(messages->GetAt(0));
+            ASSERT_NE(receiver, nullptr);
+            for (int32_t id = MessageIds::kDocumentCreated; id <= MessageIds::kDocumentBeforeClose; ++id)
+                EXPECT_TRUE(receiver->IsSubscribed(id)) << id;
+            EXPECT_FALSE(receiver->IsSubscribed(MessageIds::kDocumentAfterClose));
+        } else {
+            EXPECT_EQ(documents->GetCount(), 0);
+            EXPECT_EQ(messages->GetCount(), 0);
+        }
+        // The managers delete what they hold.
+        idle.reset();
+        messages.reset();
+        documents.reset();
+        s_idleBeside = nullptr;
+        s_messages = nullptr;
+        s_documents = nullptr;
+    }
 }
 
 TEST_F(ApplicationModulesTest, TheStartHookCopiesTheWorkspacesAndShowsOnlyTheFirstOnesFailure) {

@@ -3,6 +3,8 @@
 // order and driven through their hooks, the language the INI may choose, the version parts, and
 // what the shutdown releases. A session of the test's own holds the module and idle managers.
 #include "app/core/AppErrHand.h"
+#include "app/core/AppIdleEventReceiver.h"
+#include "app/core/AppIdleEventReceiverUI.h"
 #include "app/core/AppTxtHand.h"
 #include "app/core/ModVeskLayoutApp.h"
 #include "app/core/ModVeskLayoutAppUI.h"
@@ -223,6 +225,8 @@ TEST_F(ApplicationStartTest, TheFilledModulesAreMadeInTableOrderAndEachInitialis
     // The core module's message receiver, then the application's two idle receivers.
     ASSERT_EQ(g_idle->GetCount(), 3);
     EXPECT_NE(dynamic_cast<IxIdleMsgEventReceiver *>(g_idle->GetAt(0)), nullptr);
+    EXPECT_NE(dynamic_cast<AppIdleEventReceiver *>(g_idle->GetAt(1)), nullptr);
+    EXPECT_NE(dynamic_cast<AppIdleEventReceiverUI *>(g_idle->GetAt(2)), nullptr);
     // The handlers and the INI the start made.
     ASSERT_NE(app->GetTextHandler(), nullptr);
     EXPECT_EQ(app->GetTextHandler(), GetApplicationTextHandler());

@@ -14,6 +14,7 @@
 #include "ix/core/IxSessionData.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "modules/textlimits/ModLimitLayoutEventReceiver.h"
+#include "modules/textlimits/ModLimitMsgEventReceiver.h"
 #include "modules/textlimits/ModLimitUI.h"
 #include "modules/textlimits/ModOverflow.h"
 #include "modules/textlimits/ModOverflowReceivers.h"
@@ -297,9 +298,11 @@ TEST(ModLimitStart, TheStartRegistersTheLayoutAndMessageReceivers) {
         limits.SetApp(&app);
         ASSERT_EQ(limits.Init(), 0);
         ASSERT_EQ(messages->GetCount(), 1);
-        const IxMsgEventReceiver *message = messages->GetAt(0);
+        const auto *message = dynamic_cast<const ModLimitMsgEventReceiver *>(messages->GetAt(0));
+        ASSERT_NE(message, nullptr);
         EXPECT_TRUE(message->IsSubscribed(1011));
         EXPECT_TRUE(message->IsSubscribed(1012));
+        EXPECT_FALSE(message->IsSubscribed(1010)) << "the template's creation is not its";
         if (withLayout) {
             ASSERT_EQ(layout->GetCount(), 1);
             auto *receiver = dynamic_cast<ModLimitLayoutEventReceiver *>(layout->GetAt(0));
