@@ -9,7 +9,6 @@
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
 #include "base/io/config/ZTWConfig.h"
-#include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxNotify.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientComponentAreaMgr.h"
@@ -21,7 +20,6 @@
 #include "ix/core/IxMsgUtils.h"
 #include "modules/sections/zereder/ZerederCalc.h"
 #include "managers/registry/DataModelFactory.h"
-#include "modules/sections/zereder/ModZerederMsgEventReceiver.h"
 
 #include <charconv>
 #include <string_view>
@@ -53,12 +51,7 @@ ModZereder::ModZereder() : ModVeskLayoutBase(kModuleId) {}
 ModZereder::~ModZereder() = default;
 
 int32_t ModZereder::Init() {
-    auto *receiver = new (std::nothrow) ModZerederMsgEventReceiver;
-    if (!receiver)
-        return ZTErr::ALLOCERR;
-    if (int32_t rc = 0; !IxMsgEventManager::Adopted(receiver, rc))
-        return rc;
-    return 0;
+    return CreateListedReceivers();
 }
 
 int32_t ModZereder::ReadConfiguration() {

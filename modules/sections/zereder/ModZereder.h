@@ -27,6 +27,7 @@ public:
 
     // Makes the module's receiver; 0x70019 when it cannot be made.
     [[nodiscard]] int32_t Init() override;
+    [[nodiscard]] int32_t CreateListedReceivers();
     // Reads the settings of the section "VESK"; a section that cannot be read is reported and
     // leaves the settings as they were. Always 0.
     [[nodiscard]] int32_t ReadConfiguration() override;

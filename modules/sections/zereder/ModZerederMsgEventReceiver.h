@@ -12,6 +12,8 @@ public:
     ModZerederMsgEventReceiver() : IxMsgEventReceiver(kPriority) {}
     ~ModZerederMsgEventReceiver() override = default;
 
+    // The module receives no message: there is nothing to subscribe to.
+    [[nodiscard]] int32_t SubscribeAll() { return 0; }
     // 0, so that the delivery goes on.
     [[nodiscard]] int32_t OnMessage(int32_t id, IxStorageReader &reader) override;
 };

@@ -1,9 +1,13 @@
 // The component-area module's settings, read at login from the central configuration of a copy
 // of the demo database: the defaults, the ranges and the older group-element key.
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxSessionData.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "modules/sections/zereder/ModZereder.h"
+#include "modules/sections/zereder/ModZerederMsgEventReceiver.h"
 #include "tests/modules/support/FactoryApp.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +98,26 @@ TEST_F(ModZerederSettingsTest, LogoutSwitchesTheCommandOffUntilTheNextLoginAndAn
     EXPECT_EQ(module.IsZerederEnabled(), 1);
     EXPECT_DOUBLE_EQ(module.GetPrecision(), 2.5);
     EXPECT_EQ(module.GetPageElementPlacementOrderNo(), 99);
+}
+
+IxMsgEventManager *g_messages = nullptr;
+
+// The start makes the module's one message receiver and hands it to the session's message manager.
+TEST(ModZerederStart, TheStartHandsItsReceiverToTheMessageManager) {
+    IxMsgEventManager messages;
+    g_messages = &messages;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, [] {
+                                                       IxSessionData data;
+                                                       data.msgEventManager = [] { return g_messages; };
+                                                       return data;
+                                                   }};
+    {
+        ModZereder module;
+        ASSERT_EQ(module.Init(), 0);
+        ASSERT_EQ(messages.GetCount(), 1);
+        EXPECT_NE(dynamic_cast<ModZerederMsgEventReceiver *>(messages.GetAt(0)), nullptr);
+    }
+    g_messages = nullptr;
 }
 
 } // namespace mod_zereder_settings_test
