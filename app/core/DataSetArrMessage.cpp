@@ -1,7 +1,7 @@
 #include "app/core/DataSetArrMessage.h"
 
+#include "app/core/MessageListCount.h"
 #include "base/core/misc/ZTDiscard.h"
-#include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTDataSet2.h"
 #include "datamodel/aflData.h"
 #include "datamodel/artData.h"
@@ -23,7 +23,6 @@
 #include "datamodel/rfpData.h"
 #include "datamodel/rkpData.h"
 #include "datamodel/thiData.h"
-#include "ix/storage/IxReader.h"
 #include "ix/storage/IxWriter.h"
 
 #include <memory>
@@ -126,9 +125,7 @@ int32_t DataSetArrMessage::WriteMembers(IxWriter &writer) {
 int32_t DataSetArrMessage::ReadMembers(IxReader &reader) {
     m_keys.Reset(0);
     int32_t count = 0;
-    int32_t rc = reader.ReadInt(count);
-    if (rc == 0 && count < 0)
-        rc = ZTErr::SQL_BLSTRUCT;
+    int32_t rc = ReadListCount(reader, count);
     for (int32_t i = 0; i < count && rc == 0; ++i) {
         int32_t classId = 0;
         if ((rc = reader.ReadInt(classId)) != 0)

@@ -1,8 +1,7 @@
 #include "app/core/KeyArrMessage.h"
 
+#include "app/core/MessageListCount.h"
 #include "base/core/misc/ZTDiscard.h"
-#include "base/core/object/ZTErrors.h"
-#include "ix/storage/IxReader.h"
 #include "ix/storage/IxWriter.h"
 
 KeyArrMessage::KeyArrMessage(int32_t type, const ZTKeyArr &keys, int32_t extra) : IxStorageData(type), m_extra(extra) {
@@ -11,9 +10,7 @@ KeyArrMessage::KeyArrMessage(int32_t type, const ZTKeyArr &keys, int32_t extra) 
 
 int32_t KeyArrMessage::ReadKeys(IxReader &reader, ZTKeyArr &keys) {
     int32_t count = 0;
-    int32_t rc = reader.ReadInt(count);
-    if (rc == 0 && count < 0)
-        rc = ZTErr::SQL_BLSTRUCT;
+    int32_t rc = ReadListCount(reader, count);
     for (int32_t i = 0; i < count && rc == 0; ++i) {
         int32_t key = 0;
         rc = reader.ReadInt(key);

@@ -1,8 +1,7 @@
 #include "app/core/LBArrayMessage.h"
 
+#include "app/core/MessageListCount.h"
 #include "base/core/misc/ZTDiscard.h"
-#include "base/core/object/ZTErrors.h"
-#include "ix/storage/IxReader.h"
 #include "ix/storage/IxWriter.h"
 
 LBArrayMessage::LBArrayMessage(int32_t type, const LBArray2 &list) : IxStorageData(type) {
@@ -12,9 +11,7 @@ LBArrayMessage::LBArrayMessage(int32_t type, const LBArray2 &list) : IxStorageDa
 
 int32_t LBArrayMessage::ReadMembers(IxReader &reader) {
     int32_t count = 0;
-    int32_t rc = reader.ReadInt(count);
-    if (rc == 0 && count < 0)
-        rc = ZTErr::SQL_BLSTRUCT;
+    int32_t rc = ReadListCount(reader, count);
     for (int32_t i = 0; i < count && rc == 0; ++i) {
         int32_t key = 0;
         ZTWString text;

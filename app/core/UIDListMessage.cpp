@@ -1,8 +1,7 @@
 #include "app/core/UIDListMessage.h"
 
+#include "app/core/MessageListCount.h"
 #include "base/core/misc/ZTDiscard.h"
-#include "base/core/object/ZTErrors.h"
-#include "ix/storage/IxReader.h"
 #include "ix/storage/IxWriter.h"
 
 UIDListMessage::UIDListMessage(int32_t type, const IxUIDRefList &handles) : IxStorageData(type) {
@@ -14,9 +13,7 @@ int32_t UIDListMessage::ReadMembers(IxReader &reader) {
     while (m_handles.GetCount() > 0)
         m_handles.RemoveAt(m_handles.GetCount() - 1);
     int32_t count = 0;
-    int32_t rc = reader.ReadInt(count);
-    if (rc == 0 && count < 0)
-        rc = ZTErr::SQL_BLSTRUCT;
+    int32_t rc = ReadListCount(reader, count);
     for (int32_t i = 0; i < count && rc == 0; ++i) {
         IxUIDRef handle;
         rc = reader.ReadUIDRef(handle);

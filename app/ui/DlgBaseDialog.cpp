@@ -21,33 +21,16 @@ ZTWString TextOf(int32_t textId) {
 } // namespace
 
 MCDataBas2 *DlgBaseDialog::ListModelOf(int32_t widgetId) const {
-    IxControl *control = m_controls.FindControl(widgetId);
-    if (!control || control->GetControlType() != kIxListBox)
-        return nullptr;
-    return static_cast<IxListBox *>(control)->GetListData();
-}
-
-int32_t DlgBaseDialog::AnyColumnFiltered(MCDataBas2 &model) {
-    for (int32_t i = 0; i < model.GetColumnCount(); ++i)
-        if (model.GetColumnFilterMode(model.GetColumnIdAt(i)) != 0)
-            return 1;
-    return 0;
-}
-
-void DlgBaseDialog::ClearFilters(MCDataBas2 &model) {
-    for (int32_t i = 0; i < model.GetColumnCount(); ++i)
-        model.SetColumnFilter(model.GetColumnIdAt(i), 0, ZTWString());
-    model.ClearFilterExceptions();
+    return ListModelOfControl(m_controls.FindControl(widgetId));
 }
 
 int32_t DlgBaseDialog::BuildContextMenu(int32_t widgetId, IxContextMenu &menu) {
     MCDataBas2 *model = ListModelOf(widgetId);
     if (!model)
         return 0;
-    int32_t rc = menu.AddItem(TextOf(kColumnConfigText), kColumnConfigItem, 1);
-    if (rc == 0 && AnyColumnFiltered(*model))
-        rc = menu.AddItem(TextOf(kClearFiltersText), kClearFiltersItem, 1);
-    if (rc != 0)
+    if (const int32_t rc = AddColumnItems(menu, *model, TextOf(kColumnConfigText), kColumnConfigItem,
+                                          TextOf(kClearFiltersText), kClearFiltersItem);
+        rc != 0)
         IxErrorAlert(rc);
     return 1;
 }

@@ -2,29 +2,23 @@
 // and, while a column filters, clearing the filters.
 #pragma once
 
+#include "app/ui/ListColumnFilters.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
 
 class MCDataBas2;
 
-class DlgBaseDialog : public IxDialog {
+class DlgBaseDialog : public IxDialog, public ListColumnFilters {
 public:
     static constexpr int32_t kColumnConfigItem = 1;
     static constexpr int32_t kClearFiltersItem = 2;
-    static constexpr int32_t kColumnConfigText = (6 << 16) | 134;
-    static constexpr int32_t kClearFiltersText = (6 << 16) | 135;
 
     using IxDialog::IxDialog;
 
     // Only for a list box with a list model: 1 with the items added, else 0.
     [[nodiscard]] int32_t BuildContextMenu(int32_t widgetId, IxContextMenu &menu) override;
     void OnContextMenuItem(int32_t widgetId, int32_t itemId) override;
-
-    // Some column of the model has a filter mode.
-    [[nodiscard]] static int32_t AnyColumnFiltered(MCDataBas2 &model);
-    // Every column back to no filter and an empty text, and the model's exceptions cleared.
-    static void ClearFilters(MCDataBas2 &model);
 
 private:
     MCDataBas2 *ListModelOf(int32_t widgetId) const;

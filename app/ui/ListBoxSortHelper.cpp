@@ -1,5 +1,6 @@
 #include "app/ui/ListBoxSortHelper.h"
 
+#include "app/core/ListBoxSorter.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCDataBas2.h"
 #include "base/core/object/ZTErrors.h"
@@ -12,29 +13,9 @@
 
 namespace list_box_sort_helper {
 
+// An empty text is no number.
 bool AllDigits(const ZTWString &text) {
-    if (text.IsEmpty())
-        return false;
-    for (int32_t i = 0; i < text.GetLength(); ++i)
-        if (text.GetAt(i) < u'0' || text.GetAt(i) > u'9')
-            return false;
-    return true;
-}
-
-// Digits only, so the value is compared by length first and then digit by digit: no overflow.
-int32_t CompareDigits(const ZTWString &a, const ZTWString &b) {
-    int32_t i = 0, j = 0;
-    while (i + 1 < a.GetLength() && a.GetAt(i) == u'0')
-        ++i;
-    while (j + 1 < b.GetLength() && b.GetAt(j) == u'0')
-        ++j;
-    const int32_t la = a.GetLength() - i, lb = b.GetLength() - j;
-    if (la != lb)
-        return la < lb ? -1 : 1;
-    for (; i < a.GetLength(); ++i, ++j)
-        if (a.GetAt(i) != b.GetAt(j))
-            return a.GetAt(i) < b.GetAt(j) ? -1 : 1;
-    return 0;
+    return !text.IsEmpty() && text.IsDigits();
 }
 
 bool ReadDate(const ZTWString &text, ZTDatum &date) {
@@ -69,7 +50,7 @@ int32_t ListBoxSortHelper::CompareCells(int32_t columnId, int32_t rowA, int32_t 
     const ZTWString a = m_model.GetCellText(columnId, rowA);
     const ZTWString b = m_model.GetCellText(columnId, rowB);
     if (IsNumeric(columnId) && AllDigits(a) && AllDigits(b))
-        return CompareDigits(a, b);
+        return _ListBoxSorter::CompareDigits(a, b);
     if (IsDate(columnId)) {
         ZTDatum da, db;
         if (ReadDate(a, da) && ReadDate(b, db))

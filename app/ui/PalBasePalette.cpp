@@ -45,23 +45,7 @@ ZTWString PalBasePalette::TextOf(int32_t textId) const {
 }
 
 MCDataBas2 *PalBasePalette::ListModelOf(int32_t widgetId) const {
-    IxControl *control = m_controls.FindControl(widgetId);
-    if (!control || control->GetControlType() != kIxListBox)
-        return nullptr;
-    return static_cast<IxListBox *>(control)->GetListData();
-}
-
-int32_t PalBasePalette::AnyColumnFiltered(MCDataBas2 &model) {
-    for (int32_t i = 0; i < model.GetColumnCount(); ++i)
-        if (model.GetColumnFilterMode(model.GetColumnIdAt(i)) != 0)
-            return 1;
-    return 0;
-}
-
-void PalBasePalette::ClearFilters(MCDataBas2 &model) {
-    for (int32_t i = 0; i < model.GetColumnCount(); ++i)
-        model.SetColumnFilter(model.GetColumnIdAt(i), 0, ZTWString());
-    model.ClearFilterExceptions();
+    return ListModelOfControl(m_controls.FindControl(widgetId));
 }
 
 bool PalBasePalette::IsGrantedBySet(const IxControl &control) {

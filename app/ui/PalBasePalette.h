@@ -8,6 +8,7 @@
 // loads nothing outside the document.
 #pragma once
 
+#include "app/ui/ListColumnFilters.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/window/IxPallete.h"
 
@@ -20,15 +21,13 @@ class IxViewConfig;
 class MCDataBas2;
 class IModuleApp;
 
-class PalBasePalette : public IxPallete {
+class PalBasePalette : public IxPallete, public ListColumnFilters {
 public:
     static constexpr int32_t kPaletteConfigItem = 1;
     static constexpr int32_t kColumnConfigItem = 2;
     static constexpr int32_t kClearFiltersItem = 3;
     static constexpr int32_t kPerspectiveConfigItem = 4;
     static constexpr int32_t kPaletteConfigText = (262 << 16) | 86;
-    static constexpr int32_t kColumnConfigText = (6 << 16) | 134;
-    static constexpr int32_t kClearFiltersText = (6 << 16) | 135;
     static constexpr int32_t kPerspectiveConfigText = (262 << 16) | 155;
     static constexpr int16_t kPerspectiveType = 2001;
 
@@ -67,10 +66,6 @@ public:
 
     // The current perspective's key, 0 for none (also without the context module).
     static int32_t GetCurrentPerspective();
-    // Some column of the model has a filter mode.
-    [[nodiscard]] static int32_t AnyColumnFiltered(MCDataBas2 &model);
-    // Every column back to no filter and an empty text, and the model's exceptions cleared.
-    static void ClearFilters(MCDataBas2 &model);
 
 protected:
     IModuleApp &GetApp() const { return m_app; }

@@ -1,7 +1,6 @@
 #include "app/ui/PalBasePanel.h"
 
 #include "app/contracts/IModuleApp.h"
-#include "app/ui/PalBasePalette.h"
 #include "app/ui/PalettePerspectiveDialogs.h"
 #include "base/core/list/MCDataBas2.h"
 #include "ix/core/IxAlert.h"
@@ -10,10 +9,11 @@
 
 namespace {
 
-MCDataBas2 *ListModelOf(IxControl *control) {
-    if (!control || control->GetControlType() != kIxListBox)
-        return nullptr;
-    return static_cast<IxListBox *>(control)->GetListData();
+ZTWString TextOf(IModuleApp &app, int32_t textId) {
+    ZTWString text;
+    if (app.GetText(textId, text) != 0)
+        text.Empty();
+    return text;
 }
 
 } // namespace
@@ -23,30 +23,23 @@ PalBasePanel::PalBasePanel(IModuleApp &app, int32_t windowId, int32_t resourceId
     : IxPallete(windowId, resourceId, parentWindowId, 3, titleTextId, -1), m_app(app) {}
 
 int32_t PalBasePanel::BuildContextMenu(int32_t widgetId, IxContextMenu &menu) {
-    MCDataBas2 *model = ListModelOf(m_controls.FindControl(widgetId));
+    MCDataBas2 *model = ListModelOfControl(m_controls.FindControl(widgetId));
     if (!model)
         return 0;
-    ZTWString text;
-    if (m_app.GetText(PalBasePalette::kColumnConfigText, text) != 0)
-        text.Empty();
-    int32_t rc = menu.AddItem(text, kColumnConfigItem, 1);
-    if (rc == 0 && PalBasePalette::AnyColumnFiltered(*model)) {
-        if (m_app.GetText(PalBasePalette::kClearFiltersText, text) != 0)
-            text.Empty();
-        rc = menu.AddItem(text, kClearFiltersItem, 1);
-    }
-    if (rc != 0)
+    if (const int32_t rc = AddColumnItems(menu, *model, TextOf(m_app, kColumnConfigText), kColumnConfigItem,
+                                          TextOf(m_app, kClearFiltersText), kClearFiltersItem);
+        rc != 0)
         IxErrorAlert(rc);
     return 1;
 }
 
 void PalBasePanel::OnContextMenuItem(int32_t widgetId, int32_t itemId) {
     IxControl *control = m_controls.FindControl(widgetId);
-    MCDataBas2 *model = ListModelOf(control);
+    MCDataBas2 *model = ListModelOfControl(control);
     if (!model)
         return;
     if (itemId == kClearFiltersItem) {
-        PalBasePalette::ClearFilters(*model);
+        ClearFilters(*model);
         control->Invalidate();
         return;
     }

@@ -3,6 +3,7 @@
 // clearing the filters.
 #pragma once
 
+#include "app/ui/ListColumnFilters.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -10,7 +11,7 @@
 class IxContextMenu;
 class IModuleApp;
 
-class PalBasePanel : public IxPallete {
+class PalBasePanel : public IxPallete, public ListColumnFilters {
 public:
     static constexpr int32_t kColumnConfigItem = 1;
     static constexpr int32_t kClearFiltersItem = 2;

@@ -45,12 +45,7 @@ ZTString Narrow(const ZTWString &text) {
 }
 
 bool AllDigits(const ZTWString &text) {
-    if (text.IsEmpty())
-        return false;
-    for (int32_t i = 0; i < text.GetLength(); ++i)
-        if (text.GetAt(i) < u'0' || text.GetAt(i) > u'9')
-            return false;
-    return true;
+    return !text.IsEmpty() && text.IsDigits();
 }
 
 int32_t DecimalValue(const ZTWString &text) {

@@ -33,12 +33,7 @@ namespace pict_functions {
 using PictHolder = std::unique_ptr<ZTPict2>;
 
 bool IsDigits(const ZTWString &text) {
-    if (text.GetLength() == 0)
-        return false;
-    for (int32_t i = 0; i < text.GetLength(); ++i)
-        if (text.GetAt(i) < u'0' || text.GetAt(i) > u'9')
-            return false;
-    return true;
+    return !text.IsEmpty() && text.IsDigits();
 }
 
 // Digit runs that do not fit 32 bits name no image.

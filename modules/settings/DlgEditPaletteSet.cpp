@@ -136,17 +136,7 @@ int32_t EditPaletteSetTreeCtrlLoader::LoadChildren(ZTObjGroup &group) {
 }
 
 int32_t EditPaletteSetTreeCtrlLoader::ReleaseGroup(ZTObjGroup &group) {
-    LBObjArr &children = group.GetChildren();
-    for (int32_t i = 0; m_nodes && i < children.GetCount(); ++i) {
-        const ZTDataSet2 *key = children.GetDataSet(i);
-        auto *child = key ? static_cast<ZTObjGroup *>(m_nodes->Find(*key)) : nullptr;
-        if (!child || child == &group)
-            continue;
-        ZTDiscard(ReleaseGroup(*child), "releasing always answers 0");
-        m_nodes->Remove(*key);
-    }
-    group.Clear();
-    return 0;
+    return ZTObjGroup::ReleaseChildNodes(m_nodes, group);
 }
 
 int32_t EditPaletteSetTreeCtrlLoader::HasChildren(ZTObjGroup &group) {

@@ -76,7 +76,9 @@ int32_t ZTObjGroup::ReleaseChildNodes(ZTObjHashTable *nodes, ZTObjGroup &group) 
         const ZTDataSet2 *key = children.GetDataSet(i);
         if (!key || !nodes)
             continue;
-        if (auto *child = static_cast<ZTObjGroup *>(nodes->Find(*key))) {
+        auto *child = static_cast<ZTObjGroup *>(nodes->Find(*key));
+        // A child under the group's own key is the group: releasing it would never end.
+        if (child && child != &group) {
             if (const int32_t rc = ReleaseChildNodes(nodes, *child))
                 return rc;
             nodes->Remove(*key);

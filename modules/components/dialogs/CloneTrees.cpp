@@ -244,17 +244,7 @@ int32_t CloneTreeLoader::LoadChildren(ZTObjGroup &group) {
 }
 
 int32_t CloneTreeLoader::ReleaseGroup(ZTObjGroup &group) {
-    LBObjArr &children = group.GetChildren();
-    for (int32_t i = 0; m_groups && i < children.GetCount(); ++i) {
-        const ZTDataSet2 *key = children.GetDataSet(i);
-        auto *child = key ? static_cast<ZTObjGroup *>(m_groups->Find(*key)) : nullptr;
-        if (!child || child == &group)
-            continue;
-        ZTDiscard(ReleaseGroup(*child), "releasing always answers 0");
-        m_groups->Remove(*key);
-    }
-    group.Clear();
-    return 0;
+    return ZTObjGroup::ReleaseChildNodes(m_groups, group);
 }
 
 int32_t CloneTreeLoader::HasChildren(ZTObjGroup &group) {

@@ -80,4 +80,35 @@ TEST(ZTObjGroupTest, NodeKeysDescribeTheirColumnsAndMatchTheirRows) {
     EXPECT_NE(row.Compare(ZTNodeDataSet(42, ZTWString(u"Autumn"), 9088)), 0);
 }
 
+TEST(ZTObjGroupTest, ReleasingDropsTheBranchBelowButKeepsTheGroupAndItsSiblings) {
+    ZTObjHashTable groups(7);
+    const ZTNodeDataSet rootKey(1, ZTWString(u"root"), 2);
+    const ZTNodeDataSet nodeKey(10, ZTWString(u"node"), 3);
+    const ZTNodeDataSet leafKey(20, ZTWString(u"leaf"), 6);
+    const ZTNodeDataSet otherKey(11, ZTWString(u"other"), 3);
+    ZTObjGroup root(rootKey);
+    ASSERT_EQ(ZTObjGroup::AddChildNode(&groups, root.GetChildren(), ZTWString(u"node"), nodeKey), 0);
+    auto *node = static_cast<ZTObjGroup *>(groups.Find(nodeKey));
+    ASSERT_NE(node, nullptr);
+    ASSERT_EQ(ZTObjGroup::AddChildNode(&groups, node->GetChildren(), ZTWString(u"leaf"), leafKey), 0);
+    // A node listed below itself (a loader's own key among its children) must not loop.
+    ASSERT_EQ(node->GetChildren().Add(ZTWString(u"node"), nodeKey), 0);
+    auto *other = new ZTObjGroup(otherKey);
+    ASSERT_EQ(groups.Add(otherKey, other), 0);
+
+    EXPECT_EQ(ZTObjGroup::ReleaseChildNodes(&groups, *node), 0);
+    EXPECT_EQ(node->GetChildren().GetCount(), 0);
+    EXPECT_EQ(groups.Find(leafKey), nullptr);
+    EXPECT_EQ(groups.Find(nodeKey), node) << "the released group stays";
+    EXPECT_EQ(groups.Find(otherKey), other) << "not below the group";
+
+    ASSERT_EQ(ZTObjGroup::AddChildNode(&groups, node->GetChildren(), ZTWString(u"leaf"), leafKey), 0);
+    EXPECT_EQ(ZTObjGroup::ReleaseChildNodes(&groups, root), 0);
+    EXPECT_EQ(root.GetChildren().GetCount(), 0);
+    EXPECT_EQ(groups.Find(nodeKey), nullptr);
+    EXPECT_EQ(groups.Find(leafKey), nullptr) << "depth first";
+    EXPECT_EQ(groups.Find(otherKey), other);
+    EXPECT_EQ(ZTObjGroup::ReleaseChildNodes(nullptr, root), 0) << "no map: nothing to release";
+}
+
 } // namespace zt_obj_group_test
