@@ -54,19 +54,24 @@ int32_t ZTObjGroup::SetParentKey(const ZTDataSet2 *key) {
     return 0;
 }
 
+int32_t ZTObjGroup::RegisterNode(ZTObjHashTable *nodes, const ZTDataSet2 &key) {
+    if (!nodes || nodes->Find(key))
+        return 0;
+    auto *node = new (std::nothrow) ZTObjGroup(key);
+    if (!node || !node->GetKey()) {
+        delete node;
+        return ZTErr::ALLOCERR;
+    }
+    const int32_t rc = nodes->Add(key, node);
+    if (rc != 0)
+        delete node;
+    return rc;
+}
+
 int32_t ZTObjGroup::AddChildNode(ZTObjHashTable *nodes, LBObjArr &children, const ZTWString &name,
                                  const ZTDataSet2 &key) {
-    if (nodes && !nodes->Find(key)) {
-        auto *node = new (std::nothrow) ZTObjGroup(key);
-        if (!node || !node->GetKey()) {
-            delete node;
-            return ZTErr::ALLOCERR;
-        }
-        if (const int32_t rc = nodes->Add(key, node)) {
-            delete node;
-            return rc;
-        }
-    }
+    if (const int32_t rc = RegisterNode(nodes, key))
+        return rc;
     return children.Add(name, key);
 }
 

@@ -1,9 +1,7 @@
 #include "modules/components/dialogs/CloneTrees.h"
 
-#include "base/core/container/ZTObjHashTable.h"
 #include "base/core/list/ZTObjGroup.h"
 #include "base/core/list/ZTTreeLB2.h"
-#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
@@ -163,21 +161,9 @@ int32_t CloneTreeLoader::LoadRoot(ZTObjGroup &group) {
         if (entries[i].pageElement)
             std::swap(entries[0], entries[i]);
     group.Clear();
-    for (const Entry &entry : entries) {
-        if (m_groups && !m_groups->Find(*entry.key)) {
-            auto *made = new (std::nothrow) ZTObjGroup(*entry.key);
-            if (!made || !made->GetKey()) {
-                delete made;
-                return ZTErr::ALLOCERR;
-            }
-            if (const int32_t rc = m_groups->Add(*entry.key, made)) {
-                delete made;
-                return rc;
-            }
-        }
-        if (const int32_t rc = group.GetChildren().Add(entry.label, *entry.key))
+    for (const Entry &entry : entries)
+        if (const int32_t rc = AddNode(group.GetChildren(), entry.label, *entry.key))
             return rc;
-    }
     return 0;
 }
 
@@ -240,20 +226,6 @@ int32_t CloneTreeLoader::LoadChildren(ZTObjGroup &group) {
         return LoadRoot(group);
     if (group.GetClassId() == proKeyObj::kClassId && group.GetKey())
         return LoadElement(group, clone_trees::NumberOf(*group.GetKey()));
-    return 0;
-}
-
-int32_t CloneTreeLoader::ReleaseGroup(ZTObjGroup &group) {
-    LBObjArr &children = group.GetChildren();
-    for (int32_t i = 0; m_groups && i < children.GetCount(); ++i) {
-        const ZTDataSet2 *key = children.GetDataSet(i);
-        auto *child = key ? static_cast<ZTObjGroup *>(m_groups->Find(*key)) : nullptr;
-        if (!child || child == &group)
-            continue;
-        ZTDiscard(ReleaseGroup(*child), "releasing always answers 0");
-        m_groups->Remove(*key);
-    }
-    group.Clear();
     return 0;
 }
 
