@@ -89,19 +89,7 @@ bool EditPaletteSetTreeCtrlLoader::InGroups(int32_t groupId) const {
 }
 
 int32_t EditPaletteSetTreeCtrlLoader::AddChild(ZTObjGroup &group, int32_t value, const ZTWString &name, int32_t kind) {
-    const ZTNodeDataSet child(value, name, kind);
-    if (m_nodes && !m_nodes->Find(child)) {
-        auto *made = new (std::nothrow) ZTObjGroup(child);
-        if (!made || !made->GetKey()) {
-            delete made;
-            return ZTErr::ALLOCERR;
-        }
-        if (const int32_t rc = m_nodes->Add(child, made)) {
-            delete made;
-            return rc;
-        }
-    }
-    return group.GetChildren().Add(name, child);
+    return AddNode(group.GetChildren(), name, ZTNodeDataSet(value, name, kind));
 }
 
 int32_t EditPaletteSetTreeCtrlLoader::LoadChildren(ZTObjGroup &group) {
@@ -133,20 +121,6 @@ int32_t EditPaletteSetTreeCtrlLoader::LoadChildren(ZTObjGroup &group) {
         }
     }
     return rc;
-}
-
-int32_t EditPaletteSetTreeCtrlLoader::ReleaseGroup(ZTObjGroup &group) {
-    LBObjArr &children = group.GetChildren();
-    for (int32_t i = 0; m_nodes && i < children.GetCount(); ++i) {
-        const ZTDataSet2 *key = children.GetDataSet(i);
-        auto *child = key ? static_cast<ZTObjGroup *>(m_nodes->Find(*key)) : nullptr;
-        if (!child || child == &group)
-            continue;
-        ZTDiscard(ReleaseGroup(*child), "releasing always answers 0");
-        m_nodes->Remove(*key);
-    }
-    group.Clear();
-    return 0;
 }
 
 int32_t EditPaletteSetTreeCtrlLoader::HasChildren(ZTObjGroup &group) {

@@ -81,7 +81,8 @@ int32_t ZTObjGroup::ReleaseChildNodes(ZTObjHashTable *nodes, ZTObjGroup &group) 
         const ZTDataSet2 *key = children.GetDataSet(i);
         if (!key || !nodes)
             continue;
-        if (auto *child = static_cast<ZTObjGroup *>(nodes->Find(*key))) {
+        // A node listed below itself stays for the group to clear.
+        if (auto *child = static_cast<ZTObjGroup *>(nodes->Find(*key)); child && child != &group) {
             if (const int32_t rc = ReleaseChildNodes(nodes, *child))
                 return rc;
             nodes->Remove(*key);

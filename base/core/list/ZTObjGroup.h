@@ -52,7 +52,7 @@ public:
     static int32_t AddChildNode(ZTObjHashTable *nodes, LBObjArr &children, const ZTWString &name,
                                 const ZTDataSet2 &key);
     // Removes the groups below the group from the map (recursively) and empties its child
-    // list; the group itself stays. 0 or the error.
+    // list; the group itself stays, also where it is listed below itself. 0 or the error.
     static int32_t ReleaseChildNodes(ZTObjHashTable *nodes, ZTObjGroup &group);
 
     // A value of the loader's, copied with the group.
