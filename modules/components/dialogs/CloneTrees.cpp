@@ -248,12 +248,7 @@ int32_t CloneTreeLoader::ComponentKind(int32_t component) const {
     return 0;
 }
 
-CloneTreeCtrl::~CloneTreeCtrl() {
-    for (auto &[resource, picture] : m_pictures) {
-        picture.Release();
-        picture.Detach();
-    }
-}
+CloneTreeCtrl::~CloneTreeCtrl() = default;
 
 int32_t CloneTreeCtrl::NodeIconNumber(const ZTDataSet2 &key) const {
     const bool listed = m_loader->IsDestination() && IsInCopyList(key);
@@ -288,13 +283,7 @@ const ZTBitMapRef *CloneTreeCtrl::GetNodeIcon(const ZTDataSet2 &key) {
 }
 
 const ZTBitMapRef *CloneTreeCtrl::LoadIcon(int32_t resourceNumber) {
-    auto found = m_pictures.find(resourceNumber);
-    if (found != m_pictures.end())
-        return &found->second;
-    ZTBitMapRef picture;
-    if (BmpStore::Register(resourceNumber, picture) != 0 || picture.IsEmpty())
-        return nullptr;
-    return &m_pictures.emplace(resourceNumber, picture).first->second;
+    return m_pictures.Get(resourceNumber);
 }
 
 int32_t CloneTreeCtrl::SetFilter(int16_t mode, int32_t fromVariant, const ZTKeyArr &toVariants, int32_t force,

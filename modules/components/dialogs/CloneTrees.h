@@ -9,9 +9,9 @@
 #include "base/core/list/ZTObjTreeCtrl.h"
 
 #include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "ix/window/BmpStore.h"
 
 #include <cstdint>
-#include <map>
 
 class DataModelFactory;
 class ZTObjHashTable;
@@ -100,7 +100,7 @@ private:
     [[nodiscard]] int32_t CopyListChanged();
 
     CloneTreeLoader *m_loader; // not owned
-    std::map<int32_t, ZTBitMapRef> m_pictures; // counted, by resource
+    BorrowedBitmaps m_pictures;
     int16_t m_mode = -1;
     int32_t m_from = 0;
     ZTKeyArr m_to;

@@ -222,12 +222,7 @@ ElementLayoutsTreeCtrlData::ElementLayoutsTreeCtrlData(DataModelFactory *factory
                                                        ElementLayoutsTreeLoader *loader)
     : ZTObjTreeCtrl(nodes, loader), m_factory(factory), m_loader(loader) {}
 
-ElementLayoutsTreeCtrlData::~ElementLayoutsTreeCtrlData() {
-    for (auto &[resource, picture] : m_pictures) {
-        picture.Release();
-        picture.Detach();
-    }
-}
+ElementLayoutsTreeCtrlData::~ElementLayoutsTreeCtrlData() = default;
 
 int32_t ElementLayoutsTreeCtrlData::RegisterIcons() {
     using namespace RasterTreeKinds;
@@ -244,13 +239,7 @@ int32_t RasterPagesTreeCtrlData::RegisterIcons() {
 }
 
 const ZTBitMapRef *ElementLayoutsTreeCtrlData::LoadIcon(int32_t resourceNumber) {
-    auto found = m_pictures.find(resourceNumber);
-    if (found != m_pictures.end())
-        return &found->second;
-    ZTBitMapRef picture;
-    if (BmpStore::Register(resourceNumber, picture) != 0 || picture.IsEmpty())
-        return nullptr;
-    return &m_pictures.emplace(resourceNumber, picture).first->second;
+    return m_pictures.Get(resourceNumber);
 }
 
 int32_t ElementLayoutsTreeCtrlData::SetTemplate(const vgbKeyObj &key, int32_t edit, int32_t force) {

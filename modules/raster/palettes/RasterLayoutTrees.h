@@ -12,9 +12,9 @@
 #include "datamodel/vgbData.h"
 
 #include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "ix/window/BmpStore.h"
 
 #include <cstdint>
-#include <map>
 
 class DataModelFactory;
 class LBObjArr;
@@ -133,7 +133,7 @@ protected:
     ElementLayoutsTreeLoader *m_loader;
     vgbKeyObj m_template;
     int32_t m_edit = 0;
-    std::map<int32_t, ZTBitMapRef> m_pictures;
+    BorrowedBitmaps m_pictures;
 };
 
 class RasterPagesTreeCtrlData : public ElementLayoutsTreeCtrlData {
