@@ -1,37 +1,20 @@
 #include "app/core/NodeSubNodesTreeLoader.h"
 
 #include "app/core/NodeSubNodesArr.h"
-#include "base/core/container/ZTObjHashTable.h"
 #include "base/core/list/ZTNodeDataSet.h"
 #include "base/core/list/ZTObjGroup.h"
-#include "base/core/misc/ZTDiscard.h"
-#include "base/core/object/ZTErrors.h"
-
-#include <new>
 
 int32_t NodeSubNodesTreeLoader::AddChild(ZTObjGroup &group, int32_t key, const ZTWString &name, int32_t kind) {
-    const ZTNodeDataSet child(key, name, kind);
-    if (m_groups && !m_groups->Find(child)) {
-        auto *made = new (std::nothrow) ZTObjGroup(child);
-        if (!made || !made->GetKey()) {
-            delete made;
-            return ZTErr::ALLOCERR;
-        }
-        if (const int32_t rc = m_groups->Add(child, made)) {
-            delete made;
-            return rc;
-        }
-    }
-    return group.GetChildren().Add(name, child);
+    return AddNode(group.GetChildren(), name, ZTNodeDataSet(key, name, kind));
 }
 
 int32_t NodeSubNodesTreeLoader::LoadChildren(ZTObjGroup &group) {
     int32_t rc = 0;
     const int32_t kind = group.GetClassId();
-    if (kind == kRootKind && m_nodes) {
+    if (kind == kRootKind && m_list) {
         group.Clear();
-        for (int32_t i = 0; i < m_nodes->GetCount() && rc == 0; ++i) {
-            const NodeWithSubNodes *node = m_nodes->GetAt(i);
+        for (int32_t i = 0; i < m_list->GetCount() && rc == 0; ++i) {
+            const NodeWithSubNodes *node = m_list->GetAt(i);
             rc = AddChild(group, node->GetId(), node->GetName(), kNodeKind);
         }
     } else if (kind == kNodeKind && group.GetChildren().GetCount() == 0) {
@@ -44,15 +27,11 @@ int32_t NodeSubNodesTreeLoader::LoadChildren(ZTObjGroup &group) {
     return rc;
 }
 
-int32_t NodeSubNodesTreeLoader::ReleaseGroup(ZTObjGroup &group) {
-    return ZTObjGroup::ReleaseChildNodes(m_groups, group);
-}
-
 int32_t NodeSubNodesTreeLoader::HasChildren(ZTObjGroup &group) {
     return group.GetClassId() == kNodeKind ? 1 : 0;
 }
 
 const NodeWithSubNodes *NodeSubNodesTreeLoader::FindNode(int32_t id) const {
-    const int32_t at = m_nodes ? m_nodes->Find(id) : -1;
-    return at >= 0 ? m_nodes->GetAt(at) : nullptr;
+    const int32_t at = m_list ? m_list->Find(id) : -1;
+    return at >= 0 ? m_list->GetAt(at) : nullptr;
 }

@@ -114,10 +114,7 @@ int32_t GroupElementsTreeCtrlData::GetSelectedElementKeys(ZTObjArr &keys, int32_
 }
 
 int32_t GroupElementsTreeCtrlData::IsAllElementsSelected() {
-    ZTTreeLB2 *tree = GetTree();
-    if (!tree || tree->GetSelectedNodeCount() != 1)
-        return 0;
-    const ZTDataSet2 *key = GetItemKey(tree->GetSelectedNode(0));
+    const ZTDataSet2 *key = SingleSelectedKey();
     return key && key->GetClassId() == proKeyObj::kClassId &&
                    static_cast<const proKeyObj &>(*key).prokeyi == GroupElementsTreeLoader::kAllElements
                ? 1

@@ -1,7 +1,6 @@
 #include "modules/browser/GroupElementsTreeLoader.h"
 
 #include "app/contracts/IModuleApp.h"
-#include "base/core/container/ZTObjHashTable.h"
 #include "base/core/list/RootKeyObj.h"
 #include "base/core/list/ZTObjGroup.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -51,15 +50,14 @@ const proData *GroupElementsTreeLoader::FindElement(int32_t element, int32_t var
 int32_t GroupElementsTreeLoader::LoadRoot(LBObjArr &children) {
     if (m_elements.GetCount() == 0)
         return 0;
-    if (const int32_t rc =
-            ZTObjGroup::AddChildNode(m_nodes, children, GetTextById(getl::kAllElementsText), proKeyObj(kAllElements, 0)))
+    if (const int32_t rc = AddNode(children, GetTextById(getl::kAllElementsText), proKeyObj(kAllElements, 0)))
         return rc;
     ZTObjArr plain;
     for (int32_t i = 0; i < m_elements.GetCount(); ++i) {
         const auto &row = *static_cast<const proData *>(m_elements.GetAt(i));
         const proKeyObj key(row.prokeyi, row.prokavkeyi);
         if (row.protyps == getl::kGroupElement) {
-            if (const int32_t rc = ZTObjGroup::AddChildNode(m_nodes, children, row.probezc, key))
+            if (const int32_t rc = AddNode(children, row.probezc, key))
                 return rc;
         } else if (row.protyps == getl::kPlainElement) {
             if (const int32_t rc = plain.Add(key))
@@ -81,8 +79,7 @@ int32_t GroupElementsTreeLoader::LoadRoot(LBObjArr &children) {
         const auto &key = static_cast<const proKeyObj &>(*plain.GetAt(i));
         if (members.count({key.prokeyi, key.prokavkeyi}))
             continue;
-        if (const int32_t rc =
-                ZTObjGroup::AddChildNode(m_nodes, children, FindElement(key.prokeyi, key.prokavkeyi)->probezc, key))
+        if (const int32_t rc = AddNode(children, FindElement(key.prokeyi, key.prokavkeyi)->probezc, key))
             return rc;
         added.insert({key.prokeyi, key.prokavkeyi});
     }
@@ -92,8 +89,7 @@ int32_t GroupElementsTreeLoader::LoadRoot(LBObjArr &children) {
         const proData *element = FindElement(row.ppzsubkeyi, row.ppzkavkeyi);
         if (!element || !added.insert({row.ppzsubkeyi, row.ppzkavkeyi}).second)
             continue;
-        if (const int32_t rc = ZTObjGroup::AddChildNode(m_nodes, children, element->probezc,
-                                                        proKeyObj(row.ppzsubkeyi, row.ppzkavkeyi)))
+        if (const int32_t rc = AddNode(children, element->probezc, proKeyObj(row.ppzsubkeyi, row.ppzkavkeyi)))
             return rc;
     }
     return 0;
@@ -112,7 +108,7 @@ int32_t GroupElementsTreeLoader::LoadMembers(const proKeyObj &group, LBObjArr &c
         proData row;
         if (elements.LoadByKey(proKeyObj(assignment.ppzsubkeyi, assignment.ppzkavkeyi), row) != 0 || row.prodels != 0)
             continue;
-        if (const int32_t rc = ZTObjGroup::AddChildNode(m_nodes, children, row.probezc, row))
+        if (const int32_t rc = AddNode(children, row.probezc, row))
             return rc;
     }
     return 0;
@@ -136,12 +132,7 @@ int32_t GroupElementsTreeLoader::LoadChildren(ZTObjGroup &group) {
         return 0;
     }
     // What was loaded before an error is still shown.
-    const int32_t adopted = group.AdoptChildren(children);
-    return rc ? rc : adopted;
-}
-
-int32_t GroupElementsTreeLoader::ReleaseGroup(ZTObjGroup &group) {
-    return ZTObjGroup::ReleaseChildNodes(m_nodes, group);
+    return TakeChildren(group, children, rc);
 }
 
 int32_t GroupElementsTreeLoader::HasLoadedMembers(const ZTObjGroup &group) const {

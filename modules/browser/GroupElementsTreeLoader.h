@@ -6,7 +6,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTObjPtrArr.h"
-#include "base/core/list/ZTObjGroupLoader.h"
+#include "base/core/list/ZTNodeTableLoader.h"
 
 #include <cstdint>
 
@@ -16,19 +16,18 @@ class ZTObjHashTable;
 class proData;
 class proKeyObj;
 
-class GroupElementsTreeLoader : public ZTObjGroupLoader {
+class GroupElementsTreeLoader : public ZTNodeTableLoader {
 public:
     // The key of the "<All elements>" node.
     static constexpr int32_t kAllElements = -1;
 
     // The node table is the tree controller's, not owned.
-    GroupElementsTreeLoader(IModuleApp &app, ZTObjHashTable *nodes) : m_app(app), m_nodes(nodes) {}
+    GroupElementsTreeLoader(IModuleApp &app, ZTObjHashTable *nodes) : ZTNodeTableLoader(nodes), m_app(app) {}
 
     // The element rows of the search (not owned) and the variant names.
     [[nodiscard]] int32_t SetElements(const ZTObjPtrArr &elements, const LBArray2 &variantNames);
 
     [[nodiscard]] int32_t LoadChildren(ZTObjGroup &group) override;
-    [[nodiscard]] int32_t ReleaseGroup(ZTObjGroup &group) override;
     // 1 for a group element of the last load's assignments.
     [[nodiscard]] int32_t HasChildren(ZTObjGroup &group) override { return HasLoadedMembers(group); }
     [[nodiscard]] int32_t HasLoadedMembers(const ZTObjGroup &group) const;
@@ -41,7 +40,6 @@ private:
     const proData *FindElement(int32_t element, int32_t variant) const;
 
     IModuleApp &m_app;
-    ZTObjHashTable *m_nodes;
     LBArray2 m_variantNames;
     ZTObjPtrArr m_elements;
     ZTObjArr m_assignments;

@@ -4,7 +4,6 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/container/ZTObjHashTable.h"
 #include "base/core/list/ZTObjGroup.h"
 #include "base/core/list/ZTTreeLB2.h"
 #include "base/core/misc/ZTConfig.h"
@@ -27,17 +26,11 @@
 #include "managers/proxies/ClientRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/docpalette/DunkaCalWeekKeyObj.h"
-#include "modules/docpalette/OpenDocTreeLoader.h"
 
-#include <new>
-
-DunkaOpenDocTreeLoader::DunkaOpenDocTreeLoader(IModuleApp *app, ZTObjHashTable *nodes) : m_app(app), m_nodes(nodes) {}
+DunkaOpenDocTreeLoader::DunkaOpenDocTreeLoader(IModuleApp *app, ZTObjHashTable *nodes)
+    : ZTNodeTableLoader(nodes), m_app(app) {}
 
 DunkaOpenDocTreeLoader::~DunkaOpenDocTreeLoader() = default;
-
-int32_t DunkaOpenDocTreeLoader::AddNode(LBObjArr &children, const ZTWString &name, const ZTDataSet2 &key) {
-    return OpenDocTreeLoader::AddTreeNode(m_nodes, children, name, key);
-}
 
 int32_t DunkaOpenDocTreeLoader::Fill(const ZTDataSet2 &key, LBObjArr &children) {
     DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
@@ -96,26 +89,7 @@ int32_t DunkaOpenDocTreeLoader::LoadChildren(ZTObjGroup &group) {
     LBObjArr children;
     const int32_t rc = Fill(*group.GetKey(), children);
     // What was collected before an error is shown.
-    group.Clear();
-    const int32_t adopted = group.AdoptChildren(children);
-    return rc != 0 ? rc : adopted;
-}
-
-int32_t DunkaOpenDocTreeLoader::ReleaseGroup(ZTObjGroup &group) {
-    LBObjArr &children = group.GetChildren();
-    int32_t rc = 0;
-    for (int32_t i = 0; rc == 0 && i < children.GetCount(); ++i) {
-        const ZTDataSet2 *key = children.GetDataSet(i);
-        if (!key || !m_nodes)
-            continue;
-        if (auto *child = static_cast<ZTObjGroup *>(m_nodes->Find(*key)))
-            rc = ReleaseGroup(*child);
-        if (rc == 0)
-            m_nodes->Remove(*key);
-    }
-    if (rc == 0)
-        group.Clear();
-    return rc;
+    return TakeChildren(group, children, rc);
 }
 
 int32_t DunkaOpenDocTreeLoader::HasChildren(ZTObjGroup &group) {
@@ -137,20 +111,16 @@ void DunkaOpenDocTreeCtrlData::Clear() {
 }
 
 const ZTDataSet2 *DunkaOpenDocTreeCtrlData::SelectedOfKind(int32_t kind) {
-    ZTTreeLB2 *tree = GetTree();
-    if (!tree || tree->GetSelectedNodeCount() != 1)
-        return nullptr;
-    const ZTDataSet2 *key = GetItemKey(tree->GetSelectedNode(0));
+    const ZTDataSet2 *key = SingleSelectedKey();
     return key && key->GetClassId() == kind ? key : nullptr;
 }
 
 void DunkaOpenDocTreeCtrlData::GetSelectionContext(int32_t *projectType, int32_t *project) {
     int32_t type = 0, catalog = 0;
-    ZTTreeLB2 *tree = GetTree();
-    if (tree && tree->GetSelectedNodeCount() == 1) {
-        int32_t item = tree->GetSelectedNode(0);
-        const ZTDataSet2 *key = GetItemKey(item);
-        if (key && key->GetClassId() == DunkaOpenDocTreeLoader::kProject) {
+    int32_t item = -1;
+    if (const ZTDataSet2 *key = SingleSelectedKey(&item)) {
+        ZTTreeLB2 *tree = GetTree();
+        if (key->GetClassId() == DunkaOpenDocTreeLoader::kProject) {
             catalog = static_cast<const katKeyObj *>(key)->katkeyi;
             item = tree->GetParent(item);
             key = item > 0 ? GetItemKey(item) : nullptr;
@@ -199,9 +169,7 @@ int32_t DunkaOpenDocTreeCtrlData::GetSelectedProject(ZTDataSet2 &key) {
 
 void DunkaOpenDocTreeCtrlData::SaveState(ZTConfig &config) {
     ZTObjArr path;
-    ZTTreeLB2 *tree = GetTree();
-    const ZTDataSet2 *selected =
-        tree && tree->GetSelectedNodeCount() == 1 ? GetItemKey(tree->GetSelectedNode(0)) : nullptr;
+    const ZTDataSet2 *selected = SingleSelectedKey();
     if (selected && GetPathKeys(*selected, path) != 0)
         path.Reset(0);
     ZTString text;

@@ -4,7 +4,7 @@
 // the selected path in the owner's settings ("dunkaopendoctreectrldata").
 #pragma once
 
-#include "base/core/list/ZTObjGroupLoader.h"
+#include "base/core/list/ZTNodeTableLoader.h"
 #include "base/core/list/ZTObjTreeCtrl.h"
 
 #include <cstdint>
@@ -16,7 +16,7 @@ class ZTDataSet2;
 class ZTObjHashTable;
 class ZTWString;
 
-class DunkaOpenDocTreeLoader : public ZTObjGroupLoader {
+class DunkaOpenDocTreeLoader : public ZTNodeTableLoader {
 public:
     enum : int32_t { kRoot = 2, kProjectType = 3183, kWtrGroup = 4572, kCalendarWeek = 9048, kProject = 3162 };
 
@@ -25,7 +25,6 @@ public:
     ~DunkaOpenDocTreeLoader() override;
 
     [[nodiscard]] int32_t LoadChildren(ZTObjGroup &group) override;
-    [[nodiscard]] int32_t ReleaseGroup(ZTObjGroup &group) override;
     [[nodiscard]] int32_t HasChildren(ZTObjGroup &group) override;
 
     void SetLanguage(int32_t languageKey) { m_language = languageKey; }
@@ -34,11 +33,9 @@ public:
     void SetSuspended(int32_t flag) { m_suspended = flag; }
 
 private:
-    [[nodiscard]] int32_t AddNode(LBObjArr &children, const ZTWString &name, const ZTDataSet2 &key);
     [[nodiscard]] int32_t Fill(const ZTDataSet2 &key, LBObjArr &children);
 
     IModuleApp *m_app;
-    ZTObjHashTable *m_nodes;
     int32_t m_language = 0;
     int32_t m_restricted = 0;
     int32_t m_suspended = 0;

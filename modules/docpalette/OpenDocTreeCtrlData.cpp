@@ -90,20 +90,13 @@ void OpenDocTreeCtrlData::Clear() {
         m_treeLoader->SetSuppressLoading(0);
 }
 
-const ZTDataSet2 *OpenDocTreeCtrlData::SelectedKey() {
-    ZTTreeLB2 *tree = GetTree();
-    if (!tree || tree->GetSelectedNodeCount() != 1)
-        return nullptr;
-    return GetItemKey(tree->GetSelectedNode(0));
-}
-
 void OpenDocTreeCtrlData::GetSelectionContext(int32_t *projectType, int32_t *project, int32_t *section,
                                               int32_t *hierarchy, int32_t *threadingTree, int32_t *campaign) {
     int32_t values[6] = {};
     enum { Type, Project, Section, Hierarchy, Tree, Campaign };
-    ZTTreeLB2 *tree = GetTree();
-    if (tree && tree->GetSelectedNodeCount() == 1) {
-        int32_t item = tree->GetSelectedNode(0);
+    int32_t item = -1;
+    if (SingleSelectedKey(&item)) {
+        ZTTreeLB2 *tree = GetTree();
         auto kind = [&]() {
             const ZTDataSet2 *key = item > 0 ? GetItemKey(item) : nullptr;
             return key ? key->GetClassId() : 0;
@@ -145,7 +138,7 @@ void OpenDocTreeCtrlData::GetSelectionContext(int32_t *projectType, int32_t *pro
 }
 
 int32_t OpenDocTreeCtrlData::SelectedOfKind(int32_t kind, int32_t &key) {
-    const ZTDataSet2 *selected = SelectedKey();
+    const ZTDataSet2 *selected = SingleSelectedKey();
     if (!selected || selected->GetClassId() != kind)
         return 0;
     key = ValueOf(*selected);
@@ -176,7 +169,7 @@ int32_t OpenDocTreeCtrlData::WritePath(const ZTObjArr &path, ZTString &text) {
 int32_t OpenDocTreeCtrlData::SelectedPathText(ZTString &text) {
     int32_t key = 0;
     ZTObjArr path;
-    const ZTDataSet2 *selected = SelectedKey();
+    const ZTDataSet2 *selected = SingleSelectedKey();
     const bool pathKind =
         selected && (GetSelectedProjectType(key) || GetSelectedProject(key) || GetSelectedSection(key) ||
                      GetSelectedHierarchy(key) || GetSelectedThreadingTree(key));

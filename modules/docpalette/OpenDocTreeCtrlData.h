@@ -49,7 +49,6 @@ public:
     const ZTString &GetKeptPath() const { return m_keptPath; }
 
 private:
-    const ZTDataSet2 *SelectedKey();
     [[nodiscard]] int32_t SelectedOfKind(int32_t kind, int32_t &key);
     [[nodiscard]] int32_t WritePath(const ZTObjArr &path, ZTString &text);
     void SelectText(const ZTString &text);

@@ -2,7 +2,6 @@
 
 #include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
-#include "base/core/container/ZTObjHashTable.h"
 #include "base/core/list/ZTObjGroup.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -37,8 +36,6 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/values/ThreadingTree.h"
 
-#include <new>
-
 namespace open_doc_tree_loader {
 
 // Top hierarchies of a project are of kind 3.
@@ -70,20 +67,6 @@ int32_t FirstValue(const ZTDataSet2 *key) {
     return 0;
 }
 
-int32_t RegisterNode(ZTObjHashTable *nodes, const ZTDataSet2 &key) {
-    if (!nodes || nodes->Find(key))
-        return 0;
-    auto *node = new (std::nothrow) ZTObjGroup(key);
-    if (!node || !node->GetKey()) {
-        delete node;
-        return ZTErr::ALLOCERR;
-    }
-    const int32_t rc = nodes->Add(key, node);
-    if (rc != 0)
-        delete node;
-    return rc;
-}
-
 ZTWString Enclosed(const char16_t *open, const ZTWString &name, const char16_t *close) {
     ZTWString out(open);
     out += name;
@@ -95,7 +78,7 @@ ZTWString Enclosed(const char16_t *open, const ZTWString &name, const char16_t *
 
 using namespace open_doc_tree_loader;
 
-OpenDocTreeLoader::OpenDocTreeLoader(IModuleApp *app, ZTObjHashTable *nodes) : m_app(app), m_nodes(nodes) {}
+OpenDocTreeLoader::OpenDocTreeLoader(IModuleApp *app, ZTObjHashTable *nodes) : ZTNodeTableLoader(nodes), m_app(app) {}
 
 OpenDocTreeLoader::~OpenDocTreeLoader() = default;
 
@@ -113,17 +96,6 @@ ZTWString OpenDocTreeLoader::DecorateProject(const ZTWString &name, int32_t stat
     default:
         return name;
     }
-}
-
-int32_t OpenDocTreeLoader::AddTreeNode(ZTObjHashTable *nodes, LBObjArr &children, const ZTWString &name,
-                                       const ZTDataSet2 &key) {
-    if (const int32_t rc = RegisterNode(nodes, key))
-        return rc;
-    return children.Add(name, key);
-}
-
-int32_t OpenDocTreeLoader::AddNode(LBObjArr &children, const ZTWString &name, const ZTDataSet2 &key) {
-    return AddTreeNode(m_nodes, children, name, key);
 }
 
 int32_t OpenDocTreeLoader::ReadAdminFlag(const char *key, int32_t &value) {
@@ -291,7 +263,7 @@ int32_t OpenDocTreeLoader::LoadCluster(int32_t projectType, int32_t cluster, LBO
 int32_t OpenDocTreeLoader::InsertAllProjects(int32_t projectType, LBObjArr &children) {
     const LongKeyObj all(projectType, kAllProjects);
     // Any failure to register this node has always been told as a lack of memory.
-    if (RegisterNode(m_nodes, all) != 0)
+    if (RegisterNode(all) != 0)
         return ZTErr::ALLOCERR;
     return children.InsertAt(0, GetTextById(kAllProjectsText), all);
 }
@@ -385,9 +357,8 @@ int32_t OpenDocTreeLoader::LoadProject(int32_t project, LBObjArr &children) {
     rc = manager.LoadHierarchiesOfMaster(project, HierarchySelector::kCatalogMaster, kProjectHierarchies, 0);
     if (rc == 0)
         rc = manager.GetHierarchyEntries(selector, 0, hierarchies, 0);
-    for (int32_t i = 0; rc == 0 && i < hierarchies.GetCount(); ++i)
-        if (const ZTDataSet2 *key = hierarchies.GetDataSet(i))
-            rc = AddNode(children, hierarchies.GetName(i), *key);
+    if (rc == 0)
+        rc = AddNodes(children, hierarchies);
     return rc;
 }
 
@@ -398,9 +369,8 @@ int32_t OpenDocTreeLoader::LoadHierarchy(const ZTDataSet2 &hierarchy, LBObjArr &
         return 0;
     LBObjArr nested;
     int32_t rc = HierarchyMgr(factory).GetChildEntries(*key, 0, nested, 0);
-    for (int32_t i = 0; rc == 0 && i < nested.GetCount(); ++i)
-        if (const ZTDataSet2 *child = nested.GetDataSet(i))
-            rc = AddNode(children, nested.GetName(i), *child);
+    if (rc == 0)
+        rc = AddNodes(children, nested);
     ZTObjArr trees;
     if (rc == 0)
         rc = ThreadingTreeMgr(factory).GetRootTrees(hierarchy, trees, 1);
@@ -421,24 +391,6 @@ int32_t OpenDocTreeLoader::LoadThreadingTree(const ZTDataSet2 &tree, LBObjArr &c
             rc = AddNode(children, child->GetRow().thrbezc, thrKeyObj(child->GetRow().thrkeyi));
     if (rc == 0)
         children.SortByName(1);
-    return rc;
-}
-
-int32_t OpenDocTreeLoader::ReleaseGroup(ZTObjGroup &group) {
-    LBObjArr &children = group.GetChildren();
-    int32_t rc = 0;
-    for (int32_t i = 0; rc == 0 && i < children.GetCount(); ++i) {
-        const ZTDataSet2 *key = children.GetDataSet(i);
-        if (!key || !m_nodes)
-            continue;
-        if (auto *child = static_cast<ZTObjGroup *>(m_nodes->Find(*key))) {
-            rc = ReleaseGroup(*child);
-            if (rc == 0)
-                m_nodes->Remove(*key);
-        }
-    }
-    if (rc == 0)
-        group.Clear();
     return rc;
 }
 

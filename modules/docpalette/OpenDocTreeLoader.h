@@ -7,7 +7,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/list/ZTObjGroupLoader.h"
+#include "base/core/list/ZTNodeTableLoader.h"
 
 #include <cstdint>
 
@@ -18,7 +18,7 @@ class ZTObjHashTable;
 class ZTKeyArr;
 class ZTWString;
 
-class OpenDocTreeLoader : public ZTObjGroupLoader {
+class OpenDocTreeLoader : public ZTNodeTableLoader {
 public:
     // Node kinds: the class ids of their keys.
     enum : int32_t {
@@ -39,7 +39,6 @@ public:
     ~OpenDocTreeLoader() override;
 
     [[nodiscard]] int32_t LoadChildren(ZTObjGroup &group) override;
-    [[nodiscard]] int32_t ReleaseGroup(ZTObjGroup &group) override;
     [[nodiscard]] int32_t HasChildren(ZTObjGroup &group) override;
 
     void SetLanguage(int32_t languageKey) { m_language = languageKey; }
@@ -51,13 +50,8 @@ public:
     // The name shown for a project of the state, empty when the user may not see it.
     static ZTWString DecorateProject(const ZTWString &name, int32_t state, int32_t closedRight, int32_t doneRight,
                                      int32_t planningRight);
-    // Adds the child and, unless the table has one for the key, registers a node for it there.
-    // Shared with the other project tree's loader.
-    [[nodiscard]] static int32_t AddTreeNode(ZTObjHashTable *nodes, LBObjArr &children, const ZTWString &name,
-                                             const ZTDataSet2 &key);
 
 private:
-    [[nodiscard]] int32_t AddNode(LBObjArr &children, const ZTWString &name, const ZTDataSet2 &key);
     [[nodiscard]] int32_t LoadRoot(LBObjArr &children);
     [[nodiscard]] int32_t LoadProjectType(int32_t projectType, LBObjArr &children);
     [[nodiscard]] int32_t LoadCluster(int32_t projectType, int32_t cluster, LBObjArr &children);
@@ -75,7 +69,6 @@ private:
     [[nodiscard]] int32_t ReadAdminFlag(const char *key, int32_t &value);
 
     IModuleApp *m_app;
-    ZTObjHashTable *m_nodes;
     ZTObjArr m_projects;
     ZTKeyArr m_withSections;
     ZTKeyArr m_campaignsWithProjects;

@@ -1,7 +1,6 @@
 #include "modules/elementdata/AttributeTreeCtrlLoader.h"
 
 #include "base/core/container/ZTKeyArr.h"
-#include "base/core/container/ZTObjHashTable.h"
 #include "base/core/list/ZTObjGroup.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -34,10 +33,6 @@ void AttributeTreeCtrlLoader::SetContext(const lanKeyObj &language, const ktyKey
     m_language.lankeyi = language.lankeyi;
     m_catalogType.ktykeyi = catalogType.ktykeyi;
     m_articleType.atykeyi = articleType.atykeyi;
-}
-
-int32_t AttributeTreeCtrlLoader::AddNode(LBObjArr &children, const ZTWString &name, const ZTDataSet2 &key) {
-    return ZTObjGroup::AddChildNode(m_nodes, children, name, key);
 }
 
 int32_t AttributeTreeCtrlLoader::Offered(const ftyKeyObj &fieldType, ZTWString &name) {
@@ -96,8 +91,8 @@ int32_t AttributeTreeCtrlLoader::LoadCategory(const hirKeyObj &category, LBObjAr
                 if (const HierarchyTree *child = hierarchies.FindHierarchy(*key, 0))
                     rc = subCategories.Add(child->GetData().hirbezc, *key);
     subCategories.SortByName(1);
-    for (int32_t i = 0; rc == 0 && i < subCategories.GetCount(); ++i)
-        rc = AddNode(children, subCategories.GetName(i), *subCategories.GetDataSet(i));
+    if (rc == 0)
+        rc = AddNodes(children, subCategories);
     ZTObjArr assignments;
     if (rc == 0)
         rc = node->GetAssignments(assignments);
@@ -112,8 +107,8 @@ int32_t AttributeTreeCtrlLoader::LoadCategory(const hirKeyObj &category, LBObjAr
             rc = attributes.Add(name, fieldType);
     }
     attributes.SortByName(1);
-    for (int32_t i = 0; rc == 0 && i < attributes.GetCount(); ++i)
-        rc = AddNode(children, attributes.GetName(i), *attributes.GetDataSet(i));
+    if (rc == 0)
+        rc = AddNodes(children, attributes);
     return rc;
 }
 
@@ -134,8 +129,8 @@ int32_t AttributeTreeCtrlLoader::LoadUncategorised(LBObjArr &children) {
             rc = attributes.Add(name, *fieldType);
     }
     attributes.SortByName(1);
-    for (int32_t i = 0; rc == 0 && i < attributes.GetCount(); ++i)
-        rc = AddNode(children, attributes.GetName(i), *attributes.GetDataSet(i));
+    if (rc == 0)
+        rc = AddNodes(children, attributes);
     return rc;
 }
 
@@ -158,12 +153,7 @@ int32_t AttributeTreeCtrlLoader::LoadChildren(ZTObjGroup &group) {
     default:
         return 0; // an attribute has no children
     }
-    const int32_t adopted = group.AdoptChildren(children);
-    return rc != 0 ? rc : adopted;
-}
-
-int32_t AttributeTreeCtrlLoader::ReleaseGroup(ZTObjGroup &group) {
-    return ZTObjGroup::ReleaseChildNodes(m_nodes, group);
+    return TakeChildren(group, children, rc);
 }
 
 int32_t AttributeTreeCtrlLoader::HasChildren(ZTObjGroup &group) {

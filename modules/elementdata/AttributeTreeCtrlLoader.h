@@ -1,11 +1,12 @@
 // The attribute selection's tree, loaded when a node is opened: the catalogue type's attribute
 // categories (hierarchies of data kind 7) with their sub-categories and assigned field types, then
 // "No category" with the field types filed nowhere. Field types the user may not see, the
-// article holds already or its article type does not offer are left out.
+// article holds already or its article type does not offer are left out. A field type under two
+// categories keeps the group of its first node.
 #pragma once
 
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/list/ZTObjGroupLoader.h"
+#include "base/core/list/ZTNodeTableLoader.h"
 #include "datamodel/atyData.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/lanData.h"
@@ -21,7 +22,7 @@ class ZTWString;
 class ftyKeyObj;
 class hirKeyObj;
 
-class AttributeTreeCtrlLoader : public ZTObjGroupLoader {
+class AttributeTreeCtrlLoader : public ZTNodeTableLoader {
 public:
     // Node kinds by the class id of the node's key.
     static constexpr int32_t kRootClass = 2;
@@ -32,10 +33,9 @@ public:
     static constexpr int16_t kAttributeCategories = 7;
 
     // The node table is the controller's, not owned.
-    explicit AttributeTreeCtrlLoader(ZTObjHashTable *nodes) : m_nodes(nodes) {}
+    explicit AttributeTreeCtrlLoader(ZTObjHashTable *nodes) : ZTNodeTableLoader(nodes) {}
 
     [[nodiscard]] int32_t LoadChildren(ZTObjGroup &group) override;
-    [[nodiscard]] int32_t ReleaseGroup(ZTObjGroup &group) override;
     [[nodiscard]] int32_t HasChildren(ZTObjGroup &group) override;
 
     void SetFactory(DataModelFactory *factory) { m_factory = factory; }
@@ -44,16 +44,12 @@ public:
     [[nodiscard]] int32_t SetExclusions(const ZTObjArr &fieldTypes) { return m_exclusions.CopyFrom(fieldTypes); }
 
 private:
-    // A child entry, with a group in the node table unless its key has one already (a field type
-    // under two categories keeps its first group).
-    [[nodiscard]] int32_t AddNode(LBObjArr &children, const ZTWString &name, const ZTDataSet2 &key);
     [[nodiscard]] int32_t LoadRoot(LBObjArr &children);
     [[nodiscard]] int32_t LoadCategory(const hirKeyObj &category, LBObjArr &children);
     [[nodiscard]] int32_t LoadUncategorised(LBObjArr &children);
     // The field type's name when it may be offered, else empty with offered 0.
     [[nodiscard]] int32_t Offered(const ftyKeyObj &fieldType, ZTWString &name);
 
-    ZTObjHashTable *m_nodes;
     DataModelFactory *m_factory = nullptr;
     ktyKeyObj m_catalogType;
     atyKeyObj m_articleType;

@@ -131,11 +131,8 @@ void VariantTreeCtrlData::CollectSelection(ZTKeyArr *rows) {
 }
 
 int32_t VariantTreeCtrlData::GetSingleSelectedGroupNode() {
-    ZTTreeLB2 *tree = GetTree();
-    if (!tree || tree->GetSelectedNodeCount() != 1)
-        return -1;
-    const int32_t row = tree->GetSelectedNode(0);
-    const ZTDataSet2 *key = row == -1 ? nullptr : GetItemKey(row);
+    int32_t row = -1;
+    const ZTDataSet2 *key = SingleSelectedKey(&row);
     return key && key->GetClassId() == VariantTreeKvtKey::kClassId ? -1 : row;
 }
 

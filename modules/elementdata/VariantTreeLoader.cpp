@@ -2,7 +2,6 @@
 
 #include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTKeyArr.h"
-#include "base/core/container/ZTObjHashTable.h"
 #include "base/core/list/ZTNodeDataSet.h"
 #include "base/core/list/ZTObjGroup.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -153,10 +152,6 @@ int32_t VariantTreeLoader::GetGroupVariantTypes(int32_t group, ZTKeyArr &out) co
     return rc;
 }
 
-int32_t VariantTreeLoader::AddNode(LBObjArr &children, const ZTWString &name, const ZTDataSet2 &key) {
-    return ZTObjGroup::AddChildNode(m_nodes, children, name, key);
-}
-
 int32_t VariantTreeLoader::LoadFolder(int32_t parent, LBObjArr &children) {
     ZTObjArr folders;
     int32_t rc = GetChildHierarchies(parent, folders);
@@ -165,8 +160,8 @@ int32_t VariantTreeLoader::LoadFolder(int32_t parent, LBObjArr &children) {
         if (const auto *row = static_cast<const hirData *>(folders.GetAt(i)))
             rc = sortedFolders.Add(row->hirbezc, hirKeyObj(row->hirkeyi, 0));
     sortedFolders.SortByName(1);
-    for (int32_t i = 0; rc == 0 && i < sortedFolders.GetCount(); ++i)
-        rc = AddNode(children, sortedFolders.GetName(i), *sortedFolders.GetDataSet(i));
+    if (rc == 0)
+        rc = AddNodes(children, sortedFolders);
     if (rc != 0)
         return rc; // the folders added so far stay
     ZTKeyArr groupKeys;
@@ -180,8 +175,8 @@ int32_t VariantTreeLoader::LoadFolder(int32_t parent, LBObjArr &children) {
                     break;
                 }
     groups.SortByName(1);
-    for (int32_t i = 0; rc == 0 && i < groups.GetCount(); ++i)
-        rc = AddNode(children, groups.GetName(i), *groups.GetDataSet(i));
+    if (rc == 0)
+        rc = AddNodes(children, groups);
     if (rc != 0) {
         const LBObjArr none;
         ZTDiscard(children.Assign(none), "emptying a list cannot fail, and the group error is the one returned");
@@ -227,8 +222,8 @@ int32_t VariantTreeLoader::LoadChildren(ZTObjGroup &group) {
                                  VariantTreeKvtKey(types.GetAt(i), m_nodeCounter++, parent));
         }
         entries.SortByName(1);
-        for (int32_t i = 0; rc == 0 && i < entries.GetCount(); ++i)
-            rc = AddNode(children, entries.GetName(i), *entries.GetDataSet(i));
+        if (rc == 0)
+            rc = AddNodes(children, entries);
         if (rc != 0) {
             const LBObjArr none;
             ZTDiscard(children.Assign(none), "emptying a list cannot fail, and the load error is the one returned");
@@ -238,12 +233,7 @@ int32_t VariantTreeLoader::LoadChildren(ZTObjGroup &group) {
     default:
         return 0; // a variant type has no children
     }
-    const int32_t adopted = group.AdoptChildren(children);
-    return rc != 0 ? rc : adopted;
-}
-
-int32_t VariantTreeLoader::ReleaseGroup(ZTObjGroup &group) {
-    return ZTObjGroup::ReleaseChildNodes(m_nodes, group);
+    return TakeChildren(group, children, rc);
 }
 
 int32_t VariantTreeLoader::HasChildren(ZTObjGroup &group) {

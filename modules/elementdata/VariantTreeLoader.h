@@ -6,7 +6,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/list/ZTObjGroupLoader.h"
+#include "base/core/list/ZTNodeTableLoader.h"
 #include "datamodel/cltData.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/kvtData.h"
@@ -40,7 +40,7 @@ public:
     int32_t parentNumber;
 };
 
-class VariantTreeLoader : public ZTObjGroupLoader {
+class VariantTreeLoader : public ZTNodeTableLoader {
 public:
     enum : int32_t {
         kRootClass = 2,
@@ -55,7 +55,7 @@ public:
     static constexpr int32_t kFirstNodeNumber = 100;
 
     // The node table is the tree's, not owned.
-    VariantTreeLoader(IModuleApp *app, ZTObjHashTable *nodes) : m_app(app), m_nodes(nodes) {}
+    VariantTreeLoader(IModuleApp *app, ZTObjHashTable *nodes) : ZTNodeTableLoader(nodes), m_app(app) {}
 
     // The offered variant types (kvtKeyObj) with the folders and groups of the catalogue type, or
     // of the cluster when one is given; the first error, the failed lists left empty.
@@ -64,7 +64,6 @@ public:
     [[nodiscard]] int32_t CollectVariantKeys(const ZTDataSet2 &node, ZTKeyArr &out);
 
     [[nodiscard]] int32_t LoadChildren(ZTObjGroup &group) override;
-    [[nodiscard]] int32_t ReleaseGroup(ZTObjGroup &group) override;
     [[nodiscard]] int32_t HasChildren(ZTObjGroup &group) override;
 
     const LBArray2 &VariantTypeNames() const { return m_variantTypeNames; }
@@ -74,11 +73,9 @@ private:
     [[nodiscard]] int32_t GetGroupKeys(int32_t folder, ZTKeyArr &out) const;
     [[nodiscard]] int32_t GetGroupVariantTypes(int32_t group, ZTKeyArr &out) const;
     [[nodiscard]] int32_t LoadFolder(int32_t parent, LBObjArr &children);
-    [[nodiscard]] int32_t AddNode(LBObjArr &children, const ZTWString &name, const ZTDataSet2 &key);
     [[nodiscard]] int32_t CollectFolder(int32_t folder, ZTKeyArr &out);
 
     IModuleApp *m_app;
-    ZTObjHashTable *m_nodes;
     int32_t m_nodeCounter = kFirstNodeNumber;
     ktyKeyObj m_catalogType;
     LBArray2 m_variantTypeNames;

@@ -121,7 +121,7 @@ int32_t _KeyPlhListObject::HashValue() const {
 }
 
 PlaceHolderTreeLoader::PlaceHolderTreeLoader(IModField *fields, ZTObjHashTable *nodes)
-    : m_fields(fields), m_nodes(nodes), m_errors([](int32_t code) { IxErrorAlert(code); }) {}
+    : ZTNodeTableLoader(nodes), m_fields(fields), m_errors([](int32_t code) { IxErrorAlert(code); }) {}
 
 PlaceHolderTreeLoader::~PlaceHolderTreeLoader() {
     ClearAttributeCache();
@@ -286,8 +286,7 @@ int32_t PlaceHolderTreeLoader::LoadRootGroups(LBObjArr &children) {
             label.Append(GetTextById(kContextText));
             label.Append(u")");
         }
-        if (const int32_t rc =
-                ZTObjGroup::AddChildNode(m_nodes, children, label, ZTNodeDataSet(GroupNodeKey(group.kind), label, group.kind)))
+        if (const int32_t rc = AddNode(children, label, ZTNodeDataSet(GroupNodeKey(group.kind), label, group.kind)))
             return rc;
     }
     return 0;
@@ -305,8 +304,7 @@ int32_t PlaceHolderTreeLoader::LoadGroupEntries(int32_t kind, LBObjArr &children
             if (const int32_t rc = LeafKey(uint64_t(identityBase + entries.GetKeyAt(i)), nodeKey))
                 return rc;
             const ZTWString &name = *entries.GetTextAt(i);
-            if (const int32_t rc =
-                    ZTObjGroup::AddChildNode(m_nodes, children, name, ZTNodeDataSet(nodeKey, name, leafKind)))
+            if (const int32_t rc = AddNode(children, name, ZTNodeDataSet(nodeKey, name, leafKind)))
                 return rc;
         }
         return 0;
@@ -350,10 +348,6 @@ int32_t PlaceHolderTreeLoader::LoadChildren(ZTObjGroup &group) {
         return rc;
     }
     return group.AdoptChildren(children);
-}
-
-int32_t PlaceHolderTreeLoader::ReleaseGroup(ZTObjGroup &group) {
-    return ZTObjGroup::ReleaseChildNodes(m_nodes, group);
 }
 
 int32_t PlaceHolderTreeLoader::HasChildren(ZTObjGroup &group) {

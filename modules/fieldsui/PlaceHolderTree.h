@@ -8,7 +8,7 @@
 #include "base/core/container/LBArray64.h"
 #include "base/core/container/ZTKey64Arr.h"
 #include "base/core/container/ZTObjHashTable.h"
-#include "base/core/list/ZTObjGroupLoader.h"
+#include "base/core/list/ZTNodeTableLoader.h"
 #include "base/core/list/ZTObjTreeCtrl.h"
 #include "base/core/object/ZTObject.h"
 #include "ix/objects/IxUIDRef.h"
@@ -63,7 +63,7 @@ struct PlaceHolderTreeFilter {
     bool operator!=(const PlaceHolderTreeFilter &other) const { return !(*this == other); }
 };
 
-class PlaceHolderTreeLoader : public ZTObjGroupLoader {
+class PlaceHolderTreeLoader : public ZTNodeTableLoader {
 public:
     // Node kinds (the class id of a node's key).
     enum : int32_t {
@@ -118,7 +118,6 @@ public:
     void SetErrorSink(ErrorSink sink) { m_errors = std::move(sink); }
 
     [[nodiscard]] int32_t LoadChildren(ZTObjGroup &group) override;
-    [[nodiscard]] int32_t ReleaseGroup(ZTObjGroup &group) override;
     [[nodiscard]] int32_t HasChildren(ZTObjGroup &group) override;
 
     // The identity of a leaf node key; 0 past the table.
@@ -143,7 +142,6 @@ private:
     void Report(int32_t code) const;
 
     IModField *m_fields;
-    ZTObjHashTable *m_nodes;
     ZTKey64Arr m_identities;
     PlaceHolderTreeFilter m_filter;
     IxUIDRef m_document;

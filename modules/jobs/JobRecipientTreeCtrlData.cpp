@@ -12,10 +12,7 @@ bool JobRecipientTreeCtrlData::GetSelectedNode(ZTWString &name, int32_t &key, in
     key = -1;
     kind = 0;
     name = ZTWString();
-    ZTTreeLB2 *tree = GetTree();
-    if (!tree || tree->GetSelectedNodeCount() != 1)
-        return false;
-    const auto *node = dynamic_cast<const ZTNodeDataSet *>(GetItemKey(tree->GetSelectedNode(0)));
+    const auto *node = dynamic_cast<const ZTNodeDataSet *>(SingleSelectedKey());
     if (!node)
         return false;
     key = node->nNodekey;

@@ -1,16 +1,10 @@
 #include "modules/jobs/JobRecipientTreeLoader.h"
 
 #include "base/core/container/LBArray2.h"
-#include "base/core/container/ZTObjHashTable.h"
 #include "base/core/list/ZTNodeDataSet.h"
 #include "base/core/list/ZTObjGroup.h"
-#include "base/core/misc/ZTDiscard.h"
-#include "base/core/object/ZTErrors.h"
 #include "base/core/value/LBObjArr.h"
 #include "modules/jobs/JobRecipientKinds.h"
-#include "modules/jobs/JobRecipientNodes.h"
-
-#include <new>
 
 using namespace jobrecipients;
 
@@ -77,25 +71,10 @@ int32_t JobRecipientTreeLoader::LoadChildren(ZTObjGroup &group) {
     group.Clear();
     for (int32_t i = 0; i < m_list.GetCount(); ++i) {
         const ZTNodeDataSet &node = *At(m_list, i);
-        if (m_nodes && !m_nodes->Find(node)) {
-            auto *made = new (std::nothrow) ZTObjGroup(node);
-            if (!made || !made->GetKey()) {
-                delete made;
-                return ZTErr::ALLOCERR;
-            }
-            if (const int32_t rc = m_nodes->Add(node, made)) {
-                delete made;
-                return rc;
-            }
-        }
-        if (const int32_t rc = group.GetChildren().Add(node.aName, node))
+        if (const int32_t rc = AddNode(group.GetChildren(), node.aName, node))
             return rc;
     }
     return 0;
-}
-
-int32_t JobRecipientTreeLoader::ReleaseGroup(ZTObjGroup &group) {
-    return jobrecipients::ReleaseLoadedGroup(m_nodes, group);
 }
 
 int32_t JobRecipientTreeLoader::HasChildren(ZTObjGroup &group) {

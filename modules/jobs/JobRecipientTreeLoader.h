@@ -4,7 +4,7 @@
 #pragma once
 
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/list/ZTObjGroupLoader.h"
+#include "base/core/list/ZTNodeTableLoader.h"
 #include "base/core/string/ZTWString.h"
 
 #include <cstdint>
@@ -12,13 +12,12 @@
 class LBArray2;
 class ZTObjHashTable;
 
-class JobRecipientTreeLoader : public ZTObjGroupLoader {
+class JobRecipientTreeLoader : public ZTNodeTableLoader {
 public:
     // The table is not owned.
-    explicit JobRecipientTreeLoader(ZTObjHashTable *nodes) : m_nodes(nodes) {}
+    explicit JobRecipientTreeLoader(ZTObjHashTable *nodes) : ZTNodeTableLoader(nodes) {}
 
     [[nodiscard]] int32_t LoadChildren(ZTObjGroup &group) override;
-    [[nodiscard]] int32_t ReleaseGroup(ZTObjGroup &group) override;
     [[nodiscard]] int32_t HasChildren(ZTObjGroup &group) override;
 
     bool Contains(const ZTWString &name, int32_t kind) const;
@@ -35,5 +34,4 @@ private:
 
     ZTObjArr m_list; // ZTNodeDataSet
     int32_t m_counter = 0;
-    ZTObjHashTable *m_nodes;
 };

@@ -4,20 +4,15 @@
 #include "managers/registry/DataModelFactory.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/container/ZTObjHashTable.h"
 #include "base/core/list/ZTNodeDataSet.h"
 #include "base/core/list/ZTObjGroup.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
-#include "base/core/object/ZTErrors.h"
 #include "base/core/value/LBObjArr.h"
 #include "datamodel/bnuData.h"
 #include "managers/proxies/ClientAgrMgr.h"
 #include "managers/proxies/ClientBnuMgr.h"
 #include "modules/jobs/JobRecipientKinds.h"
-#include "modules/jobs/JobRecipientNodes.h"
-
-#include <new>
 
 namespace job_user_group_tree_loader {
 constexpr int32_t kUsersText = 0x60027, kGroupsText = 0x60028;
@@ -25,26 +20,14 @@ constexpr int32_t kUsersText = 0x60027, kGroupsText = 0x60028;
 
 using namespace jobrecipients;
 
-int32_t JobUserGroupTreeLoader::AddNode(LBObjArr &children, int32_t key, const ZTWString &name, int32_t kind) {
-    const ZTNodeDataSet node(key, name, kind);
-    if (m_nodes && !m_nodes->Find(node)) {
-        auto *group = new (std::nothrow) ZTObjGroup(node);
-        if (!group || !group->GetKey()) {
-            delete group;
-            return ZTErr::ALLOCERR;
-        }
-        if (const int32_t rc = m_nodes->Add(node, group)) {
-            delete group;
-            return rc;
-        }
-    }
-    return children.Add(name, node);
+int32_t JobUserGroupTreeLoader::AddEntry(LBObjArr &children, int32_t key, const ZTWString &name, int32_t kind) {
+    return AddNode(children, name, ZTNodeDataSet(key, name, kind));
 }
 
 int32_t JobUserGroupTreeLoader::LoadFolders(LBObjArr &children) {
-    int32_t rc = AddNode(children, ++m_counter, GetTextById(job_user_group_tree_loader::kUsersText), kUserFolder);
+    int32_t rc = AddEntry(children, ++m_counter, GetTextById(job_user_group_tree_loader::kUsersText), kUserFolder);
     if (rc == 0)
-        rc = AddNode(children, ++m_counter, GetTextById(job_user_group_tree_loader::kGroupsText), kGroupFolder);
+        rc = AddEntry(children, ++m_counter, GetTextById(job_user_group_tree_loader::kGroupsText), kGroupFolder);
     return rc;
 }
 
@@ -58,7 +41,7 @@ int32_t JobUserGroupTreeLoader::LoadUsers(LBObjArr &children) {
     int32_t rc = 0;
     for (int32_t i = 0; rc == 0 && i < rows.GetCount(); ++i)
         if (const auto *user = dynamic_cast<const bnuData *>(rows.GetAt(i)))
-            rc = AddNode(children, ++m_counter, user->bnunamc, kUser);
+            rc = AddEntry(children, ++m_counter, user->bnunamc, kUser);
     children.SortByName(1);
     return rc;
 }
@@ -72,7 +55,7 @@ int32_t JobUserGroupTreeLoader::LoadGroups(LBObjArr &children) {
     ZTDiscard(groups.SortByText(1), "unsorted groups are still all there");
     int32_t rc = 0;
     for (int32_t i = 0; rc == 0 && i < groups.GetCount(); ++i)
-        rc = AddNode(children, groups.GetKeyAt(i), *groups.GetTextAt(i), kGroup);
+        rc = AddEntry(children, groups.GetKeyAt(i), *groups.GetTextAt(i), kGroup);
     return rc;
 }
 
@@ -93,13 +76,7 @@ int32_t JobUserGroupTreeLoader::LoadChildren(ZTObjGroup &group) {
         break;
     }
     // What was loaded stays, also after a failure part way.
-    group.Clear();
-    ZTDiscard(group.GetChildren().AdoptFrom(children), "adopting always answers 0");
-    return rc;
-}
-
-int32_t JobUserGroupTreeLoader::ReleaseGroup(ZTObjGroup &group) {
-    return jobrecipients::ReleaseLoadedGroup(m_nodes, group);
+    return TakeChildren(group, children, rc);
 }
 
 int32_t JobUserGroupTreeLoader::HasChildren(ZTObjGroup &group) {

@@ -3,7 +3,7 @@
 // name; their node keys only count the nodes of this tree.
 #pragma once
 
-#include "base/core/list/ZTObjGroupLoader.h"
+#include "base/core/list/ZTNodeTableLoader.h"
 #include "base/core/string/ZTWString.h"
 
 #include <cstdint>
@@ -12,22 +12,20 @@ class LBObjArr;
 class IModuleApp;
 class ZTObjHashTable;
 
-class JobUserGroupTreeLoader : public ZTObjGroupLoader {
+class JobUserGroupTreeLoader : public ZTNodeTableLoader {
 public:
     // Neither is owned.
-    JobUserGroupTreeLoader(IModuleApp *app, ZTObjHashTable *nodes) : m_app(app), m_nodes(nodes) {}
+    JobUserGroupTreeLoader(IModuleApp *app, ZTObjHashTable *nodes) : ZTNodeTableLoader(nodes), m_app(app) {}
 
     [[nodiscard]] int32_t LoadChildren(ZTObjGroup &group) override;
-    [[nodiscard]] int32_t ReleaseGroup(ZTObjGroup &group) override;
     [[nodiscard]] int32_t HasChildren(ZTObjGroup &group) override;
 
 private:
-    [[nodiscard]] int32_t AddNode(LBObjArr &children, int32_t key, const ZTWString &name, int32_t kind);
+    [[nodiscard]] int32_t AddEntry(LBObjArr &children, int32_t key, const ZTWString &name, int32_t kind);
     [[nodiscard]] int32_t LoadFolders(LBObjArr &children);
     [[nodiscard]] int32_t LoadUsers(LBObjArr &children);
     [[nodiscard]] int32_t LoadGroups(LBObjArr &children);
 
     IModuleApp *m_app;
-    ZTObjHashTable *m_nodes;
     int32_t m_counter = 0;
 };

@@ -1,10 +1,8 @@
 #include "modules/mobileui/MobileTreeCtrlLoader.h"
 
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/container/ZTObjHashTable.h"
 #include "base/core/list/RootKeyObj.h"
 #include "base/core/list/ZTObjGroup.h"
-#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/LBObjArr.h"
@@ -22,7 +20,6 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/pictures/PictFunctions.h"
 
-#include <new>
 
 namespace mobile_tree {
 
@@ -35,21 +32,6 @@ int16_t MediaTypeOf(int32_t category) {
 
 } // namespace mobile_tree
 
-
-int32_t MobileTreeCtrlLoader::AddNode(LBObjArr &children, const ZTWString &title, const ZTDataSet2 &key) {
-    if (m_nodes && !m_nodes->Find(key)) {
-        auto *group = new (std::nothrow) ZTObjGroup(key);
-        if (!group || !group->GetKey()) {
-            delete group;
-            return ZTErr::ALLOCERR;
-        }
-        if (const int32_t rc = m_nodes->Add(key, group)) {
-            delete group;
-            return rc;
-        }
-    }
-    return children.Add(title, key);
-}
 
 int32_t MobileTreeCtrlLoader::LoadMainTexts(LBObjArr &children) {
     ZTObjArr keys;
@@ -125,24 +107,7 @@ int32_t MobileTreeCtrlLoader::LoadChildren(ZTObjGroup &group) {
         rc = LoadAssets(children, type, kind == mobile_tree::kGallery);
     }
     // What was loaded stays, also after a failure part way.
-    group.Clear();
-    ZTDiscard(group.GetChildren().AdoptFrom(children), "adopting always answers 0");
-    return rc;
-}
-
-int32_t MobileTreeCtrlLoader::ReleaseGroup(ZTObjGroup &group) {
-    LBObjArr children;
-    ZTDiscard(children.Assign(group.GetChildren()), "out of memory fewer nodes are released");
-    for (int32_t i = 0; m_nodes && i < children.GetCount(); ++i) {
-        const ZTDataSet2 *key = children.GetDataSet(i);
-        auto *child = key ? dynamic_cast<ZTObjGroup *>(m_nodes->Find(*key)) : nullptr;
-        if (!child || child == &group)
-            continue;
-        ZTDiscard(ReleaseGroup(*child), "releasing always answers 0");
-        m_nodes->Remove(*key);
-    }
-    group.Clear();
-    return 0;
+    return TakeChildren(group, children, rc);
 }
 
 int32_t MobileTreeCtrlLoader::HasChildren(ZTObjGroup &group) {

@@ -3,7 +3,7 @@
 // elements the assets for pad and phone), loaded on demand below the root.
 #pragma once
 
-#include "base/core/list/ZTObjGroupLoader.h"
+#include "base/core/list/ZTNodeTableLoader.h"
 #include "datamodel/proData.h"
 
 #include <cstdint>
@@ -36,10 +36,10 @@ constexpr int32_t kComponentNode = 3176, kMultimediaNode = 3213, kOverlayNode = 
 
 } // namespace mobile_tree
 
-class MobileTreeCtrlLoader : public ZTObjGroupLoader {
+class MobileTreeCtrlLoader : public ZTNodeTableLoader {
 public:
     // The node table is not owned.
-    explicit MobileTreeCtrlLoader(ZTObjHashTable *nodes) : m_nodes(nodes) {}
+    explicit MobileTreeCtrlLoader(ZTObjHashTable *nodes) : ZTNodeTableLoader(nodes) {}
 
     void SetFactory(DataModelFactory *factory) { m_factory = factory; }
     void SetElement(const proKeyObj &element, int32_t pinboard) {
@@ -51,16 +51,13 @@ public:
     // Errors of the component and asset loads leave their category empty; that of the overlay
     // links is returned, as is a failed image name, which ends the category there.
     [[nodiscard]] int32_t LoadChildren(ZTObjGroup &group) override;
-    [[nodiscard]] int32_t ReleaseGroup(ZTObjGroup &group) override;
     [[nodiscard]] int32_t HasChildren(ZTObjGroup &group) override;
 
 private:
-    [[nodiscard]] int32_t AddNode(LBObjArr &children, const ZTWString &title, const ZTDataSet2 &key);
     [[nodiscard]] int32_t LoadAssets(LBObjArr &children, int16_t mediaType, bool numbered);
     [[nodiscard]] int32_t LoadMainTexts(LBObjArr &children);
     [[nodiscard]] int32_t LoadOverlays(LBObjArr &children);
 
-    ZTObjHashTable *m_nodes;
     DataModelFactory *m_factory = nullptr;
     proKeyObj m_element;
     int32_t m_pinboard = 0;

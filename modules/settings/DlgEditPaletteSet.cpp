@@ -89,19 +89,7 @@ bool EditPaletteSetTreeCtrlLoader::InGroups(int32_t groupId) const {
 }
 
 int32_t EditPaletteSetTreeCtrlLoader::AddChild(ZTObjGroup &group, int32_t value, const ZTWString &name, int32_t kind) {
-    const ZTNodeDataSet child(value, name, kind);
-    if (m_nodes && !m_nodes->Find(child)) {
-        auto *made = new (std::nothrow) ZTObjGroup(child);
-        if (!made || !made->GetKey()) {
-            delete made;
-            return ZTErr::ALLOCERR;
-        }
-        if (const int32_t rc = m_nodes->Add(child, made)) {
-            delete made;
-            return rc;
-        }
-    }
-    return group.GetChildren().Add(name, child);
+    return AddNode(group.GetChildren(), name, ZTNodeDataSet(value, name, kind));
 }
 
 int32_t EditPaletteSetTreeCtrlLoader::LoadChildren(ZTObjGroup &group) {
@@ -133,10 +121,6 @@ int32_t EditPaletteSetTreeCtrlLoader::LoadChildren(ZTObjGroup &group) {
         }
     }
     return rc;
-}
-
-int32_t EditPaletteSetTreeCtrlLoader::ReleaseGroup(ZTObjGroup &group) {
-    return ZTObjGroup::ReleaseChildNodes(m_nodes, group);
 }
 
 int32_t EditPaletteSetTreeCtrlLoader::HasChildren(ZTObjGroup &group) {

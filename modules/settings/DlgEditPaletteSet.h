@@ -10,7 +10,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/list/MCData2.h"
 #include "base/core/list/MCInplData2.h"
-#include "base/core/list/ZTObjGroupLoader.h"
+#include "base/core/list/ZTNodeTableLoader.h"
 #include "base/core/list/ZTObjTreeCtrl.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "datamodel/uicData.h"
@@ -37,14 +37,14 @@ class IModuleApp;
 // The palette tree: the menu's palette groups (kind 1001, in the menu's order) with their
 // configurable palettes (kind 1002), then the palettes of no group at the top level. Opened for one
 // palette there are no groups and that palette stands alone.
-class EditPaletteSetTreeCtrlLoader : public ZTObjGroupLoader {
+class EditPaletteSetTreeCtrlLoader : public ZTNodeTableLoader {
 public:
     static constexpr int32_t kGroupKind = 1001;
     static constexpr int32_t kPaletteKind = 1002;
 
     // Neither the node table nor the set is owned.
     EditPaletteSetTreeCtrlLoader(ZTObjHashTable *nodes, IxPaletteSetConfig *set, int32_t paletteId)
-        : m_nodes(nodes), m_set(set), m_paletteId(paletteId) {}
+        : ZTNodeTableLoader(nodes), m_set(set), m_paletteId(paletteId) {}
 
     // The groups of the whole set: (group id, name without "&"), in this order.
     void SetGroups(std::vector<std::pair<int32_t, ZTWString>> groups) { m_groups = std::move(groups); }
@@ -54,7 +54,6 @@ public:
     IxPaletteSetConfig *GetSet() const { return m_set; }
 
     [[nodiscard]] int32_t LoadChildren(ZTObjGroup &group) override;
-    [[nodiscard]] int32_t ReleaseGroup(ZTObjGroup &group) override;
     [[nodiscard]] int32_t HasChildren(ZTObjGroup &group) override;
 
 private:
@@ -62,7 +61,6 @@ private:
     bool InGroups(int32_t groupId) const;
     [[nodiscard]] int32_t AddChild(ZTObjGroup &group, int32_t value, const ZTWString &name, int32_t kind);
 
-    ZTObjHashTable *m_nodes;
     IxPaletteSetConfig *m_set;
     int32_t m_paletteId;
     int32_t m_onlyVisible = 0;

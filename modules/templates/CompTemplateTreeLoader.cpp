@@ -71,13 +71,11 @@ int32_t CompTemplateTreeLoader::LoadChildren(ZTObjGroup &group) {
     groups.SortByName(1);
     templates.SortByName(1);
     LBObjArr children;
-    for (int32_t i = 0; rc == 0 && i < groups.GetCount(); ++i)
-        if (const ZTDataSet2 *folder = groups.GetDataSet(i))
-            rc = AddNode(children, groups.GetName(i), *folder);
+    if (rc == 0)
+        rc = AddNodes(children, groups);
     if (rc == 0)
         rc = AddTemplates(templates, children);
-    const int32_t adopted = group.AdoptChildren(children);
-    return rc != 0 ? rc : adopted;
+    return TakeChildren(group, children, rc);
 }
 
 int32_t CompTemplateTreeLoader::HasChildren(ZTObjGroup &group) {

@@ -19,10 +19,9 @@ int32_t DocTemplateFolderTreeCtrlData::Load(int32_t catalogType, int32_t cluster
     m_cluster = cluster;
     ZTObjArr path;
     ZTTreeLB2 *tree = GetTree();
-    if (tree && tree->GetSelectedNodeCount() == 1)
-        if (const ZTDataSet2 *key = GetItemKey(tree->GetSelectedNode(0)))
-            if (GetPathKeys(*key, path) != 0)
-                path.Reset(0);
+    if (const ZTDataSet2 *key = SingleSelectedKey())
+        if (GetPathKeys(*key, path) != 0)
+            path.Reset(0);
     if (const int32_t rc = Rebuild(0, 1))
         return rc;
     // What is no longer there stays unselected.
@@ -39,11 +38,8 @@ void DocTemplateFolderTreeCtrlData::ParentFolder(int32_t item, hirKeyObj &folder
 }
 
 int32_t DocTemplateFolderTreeCtrlData::GetSelectedFolder(hirKeyObj &folder, hirKeyObj *parent) {
-    ZTTreeLB2 *tree = GetTree();
-    if (!tree || tree->GetSelectedNodeCount() != 1)
-        return 0;
-    const int32_t item = tree->GetSelectedNode(0);
-    const auto *key = dynamic_cast<const hirKeyObj *>(GetItemKey(item));
+    int32_t item = 0;
+    const auto *key = dynamic_cast<const hirKeyObj *>(SingleSelectedKey(&item));
     if (!key)
         return 0;
     folder = *key;
@@ -53,11 +49,8 @@ int32_t DocTemplateFolderTreeCtrlData::GetSelectedFolder(hirKeyObj &folder, hirK
 }
 
 int32_t DocTemplateFolderTreeCtrlData::GetSelectedTemplate(vgbKeyObj &docTemplate, hirKeyObj *folder) {
-    ZTTreeLB2 *tree = GetTree();
-    if (!tree || tree->GetSelectedNodeCount() != 1)
-        return 0;
-    const int32_t item = tree->GetSelectedNode(0);
-    const auto *key = dynamic_cast<const vgbKeyObj *>(GetItemKey(item));
+    int32_t item = 0;
+    const auto *key = dynamic_cast<const vgbKeyObj *>(SingleSelectedKey(&item));
     if (!key)
         return 0;
     docTemplate = *key;

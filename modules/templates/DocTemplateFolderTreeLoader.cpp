@@ -92,12 +92,10 @@ int32_t DocTemplateFolderTreeLoader::LoadChildren(ZTObjGroup &group) {
         return 0;
     }
     LBObjArr children;
-    for (LBObjArr *part : {&folders, &templates})
-        for (int32_t i = 0; rc == 0 && i < part->GetCount(); ++i)
-            if (const ZTDataSet2 *child = part->GetDataSet(i))
-                rc = AddNode(children, part->GetName(i), *child);
-    const int32_t adopted = group.AdoptChildren(children);
-    return rc != 0 ? rc : adopted;
+    for (const LBObjArr *part : {&folders, &templates})
+        if (rc == 0)
+            rc = AddNodes(children, *part);
+    return TakeChildren(group, children, rc);
 }
 
 int32_t DocTemplateFolderTreeLoader::HasChildren(ZTObjGroup &group) {

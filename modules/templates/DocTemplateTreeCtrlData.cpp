@@ -47,11 +47,11 @@ int32_t DocTemplateTreeCtrlData::GetSelection(ktyKeyObj &catalogType, int32_t &c
     catalogType = m_loader ? m_loader->GetCatalogType() : ktyKeyObj();
     cluster = -1;
     folder = hirKeyObj();
-    ZTTreeLB2 *tree = GetTree();
-    if (!tree || tree->GetSelectedNodeCount() != 1)
+    int32_t item = -1;
+    const ZTDataSet2 *key = SingleSelectedKey(&item);
+    if (item < 0)
         return 0;
-    int32_t item = tree->GetSelectedNode(0);
-    const ZTDataSet2 *key = GetItemKey(item);
+    ZTTreeLB2 *tree = GetTree();
     if (const auto *node = dynamic_cast<const hirKeyObj *>(key)) {
         folder = *node;
         // Up through the parent folders to the first node that is no folder.

@@ -139,11 +139,9 @@ int32_t DocTemplateTreeLoader::LoadChildren(ZTObjGroup &group) {
     }
     // The nodes in the order found; each registered in the table.
     LBObjArr children;
-    for (int32_t i = 0; rc == 0 && i < found.GetCount(); ++i)
-        if (const ZTDataSet2 *child = found.GetDataSet(i))
-            rc = AddNode(children, found.GetName(i), *child);
-    const int32_t adopted = group.AdoptChildren(children);
-    return rc != 0 ? rc : adopted;
+    if (rc == 0)
+        rc = AddNodes(children, found);
+    return TakeChildren(group, children, rc);
 }
 
 int32_t DocTemplateTreeLoader::HasChildren(ZTObjGroup &group) {

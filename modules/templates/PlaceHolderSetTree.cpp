@@ -30,7 +30,7 @@ constexpr Group kGroups[] = {{k::kDocument, 0x60045},     {k::kPage, 0x60047},  
 namespace phst = place_holder_set_tree;
 
 PlaceHolderSetTreeLoader::PlaceHolderSetTreeLoader(ZTUnknown *factory, ZTObjHashTable *nodes)
-    : m_factory(factory), m_nodes(nodes) {}
+    : ZTNodeTableLoader(nodes), m_factory(factory) {}
 
 void PlaceHolderSetTreeLoader::SetContext(const lanKeyObj &language, const ktyKeyObj &catalogType, int32_t enabled) {
     m_language = language;
@@ -55,10 +55,8 @@ int32_t PlaceHolderSetTreeLoader::AddTypes(const LBArray2 &names, int32_t kind, 
     LBObjArr children;
     int32_t rc = previous;
     for (int32_t i = 0; i < names.GetCount() && rc == 0; ++i)
-        rc = ZTObjGroup::AddChildNode(m_nodes, children, *names.GetTextAt(i),
-                                      ZTNodeDataSet(names.GetKeyAt(i), *names.GetTextAt(i), kind));
-    const int32_t adopted = group.AdoptChildren(children);
-    return rc != 0 ? rc : adopted;
+        rc = AddNode(children, *names.GetTextAt(i), ZTNodeDataSet(names.GetKeyAt(i), *names.GetTextAt(i), kind));
+    return TakeChildren(group, children, rc);
 }
 
 int32_t PlaceHolderSetTreeLoader::LoadChildren(ZTObjGroup &group) {
@@ -76,11 +74,10 @@ int32_t PlaceHolderSetTreeLoader::LoadChildren(ZTObjGroup &group) {
         LBObjArr children;
         int32_t rc = 0;
         for (int32_t i = 1; i <= count && rc == 0; ++i)
-            rc = ZTObjGroup::AddChildNode(m_nodes, children, *names.GetTextAt(i - 1),
-                                          ZTNodeDataSet(placeholdersetkinds::kTopKey - i, *names.GetTextAt(i - 1),
-                                                        phst::kGroups[i - 1].kind));
-        const int32_t adopted = group.AdoptChildren(children);
-        return rc != 0 ? rc : adopted;
+            rc = AddNode(children, *names.GetTextAt(i - 1),
+                         ZTNodeDataSet(placeholdersetkinds::kTopKey - i, *names.GetTextAt(i - 1),
+                                       phst::kGroups[i - 1].kind));
+        return TakeChildren(group, children, rc);
     }
     case placeholdersetkinds::kElement: {
         // Without its catalogue type the group stays empty.
@@ -101,10 +98,6 @@ int32_t PlaceHolderSetTreeLoader::LoadChildren(ZTObjGroup &group) {
     default:
         return 0;
     }
-}
-
-int32_t PlaceHolderSetTreeLoader::ReleaseGroup(ZTObjGroup &group) {
-    return ZTObjGroup::ReleaseChildNodes(m_nodes, group);
 }
 
 int32_t PlaceHolderSetTreeLoader::HasChildren(ZTObjGroup &group) {
@@ -146,8 +139,5 @@ int32_t PlaceHolderSetTreeCtrlData::SetContext(const lanKeyObj &language, const 
 }
 
 const ZTNodeDataSet *PlaceHolderSetTreeCtrlData::GetSelectedNode() {
-    ZTTreeLB2 *tree = GetTree();
-    if (!tree || tree->GetSelectedNodeCount() != 1)
-        return nullptr;
-    return dynamic_cast<const ZTNodeDataSet *>(GetItemKey(tree->GetSelectedNode(0)));
+    return dynamic_cast<const ZTNodeDataSet *>(SingleSelectedKey());
 }

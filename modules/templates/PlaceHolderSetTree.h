@@ -3,7 +3,7 @@
 // types, level by level, under "Article". A node's kind tells the group, its node key the type.
 #pragma once
 
-#include "base/core/list/ZTObjGroupLoader.h"
+#include "base/core/list/ZTNodeTableLoader.h"
 #include "base/core/list/ZTObjTreeCtrl.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/lanData.h"
@@ -24,13 +24,12 @@ constexpr int32_t kRoot = 2, kDocument = 9014, kPage = 9015, kProject = 9016, kP
 constexpr int32_t kTopKey = 2147483647;
 } // namespace placeholdersetkinds
 
-class PlaceHolderSetTreeLoader : public ZTObjGroupLoader {
+class PlaceHolderSetTreeLoader : public ZTNodeTableLoader {
 public:
     // Neither is owned.
     PlaceHolderSetTreeLoader(ZTUnknown *factory, ZTObjHashTable *nodes);
     void SetContext(const lanKeyObj &language, const ktyKeyObj &catalogType, int32_t enabled);
     [[nodiscard]] int32_t LoadChildren(ZTObjGroup &group) override;
-    [[nodiscard]] int32_t ReleaseGroup(ZTObjGroup &group) override;
     [[nodiscard]] int32_t HasChildren(ZTObjGroup &group) override;
     // The number of fixed groups: nine in the Dunka edition, else eight.
     [[nodiscard]] int32_t GroupCount() const;
@@ -40,7 +39,6 @@ private:
     [[nodiscard]] int32_t AddTypes(const LBArray2 &names, int32_t kind, ZTObjGroup &group, int32_t previous);
 
     ZTUnknown *m_factory;
-    ZTObjHashTable *m_nodes;
     lanKeyObj m_language;
     ktyKeyObj m_catalogType;
     int32_t m_enabled = 0;

@@ -1,30 +1,16 @@
-// What the loaders of the template trees share: the factory they read through and the tree
-// controller's node table every new node is registered in.
+// What the loaders of the template trees share beside the node table: the factory they read
+// through.
 #pragma once
 
-#include "base/core/list/ZTObjGroupLoader.h"
-
-#include <cstdint>
+#include "base/core/list/ZTNodeTableLoader.h"
 
 class DataModelFactory;
-class LBObjArr;
-class ZTDataSet2;
-class ZTObjHashTable;
-class ZTWString;
 
-class TemplateTreeLoader : public ZTObjGroupLoader {
-public:
-    [[nodiscard]] int32_t ReleaseGroup(ZTObjGroup &group) override;
-
+class TemplateTreeLoader : public ZTNodeTableLoader {
 protected:
     // Neither is owned.
-    TemplateTreeLoader(DataModelFactory *factory, ZTObjHashTable *nodes) : m_factory(factory), m_nodes(nodes) {}
-
-    // A child node of the name and key, registered in the node table.
-    [[nodiscard]] int32_t AddNode(LBObjArr &children, const ZTWString &name, const ZTDataSet2 &key);
+    TemplateTreeLoader(DataModelFactory *factory, ZTObjHashTable *nodes)
+        : ZTNodeTableLoader(nodes), m_factory(factory) {}
 
     DataModelFactory *m_factory;
-
-private:
-    ZTObjHashTable *m_nodes;
 };

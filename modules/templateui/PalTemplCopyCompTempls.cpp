@@ -96,7 +96,7 @@ int32_t CopyTabTemplateKind(const kypData &row) {
 
 TemplCopyCompTemplsLoader::TemplCopyCompTemplsLoader(ZTUnknown *factory, ZTObjHashTable *nodes,
                                                      const ZTObjArr *exclusions)
-    : m_factory(factory), m_nodes(nodes), m_exclusions(exclusions) {}
+    : ZTNodeTableLoader(nodes), m_factory(factory), m_exclusions(exclusions) {}
 
 int32_t TemplCopyCompTemplsLoader::LoadSource(const vgbKeyObj &source, const kvtKeyObj &variantType) {
     m_templates.Reset(0);
@@ -160,17 +160,11 @@ int32_t TemplCopyCompTemplsLoader::LoadChildren(ZTObjGroup &group) {
     templates.SortByName(1);
     LBObjArr children;
     for (const LBObjArr *part : {&folders, &templates})
-        for (int32_t i = 0; i < part->GetCount() && rc == 0; ++i)
-            if (const ZTDataSet2 *child = part->GetDataSet(i))
-                rc = ZTObjGroup::AddChildNode(m_nodes, children, part->GetName(i), *child);
+        if (rc == 0)
+            rc = AddNodes(children, *part);
     if (rc != 0)
         children.DeleteAll();
-    const int32_t adopted = group.AdoptChildren(children);
-    return rc != 0 ? rc : adopted;
-}
-
-int32_t TemplCopyCompTemplsLoader::ReleaseGroup(ZTObjGroup &group) {
-    return ZTObjGroup::ReleaseChildNodes(m_nodes, group);
+    return TakeChildren(group, children, rc);
 }
 
 int32_t TemplCopyCompTemplsLoader::HasChildren(ZTObjGroup &group) {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/list/ZTObjGroupLoader.h"
+#include "base/core/list/ZTNodeTableLoader.h"
 #include "base/core/string/ZTWString.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "data/views/PalTemplCopyCompTempls.h"
@@ -35,14 +35,13 @@ class ZTUnknown;
 [[nodiscard]] int32_t CopyTabTemplateKind(const kypData &row);
 
 // Folders first, then the templates not chosen yet, each part by name ignoring case.
-class TemplCopyCompTemplsLoader : public ZTObjGroupLoader {
+class TemplCopyCompTemplsLoader : public ZTNodeTableLoader {
 public:
     // None is owned.
     TemplCopyCompTemplsLoader(ZTUnknown *factory, ZTObjHashTable *nodes, const ZTObjArr *exclusions);
 
     [[nodiscard]] int32_t LoadSource(const vgbKeyObj &source, const kvtKeyObj &variantType);
     [[nodiscard]] int32_t LoadChildren(ZTObjGroup &group) override;
-    [[nodiscard]] int32_t ReleaseGroup(ZTObjGroup &group) override;
     [[nodiscard]] int32_t HasChildren(ZTObjGroup &group) override;
     [[nodiscard]] bool IsExcluded(const kypKeyObj &key) const;
     // The templates of the folder (any type, chosen or not) and, recursively, of its sub-folders.
@@ -53,7 +52,6 @@ public:
 
 private:
     ZTUnknown *m_factory;
-    ZTObjHashTable *m_nodes;
     const ZTObjArr *m_exclusions;
     ZTObjArr m_templates;
     ZTObjArr m_folders;

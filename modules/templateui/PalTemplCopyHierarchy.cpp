@@ -82,7 +82,7 @@ namespace ptch = pal_templ_copy_hierarchy;
 
 TemplCopyHierarchyTreeLoader::TemplCopyHierarchyTreeLoader(ZTUnknown *factory, int32_t objectClass,
                                                            ZTObjHashTable *nodes, const ZTObjArr *exclusions)
-    : m_factory(factory), m_objectClass(objectClass), m_nodes(nodes), m_exclusions(exclusions) {}
+    : ZTNodeTableLoader(nodes), m_factory(factory), m_objectClass(objectClass), m_exclusions(exclusions) {}
 
 int32_t TemplCopyHierarchyTreeLoader::AddKey(int32_t layout, ZTObjArr &keys, int32_t *at) const {
     if (m_objectClass == PalTemplCopyHierarchy::kPageLayoutClass)
@@ -212,13 +212,8 @@ int32_t TemplCopyHierarchyTreeLoader::LoadChildren(ZTObjGroup &group) {
     LBObjArr children;
     for (const ptch::Entry &entry : ordered)
         if (rc == 0)
-            rc = ZTObjGroup::AddChildNode(m_nodes, children, entry.name, *entry.key);
-    const int32_t adopted = group.AdoptChildren(children);
-    return rc != 0 ? rc : adopted;
-}
-
-int32_t TemplCopyHierarchyTreeLoader::ReleaseGroup(ZTObjGroup &group) {
-    return ZTObjGroup::ReleaseChildNodes(m_nodes, group);
+            rc = AddNode(children, entry.name, *entry.key);
+    return TakeChildren(group, children, rc);
 }
 
 int32_t TemplCopyHierarchyTreeLoader::HasChildren(ZTObjGroup &group) {

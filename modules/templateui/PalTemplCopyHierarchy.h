@@ -4,7 +4,7 @@
 #pragma once
 
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/list/ZTObjGroupLoader.h"
+#include "base/core/list/ZTNodeTableLoader.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/vgbData.h"
 #include "host/values/InPlugInIds.h"
@@ -24,7 +24,7 @@ class ZTUnknown;
 
 // The source tree's nodes: hierarchies of the kind (their sub-hierarchies, then their layouts by
 // assignment number as text) and at the top the layouts not assigned anywhere.
-class TemplCopyHierarchyTreeLoader : public ZTObjGroupLoader {
+class TemplCopyHierarchyTreeLoader : public ZTNodeTableLoader {
 public:
     static constexpr int32_t kHierarchyClass = 3140;
     // None is owned.
@@ -33,7 +33,6 @@ public:
 
     [[nodiscard]] int32_t LoadSource(const vgbKeyObj &source);
     [[nodiscard]] int32_t LoadChildren(ZTObjGroup &group) override;
-    [[nodiscard]] int32_t ReleaseGroup(ZTObjGroup &group) override;
     [[nodiscard]] int32_t HasChildren(ZTObjGroup &group) override;
     [[nodiscard]] bool IsExcluded(int32_t layout) const;
     // The layout's key value and name; 0 when the template has no such layout.
@@ -49,7 +48,6 @@ private:
 
     ZTUnknown *m_factory;
     int32_t m_objectClass;
-    ZTObjHashTable *m_nodes;
     const ZTObjArr *m_exclusions;
     ZTObjArr m_objects;
     ZTObjArr m_hierarchies;

@@ -54,19 +54,24 @@ int32_t ZTObjGroup::SetParentKey(const ZTDataSet2 *key) {
     return 0;
 }
 
+int32_t ZTObjGroup::RegisterNode(ZTObjHashTable *nodes, const ZTDataSet2 &key) {
+    if (!nodes || nodes->Find(key))
+        return 0;
+    auto *node = new (std::nothrow) ZTObjGroup(key);
+    if (!node || !node->GetKey()) {
+        delete node;
+        return ZTErr::ALLOCERR;
+    }
+    const int32_t rc = nodes->Add(key, node);
+    if (rc != 0)
+        delete node;
+    return rc;
+}
+
 int32_t ZTObjGroup::AddChildNode(ZTObjHashTable *nodes, LBObjArr &children, const ZTWString &name,
                                  const ZTDataSet2 &key) {
-    if (nodes && !nodes->Find(key)) {
-        auto *node = new (std::nothrow) ZTObjGroup(key);
-        if (!node || !node->GetKey()) {
-            delete node;
-            return ZTErr::ALLOCERR;
-        }
-        if (const int32_t rc = nodes->Add(key, node)) {
-            delete node;
-            return rc;
-        }
-    }
+    if (const int32_t rc = RegisterNode(nodes, key))
+        return rc;
     return children.Add(name, key);
 }
 
@@ -76,9 +81,8 @@ int32_t ZTObjGroup::ReleaseChildNodes(ZTObjHashTable *nodes, ZTObjGroup &group) 
         const ZTDataSet2 *key = children.GetDataSet(i);
         if (!key || !nodes)
             continue;
-        auto *child = static_cast<ZTObjGroup *>(nodes->Find(*key));
-        // A child under the group's own key is the group: releasing it would never end.
-        if (child && child != &group) {
+        // A node listed below itself stays for the group to clear.
+        if (auto *child = static_cast<ZTObjGroup *>(nodes->Find(*key)); child && child != &group) {
             if (const int32_t rc = ReleaseChildNodes(nodes, *child))
                 return rc;
             nodes->Remove(*key);

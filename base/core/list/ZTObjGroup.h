@@ -45,12 +45,14 @@ public:
     int32_t AdoptChildren(LBObjArr &children) { return m_children.AdoptFrom(children); }
 
     // The node bookkeeping every loader does over the object map it shares with the tree.
-    // Puts a group for the key into the map unless one is there, then appends name and key to
-    // the children. 0 or the error (the map keeps nothing of a failed add).
+    // Puts a group for the key into the map unless one is there (nothing without a map). 0 or
+    // the error (the map keeps nothing of a failed add).
+    static int32_t RegisterNode(ZTObjHashTable *nodes, const ZTDataSet2 &key);
+    // Registers the key's group, then appends name and key to the children. 0 or the error.
     static int32_t AddChildNode(ZTObjHashTable *nodes, LBObjArr &children, const ZTWString &name,
                                 const ZTDataSet2 &key);
     // Removes the groups below the group from the map (recursively) and empties its child
-    // list; the group itself stays, also when listed among its own children. 0 or the error.
+    // list; the group itself stays, also where it is listed below itself. 0 or the error.
     static int32_t ReleaseChildNodes(ZTObjHashTable *nodes, ZTObjGroup &group);
 
     // A value of the loader's, copied with the group.

@@ -50,6 +50,15 @@ const ZTDataSet2 *ZTObjTreeCtrl::GetItemKey(int32_t item) const {
     return m_tree ? ItemKey(m_tree, item) : nullptr;
 }
 
+const ZTDataSet2 *ZTObjTreeCtrl::SingleSelectedKey(int32_t *item) const {
+    if (!m_tree || m_tree->GetSelectedNodeCount() != 1)
+        return nullptr;
+    const int32_t selected = m_tree->GetSelectedNode(0);
+    if (item)
+        *item = selected;
+    return GetItemKey(selected);
+}
+
 void ZTObjTreeCtrl::Attach(ZTTreeLB2 *tree) {
     m_tree = tree;
     m_attachResult = tree ? Rebuild(0, 0) : 0;

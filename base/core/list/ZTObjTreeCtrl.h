@@ -89,6 +89,9 @@ public:
     ZTTreeLB2 *GetTree() const { return m_tree; }
     // The controller's key of the item; null when it has none.
     const ZTDataSet2 *GetItemKey(int32_t item) const;
+    // The key of the one selected item, which goes out; null (the item untouched) unless
+    // exactly one item is selected.
+    const ZTDataSet2 *SingleSelectedKey(int32_t *item = nullptr) const;
     const RootKeyObj &GetRootKey() const { return m_rootKey; }
 
 private:

@@ -1,9 +1,7 @@
 #include "modules/components/dialogs/CloneTrees.h"
 
-#include "base/core/container/ZTObjHashTable.h"
 #include "base/core/list/ZTObjGroup.h"
 #include "base/core/list/ZTTreeLB2.h"
-#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
@@ -163,21 +161,9 @@ int32_t CloneTreeLoader::LoadRoot(ZTObjGroup &group) {
         if (entries[i].pageElement)
             std::swap(entries[0], entries[i]);
     group.Clear();
-    for (const Entry &entry : entries) {
-        if (m_groups && !m_groups->Find(*entry.key)) {
-            auto *made = new (std::nothrow) ZTObjGroup(*entry.key);
-            if (!made || !made->GetKey()) {
-                delete made;
-                return ZTErr::ALLOCERR;
-            }
-            if (const int32_t rc = m_groups->Add(*entry.key, made)) {
-                delete made;
-                return rc;
-            }
-        }
-        if (const int32_t rc = group.GetChildren().Add(entry.label, *entry.key))
+    for (const Entry &entry : entries)
+        if (const int32_t rc = AddNode(group.GetChildren(), entry.label, *entry.key))
             return rc;
-    }
     return 0;
 }
 
@@ -243,10 +229,6 @@ int32_t CloneTreeLoader::LoadChildren(ZTObjGroup &group) {
     return 0;
 }
 
-int32_t CloneTreeLoader::ReleaseGroup(ZTObjGroup &group) {
-    return ZTObjGroup::ReleaseChildNodes(m_groups, group);
-}
-
 int32_t CloneTreeLoader::HasChildren(ZTObjGroup &group) {
     return group.GetClassId() == proKeyObj::kClassId ? 1 : 0;
 }
@@ -266,12 +248,7 @@ int32_t CloneTreeLoader::ComponentKind(int32_t component) const {
     return 0;
 }
 
-CloneTreeCtrl::~CloneTreeCtrl() {
-    for (auto &[resource, picture] : m_pictures) {
-        picture.Release();
-        picture.Detach();
-    }
-}
+CloneTreeCtrl::~CloneTreeCtrl() = default;
 
 int32_t CloneTreeCtrl::NodeIconNumber(const ZTDataSet2 &key) const {
     const bool listed = m_loader->IsDestination() && IsInCopyList(key);
@@ -306,13 +283,7 @@ const ZTBitMapRef *CloneTreeCtrl::GetNodeIcon(const ZTDataSet2 &key) {
 }
 
 const ZTBitMapRef *CloneTreeCtrl::LoadIcon(int32_t resourceNumber) {
-    auto found = m_pictures.find(resourceNumber);
-    if (found != m_pictures.end())
-        return &found->second;
-    ZTBitMapRef picture;
-    if (BmpStore::Register(resourceNumber, picture) != 0 || picture.IsEmpty())
-        return nullptr;
-    return &m_pictures.emplace(resourceNumber, picture).first->second;
+    return m_pictures.Get(resourceNumber);
 }
 
 int32_t CloneTreeCtrl::SetFilter(int16_t mode, int32_t fromVariant, const ZTKeyArr &toVariants, int32_t force,

@@ -5,25 +5,25 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/list/ZTObjGroupLoader.h"
+#include "base/core/list/ZTNodeTableLoader.h"
 #include "base/core/list/ZTObjTreeCtrl.h"
 
 #include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "ix/window/BmpStore.h"
 
 #include <cstdint>
-#include <map>
 
 class DataModelFactory;
 class ZTObjHashTable;
 
-class CloneTreeLoader : public ZTObjGroupLoader {
+class CloneTreeLoader : public ZTNodeTableLoader {
 public:
     static constexpr int32_t kTextPageElement = 0x6047F;
 
     // Neither the factory nor the group store is owned.
     CloneTreeLoader(DataModelFactory *factory, ZTObjHashTable *groups, bool destination, int32_t firstPage,
                     int32_t lastPage)
-        : m_factory(factory), m_groups(groups), m_destination(destination), m_firstPage(firstPage),
+        : ZTNodeTableLoader(groups), m_factory(factory), m_destination(destination), m_firstPage(firstPage),
           m_lastPage(lastPage) {}
 
     [[nodiscard]] int32_t SetFilter(int32_t fromVariant, const ZTKeyArr &toVariants, int16_t mode);
@@ -31,7 +31,6 @@ public:
     const ZTKeyArr &GetDestinationKeys() const { return m_to; }
 
     [[nodiscard]] int32_t LoadChildren(ZTObjGroup &group) override;
-    [[nodiscard]] int32_t ReleaseGroup(ZTObjGroup &group) override;
     // Elements open, components do not.
     [[nodiscard]] int32_t HasChildren(ZTObjGroup &group) override;
 
@@ -59,7 +58,6 @@ private:
     bool InCopyList(int32_t classId, int32_t number) const;
 
     DataModelFactory *m_factory;
-    ZTObjHashTable *m_groups;
     const bool m_destination;
     const int32_t m_firstPage, m_lastPage;
     int32_t m_from = 0;
@@ -102,7 +100,7 @@ private:
     [[nodiscard]] int32_t CopyListChanged();
 
     CloneTreeLoader *m_loader; // not owned
-    std::map<int32_t, ZTBitMapRef> m_pictures; // counted, by resource
+    BorrowedBitmaps m_pictures;
     int16_t m_mode = -1;
     int32_t m_from = 0;
     ZTKeyArr m_to;

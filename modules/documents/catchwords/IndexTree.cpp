@@ -242,20 +242,6 @@ int32_t IndexTreeLoader::LoadChildren(ZTObjGroup &group) {
     return rc;
 }
 
-int32_t IndexTreeLoader::ReleaseGroup(ZTObjGroup &group) {
-    const LBObjArr copy(group.GetChildren());
-    for (int32_t i = 0; m_nodes && i < copy.GetCount(); ++i) {
-        const ZTDataSet2 *key = copy.GetDataSet(i);
-        auto *child = key ? static_cast<ZTObjGroup *>(m_nodes->Find(*key)) : nullptr;
-        if (child && child != &group) {
-            ZTDiscard(ReleaseGroup(*child), "releasing always answers 0");
-            m_nodes->Remove(*key);
-        }
-    }
-    group.Clear();
-    return 0;
-}
-
 int32_t IndexTreeLoader::HasChildren(ZTObjGroup &group) {
     switch (group.GetClassId()) {
     case RootKeyObj::kClassId:

@@ -5,7 +5,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
-#include "base/core/list/ZTObjGroupLoader.h"
+#include "base/core/list/ZTNodeTableLoader.h"
 #include "base/core/list/ZTObjTreeCtrl.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
@@ -80,10 +80,10 @@ public:
     ZTWString letter;
 };
 
-class IndexTreeLoader : public ZTObjGroupLoader {
+class IndexTreeLoader : public ZTNodeTableLoader {
 public:
     // Neither the application object nor the node table is owned.
-    IndexTreeLoader(IModuleApp *app, ZTObjHashTable *nodes) : m_nodes(nodes), m_app(app) {}
+    IndexTreeLoader(IModuleApp *app, ZTObjHashTable *nodes) : ZTNodeTableLoader(nodes), m_app(app) {}
 
     // A new catalogue type reads the letter levels and the in-group flag from the central
     // settings and the alphabet of the variant type; the keys are stored in any case.
@@ -92,7 +92,6 @@ public:
     // The children of the root, a letter or a catchword; 0 or the first error (the children
     // gathered so far stay with the node, unsorted).
     [[nodiscard]] int32_t LoadChildren(ZTObjGroup &group) override;
-    [[nodiscard]] int32_t ReleaseGroup(ZTObjGroup &group) override;
     [[nodiscard]] int32_t HasChildren(ZTObjGroup &group) override;
 
     // 1 for a top-level catchword (with or without a letter above it), one more per catchword
@@ -112,7 +111,6 @@ private:
     // The rows whose name's initial compares equal to the letter, with their flags.
     [[nodiscard]] int32_t FilterByLetter(const ZTWString &letter, ZTObjArr &rows, ZTKeyArr &flags) const;
 
-    ZTObjHashTable *m_nodes;
     ZTKeyArr m_letterLevels;
     ZTKeyArr m_withChildren;
     IModuleApp *m_app;

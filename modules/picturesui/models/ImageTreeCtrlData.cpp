@@ -15,22 +15,12 @@ const ZTBitMapRef *ImageTreeCtrlData::LoadIcon(int32_t resourceNumber) {
     return m_pictures.Get(resourceNumber);
 }
 
-const ZTDataSet2 *ImageTreeCtrlData::SelectedKey(int32_t *item) const {
-    ZTTreeLB2 *tree = GetTree();
-    if (!tree || tree->GetSelectedNodeCount() != 1)
-        return nullptr;
-    const int32_t node = tree->GetSelectedNode(0);
-    if (item)
-        *item = node;
-    return GetItemKey(node);
-}
-
 bool ImageTreeCtrlData::GetSelectedFolder(int32_t &folder, int32_t *parent) const {
     folder = 0;
     if (parent)
         *parent = 0;
     int32_t item = -1;
-    const auto *key = dynamic_cast<const hirKeyObj *>(SelectedKey(&item));
+    const auto *key = dynamic_cast<const hirKeyObj *>(SingleSelectedKey(&item));
     if (!key)
         return false;
     folder = key->hirkeyi;
@@ -42,7 +32,7 @@ bool ImageTreeCtrlData::GetSelectedFolder(int32_t &folder, int32_t *parent) cons
 
 bool ImageTreeCtrlData::GetSelectedImage(int32_t &image) const {
     image = 0;
-    const auto *key = dynamic_cast<const bldKeyObj *>(SelectedKey(nullptr));
+    const auto *key = dynamic_cast<const bldKeyObj *>(SingleSelectedKey());
     if (!key)
         return false;
     image = key->bldkeyi;
@@ -53,7 +43,7 @@ bool ImageTreeCtrlData::GetSelectedImageAndFolder(int32_t &folder, int32_t &imag
     folder = 0;
     image = 0;
     int32_t item = -1;
-    const auto *key = dynamic_cast<const bldKeyObj *>(SelectedKey(&item));
+    const auto *key = dynamic_cast<const bldKeyObj *>(SingleSelectedKey(&item));
     if (!key)
         return false;
     image = key->bldkeyi;

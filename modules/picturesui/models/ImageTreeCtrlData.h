@@ -49,8 +49,6 @@ public:
     void ClearSelection();
 
 private:
-    // The key of the one selected node, null when none or several.
-    const ZTDataSet2 *SelectedKey(int32_t *item) const;
     bool SelectKeyPath(const std::vector<int32_t> &folders, int32_t image);
 
     BorrowedBitmaps m_pictures;

@@ -121,9 +121,8 @@ int32_t ImageTreeGroupLoader::LoadChildren(ZTObjGroup &group) {
     LBObjArr children;
     for (size_t i = 0; i < nodes.size(); ++i) {
         const ImageTreeNode &node = nodes[i];
-        const int32_t added = node.classId == kTreeFolderClass
-                                  ? ZTObjGroup::AddChildNode(m_nodes, children, node.name, hirKeyObj(node.key, 0))
-                                  : ZTObjGroup::AddChildNode(m_nodes, children, node.name, bldKeyObj(node.key));
+        const int32_t added = node.classId == kTreeFolderClass ? AddNode(children, node.name, hirKeyObj(node.key, 0))
+                                                               : AddNode(children, node.name, bldKeyObj(node.key));
         if (added != 0) {
             if (rc == 0)
                 rc = added;
@@ -133,10 +132,6 @@ int32_t ImageTreeGroupLoader::LoadChildren(ZTObjGroup &group) {
     // What was listed up to an error is shown.
     ZTDiscard(group.AdoptChildren(children), "always 0");
     return rc;
-}
-
-int32_t ImageTreeGroupLoader::ReleaseGroup(ZTObjGroup &group) {
-    return ZTObjGroup::ReleaseChildNodes(m_nodes, group);
 }
 
 int32_t ImageTreeGroupLoader::HasChildren(ZTObjGroup &group) {

@@ -6,7 +6,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
-#include "base/core/list/ZTObjGroupLoader.h"
+#include "base/core/list/ZTNodeTableLoader.h"
 #include "base/core/string/ZTWString.h"
 
 #include <cstdint>
@@ -95,17 +95,15 @@ private:
 
 // The loader as the tree control asks it: the groups of folders and images put into the node
 // table the control shares, and what was listed before an error shown.
-class ImageTreeGroupLoader : public ZTObjGroupLoader {
+class ImageTreeGroupLoader : public ZTNodeTableLoader {
 public:
-    ImageTreeGroupLoader(ImageTreeLoader &loader, ZTObjHashTable *nodes) : m_loader(loader), m_nodes(nodes) {}
+    ImageTreeGroupLoader(ImageTreeLoader &loader, ZTObjHashTable *nodes) : ZTNodeTableLoader(nodes), m_loader(loader) {}
 
     [[nodiscard]] int32_t LoadChildren(ZTObjGroup &group) override;
-    [[nodiscard]] int32_t ReleaseGroup(ZTObjGroup &group) override;
     [[nodiscard]] int32_t HasChildren(ZTObjGroup &group) override;
 
 private:
     ImageTreeLoader &m_loader;
-    ZTObjHashTable *m_nodes; // not owned
 };
 
 } // namespace vesk::modPict

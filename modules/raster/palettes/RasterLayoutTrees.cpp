@@ -45,20 +45,13 @@ const LRasterPage *LivePageLayout(RasterMgr &layouts, int32_t key, int32_t edit)
 } // namespace raster_trees
 
 ElementLayoutsTreeLoader::ElementLayoutsTreeLoader(DataModelFactory *factory, ZTObjHashTable *nodes)
-    : m_factory(factory), m_nodes(nodes) {}
-
-int32_t ElementLayoutsTreeLoader::AddNode(LBObjArr &children, const ZTWString &name, const ZTDataSet2 &key) {
-    return ZTObjGroup::AddChildNode(m_nodes, children, name, key);
-}
+    : ZTNodeTableLoader(nodes), m_factory(factory) {}
 
 int32_t ElementLayoutsTreeLoader::AddRootFolders(int16_t folderType, LBObjArr &children) {
     LBObjArr folders;
     int32_t rc = HierarchyMgr(m_factory).GetType2RootEntries(m_template.vgbkeyi, m_edit, folderType, folders, 1);
     folders.SortByName(1);
-    for (int32_t i = 0; i < folders.GetCount() && rc == 0; ++i)
-        if (const ZTDataSet2 *folder = folders.GetDataSet(i))
-            rc = AddNode(children, folders.GetName(i), *folder);
-    return rc;
+    return rc != 0 ? rc : AddNodes(children, folders);
 }
 
 int32_t ElementLayoutsTreeLoader::AddChildFolders(const hirKeyObj &folder, LBObjArr &children) {
@@ -74,9 +67,7 @@ int32_t ElementLayoutsTreeLoader::AddChildFolders(const hirKeyObj &folder, LBObj
             if (const HierarchyTree *child = hierarchies.FindHierarchy(*key, m_edit))
                 rc = named.Add(child->GetData().hirbezc, *key);
     named.SortByName(1);
-    for (int32_t i = 0; i < named.GetCount() && rc == 0; ++i)
-        rc = AddNode(children, named.GetName(i), *named.GetDataSet(i));
-    return rc;
+    return rc != 0 ? rc : AddNodes(children, named);
 }
 
 int32_t ElementLayoutsTreeLoader::FiledObjects(const hirKeyObj &folder, int16_t type, ZTObjArr &objects) {
@@ -138,10 +129,9 @@ int32_t ElementLayoutsTreeLoader::LoadLayoutChildren(ZTObjGroup &group, const La
     named.SortByName(1);
     if (rc == 0 && root && rows.noLayoutEntry && (named.GetCount() > 0 || children.GetCount() > 0))
         rc = AddNode(children, GetTextById(kNoPageLayoutText), rasKeyObj(0));
-    for (int32_t i = 0; i < named.GetCount() && rc == 0; ++i)
-        rc = AddNode(children, named.GetName(i), *named.GetDataSet(i));
-    const int32_t adopted = group.AdoptChildren(children);
-    return rc != 0 ? rc : adopted;
+    if (rc == 0)
+        rc = AddNodes(children, named);
+    return TakeChildren(group, children, rc);
 }
 
 int32_t ElementLayoutsTreeLoader::LoadChildren(ZTObjGroup &group) {
@@ -163,10 +153,6 @@ int32_t ElementLayoutsTreeLoader::LoadChildren(ZTObjGroup &group) {
         false,
     };
     return LoadLayoutChildren(group, kRows);
-}
-
-int32_t ElementLayoutsTreeLoader::ReleaseGroup(ZTObjGroup &group) {
-    return ZTObjGroup::ReleaseChildNodes(m_nodes, group);
 }
 
 int32_t ElementLayoutsTreeLoader::HasChildren(ZTObjGroup &group) {
@@ -236,12 +222,7 @@ ElementLayoutsTreeCtrlData::ElementLayoutsTreeCtrlData(DataModelFactory *factory
                                                        ElementLayoutsTreeLoader *loader)
     : ZTObjTreeCtrl(nodes, loader), m_factory(factory), m_loader(loader) {}
 
-ElementLayoutsTreeCtrlData::~ElementLayoutsTreeCtrlData() {
-    for (auto &[resource, picture] : m_pictures) {
-        picture.Release();
-        picture.Detach();
-    }
-}
+ElementLayoutsTreeCtrlData::~ElementLayoutsTreeCtrlData() = default;
 
 int32_t ElementLayoutsTreeCtrlData::RegisterIcons() {
     using namespace RasterTreeKinds;
@@ -258,13 +239,7 @@ int32_t RasterPagesTreeCtrlData::RegisterIcons() {
 }
 
 const ZTBitMapRef *ElementLayoutsTreeCtrlData::LoadIcon(int32_t resourceNumber) {
-    auto found = m_pictures.find(resourceNumber);
-    if (found != m_pictures.end())
-        return &found->second;
-    ZTBitMapRef picture;
-    if (BmpStore::Register(resourceNumber, picture) != 0 || picture.IsEmpty())
-        return nullptr;
-    return &m_pictures.emplace(resourceNumber, picture).first->second;
+    return m_pictures.Get(resourceNumber);
 }
 
 int32_t ElementLayoutsTreeCtrlData::SetTemplate(const vgbKeyObj &key, int32_t edit, int32_t force) {
@@ -280,16 +255,6 @@ int32_t ElementLayoutsTreeCtrlData::SetTemplate(const vgbKeyObj &key, int32_t ed
         m_edit = 0;
     }
     return rc;
-}
-
-const ZTDataSet2 *ElementLayoutsTreeCtrlData::SingleSelectedKey(int32_t *item) {
-    ZTTreeLB2 *tree = GetTree();
-    if (!tree || tree->GetSelectedNodeCount() != 1)
-        return nullptr;
-    const int32_t selected = tree->GetSelectedNode(0);
-    if (item)
-        *item = selected;
-    return GetItemKey(selected);
 }
 
 namespace raster_tree_keys {

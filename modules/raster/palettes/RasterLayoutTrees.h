@@ -4,7 +4,7 @@
 // a template, report the selection and select a layout by its folder path.
 #pragma once
 
-#include "base/core/list/ZTObjGroupLoader.h"
+#include "base/core/list/ZTNodeTableLoader.h"
 #include "base/core/list/ZTObjTreeCtrl.h"
 #include "datamodel/hirData.h"
 #include "datamodel/rafData.h"
@@ -12,9 +12,9 @@
 #include "datamodel/vgbData.h"
 
 #include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "ix/window/BmpStore.h"
 
 #include <cstdint>
-#include <map>
 
 class DataModelFactory;
 class LBObjArr;
@@ -40,14 +40,12 @@ constexpr int32_t kElementLayoutPicture = 23285;
 constexpr int32_t kPageLayoutPicture = 23520;
 } // namespace RasterTreeKinds
 
-class ElementLayoutsTreeLoader : public ZTObjGroupLoader {
+class ElementLayoutsTreeLoader : public ZTNodeTableLoader {
 public:
     // Neither is owned.
     ElementLayoutsTreeLoader(DataModelFactory *factory, ZTObjHashTable *nodes);
 
     [[nodiscard]] int32_t LoadChildren(ZTObjGroup &group) override;
-    // The children's nodes released first, then taken out of the node table.
-    [[nodiscard]] int32_t ReleaseGroup(ZTObjGroup &group) override;
     // The root always; a folder with child folders or filed objects; nothing else.
     [[nodiscard]] int32_t HasChildren(ZTObjGroup &group) override;
 
@@ -71,8 +69,6 @@ protected:
     };
     // The root's folders and unfiled layouts, or a folder's child folders and filed layouts.
     [[nodiscard]] int32_t LoadLayoutChildren(ZTObjGroup &group, const LayoutRows &rows);
-    // A node registered for the key (unless there is one) and the entry appended.
-    [[nodiscard]] int32_t AddNode(LBObjArr &children, const ZTWString &name, const ZTDataSet2 &key);
     // The folder's child folders, each that loads, in name order.
     [[nodiscard]] int32_t AddChildFolders(const hirKeyObj &folder, LBObjArr &children);
     [[nodiscard]] int32_t AddRootFolders(int16_t folderType, LBObjArr &children);
@@ -82,7 +78,6 @@ protected:
     [[nodiscard]] int32_t UnfiledObjects(int16_t type, const ZTObjArr &all, ZTObjArr &unfiled);
 
     DataModelFactory *m_factory;
-    ZTObjHashTable *m_nodes;
     vgbKeyObj m_template;
     int32_t m_edit = 0;
 };
@@ -128,8 +123,6 @@ public:
     }
 
 protected:
-    // The key of the single selected item, or null.
-    const ZTDataSet2 *SingleSelectedKey(int32_t *item = nullptr);
     bool SelectByPath(int32_t rc, const ZTObjArr &path, const ZTDataSet2 &key);
     // The single selected layout of the node kind; false for none.
     template <class Key> bool SelectedLayout(int32_t kind, Key &key);
@@ -140,7 +133,7 @@ protected:
     ElementLayoutsTreeLoader *m_loader;
     vgbKeyObj m_template;
     int32_t m_edit = 0;
-    std::map<int32_t, ZTBitMapRef> m_pictures;
+    BorrowedBitmaps m_pictures;
 };
 
 class RasterPagesTreeCtrlData : public ElementLayoutsTreeCtrlData {

@@ -129,7 +129,7 @@ namespace prl = pal_rkp_logo_ident;
 
 LogoIdentTreeLoader::LogoIdentTreeLoader(DataModelFactory *factory, ZTObjHashTable *nodes,
                                          const ktyKeyObj &catalogType)
-    : m_factory(factory), m_nodes(nodes), m_catalogType(catalogType) {}
+    : ZTNodeTableLoader(nodes), m_factory(factory), m_catalogType(catalogType) {}
 
 int32_t LogoIdentTreeLoader::LoadChildren(ZTObjGroup &group) {
     const ZTDataSet2 *key = group.GetKey();
@@ -142,7 +142,7 @@ int32_t LogoIdentTreeLoader::LoadChildren(ZTObjGroup &group) {
         for (int32_t kind : {kElementGroup, kArticleGroup, kAttributeGroup}) {
             const ZTNodeDataSet node = prl::GroupNode(kind);
             if (rc == 0)
-                rc = ZTObjGroup::AddChildNode(m_nodes, children, node.aName, node);
+                rc = AddNode(children, node.aName, node);
         }
         break;
     case kElementGroup:
@@ -153,14 +153,14 @@ int32_t LogoIdentTreeLoader::LoadChildren(ZTObjGroup &group) {
         if (!element && prl::ArticleTypeFields(m_factory, m_catalogType, fields)) {
             for (size_t n = 0; rc == 0 && n < fields.size(); ++n) {
                 const ZTNodeDataSet node(static_cast<int32_t>(n + 1), fields[n], kind);
-                rc = ZTObjGroup::AddChildNode(m_nodes, children, node.aName, node);
+                rc = AddNode(children, node.aName, node);
             }
             break;
         }
         for (int32_t n = 1; rc == 0 && n <= LogoIdentText::kUserFields; ++n) {
             const ZTNodeDataSet node(n, prl::FieldName(element ? prl::kElementFieldText : prl::kArticleFieldText, n),
                                      kind);
-            rc = ZTObjGroup::AddChildNode(m_nodes, children, node.aName, node);
+            rc = AddNode(children, node.aName, node);
         }
         LBArray2 properties;
         if (rc == 0 && element && m_factory &&
@@ -169,7 +169,7 @@ int32_t LogoIdentTreeLoader::LoadChildren(ZTObjGroup &group) {
             for (int32_t i = 0; rc == 0 && i < properties.GetCount(); ++i) {
                 const ZTNodeDataSet node(properties.GetKeyAt(i), *properties.GetTextAt(i),
                                          LogoIdentText::kPropertyType);
-                rc = ZTObjGroup::AddChildNode(m_nodes, children, node.aName, node);
+                rc = AddNode(children, node.aName, node);
             }
         break;
     }
@@ -178,7 +178,7 @@ int32_t LogoIdentTreeLoader::LoadChildren(ZTObjGroup &group) {
         if (m_factory && prl::AttributeFolders(m_factory, m_catalogType, folders) == 0)
             for (int32_t i = 0; rc == 0 && i < folders.GetCount(); ++i) {
                 const ZTNodeDataSet node(folders.GetKeyAt(i), *folders.GetTextAt(i), kAttributeFolder);
-                rc = ZTObjGroup::AddChildNode(m_nodes, children, node.aName, node);
+                rc = AddNode(children, node.aName, node);
             }
         break;
     }
@@ -201,18 +201,13 @@ int32_t LogoIdentTreeLoader::LoadChildren(ZTObjGroup &group) {
                 return a.aName.CompareNoCase(b.aName) < 0;
             });
         for (size_t i = 0; rc == 0 && i < found.size(); ++i)
-            rc = ZTObjGroup::AddChildNode(m_nodes, children, found[i].aName, found[i]);
+            rc = AddNode(children, found[i].aName, found[i]);
         break;
     }
     default:
         return 0;
     }
-    const int32_t adopted = group.AdoptChildren(children);
-    return rc != 0 ? rc : adopted;
-}
-
-int32_t LogoIdentTreeLoader::ReleaseGroup(ZTObjGroup &group) {
-    return ZTObjGroup::ReleaseChildNodes(m_nodes, group);
+    return TakeChildren(group, children, rc);
 }
 
 int32_t LogoIdentTreeLoader::HasChildren(ZTObjGroup &group) {
@@ -307,10 +302,7 @@ LogoIdentTreeCtrlData::LogoIdentTreeCtrlData(ZTObjHashTable *nodes, LogoIdentTre
     : ZTObjTreeCtrl(nodes, loader), m_loader(loader) {}
 
 ZTWString LogoIdentTreeCtrlData::TakeSelectedLeaf() {
-    ZTTreeLB2 *tree = GetTree();
-    if (!tree || tree->GetSelectedNodeCount() != 1)
-        return ZTWString();
-    const auto *node = dynamic_cast<const ZTNodeDataSet *>(GetItemKey(tree->GetSelectedNode(0)));
+    const auto *node = dynamic_cast<const ZTNodeDataSet *>(SingleSelectedKey());
     if (!node || prl::IsGroup(node->GetClassId()))
         return ZTWString();
     m_chosenKind = node->GetClassId();

@@ -4,7 +4,7 @@
 // identification text (rkpcidc).
 #pragma once
 
-#include "base/core/list/ZTObjGroupLoader.h"
+#include "base/core/list/ZTNodeTableLoader.h"
 #include "base/core/list/ZTObjTreeCtrl.h"
 #include "data/views/Logos.h"
 #include "datamodel/ktyData.h"
@@ -21,7 +21,7 @@ class ZTObjArr;
 class ZTObjHashTable;
 class rkpData;
 
-class LogoIdentTreeLoader : public ZTObjGroupLoader {
+class LogoIdentTreeLoader : public ZTNodeTableLoader {
 public:
     static constexpr int32_t kElementGroup = 9010, kArticleGroup = 9011, kAttributeGroup = 9012;
     // A node of the catalogue type's attribute hierarchy (detail type 7), keyed by its node key.
@@ -35,7 +35,6 @@ public:
     // such a node: the attribute types assigned to it, in assignment order (by name when the
     // central switch "DisableAttrOrder" is on).
     [[nodiscard]] int32_t LoadChildren(ZTObjGroup &group) override;
-    [[nodiscard]] int32_t ReleaseGroup(ZTObjGroup &group) override;
     // The groups always; a hierarchy node when something is assigned to it.
     [[nodiscard]] int32_t HasChildren(ZTObjGroup &group) override;
     // The node of the leaf as its group lists it; false when the group has none such.
@@ -47,7 +46,6 @@ public:
 
 private:
     DataModelFactory *m_factory;
-    ZTObjHashTable *m_nodes;
     ktyKeyObj m_catalogType;
 };
 

@@ -53,6 +53,30 @@ TEST(ZTObjGroupTest, AGroupIsFoundByItsKeyAndKeepsCopiesOfWhatItIsGiven) {
     EXPECT_EQ(group->GetParentKey(), nullptr);
 }
 
+TEST(ZTObjGroupTest, ReleasingAGroupDropsTheGroupsBelowItAndSurvivesANodeListedBelowItself) {
+    ZTObjHashTable groups(7);
+    const ZTNodeDataSet top(1, ZTWString(u"top"), 3), middle(2, ZTWString(u"middle"), 3),
+        leaf(3, ZTWString(u"leaf"), 3);
+    auto *topGroup = new ZTObjGroup(top);
+    ASSERT_EQ(groups.Add(top, topGroup), 0);
+    ASSERT_EQ(ZTObjGroup::AddChildNode(&groups, topGroup->GetChildren(), middle.aName, middle), 0);
+    ASSERT_EQ(ZTObjGroup::AddChildNode(&groups, topGroup->GetChildren(), middle.aName, middle), 0);
+    auto *middleGroup = static_cast<ZTObjGroup *>(groups.Find(middle));
+    ASSERT_NE(middleGroup, nullptr);
+    ASSERT_EQ(ZTObjGroup::AddChildNode(&groups, middleGroup->GetChildren(), leaf.aName, leaf), 0);
+    EXPECT_EQ(topGroup->GetChildren().GetCount(), 2) << "listed twice, registered once";
+    EXPECT_EQ(groups.GetCount(), 3);
+
+    // The top node also stands below itself, as a loop in stored data makes it.
+    ASSERT_EQ(ZTObjGroup::AddChildNode(&groups, topGroup->GetChildren(), top.aName, top), 0);
+    ASSERT_EQ(ZTObjGroup::ReleaseChildNodes(&groups, *topGroup), 0);
+    EXPECT_EQ(topGroup->GetChildren().GetCount(), 0);
+    EXPECT_EQ(groups.Find(middle), nullptr);
+    EXPECT_EQ(groups.Find(leaf), nullptr);
+    EXPECT_EQ(groups.Find(top), topGroup) << "the released group itself stays";
+    EXPECT_EQ(ZTObjGroup::RegisterNode(nullptr, leaf), 0) << "without a map nothing is registered";
+}
+
 TEST(ZTObjGroupTest, NodeKeysDescribeTheirColumnsAndMatchTheirRows) {
     const ZTNodeDataSet row(42, ZTWString(u"Spring"), 9088);
     std::unique_ptr<ZTDataSet2> key(row.NewKeyObj());
