@@ -34,7 +34,7 @@ Refused, with file and line: a module row without its registration columns or wi
 ones, a class, id or handle used twice, an id outside 1000 to 1099, a start-up place used twice,
 a place that puts a module of a later list before one of an earlier list, a "given" module that
 is not made before, a receiver row of a module that no vesk_module_receivers call of the CMake
-files names and that is not marked "hand" (and a module such a call names without receiver rows),
+files names (and a module such a call names without receiver rows),
 a module start-up makes whose maker slot no fill row of its own
 module.list fills (or a module made at run time whose slot one fills), and a palette handle named
 twice or sharing its window id base or palette number with another; and of the menu rows: a key
@@ -683,8 +683,7 @@ def generated_receivers(root, scan):
 
 def check_receiver_makers(root, scan, modules):
     """Every receiver is made: a module with receiver rows has them generated (a
-    vesk_module_receivers call names it) or marks each one made by its own code ("hand"); a row
-    made by another class ("by CLASS") has a call naming that class."""
+    vesk_module_receivers call names it); a row made by another class ("by CLASS") has a call naming that class."""
     generated = generated_receivers(root, scan)
     errors = []
     for module in modules:
@@ -694,8 +693,8 @@ def check_receiver_makers(root, scan, modules):
                 errors.append('%s: the receivers of %s are generated, but it has no receiver row to make' % (
                     module.where, module.name))
         elif made:
-            errors.append('%s: receiver %s of %s is made by no code: no vesk_module_receivers call names %s, '
-                          'and the row is not marked hand' % (made[0].where, made[0].name, module.name, module.name))
+            errors.append('%s: receiver %s of %s is made by no code: no vesk_module_receivers call names %s'
+                          % (made[0].where, made[0].name, module.name, module.name))
         for row in module.receiver_made:
             if row.maker is not None and row.maker not in generated:
                 errors.append('%s: receiver %s is made by %s, but no vesk_module_receivers call names %s' % (

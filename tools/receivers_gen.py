@@ -130,10 +130,6 @@ def plan(root, path, wanted):
                     errors.append("%s: receiver %s is made by %s, which is no module: its row takes neither %s" % (
                         row.where, row.name, name, "app, impl nor interactive"))
         else:
-            if module.hand_rows:
-                errors.append("%s: receiver %s is made by the module's own code (hand); a module whose receivers "
-                              "are generated has no hand row" % (module.hand_rows[0][1], module.hand_rows[0][0]))
-                continue
             made = [row for row in module.receiver_made if row.maker is None]
             if not made:
                 errors.append("%s: module %s has no receiver rows" % (module.where, name))

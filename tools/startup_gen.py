@@ -40,10 +40,10 @@ Every module.list below the --scan folders is merged in: one file per library th
         and the lists a provider fills. tools/modules_gen.py gives the columns and writes the
         table the menu reads.
     receiver CLASS [ARGUMENTS] [interactive] [self] [when MANAGER] [kept MEMBER] [from FOLDER]
-             [by CLASS] / receiver CLASS hand / menu NAME / palette NAME [NUMBER]
+             [by CLASS] / menu NAME / palette NAME [NUMBER]
         An event receiver, menu or palette the module makes. tools/receivers_gen.py makes the
-        receivers, in the order of their rows; a row marked "hand" names one the module's own code
-        makes. A receiver's row gives what its constructor takes (app the application, impl the
+        receivers, in the order of their rows (a row marked "hand", made by the module's own
+        code, is refused: every receiver is made from its row). A receiver's row gives what its constructor takes (app the application, impl the
         application object, ref the maker, ptr a pointer to the maker, m_NAME a member of the
         maker, or several in its order joined by commas: "ref,app"); "interactive" makes it only
         outside automation mode, "when MANAGER" only while that framework manager is there too;
@@ -153,10 +153,8 @@ class Module:
         self.menu_rows = []
         # (class, where) of every receiver row.
         self.receiver_rows = []
-        # The ReceiverRow of every receiver row not marked "hand", for tools/receivers_gen.py.
+        # The ReceiverRow of every receiver row, for tools/receivers_gen.py.
         self.receiver_made = []
-        # (class, where) of every receiver row marked "hand": the module's own code makes it.
-        self.hand_rows = []
         # (message, name, where) of every sends and receives row.
         self.names = []
         # The received messages no module of the system sends ("unsent" rows).
@@ -184,7 +182,7 @@ MEMBER = re.compile(r"^m_[A-Za-z0-9_]+$")
 RECEIVER_FLAGS = ("interactive", "self")
 RECEIVER_OPTIONS = {"when": NAME, "kept": MEMBER, "from": re.compile(r"^[A-Za-z0-9_]+(/[A-Za-z0-9_]+)*$"), "by": NAME}
 RECEIVER_FORM = ("'receiver CLASS [app|impl|ref|ptr|m_MEMBER[,...]] [interactive] [self] [when MANAGER] "
-                 "[kept m_MEMBER] [from FOLDER] [by CLASS]' or 'receiver CLASS hand'")
+                 "[kept m_MEMBER] [from FOLDER] [by CLASS]'")
 
 
 class ReceiverRow:
@@ -319,10 +317,7 @@ def read_module_list(path, root):
                 elif not NAME.match(fields[1]):
                     errors.append("%s: receiver %r is no C++ name" % (where, fields[1]))
                 elif fields[2:] == ["hand"]:
-                    # A receiver the module's own code makes, not tools/receivers_gen.py.
-                    module.receivers.append(fields[1])
-                    module.receiver_rows.append((fields[1], where))
-                    module.hand_rows.append((fields[1], where))
+                    errors.append("%s: receiver %s marked hand: every receiver is made from its row" % (where, fields[1]))
                 else:
                     row, error = read_receiver(fields[1], fields[2:], where)
                     if error:

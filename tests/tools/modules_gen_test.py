@@ -450,10 +450,13 @@ def check_menu_entries(failures):
 
 
 def check_receiver_makers(failures):
-    # A receiver the module's own code makes, and one a CMake call has generated (a commented-out
-    # call names nothing).
+    # A receiver a CMake call has generated (a commented-out call names nothing), and one another
+    # class makes; a receiver the module's own code would make is refused.
+    with tempfile.TemporaryDirectory() as folder:
+        result, _ = run(folder, APP_LIST, MODS_LIST + 'receiver HelperMessages hand\n')
+        if result.returncode == 0 or 'receiver HelperMessages marked hand' not in result.stderr:
+            failures.append('a receiver made by hand: rc %d, said %r' % (result.returncode, result.stderr))
     for label, mods_list, cmake in (
-            ('made by hand', MODS_LIST + 'receiver HelperMessages hand\n', ''),
             ('generated', MODS_LIST + 'receiver HelperMessages ptr\n',
              '# vesk_module_receivers(modules_a ModTable)\nvesk_module_receivers(modules_a Helper)\n'),
             ('made by another class', MODS_LIST + 'receiver HelperMessages ptr\nreceiver HelperIdle ptr by HelperHost\n',

@@ -119,7 +119,7 @@ ERROR_CASES = [
      "modules/a/module.list:6: expected 'receiver CLASS [app|impl|ref|ptr|m_MEMBER[,...]] [interactive] [self]"),
     ('a hand row in a module whose receivers are generated', LIST.replace('module 1002 ModB\n', '') +
      'receiver ModATool hand\n', ['ModA'],
-     "modules/a/module.list:5: receiver ModATool is made by the module's own code (hand)"),
+     "modules/a/module.list:5: receiver ModATool marked hand: every receiver is made from its row"),
     ('a list of arguments with one of no known kind', LIST + 'receiver ModADrag ref,module\n', ['ModB'],
      "modules/a/module.list:6: expected 'receiver CLASS [app|impl|ref|ptr|m_MEMBER[,...]] [interactive] [self]"),
     ('a second manager the framework lacks', LIST + 'receiver ModADrag when IxGoneManager\n', ['ModB'],

@@ -105,7 +105,7 @@ MODULE_CASES = [
     ('a receiver row with what its constructor takes', HIGH.replace('receiver ModAReceiver',
                                                                      'receiver ModAReceiver ptr interactive'), MODS, None),
     ('a receiver row made by the module itself', HIGH.replace('receiver ModAReceiver', 'receiver ModAReceiver hand'),
-     MODS, None),
+     MODS, 'high/core/module.list:3: receiver ModAReceiver marked hand: every receiver is made from its row'),
     ('a receiver row of an unknown word', HIGH.replace('receiver ModAReceiver', 'receiver ModAReceiver interactive ptr'),
      MODS, "high/core/module.list:3: expected 'receiver CLASS [app|impl|ref|ptr|m_MEMBER[,...]] [interactive] [self]"),
     ('unsent on a sends row', HIGH + 'sends 6 Other Text unsent\n', MODS, "high/core/module.list:6: expected"),
