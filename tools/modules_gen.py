@@ -37,7 +37,7 @@ is not made before, a receiver row of a module that no vesk_module_receivers cal
 files names (and a module such a call names without receiver rows),
 a module start-up makes whose maker slot no fill row of its own
 module.list fills (or a module made at run time whose slot one fills), and a palette handle named
-twice or sharing its window id base or palette number with another; and of the menu rows: a key
+twice or sharing its palette number with another (the id table gives each its window id); and of the menu rows: a key
 listed twice in one mode, a place used twice in one submenu, an unknown submenu, parent, call,
 option, mode or letter, a handler, guard or chosen text the module's contract does not offer (or
 a module without a handle), a receiver member, palette, menu, list provider or run-by function
@@ -703,11 +703,11 @@ def check_receiver_makers(root, scan, modules):
 
 
 def check_palettes(palettes):
-    """A palette handle named twice, or two handles on one window id base or palette number."""
-    errors, seen = [], ({}, {}, {})
-    for name, base, number, where in palettes:
-        for key, found, what in ((name, seen[0], 'palette %s' % name), (base, seen[1], 'window id base 0x%X' % base),
-                                 (number, seen[2], 'palette number %d' % number)):
+    """A palette handle named twice, or two handles with one palette number (the id table gives
+    each palette name its own window id)."""
+    errors, seen = [], ({}, {})
+    for name, _, number, where in palettes:
+        for key, found, what in ((name, seen[0], 'palette %s' % name), (number, seen[1], 'palette number %d' % number)):
             if key in found:
                 errors.append('%s: %s is used already (%s)' % (where, what, found[key]))
             found.setdefault(key, where)

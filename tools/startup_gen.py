@@ -76,6 +76,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import registry_gen  # noqa: E402
+
 SLOT_DECLARATION = re.compile(r"^\s*extern\s+ZTHookSlot<.*>\s+(\w+)\s*;", re.MULTILINE)
 NAME = re.compile(r"^[A-Za-z_]\w*$")
 MESSAGE_NAME = re.compile(r"^[A-Z][A-Za-z0-9]*$")
@@ -231,18 +234,21 @@ MENU_ROW_KINDS = ("toggle", "separator", "submenu", "list")
 
 
 def window_ids(root):
-    """{name: id} of the id table's window rows under root; empty without a table."""
+    """{name: id} of the id table's window rows under root (empty without a table), and the
+    table's faults or None."""
     path = os.path.join(root, PLUGIN_IDS_TABLE)
     key = os.path.abspath(path)
     if key not in WINDOW_IDS:
-        ids = {}
+        ids, fault = {}, None
         if os.path.exists(path):
-            with open(path, encoding="utf-8") as rows:
-                for text in rows:
-                    fields = text.split("#", 1)[0].split()
-                    if len(fields) >= 3 and fields[0] == "window":
-                        ids[fields[2]] = int(fields[1], 0)
-        WINDOW_IDS[key] = ids
+            try:
+                prefix = "k" + registry_gen.ID_SPACES["window"][0]
+                for space, number, name, expr, _, _ in registry_gen.read_ids(path, root):
+                    if space == "window" and expr is None:
+                        ids[name[len(prefix):]] = int(number, 16)
+            except registry_gen.TableError as error:
+                fault = str(error)
+        WINDOW_IDS[key] = (ids, fault)
     return WINDOW_IDS[key]
 
 
@@ -336,7 +342,11 @@ def read_module_list(path, root):
                     errors.append("%s: palette %r is no C++ name" % (where, fields[1]))
                     continue
                 number = int(fields[2])
-                base = window_ids(root).get(fields[1])
+                windows, fault = window_ids(root)
+                if fault:
+                    errors.append("%s: the window ids cannot be read: %s" % (where, fault))
+                    continue
+                base = windows.get(fields[1])
                 if base is None:
                     errors.append("%s: palette %s has no window row in %s" % (where, fields[1], PLUGIN_IDS_TABLE))
                     continue

@@ -177,7 +177,7 @@ def check_refused(failures):
          mods_file + ':9: receiver HelperIdle is made by HelperHost, but no vesk_module_receivers call names '
          'HelperHost', 'vesk_module_receivers(modules_a Helper)\n'),
         ('two palette handles on one window id', APP_LIST, MODS_LIST,
-         mods_file + ':2: window id base 0xAD51C is used already (' + app_file + ':5)', '',
+         'PlugInIds.table:2: window 0xAD51C named twice (first on line 1)', '',
          IDS_TABLE.replace('0xAD4C9 PalList', '0xAD51C PalList')),
     ]
     for label, app_list, mods_list, message, cmake, *table in cases:
