@@ -67,14 +67,31 @@ TEST(ZTObjGroupTest, ReleasingAGroupDropsTheGroupsBelowItAndSurvivesANodeListedB
     EXPECT_EQ(topGroup->GetChildren().GetCount(), 2) << "listed twice, registered once";
     EXPECT_EQ(groups.GetCount(), 3);
 
-    // The top node also stands below itself, as a loop in stored data makes it.
+    // A group beside the released branch, not below it.
+    const ZTNodeDataSet other(4, ZTWString(u"other"), 3);
+    auto *otherGroup = new ZTObjGroup(other);
+    ASSERT_EQ(groups.Add(other, otherGroup), 0);
+
+    // The middle node also stands below itself, as a loop in stored data makes it: releasing it
+    // drops the leaf and keeps the middle group and its sibling.
+    ASSERT_EQ(middleGroup->GetChildren().Add(middle.aName, middle), 0);
+    ASSERT_EQ(ZTObjGroup::ReleaseChildNodes(&groups, *middleGroup), 0);
+    EXPECT_EQ(middleGroup->GetChildren().GetCount(), 0);
+    EXPECT_EQ(groups.Find(leaf), nullptr);
+    EXPECT_EQ(groups.Find(middle), middleGroup) << "the released group stays";
+    EXPECT_EQ(groups.Find(other), otherGroup) << "not below the group";
+
+    // The top node too, listed below itself; its release goes depth first.
+    ASSERT_EQ(ZTObjGroup::AddChildNode(&groups, middleGroup->GetChildren(), leaf.aName, leaf), 0);
     ASSERT_EQ(ZTObjGroup::AddChildNode(&groups, topGroup->GetChildren(), top.aName, top), 0);
     ASSERT_EQ(ZTObjGroup::ReleaseChildNodes(&groups, *topGroup), 0);
     EXPECT_EQ(topGroup->GetChildren().GetCount(), 0);
     EXPECT_EQ(groups.Find(middle), nullptr);
-    EXPECT_EQ(groups.Find(leaf), nullptr);
+    EXPECT_EQ(groups.Find(leaf), nullptr) << "depth first";
     EXPECT_EQ(groups.Find(top), topGroup) << "the released group itself stays";
+    EXPECT_EQ(groups.Find(other), otherGroup);
     EXPECT_EQ(ZTObjGroup::RegisterNode(nullptr, leaf), 0) << "without a map nothing is registered";
+    EXPECT_EQ(ZTObjGroup::ReleaseChildNodes(nullptr, *topGroup), 0) << "no map: nothing to release";
 }
 
 TEST(ZTObjGroupTest, NodeKeysDescribeTheirColumnsAndMatchTheirRows) {
@@ -102,37 +119,6 @@ TEST(ZTObjGroupTest, NodeKeysDescribeTheirColumnsAndMatchTheirRows) {
     EXPECT_EQ(clone->nNodekey, 0);
     EXPECT_EQ(clone->aName.GetLength(), 0);
     EXPECT_NE(row.Compare(ZTNodeDataSet(42, ZTWString(u"Autumn"), 9088)), 0);
-}
-
-TEST(ZTObjGroupTest, ReleasingDropsTheBranchBelowButKeepsTheGroupAndItsSiblings) {
-    ZTObjHashTable groups(7);
-    const ZTNodeDataSet rootKey(1, ZTWString(u"root"), 2);
-    const ZTNodeDataSet nodeKey(10, ZTWString(u"node"), 3);
-    const ZTNodeDataSet leafKey(20, ZTWString(u"leaf"), 6);
-    const ZTNodeDataSet otherKey(11, ZTWString(u"other"), 3);
-    ZTObjGroup root(rootKey);
-    ASSERT_EQ(ZTObjGroup::AddChildNode(&groups, root.GetChildren(), ZTWString(u"node"), nodeKey), 0);
-    auto *node = static_cast<ZTObjGroup *>(groups.Find(nodeKey));
-    ASSERT_NE(node, nullptr);
-    ASSERT_EQ(ZTObjGroup::AddChildNode(&groups, node->GetChildren(), ZTWString(u"leaf"), leafKey), 0);
-    // A node listed below itself (a loader's own key among its children) must not loop.
-    ASSERT_EQ(node->GetChildren().Add(ZTWString(u"node"), nodeKey), 0);
-    auto *other = new ZTObjGroup(otherKey);
-    ASSERT_EQ(groups.Add(otherKey, other), 0);
-
-    EXPECT_EQ(ZTObjGroup::ReleaseChildNodes(&groups, *node), 0);
-    EXPECT_EQ(node->GetChildren().GetCount(), 0);
-    EXPECT_EQ(groups.Find(leafKey), nullptr);
-    EXPECT_EQ(groups.Find(nodeKey), node) << "the released group stays";
-    EXPECT_EQ(groups.Find(otherKey), other) << "not below the group";
-
-    ASSERT_EQ(ZTObjGroup::AddChildNode(&groups, node->GetChildren(), ZTWString(u"leaf"), leafKey), 0);
-    EXPECT_EQ(ZTObjGroup::ReleaseChildNodes(&groups, root), 0);
-    EXPECT_EQ(root.GetChildren().GetCount(), 0);
-    EXPECT_EQ(groups.Find(nodeKey), nullptr);
-    EXPECT_EQ(groups.Find(leafKey), nullptr) << "depth first";
-    EXPECT_EQ(groups.Find(otherKey), other);
-    EXPECT_EQ(ZTObjGroup::ReleaseChildNodes(nullptr, root), 0) << "no map: nothing to release";
 }
 
 } // namespace zt_obj_group_test
