@@ -199,4 +199,20 @@ TEST_F(StandinFileNames, TheRequestRecordStaysBounded) {
     EXPECT_EQ(seen.back(), "GET cmd=Exist&type=doc&id=1099&usr=u&pwd=***");
 }
 
+// A request that is no enciphered request of the servlet is the client's fault: 400, as a
+// standard peer answers it; a request it can read but refuses keeps the servlet's own 500.
+TEST_F(StandinFileNames, AnUndecodableRequestIsABadRequest) {
+    for (const char *query : {"?p=zz", "?p=abc", "?p=", "", "?q=00"})
+        EXPECT_EQ(Get(std::string("/servlet/vfs") + query), "HTTP/1.1 400 Bad Request") << query;
+    // Deciphered, but not fields of the form name=value.
+    VeskVfsHttpAccess access(&manager);
+    ZTString query("no fields here");
+    ASSERT_EQ(access.EncipherRequest(query), 0);
+    EXPECT_EQ(Get("/servlet/vfs" + S(query)), "HTTP/1.1 400 Bad Request");
+    EXPECT_EQ(Send("cmd=Exist&type=doc&id=1&usr=nobody&pwd=x"), 8);
+    ZTString refused("cmd=Exist&type=doc&id=1&usr=nobody&pwd=x");
+    ASSERT_EQ(access.EncipherRequest(refused), 0);
+    EXPECT_EQ(Get("/servlet/vfs" + S(refused)), "HTTP/1.1 500 Internal Server Error");
+}
+
 } // namespace standin_file_names_test

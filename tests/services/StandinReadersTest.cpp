@@ -198,8 +198,8 @@ TEST_F(StandinReaders, ABodyInOneByteChunksIsRead) {
 TEST_F(StandinReaders, AFileServerQueryOfSeparatorsIsAnswered) {
     const std::string answer = server.Raw("GET /servlet/vfs?" + std::string(60000, '&') +
                                           " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
-    // Answered by the servlet: no request parameter, error 9 in the prolog.
-    EXPECT_EQ(answer.rfind("HTTP/1.1 500 ", 0), 0u) << answer.substr(0, 400);
+    // Answered by the servlet as a bad request: no request parameter, error 9 in the prolog.
+    EXPECT_EQ(answer.rfind("HTTP/1.1 400 ", 0), 0u) << answer.substr(0, 400);
     const size_t body = answer.find("\r\n\r\n");
     ASSERT_NE(body, std::string::npos);
     ASSERT_GT(answer.size(), body + 8);

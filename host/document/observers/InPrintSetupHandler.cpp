@@ -113,7 +113,7 @@ void InPrintSetupHandler::BeforePrinting(IPMUnknown *, IPrintJobSettings *printD
         }
         IxDocUtils::ClearPrintFilePath();
     } else if (!supplied.IsEmpty() && printData) {
-        // Only a bare name, inside the folder the output goes to already.
+        // Only a bare name, inside the folder the output goes to already, if any.
         ZTWString path;
         if (ReplaceFileName(InTextUtils::ToWString(printData->GetOutputPath()), supplied, path)) {
             printData->SetOutputPath(InTextUtils::ToPMString(path));
@@ -172,8 +172,7 @@ bool InPrintSetupHandler::ReplaceFileName(const ZTWString &currentPath, const ZT
         if (currentPath.GetText()[i] == u'/' || currentPath.GetText()[i] == u'\\')
             folderEnd = i;
     }
-    if (folderEnd < 0)
-        return false;
+    // Without an output path, or one without a folder, the name is the whole output path.
     result = currentPath.Mid(0, folderEnd + 1) + name;
     return true;
 }

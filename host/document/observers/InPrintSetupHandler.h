@@ -24,9 +24,9 @@ public:
     void PrintFinished() override;
     int32_t PassThrough(int32_t, int32_t, int32_t third, int32_t, int32_t, int32_t) override { return third; }
 
-    // The output path with its file name replaced by a receiver's name; false (and no change) for a
-    // name that is empty, is "." or "..", or holds a separator, and when there is no folder to put
-    // it in.
+    // The output path with its file name replaced by a receiver's name (the name alone when the path
+    // has no folder or is empty); false (and no change) for a name that is empty, is "." or "..", or
+    // holds a separator.
     static bool ReplaceFileName(const ZTWString &currentPath, const ZTWString &name, ZTWString &result);
 
 private:

@@ -110,9 +110,9 @@ int32_t InTreeCtrlDataProvider::GetRowNode(int32_t row) {
     return m_tree->GetRowKey(row);
 }
 
-// An index out of range answers -1, never a key.
+// An index out of range answers the root's key 0, which no selected node has.
 int32_t InTreeCtrlDataProvider::GetSelectedNode(int32_t index) {
-    return index >= 0 && index < m_selection.GetCount() ? m_selection.GetAt(index) : -1;
+    return index >= 0 && index < m_selection.GetCount() ? m_selection.GetAt(index) : 0;
 }
 
 void InTreeCtrlDataProvider::InvalidateNode(int32_t key) {

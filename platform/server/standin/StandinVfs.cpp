@@ -290,6 +290,15 @@ std::string VfsServlet::Folder(const std::string &type, const std::string &id) c
     return PathInsideFolder(store_, type + "/" + id);
 }
 
+// A request the servlet cannot decode is the client's fault: a standard peer answers 400, still with
+// the prolog's error so a client reading it finds the reason.
+Response VfsServlet::Undecodable() const {
+    Response answer = Reply(9, "", "");
+    answer.status = 400;
+    answer.reason = "Bad Request";
+    return answer;
+}
+
 Response VfsServlet::Handle(const Request &r) {
     std::string hex;
     const std::string query = r.Query();
@@ -303,11 +312,11 @@ Response VfsServlet::Handle(const Request &r) {
     }
     std::string plain;
     if (hex.empty() || hex.size() % 2 != 0 || hex.size() > 2 * kMaxPlain)
-        return Reply(9, "", "");
+        return Undecodable();
     for (size_t k = 0; k < hex.size(); k += 2) {
         const int hi = HexDigit(hex[k]), lo = HexDigit(hex[k + 1]);
         if (hi < 0 || lo < 0)
-            return Reply(9, "", "");
+            return Undecodable();
         plain += static_cast<char>(hi * 16 + lo);
     }
     plain = Cipher(key_, plain);
@@ -319,7 +328,7 @@ Response VfsServlet::Handle(const Request &r) {
     if (targetAt != std::string::npos) {
         const size_t typeAt = rest.rfind("&type=");
         if (typeAt == std::string::npos || typeAt < targetAt)
-            return Reply(9, "", "");
+            return Undecodable();
         fields["target"] = rest.substr(targetAt + 8, typeAt - targetAt - 8);
         rest.erase(targetAt, typeAt - targetAt);
     }
@@ -328,7 +337,7 @@ Response VfsServlet::Handle(const Request &r) {
     while (std::getline(parts, part, '&')) {
         const size_t eq = part.find('=');
         if (eq == std::string::npos)
-            return Reply(9, "", "");
+            return Undecodable();
         fields[part.substr(0, eq)] = part.substr(eq + 1);
     }
     const std::string command = fields.count("cmd") ? fields["cmd"] : std::string();

@@ -59,6 +59,7 @@ public:
 
 private:
     Response Reply(int32_t error, const std::string &info, std::string data) const;
+    Response Undecodable() const;
     // With `dataFile`, a stored file to answer with is named there instead of read into `data`.
     int32_t Run(const std::map<std::string, std::string> &fields, const std::string &command, const Request &r,
                 std::string &info, std::string &data, std::string *dataFile = nullptr);

@@ -1,6 +1,7 @@
 // The cluster key lists over all project types and the working plans of clusters, on the registry
 // made as at login with the recording cursor behind the session: keys listed once in the order
-// found, the fall-backs, and failures that end a list instead of leaving a partial one.
+// found, the fall-backs, a project type whose clusters cannot be read left out, and the working
+// plans' failures that end their list.
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/abpData.h"
 #include "datamodel/bnuData.h"
@@ -9,6 +10,7 @@
 #include "managers/impl/ICluMgr.h"
 #include "managers/sql/SqlIdioms.h"
 #include "tests/managers/support/RegistryFixture.h"
+#include "tests/support/ErrorRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -57,17 +59,20 @@ TEST_F(ClusterKeyListsTest, ClustersOfAllProjectTypesOnceInTheOrderFound) {
     EXPECT_EQ(cursor.statements.size(), 3u);
 }
 
-// A project type whose clusters cannot be read ends the list with that code: an empty list, not
-// the clusters of the other types passed off as all of them.
-TEST_F(ClusterKeyListsTest, AFailingClusterLoadIsReported) {
+// A project type whose clusters cannot be read gives none and is named in the log; the other
+// types still give theirs. Only the failing project-type load is reported.
+TEST_F(ClusterKeyListsTest, AFailingClusterLoadSkipsItsProjectType) {
+    testsupport::ErrorRecorder recorder;
     ICluMgr *clusters = Manager<ICluMgr>();
     ASSERT_NE(clusters, nullptr);
-    cursor.Queue(Reply{{ProjectType(1), ProjectType(2)}});
+    cursor.Queue(Reply{{ProjectType(1), ProjectType(2), ProjectType(3)}});
     cursor.Queue(Reply{{Cluster(11, 1)}});
     cursor.Queue(Reply{{}, 0, 0x70002});
+    cursor.Queue(Reply{{Cluster(31, 3), Cluster(11, 3)}});
     ZTObjArr keys;
-    EXPECT_EQ(clusters->KeysOfAllTypes(keys), 0x70002);
-    EXPECT_EQ(keys.GetCount(), 0);
+    EXPECT_EQ(clusters->KeysOfAllTypes(keys), 0);
+    EXPECT_EQ(FirstKeys(keys), (Keys{11, 31}));
+    EXPECT_EQ(recorder.Count("Clusters of project type 2 not loaded (error 0x70002)"), 1) << recorder.All();
 
     cursor.Queue(Reply{{}, 0, 0x70003});
     keys.Add(cltKeyObj(99));

@@ -181,12 +181,30 @@ TEST(InPrintSetupHandlerTest, AReceiversNameStaysABareNameInTheOutputFolder) {
         EXPECT_TRUE(std::filesystem::exists(job.file)) << job.error;
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.folder.Path()), {}), 1);
     }
-    // Without a folder to put it in, a name goes nowhere.
+    // Without an output path, or one without a folder, the name is the whole output path.
     ZTWString result(u"kept");
-    EXPECT_FALSE(InPrintSetupHandler::ReplaceFileName(ZTWString(u"out.ps"), ZTWString(u"a.ps"), result));
-    EXPECT_EQ(result, ZTWString(u"kept"));
+    EXPECT_TRUE(InPrintSetupHandler::ReplaceFileName(ZTWString(u"out.ps"), ZTWString(u"a.ps"), result));
+    EXPECT_EQ(result, ZTWString(u"a.ps"));
+    EXPECT_TRUE(InPrintSetupHandler::ReplaceFileName(ZTWString(), ZTWString(u"b.ps"), result));
+    EXPECT_EQ(result, ZTWString(u"b.ps"));
+    EXPECT_FALSE(InPrintSetupHandler::ReplaceFileName(ZTWString(), ZTWString(u"../b.ps"), result));
+    EXPECT_EQ(result, ZTWString(u"b.ps"));
     EXPECT_TRUE(InPrintSetupHandler::ReplaceFileName(ZTWString(u"/o/p/out.ps"), ZTWString(u"a..b.ps"), result));
     EXPECT_EQ(result, ZTWString(u"/o/p/a..b.ps"));
+}
+
+// A host job with no output path prints into the file a receiver names.
+TEST(InPrintSetupHandlerTest, AReceiversNameIsTheOutputPathWhenTheHostHasNone) {
+    Fixture f;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(f.folder.Path());
+    f.second->supplied = ZTWString(u"flyer.ps");
+    const HostPrint::Job job = f.Print("", true);
+    std::filesystem::current_path(before);
+    EXPECT_EQ(job.file, "flyer.ps");
+    EXPECT_EQ(job.jobName, "flyer");
+    EXPECT_TRUE(job.printed) << job.error;
+    EXPECT_TRUE(std::filesystem::exists(f.folder.Local("flyer.ps")));
 }
 
 TEST(InPrintSetupHandlerTest, AReceiversPdfmarkTextGoesIntoThePostScriptAsItIsAndNamesNoFile) {

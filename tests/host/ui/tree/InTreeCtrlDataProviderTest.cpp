@@ -137,8 +137,8 @@ TEST(InTreeCtrlDataProviderTest, SelectionAnswersAndMessages) {
     p.SelectNode(x.b, 1, 0);
     EXPECT_EQ(f.Changes(), (Changes{kSelection})) << "only a change with notify sends";
     EXPECT_EQ(p.GetSelectedNode(0), x.a);
-    EXPECT_EQ(p.GetSelectedNode(2), -1) << "out of range is no key";
-    EXPECT_EQ(p.GetSelectedNode(-1), -1);
+    EXPECT_EQ(p.GetSelectedNode(2), 0) << "out of range is the root, no node";
+    EXPECT_EQ(p.GetSelectedNode(-1), 0);
     EXPECT_EQ(p.GetRowNode(2), -1);
     EXPECT_EQ(p.GetRowNode(-1), 0);
     p.ClearNodeSelection(1);
