@@ -246,9 +246,11 @@ void Destroy(IxPluginImpl *impl) {
 
 } // namespace ix_plugin_impl
 
-int32_t IxPluginImpl::QuitApplication() {
+int32_t IxPluginImpl::QuitApplication(int32_t failed) {
     InterfacePtr<IQuitRequester> quit(GetExecutionContextSession(), IQuitRequester::kDefaultIID);
-    return quit && quit->RequestQuit() ? 1 : 0;
+    if (!quit)
+        return 0;
+    return (failed ? quit->RequestFailedQuit() : quit->RequestQuit()) ? 1 : 0;
 }
 
 IxPluginHost IxPluginImplRoutines() {
@@ -262,7 +264,7 @@ IxPluginHost IxPluginImplRoutines() {
     host.getImplementations = [](IxPluginImpl *impl, LBArray2 &out) { impl->GetImplementations(out); };
     host.isImplEnabled = [](IxPluginImpl *impl, int32_t id) { return impl->IsImplEnabled(id); };
     host.setImplEnabled = [](IxPluginImpl *impl, int32_t id, int16_t enable) { impl->SetImplEnabled(id, enable); };
-    host.quitApplication = [](IxPluginImpl *impl) { return impl->QuitApplication(); };
+    host.quitApplication = [](IxPluginImpl *impl, int32_t failed) { return impl->QuitApplication(failed); };
     // Through the palette facade: the palette routines sit above this library and fill its slot.
     host.applyPaletteSet = &IxPalleteUtils::ApplyPaletteSet;
     return host;

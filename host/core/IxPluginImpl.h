@@ -38,8 +38,9 @@ public:
     int32_t InitVersion();
     int32_t PrepareQuit();
     // Asks the host application to quit through its own quit path, whose receivers may refuse:
-    // 1 when it will quit, 0 when refused or the host offers no quit.
-    int32_t QuitApplication();
+    // 1 when it will quit, 0 when refused or the host offers no quit. With failed set the
+    // application ends with a failure status.
+    int32_t QuitApplication(int32_t failed = 0);
 
     int32_t SetDataLanguage(int32_t language);
     // Keeps the interface language and has every window of the plug-in refresh its texts; 0.

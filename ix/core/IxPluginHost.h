@@ -22,8 +22,9 @@ struct IxPluginHost {
     void (*setImplEnabled)(IxPluginImpl *impl, int32_t id, int16_t enable) = nullptr;
     // The value of the plug-in's slot 12, handed on.
     void (*takeValue)(IxPluginImpl *impl, int32_t value) = nullptr;
-    // Asks the host application to quit: 1 when it will, 0 when refused.
-    int32_t (*quitApplication)(IxPluginImpl *impl) = nullptr;
+    // Asks the host application to quit: 1 when it will, 0 when refused. With failed set the
+    // application ends with a failure status (work it was started for could not start).
+    int32_t (*quitApplication)(IxPluginImpl *impl, int32_t failed) = nullptr;
     // The host palettes made again from a palette set.
     int32_t (*applyPaletteSet)(const IxPaletteSetConfig &set) = nullptr;
     // Keeps the interface language and has every open window refresh its texts.

@@ -14,6 +14,9 @@ public:
     // receivers may refuse. 1 when the application will quit, 0 when refused or without a
     // plug-in implementation.
     [[nodiscard]] static int32_t QuitApplication();
+    // The same quit, after which the application ends with a failure status: the unattended
+    // work it was started for could not start.
+    [[nodiscard]] static int32_t QuitApplicationFailed();
 
     // The modifier keys held down (IxUtilsKeys.cpp): 1 or 0 each; together 16 shift, 32 control,
     // 64 option/alt, added. None without the host.

@@ -21,6 +21,7 @@
 #include "datamodel/ktyData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxMsgUtils.h"
+#include "ix/core/IxUtils.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientRightsMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
@@ -59,6 +60,12 @@ ZTString WithText(const char *format, const ZTWString &text) {
     out.Append(narrow);
     out.Append(at + 3);
     return out;
+}
+
+// Unattended, an automation that cannot start has nothing to wait for: the host quits with a
+// failure status, so that whoever started it sees the failure, not a host idling for ever.
+void QuitUnattendedStart() {
+    ZTDiscard(IxUtils::QuitApplicationFailed(), "a quit receiver may keep the host; the log says why");
 }
 
 } // namespace
@@ -150,10 +157,12 @@ int32_t ModAutomatOld::ReadConfig() {
         } else {
             LogError(rc, 1, 1, 0);
             IxErrorAlert(rc);
+            QuitUnattendedStart();
         }
     } else if (rc != 0 && IsAutomationMode()) {
         LogError(rc, 1, 1, 0);
         IxErrorAlert(rc);
+        QuitUnattendedStart();
     }
     return 0;
 }
@@ -227,6 +236,8 @@ int32_t ModAutomatOld::AutoLogin() {
     Log(kTextAutoStart, 2, 1);
     LogError(rc, 1, 1, 0);
     RefreshPalettes();
+    if (IsAutomationMode())
+        QuitUnattendedStart();
     return opened;
 }
 

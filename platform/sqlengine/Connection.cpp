@@ -81,7 +81,10 @@ Error Connection::Open(const std::string &file, const std::string &userName, con
     if (err.Failed() || rows.empty()) {
         sqlite3_close_v2(db);
         db = nullptr;
-        return Make(ErrorKind::NoSuchDatabase);
+        // A database that is there but cannot be read or written says why, as a real server
+        // does (a folder it may not write to, a full disk); only a file that is no database of
+        // ours is an identifier that names none.
+        return err.Failed() ? err : Make(ErrorKind::NoSuchDatabase);
     }
     rows.clear();
     // Oracle user names are upper-cased; Sybase logins are case-sensitive.

@@ -4,8 +4,9 @@
 One demo database with the main job's set-up (the demo tool's main-job mode) behind one stand-in
 server, and two automation hosts started together, each with a profile and log of its own, sharing
 the machine's temporary folder. The first works PDF jobs into one project folder: a whole document,
-one whose file-name pattern gives a name of 300 characters, one after it into the same folder, and
-one whose output folder has a part of 10,000 characters; and each host prints a flyer of four
+one whose file-name pattern gives a name of 300 characters, one after it into the same folder,
+one whose output folder has a part of 10,000 characters, one whose name is the longest the file
+system takes (255 bytes) and one of 63 four-byte characters (130 UTF-16 units, 256 bytes); and each host prints a flyer of four
 pages as PostScript (the winter and the autumn flyer: the same file name) into an output folder
 of its own. Read afterwards: the output
 folder (nothing moved, renamed or replaced, the earlier files intact), the queue rows (the failed
@@ -34,6 +35,9 @@ AUTUMN_DVA, AUTUMN_KAV = 63, 110
 STYLE, PRESET = "Demo print", "Demo PostScript"
 LONG_NAME = "n" * 300
 LONG_PART = "f" * 10000
+# With ".pdf": 255 bytes, the longest name the file system takes; and 256 bytes in 130 UTF-16 units.
+LONGEST_NAME = "m" * 251
+WIDE_NAME = "\U0001F600" * 63
 RUN_SECONDS = 150
 
 
@@ -154,6 +158,8 @@ def main():
                 ("long name", HOST_A, 11, pdf, LONG_NAME, 0, 0, dva, kav),
                 ("after", HOST_A, 11, pdf, "$(Catalog)_after", 3, 0, dva, kav),
                 ("long folder", HOST_A, 11, os.path.join(out, "pdf", LONG_PART), "$(Catalog)", 0, 0, dva, kav),
+                ("longest name", HOST_A, 11, pdf, LONGEST_NAME, 0, 0, dva, kav),
+                ("wide name", HOST_A, 11, pdf, WIDE_NAME, 0, 0, dva, kav),
                 # The two hosts' PostScript jobs come first, so that they print at the same time;
                 # the default name is the pages' "WP1-4.ps" for both.
                 ("ps a", HOST_A, 15, os.path.join(out, "ps-a"), "", 3, 5, dva, kav),
@@ -242,21 +248,24 @@ def main():
         # document's PDF, and the file of the job after the failed one: nothing moved aside.
         whole = os.path.join(project_folder, file_name(project) + ".pdf")
         after = os.path.join(project_folder, file_name(project) + "_after.pdf")
+        longest = os.path.join(project_folder, LONGEST_NAME + ".pdf")
         check(os.path.isdir(project_folder), f"{project_folder} is no folder")
         names = sorted(os.listdir(project_folder)) if os.path.isdir(project_folder) else []
-        check(names == sorted(["earlier.pdf", os.path.basename(whole), os.path.basename(after)]),
+        check(names == sorted(["earlier.pdf", os.path.basename(whole), os.path.basename(after),
+                               os.path.basename(longest)]),
               f"the project's folder holds {names}")
         check(sorted(os.listdir(pdf)) == [project], f"the output folder holds {sorted(os.listdir(pdf))}")
         if check(os.path.isfile(earlier), f"the earlier run's file {earlier} is gone"):
             with open(earlier, "rb") as f:
                 check(f.read() == b"%PDF-1.4 of an earlier run", "the earlier run's file changed")
-        for path in (whole, after):
+        for path in (whole, after, longest):
             if check(os.path.isfile(path), f"no {path}"):
                 rc, text = tool("qpdf", "--show-npages", path)
                 check(rc == 0 and text.strip() == "4", f"{path} has {text.strip()} pages, not 4")
         check(log_a.count(f" Create PDF file: {windows(whole)}\r\n") == 1,
               "the whole document's PDF was written once (the long folder's job did not write there)")
-        check(row(keys["whole"]) is None and row(keys["after"]) is None, "the working PDF jobs are done")
+        check(row(keys["whole"]) is None and row(keys["after"]) is None and row(keys["longest name"]) is None,
+              "the working PDF jobs are done")
 
         # The failed jobs are locked with the error naming the path they could not form.
         long_path = windows(os.path.join(project_folder, LONG_NAME + ".pdf"))
@@ -264,6 +273,15 @@ def main():
         check(locked == 1 and error and long_path in error,
               f"the long name's row is locked with {error!r}, naming {long_path!r}")
         check(long_path in log_a, "the log names the path of the long name")
+        # A name within 255 UTF-16 units but beyond 255 bytes is refused as the long one is: up
+        # front, naming its path, never the late "Error by PDF creation.".
+        # The row's text is narrow: the name's characters may come as one "?" a unit.
+        wide_path = windows(os.path.join(project_folder, WIDE_NAME + ".pdf"))
+        narrow_path = windows(os.path.join(project_folder, "?" * 126 + ".pdf"))
+        locked, error = row(keys["wide name"]) or (None, "")
+        check(locked == 1 and error and error.startswith("Invalid file or directory name.") and
+              (wide_path in error or narrow_path in error),
+              f"the wide name's row is locked with {error!r}, naming {wide_path!r}")
         locked, error = row(keys["long folder"]) or (None, "")
         # The row keeps the end of a text too long for it.
         check(locked == 1 and error and error.endswith('f' * 500 + '"'),

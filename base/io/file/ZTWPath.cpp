@@ -13,7 +13,9 @@
 
 namespace {
 
-constexpr int32_t kMaxComponent = 255;
+// The longest name the file system takes, in bytes of its encoding (UTF-8): the units of a text
+// undercount a name of characters beyond the first 128.
+constexpr std::size_t kMaxComponentBytes = 255;
 
 // A part holding only ':' stands for the parent folder.
 const char16_t kParentPart[] = u":";
@@ -24,6 +26,17 @@ std::u16string Units(const ZTWString &text) {
 
 ZTWString FromUnits(const std::u16string &text) {
     return ZTWString(text.c_str(), static_cast<int32_t>(text.size()));
+}
+
+bool IsTooLongForName(const ZTWString &component) {
+    std::string local;
+    if (!psys::EncodeLocalName(Units(component), local))
+        return static_cast<std::size_t>(component.GetLength()) > kMaxComponentBytes;
+    return local.size() > kMaxComponentBytes;
+}
+
+bool LooksLikeDrive(const ZTWString &part) {
+    return part.GetLength() > 1 && part.GetAt(1) == u':' && part.FindChar(u'\\', 0) < 0 && part.FindChar(u'/', 0) < 0;
 }
 
 bool IsParentPart(const ZTWString &part) {
@@ -195,7 +208,7 @@ int32_t ZTWPath::ParseWindows(const ZTWString &text) {
         pos = end + 1;
         if (component.IsEmpty() || component.EqualsText(u"."))
             continue;
-        if (component.GetLength() > kMaxComponent)
+        if (IsTooLongForName(component))
             return ZTErr::FILE_INVALID;
         int32_t rc;
         if (component.EqualsText(u".."))
@@ -300,7 +313,7 @@ int32_t ZTWPath::ParseSlash(const ZTWString &text) {
         pos = end + 1;
         if (component.IsEmpty() || component.EqualsText(u"."))
             continue;
-        if (component.GetLength() > kMaxComponent)
+        if (IsTooLongForName(component))
             return ZTErr::FILE_INVALID;
         const bool parent = component.EqualsText(u"..");
         if (m_absolute && GetPartCount() == 0 && !volumesSeen && !m_hasVolume && component.EqualsText(u"Volumes")) {
@@ -379,6 +392,10 @@ ZTWString ZTWPath::GetPathText(int32_t pathType) const {
             if (n == 1 && m_absolute)
                 out.AppendChar(u'\\');
         }
+        // A first name with a colon second would read back as a drive: it follows the current
+        // folder's ".". A part holding separators (the profile folder) is a path of its own.
+        if (!volume && !m_absolute && n > 0 && LooksLikeDrive(m_parts.GetAt(0)))
+            out += u".";
         for (int32_t i = first; i < n; ++i) {
             if (!out.IsEmpty() || m_absolute)
                 out.AppendChar(u'\\');

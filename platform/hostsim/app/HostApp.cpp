@@ -220,7 +220,7 @@ int32_t HostApp::Run(const HostAppOptions &options, std::ostream &err, const vol
         (void)HostAlerts::Get().TakeAlerts();
         // A quit the plug-in asked for waits for this loop: the plug-in is unloaded by it.
         if (HostQuit::RunPending())
-            return kExitQuit;
+            return HostQuit::HasFailed() ? kExitWorkFailed : kExitQuit;
         if (stop && *stop) {
             if (Quit(QuitReason::Signal, err))
                 return kExitQuit;

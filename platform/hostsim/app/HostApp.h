@@ -21,6 +21,9 @@ inline constexpr int32_t kExitBadOptions = 1;
 inline constexpr int32_t kExitNotLoaded = 2;
 inline constexpr int32_t kExitStartFailed = 3;
 inline constexpr int32_t kExitQuitAfter = 4;
+// The plug-in quit because the work it was started for could not start (an automation that
+// cannot log in).
+inline constexpr int32_t kExitWorkFailed = 5;
 
 // The maker's folder of the roaming application data, which the profile folder stands for.
 inline constexpr const char *kMakerFolder = "zentavia";

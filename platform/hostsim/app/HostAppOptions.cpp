@@ -207,7 +207,8 @@ std::string HostAppUsage() {
            "                         new document of its spreads and save it, --bench-runs times\n"
            "  --bench-runs N         how often (default 20)\n"
            "  --bench-output DIR     where the PDF or the document goes (required with either)\n"
-           "exit codes: 0 quit, 1 bad options, 2 plug-in not loaded, 3 start-up failed, 4 --quit-after\n";
+           "exit codes: 0 quit, 1 bad options, 2 plug-in not loaded, 3 start-up failed, 4 --quit-after,\n"
+           "  5 the plug-in quit because its unattended work could not start\n";
 }
 
 } // namespace hostsim::app

@@ -14,6 +14,9 @@ namespace hostsim {
 
 namespace complete_file {
 
+// The longest name the file system takes, in bytes.
+constexpr std::size_t kMaxNameBytes = 255;
+
 // The temporary files of this session still waiting for their names.
 struct Pending {
     std::set<std::string> files;
@@ -39,9 +42,19 @@ std::string CompleteFile::TemporaryFor(const std::string &target) {
     static std::atomic<unsigned long> counter{0};
     const std::string::size_type slash = target.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    return folder + "." + name + "." + std::to_string(static_cast<unsigned long>(getpid())) + "-" +
-           std::to_string(++counter) + ".part";
+    std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    const std::string tail =
+        "." + std::to_string(static_cast<unsigned long>(getpid())) + "-" + std::to_string(++counter) + ".part";
+    // The temporary name fits wherever the target's name does: a long name gives up its end, cut
+    // between two characters, never the process id and counter that keep it apart.
+    const std::size_t room = complete_file::kMaxNameBytes - 1 - tail.size();
+    if (name.size() > room) {
+        std::size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+            --cut;
+        name.resize(cut);
+    }
+    return folder + "." + name + tail;
 }
 
 bool CompleteFile::Publish(const std::string &temporary, const std::string &target, std::string &error) {

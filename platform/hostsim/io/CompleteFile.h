@@ -16,7 +16,8 @@ namespace hostsim {
 class CompleteFile {
 public:
     // A name in the target's folder that no other writer of this process uses: the target's
-    // name behind a point, with the process id and a counter, ending in ".part".
+    // name behind a point, with the process id and a counter, ending in ".part"; a name too long
+    // for that gives up its end, so the temporary name is never longer than the file system takes.
     static std::string TemporaryFor(const std::string &target);
     // The finished temporary file takes the target's name (a file there is replaced at once);
     // false with the reason when it cannot, and the temporary file is removed.

@@ -13,6 +13,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/hostsim/io/CompleteFile.h"
 #include "platform/hostsim/io/PdfmarkReader.h"
 
 namespace hostsim {
@@ -364,7 +365,8 @@ bool PdfPostPass::Apply(const std::string &path, const std::vector<PdfPageBoxes>
     std::vector<Pdfmark> marks;
     if (!PdfmarkReader::Read(pdfmarks, marks, error))
         return false;
-    const std::string written = path + ".pass";
+    // Beside the file under a name that fits wherever the file's own does.
+    const std::string written = CompleteFile::TemporaryFor(path);
     try {
         {
             QPDF pdf;

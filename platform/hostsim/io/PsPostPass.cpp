@@ -1,5 +1,7 @@
 #include "platform/hostsim/io/PsPostPass.h"
 
+#include "platform/hostsim/io/CompleteFile.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -138,7 +140,8 @@ bool PsPostPass::Apply(const std::string &path, const std::vector<PdfPageBoxes> 
                 std::to_string(pages.size());
         return false;
     }
-    const std::string written = path + ".pass";
+    // Beside the file under a name that fits wherever the file's own does.
+    const std::string written = CompleteFile::TemporaryFor(path);
     {
         std::ofstream file(written, std::ios::binary | std::ios::trunc);
         file << out;

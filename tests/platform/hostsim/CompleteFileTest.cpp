@@ -18,6 +18,7 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/FileSystem.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPdf.h"
@@ -120,6 +121,44 @@ TEST(CompleteFileTest, AFileThatCannotTakeItsNameFailsAndLeavesNoTemporaryFile) 
     const std::string first = hostsim::CompleteFile::TemporaryFor("/x/y/a.pdf");
     EXPECT_EQ(first.rfind("/x/y/.a.pdf.", 0), 0u);
     EXPECT_NE(first, hostsim::CompleteFile::TemporaryFor("/x/y/a.pdf"));
+}
+
+// A name as long as the file system takes (255 bytes, ASCII or four-byte characters) is written
+// through a temporary name that fits as well; the temporary name stays the target's own.
+TEST(CompleteFileTest, ANameOfTheLongestLengthIsWrittenThroughATemporaryNameThatFits) {
+    HostDriver host;
+    testsupport::TempFolder folder;
+    IDataBase *doc = host.NewDocument("long");
+    std::string grin;
+    for (int i = 0; i < 62; ++i)
+        grin += "\xF0\x9F\x98\x80";
+    const std::string names[] = {std::string(251, 'n') + ".pdf", grin + "abc.pdf", std::string(252, 'p') + ".ps",
+                                 grin + "abcd.ps"};
+    for (const std::string &name : names) {
+        SCOPED_TRACE(name.size());
+        ASSERT_EQ(name.size(), 255u);
+        const std::string path = folder.Local(name);
+        if (name.ends_with(".pdf")) {
+            EXPECT_EQ(ExportPdf(doc, path), kSuccess);
+        } else {
+            const hostsim::HostPrint::Job job = hostsim::HostPrint::Print(doc, path, true);
+            EXPECT_TRUE(job.printed) << job.error;
+        }
+        EXPECT_TRUE(fs::is_regular_file(path));
+        const std::string temporary = hostsim::CompleteFile::TemporaryFor(path);
+        const std::string own = temporary.substr(temporary.rfind('/') + 1);
+        EXPECT_LE(own.size(), 255u);
+        EXPECT_EQ(temporary.rfind(folder.Local("." + name.substr(0, 200)), 0), 0u);
+        // Cut between two characters: every byte of it decodes (none travels as a lone byte).
+        const std::u16string decoded = psys::DecodeLocalName(own);
+        EXPECT_EQ(std::count_if(decoded.begin(), decoded.end(), [](char16_t c) { return c >= 0xDC80 && c <= 0xDCFF; }),
+                  0);
+    }
+    std::vector<std::string> left = Names(folder.Path());
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> wanted(std::begin(names), std::end(names));
+    std::sort(wanted.begin(), wanted.end());
+    EXPECT_EQ(left, wanted) << "each file under its name, no temporary file left";
 }
 
 // A spooled print to file: the print answers with its pages drawn; the file takes its name when

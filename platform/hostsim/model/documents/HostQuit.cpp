@@ -15,6 +15,11 @@ bool &Pending() {
     return pending;
 }
 
+bool &Failed() {
+    static bool failed = false;
+    return failed;
+}
+
 class QuitOnRequest final : public CPMUnknown<IQuitRequester> {
 public:
     using CPMUnknown::CPMUnknown;
@@ -22,6 +27,12 @@ public:
         if (!AskToQuit())
             return 0;
         Pending() = true;
+        return 1;
+    }
+    bool16 RequestFailedQuit() override {
+        if (!RequestQuit())
+            return 0;
+        Failed() = true;
         return 1;
     }
 };
@@ -40,8 +51,13 @@ bool HostQuit::RunPending() {
     return true;
 }
 
+bool HostQuit::HasFailed() {
+    return Failed();
+}
+
 void HostQuit::Reset() {
     Pending() = false;
+    Failed() = false;
 }
 
 void RegisterQuitImplementations(ImplementationTable &table) {

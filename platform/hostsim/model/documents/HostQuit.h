@@ -12,6 +12,9 @@ public:
     static bool IsPending();
     // Ends the session when a quit waits; false when none did.
     static bool RunPending();
+    // Whether the quit asked for was a failed one: the work the session was started for could
+    // not start. Kept until Reset.
+    static bool HasFailed();
     static void Reset();
 };
 

@@ -175,6 +175,76 @@ TEST_F(ZTWPathText, WritesEveryForm) {
     }
 }
 
+// The limit of a name is the file system's, in bytes of its encoding: a name of four-byte
+// characters reaches it with a quarter of the characters, and half the UTF-16 units.
+TEST_F(ZTWPathText, ANameIsLimitedByItsBytesOnTheFileSystem) {
+    std::u16string grin;
+    for (int i = 0; i < 63; ++i)
+        grin += u"\U0001F600";
+    const std::u16string ascii251(251, u'n');
+    const struct {
+        int32_t type;
+        std::u16string text;
+        int32_t rc;
+    } cases[] = {
+        {3, u"C:\\tmp\\" + ascii251 + u".pdf", 0},                    // 255 bytes
+        {3, u"C:\\tmp\\" + ascii251 + u"n.pdf", ZTErr::FILE_INVALID}, // 256 bytes
+        {3, u"C:\\tmp\\" + grin + u".pdf", ZTErr::FILE_INVALID},      // 130 units, 256 bytes
+        {3, u"C:\\tmp\\" + grin + u".ps", 0},                         // 255 bytes
+        {3, u"C:\\tmp\\" + std::u16string(127, u'\u00e9') + u"x", 0}, // 255 bytes of two-byte letters
+        {3, u"C:\\tmp\\" + std::u16string(128, u'\u00e9'), ZTErr::FILE_INVALID},
+        {4, u"/tmp/" + grin + u".pdf", ZTErr::FILE_INVALID},
+        {4, u"/tmp/" + grin + u".ps", 0},
+        {2, u":tmp:" + grin + u".pdf", 0}, // the colon form has no limit
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.text.size()) + " units");
+        const ZTWPath p(c.text.c_str(), c.type);
+        EXPECT_EQ(p.GetError(), c.rc);
+        EXPECT_EQ(p.GetPartCount() == 0, c.rc != 0);
+    }
+}
+
+// A read path written out and read again gives the same text, and the same parts: a first name
+// with a colon second stays a name and never turns into a drive on the next reading.
+TEST_F(ZTWPathText, WrittenTextReadsBackToTheSameText) {
+    const struct {
+        int32_t type;
+        std::u16string text;
+        std::u16string windows;
+        std::vector<std::u16string> parts;
+    } cases[] = {
+        {4, u".\\d:\\", u".\\d:\\", {u".\\d:\\"}}, // one slash-form name
+        {3, u".\\d:\\", u".\\d:", {u"d:"}},        {3, u".\\d:x\\y", u".\\d:x\\y", {u"d:x", u"y"}},
+        {3, u".\\1:", u".\\1:", {u"1:"}},          {3, u"\\d:", u"\\d:", {u"d:"}},
+        {3, u"a\\d:", u"a\\d:", {u"a", u"d:"}},    {3, u"d:", u"D:", {u"D"}},
+        {4, u"d:\\", u"d:\\", {u"d:\\"}}, // a part holding a separator is written as it is
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " " + std::string(c.text.begin(), c.text.end()));
+        const ZTWPath p(c.text.c_str(), c.type);
+        ASSERT_EQ(p.GetError(), 0);
+        EXPECT_EQ(Parts(p), c.parts);
+        EXPECT_EQ(U(p.GetPathText(3)), c.windows);
+        // From the first writing on, every form's text is its own fixed point.
+        for (int32_t form = 0; form <= 4; ++form) {
+            SCOPED_TRACE(form);
+            ZTWPath once(p.GetPathText(form), form);
+            if (once.GetError() != 0)
+                continue;
+            const std::u16string first = U(once.GetPathText(form));
+            const ZTWPath twice(first.c_str(), form);
+            ASSERT_EQ(twice.GetError(), 0);
+            EXPECT_EQ(U(twice.GetPathText(form)), first);
+        }
+        const ZTWPath back(p.GetPathText(3), 3);
+        if (c.type == 3) {
+            EXPECT_EQ(Parts(back), c.parts);
+            EXPECT_EQ(back.IsAbsolute(), p.IsAbsolute());
+        }
+    }
+}
+
 TEST_F(ZTWPathText, FormsReadBackToTheSamePath) {
     const struct {
         int32_t type;

@@ -2,7 +2,8 @@
 // small plug-in object that notes what it sees into the file HOSTAPP_EVENTS names (the host is
 // another process), one line an event. Scripted through the environment: HOSTAPP_FAIL names a start
 // or quit hook that answers 0x90005; on idle pass HOSTAPP_ALERT_AT it asks a yes/no question, on
-// HOSTAPP_SLEEP_AT it sleeps ten seconds, on HOSTAPP_QUIT_AT it asks the host to quit;
+// HOSTAPP_SLEEP_AT it sleeps ten seconds, on HOSTAPP_QUIT_AT it asks the host to quit, on
+// HOSTAPP_FAILED_QUIT_AT to quit with a failure status;
 // HOSTAPP_REFUSE_QUIT makes its layout receiver refuse every quit.
 #include <cstdio>
 #include <cstdlib>
@@ -112,6 +113,8 @@ public:
         }
         if (m_passes == At("HOSTAPP_QUIT_AT"))
             Note("quit asked " + std::to_string(IxUtils::QuitApplication()));
+        if (m_passes == At("HOSTAPP_FAILED_QUIT_AT"))
+            Note("failed quit asked " + std::to_string(IxUtils::QuitApplicationFailed()));
     }
 
 private:

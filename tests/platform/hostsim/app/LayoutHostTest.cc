@@ -225,6 +225,25 @@ TEST_F(LayoutHostTest, AlertsSleepsAndThePlugInsOwnQuitFollowTheHost) {
     EXPECT_TRUE(Has(events, "Shutdown tick+11250 wall=5011"));
 }
 
+// A plug-in whose unattended work cannot start quits with a failure: the host's quit path runs as
+// for any quit, and the program ends with 5, so that whoever started it sees the failure. A quit
+// receiver's veto keeps the run, and the failure with it, until the time limit.
+TEST_F(LayoutHostTest, APlugInsFailedQuitEndsWithFive) {
+    const HostProgramResult r = Run(Args({"--virtual-clock", "--quit-after", "60"}), {{"HOSTAPP_FAILED_QUIT_AT", "2"}});
+    ASSERT_FALSE(r.timedOut);
+    ASSERT_EQ(r.exitCode, 5) << r.err;
+    const std::vector<std::string> events = ReadLines(Events());
+    EXPECT_TRUE(Has(events, "failed quit asked 1"));
+    const std::vector<std::string> names = Names(events);
+    for (const char *step : {"MayQuit", "SaveModuleStates", "PrepareQuit", "Shutdown"})
+        EXPECT_TRUE(Has(names, step)) << step;
+
+    const HostProgramResult refused = Run(Args({"--virtual-clock", "--quit-after", "4"}),
+                                          {{"HOSTAPP_FAILED_QUIT_AT", "2"}, {"HOSTAPP_REFUSE_QUIT", "1"}});
+    EXPECT_EQ(refused.exitCode, 4) << refused.err;
+    EXPECT_TRUE(Has(ReadLines(Events()), "failed quit asked 0"));
+}
+
 // A quit the plug-in refuses keeps an idle run going; the time limit then ends the session anyway,
 // saying so: Shutdown runs, the state save of an accepted quit does not.
 TEST_F(LayoutHostTest, ARefusedQuitKeepsTheRunUntilTheTimeLimitEndsIt) {
