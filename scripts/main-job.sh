@@ -155,6 +155,8 @@ with open(sys.argv[2], "w") as f:
             "LEFT OUTER JOIN jse ON jsekeyi = aqujsekeyi ORDER BY aqukeyi"):
         files = ",".join(f"{k}:{v}" for k, v in db.execute(
             "SELECT dvfkeyi, dvfvnrs FROM dvf WHERE dvfdvakeyi = ? ORDER BY dvfkeyi", (dva,)))
+        # A name's controls shown escaped: one job, one row of the file and of the table.
+        name = "".join(c if c >= " " and not "\x7f" <= c <= "\x9f" else f"\\x{ord(c):02X}" for c in name)
         f.write(f"{key}\t{kind}\t{name}\t{files}\n")
 EOF
 
@@ -228,8 +230,10 @@ printf '  %s\n' "${logs[@]}"
 [ ${#logs[@]} -gt 0 ] || fail "the automation wrote no log"
 
 # The table of the queued jobs. A job is done when its row is gone; a row still there gives its
-# error text, or says that it still waits. The files are those the log names under the job's
-# start. The demo's job with the unknown export style fails by design.
+# error text, or says that it still waits. The files are those the log names between the job's
+# start and its end (its error, or the end of its package); the log writes every line of one
+# call as one line, so a name cannot make a line of its own. The demo's job with the unknown
+# export style fails by design.
 summary_rc=0
 python3 - "$DB" "$QUEUED" "$OUT" "${logs[@]}" <<'EOF' || summary_rc=$?
 import os, re, sqlite3, sys
@@ -246,6 +250,11 @@ for path in sys.argv[4:]:
             if m:
                 key = int(m.group(1))
                 continue
+            # A job's lines end with its error, the end of the package or the count of the run:
+            # what follows is no job's.
+            if re.match(r".{19}  Error: |.{19}  The jobs are done$|.{19} -----", line):
+                key = None
+                continue
             # The log names files in the Windows form the application keeps paths in.
             m = re.match(r".{19}  Create PDF file: (.+)$", line) or re.match(r".{19} Postscript file .+ copied to (.+)$",
                                                                              line)
@@ -253,6 +262,8 @@ for path in sys.argv[4:]:
                 name = m.group(1).replace("\\", "/")
                 name = os.path.relpath(name, out) if name.startswith(out + "/") else name
                 files.setdefault(key, []).append(name)
+# A queue text's controls shown escaped, as the log shows them: one job, one row of the table.
+shown = lambda text: "".join(c if c >= " " and not "\x7f" <= c <= "\x9f" else f"\\x{ord(c):02X}" for c in text)
 rows, failed = [], []
 with open(sys.argv[2]) as f:
     for text in f:
@@ -269,9 +280,9 @@ with open(sys.argv[2]) as f:
         if row is None:
             result = "done"
         elif row[0] == 1:
-            result = row[1] or "stopped"
+            result = shown(row[1]) or "stopped"
         else:
-            error = f", last error: {row[1]}" if row[1] else ""
+            error = f", last error: {shown(row[1])}" if row[1] else ""
             result = f"still waiting (worker {row[2] or '-'}, tries {row[3]}{error})"
         if result != "done":
             if name == EXPECTED and row[0] == 1:

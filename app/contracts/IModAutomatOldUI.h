@@ -25,6 +25,11 @@ public:
         (void)text;
         (void)flags;
     }
+    // The same for wide text: the log keeps every character of it.
+    virtual void WriteLogText(const ZTWString &text, int32_t flags) {
+        (void)text;
+        (void)flags;
+    }
     virtual void ShowJobPalette(int32_t clearTexts) { (void)clearTexts; }
     virtual void ClearJobPaletteTexts() {}
     virtual void UpdatePalettes() {}

@@ -4,6 +4,7 @@
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/file/ZTWPath.h"
+#include "modules/automation/AutomatLogLine.h"
 #include "modules/automation/IAutomatLogPanel.h"
 
 #include <new>
@@ -19,10 +20,14 @@ int32_t AutomatLogWriter::Open(const ZTWPath &path) {
     return m_file->OpenForWriting(path, 0);
 }
 
-void AutomatLogWriter::Append(const ZTString &text) {
-    if (static_cast<int32_t>(m_buffer.GetLength()) + static_cast<int32_t>(text.GetLength()) >= kBufferSize)
+void AutomatLogWriter::Append(const ZTWString &text) {
+    if (m_buffer.GetLength() + text.GetLength() >= kBufferSize)
         return;
-    m_buffer += text;
+    m_buffer.Append(text);
+}
+
+void AutomatLogWriter::Append(const ZTString &text) {
+    Append(ZTStringToWide(text, ZTCodePageWestern));
 }
 
 void AutomatLogWriter::FlushClass(int32_t reportClass, IAutomatLogPanel *panel) {
@@ -36,8 +41,8 @@ void AutomatLogWriter::Flush(IAutomatLogPanel *panel) {
     if (panel) {
         output = panel->GetOutput();
         if (panel->IsShown() && (output & kOutputPalette) != 0)
-            panel->AddLine(ZTStringToWide(m_buffer, 0));
+            panel->AddLine(AutomatLogLine(m_buffer));
     }
     if (IsFileOpen() && (output & kOutputFile) != 0)
-        m_file->WriteLineA(m_buffer, 1);
+        m_file->WriteLine(AutomatLogLine(m_buffer), 1);
 }

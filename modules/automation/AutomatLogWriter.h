@@ -5,6 +5,7 @@
 
 #include "app/ui/ZTUTF8TextFile.h"
 #include "base/core/string/ZTString.h"
+#include "base/core/string/ZTWString.h"
 
 #include <cstdint>
 #include <memory>
@@ -33,8 +34,9 @@ public:
     [[nodiscard]] int32_t Open(const ZTWPath &path);
     bool IsFileOpen() const { return m_file && m_file->IsOpen(); }
 
-    // Appends to the line being built while it stays below the buffer's size; a longer text is
-    // dropped whole.
+    // Appends to the line being built while it stays below the buffer's size (in UTF-16 units); a
+    // longer text is dropped whole. 8-bit text is read in the Western code page.
+    void Append(const ZTWString &text);
     void Append(const ZTString &text);
     // Writes the line when the palette is absent or its level filter holds the class; the buffer
     // is empty afterwards in every case.
@@ -43,12 +45,13 @@ public:
     void FlushExtended(IAutomatLogPanel *panel) { FlushClass(kClassExtended, panel); }
     void FlushClass(int32_t reportClass, IAutomatLogPanel *panel);
     // Writes the line to the palette (when shown and switched on) and to the file (when open and
-    // switched on, or always without a palette) with the local date and time in front.
+    // switched on, or always without a palette) with the local date and time in front; its control
+    // characters escaped, so that it stays one line.
     void Flush(IAutomatLogPanel *panel);
 
-    const ZTString &GetBuffer() const { return m_buffer; }
+    const ZTWString &GetBuffer() const { return m_buffer; }
 
 private:
     std::unique_ptr<ZTUTF8TextFile> m_file;
-    ZTString m_buffer;
+    ZTWString m_buffer;
 };

@@ -26,6 +26,7 @@
 #include "managers/proxies/ClientRightsMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/automation/AutomatLogLine.h"
 #include "modules/automation/AutomatLogPath.h"
 #include "modules/automation/AutomatSettingsDump.h"
 
@@ -43,22 +44,14 @@ constexpr const char *kTextLogout = " User log-out";
 constexpr const char *kTextLogin = " User %ls log-in to the database";
 constexpr const char *kTextAutoStart = " Automatic start of the Automat XTension";
 
-ZTString Narrow(const ZTWString &text) {
-    return ZTWideToString(text, 0);
-}
-
-// "%ls" of the texts, filled with one wide text.
-ZTString WithText(const char *format, const ZTWString &text) {
-    const ZTString narrow = Narrow(text);
-    ZTString out;
+// "%ls" of the texts, filled with one wide text, which keeps every character.
+ZTWString WithText(const char *format, const ZTWString &text) {
     const char *at = std::strstr(format, "%ls");
-    if (!at) {
-        out = format;
-        return out;
-    }
-    out = ZTString(std::string(format, at).c_str());
-    out.Append(narrow);
-    out.Append(at + 3);
+    if (!at)
+        return ZTStringToWide(format, ZTCodePageWestern);
+    ZTWString out = ZTStringToWide(ZTString(std::string(format, at).c_str()), ZTCodePageWestern);
+    out.Append(text);
+    out.Append(ZTStringToWide(at + 3, ZTCodePageWestern));
     return out;
 }
 
@@ -101,7 +94,7 @@ int32_t ModAutomatOld::LateStart() {
 int32_t ModAutomatOld::PrepareQuit() {
     if (!IsAutomationMode())
         return 0;
-    Log(WithText(kTextQuit, settings.Name), 2, 1);
+    LogText(WithText(kTextQuit, settings.Name), 2, 1);
     if (IModuleApp *app = GetApp())
         SaveWindowSettings(app->GetConfig());
     return 0;
@@ -149,7 +142,7 @@ int32_t ModAutomatOld::ReadConfig() {
             LoadWindowSettings(app->GetConfig());
         rc = OpenLogFile();
         if (rc == 0) {
-            Log(WithText(kTextLogin, user), 2, 1);
+            LogText(WithText(kTextLogin, user), 2, 1);
             if (!_bCycleActive && settings.AutoStart) {
                 Log(kTextAutoStart, 2, 1);
                 ZTDiscard(Start(), "a failed start has ended its job and been logged");
@@ -265,17 +258,20 @@ int32_t ModAutomatOld::KeepsLogFile(const ZTWPath &path) const {
 }
 
 void ModAutomatOld::Log(const ZTString &text, int32_t classMask, int32_t stamp) {
-    logFile.WriteLineA(text, stamp);
-    if (ModAutomatOldUIPtr ui; ui)
-        ui->WriteLog(text, classMask);
+    LogText(ZTStringToWide(text, ZTCodePageWestern), classMask, stamp);
 }
 
 void ModAutomatOld::Log(const char *text, int32_t classMask, int32_t stamp) {
     Log(ZTString(text), classMask, stamp);
 }
 
+// Wide text goes into the UTF-8 file as it is: a path of any script is the path of the file.
+// Whatever names or error texts it holds, one call writes one line.
 void ModAutomatOld::LogText(const ZTWString &text, int32_t classMask, int32_t stamp) {
-    Log(Narrow(text), classMask, stamp);
+    const ZTWString line = AutomatLogLine(text);
+    logFile.WriteLine(line, stamp);
+    if (ModAutomatOldUIPtr ui; ui)
+        ui->WriteLogText(line, classMask);
 }
 
 namespace mod_automat_old {
@@ -284,7 +280,7 @@ namespace mod_automat_old {
 ZTString NoTextMessage(AppErrHand &errors, int32_t code) {
     ZTString format;
     std::string text = errors.LookupText(ZTErr::ERRNOTEXT, format) == 0 ? std::string(format.GetText())
-                                                                         : std::string("No errortext for error %d");
+                                                                        : std::string("No errortext for error %d");
     const std::string number = std::to_string(code);
     if (const size_t at = text.find("%d"); at != std::string::npos)
         text.replace(at, 2, number);

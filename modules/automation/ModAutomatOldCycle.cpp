@@ -405,16 +405,17 @@ int32_t ModAutomatOld::ReportCrashedJobs() {
         ZTDiscard(row->aqunxtd.Format(date, "%x %X"), "formatting always succeeds");
         char number[32];
         std::snprintf(number, sizeof number, "- %d:  ", i + 1);
-        ZTString line(number);
-        line.Append(date);
-        line.Append(", ");
-        line.Append(NarrowText(type));
-        line.Append(", ");
-        line.Append(NarrowText(row->aqutf1c));
-        line.Append(", ");
-        line.Append(NarrowText(object));
-        Log(line, 2, 0);
-        body.Append(line);
+        // The log keeps every character of the names; the mail's 8-bit body what its code page has.
+        ZTWString line = ZTStringToWide(number, ZTCodePageWestern);
+        line.Append(ZTStringToWide(date, ZTCodePageWestern));
+        line.Append(u", ");
+        line.Append(type);
+        line.Append(u", ");
+        line.Append(row->aqutf1c);
+        line.Append(u", ");
+        line.Append(object);
+        LogText(line, 2, 0);
+        body.Append(NarrowText(line));
         body.Append("\n");
     }
     ZTMemo memo;

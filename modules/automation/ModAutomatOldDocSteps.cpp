@@ -97,14 +97,15 @@ ZTWString Wide(const std::u16string &text) {
 }
 
 // "a, b, c" of the names.
-ZTString Joined(const std::vector<std::u16string> &names) {
-    ZTWString all;
+// The text and the names after it, for the log, which keeps every character of them.
+ZTWString Joined(const char *text, const std::vector<std::u16string> &names) {
+    ZTWString all = ZTStringToWide(text, ZTCodePageWestern);
     for (size_t i = 0; i < names.size(); ++i) {
         if (i)
             all.Append(u", ");
         all.Append(Wide(names[i]));
     }
-    return ZTWideToString(all, 0);
+    return all;
 }
 
 bool Contains(const std::vector<std::u16string> &names, const std::u16string &name) {
@@ -184,9 +185,7 @@ void ModAutomatOld::LogDocumentLockHolder() {
     ZTWString holder;
     if (ClientDvfMgr(factory).LockHolder(dvfKeyObj(_aCurrDocParam._nDvfKey), holder) != 0 || holder.IsEmpty())
         return;
-    ZTString line(kTextLockedBy);
-    line.Append(ZTWideToString(holder, 0));
-    Log(line, 2, 1);
+    LogText(ZTStringToWide(kTextLockedBy, ZTCodePageWestern) + holder, 2, 1);
 }
 
 void ModAutomatOld::TraceOpenedDocument(int32_t mode) {
@@ -264,9 +263,7 @@ int32_t ModAutomatOld::SetLayerVisibility() {
         for (const std::u16string &name : named)
             if (rc == 0)
                 rc = IxDocUtils::SetLayerVisible(document, Wide(name), 0);
-        ZTString line(kTextHideLayers);
-        line.Append(Joined(named));
-        Log(line, 2, 1);
+        LogText(Joined(kTextHideLayers, named), 2, 1);
         return rc;
     }
     LBArray2 layers;
@@ -284,17 +281,13 @@ int32_t ModAutomatOld::SetLayerVisibility() {
             hidden.push_back(name);
     }
     if (!hidden.empty()) {
-        ZTString line(kTextHideLayers);
-        line.Append(Joined(hidden));
-        Log(line, 2, 1);
+        LogText(Joined(kTextHideLayers, hidden), 2, 1);
     }
     for (const std::u16string &name : named)
         if (rc == 0)
             rc = IxDocUtils::SetLayerVisible(document, Wide(name), 1);
     if (rc == 0) {
-        ZTString line(kTextShowLayers);
-        line.Append(Joined(named));
-        Log(line, 2, 1);
+        LogText(Joined(kTextShowLayers, named), 2, 1);
     }
     return rc;
 }
@@ -312,9 +305,7 @@ int32_t ModAutomatOld::RestoreDocumentLock(int32_t dvfKey) {
     int32_t rc = files.LoadByKey(dvfKeyObj(dvfKey), row, 1);
     if (rc != 0 || row.dvfbenc == _aCurrJob.aqutf1c)
         return rc;
-    ZTString line(kTextRestoreLock);
-    line.Append(ZTWideToString(_aCurrJob.aqutf1c, 0));
-    Log(line, 2, 1);
+    LogText(ZTStringToWide(kTextRestoreLock, ZTCodePageWestern) + _aCurrJob.aqutf1c, 2, 1);
     row.dvfbenc = _aCurrJob.aqutf1c;
     return files.Update(0, row);
 }

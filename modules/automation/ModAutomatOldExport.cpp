@@ -31,8 +31,13 @@
 #include "modules/automation/AutomatExportErrors.h"
 #include "modules/automation/AutomatJobCodes.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace automat_export {
 
+using AutomatExportErrors::kErrOneNameForPages;
 using AutomatJobCodes::kErrInvalidSetting;
 using AutomatJobCodes::kErrUnknownJobType;
 
@@ -115,6 +120,8 @@ struct ExportJob {
     dokData document;
     pagData page;
     ZTWString style;
+    // The job settings' file-name pattern, named when it gives two pages one name.
+    ZTWString pattern;
     int32_t perPage = 0;
 };
 
@@ -158,6 +165,7 @@ bool PrepareExport(ModAutomatOld &engine, ExportJob &job, int32_t &rc) {
             return false;
     }
     job.style = setting->GetFreeText(0);
+    job.pattern = setting->GetData().jsefnmc;
     job.perPage = setting->GetFreeNumber(1);
     const int32_t options = setting->GetFreeNumber(3);
     if (options & (kLocalOption | kGlobalOption)) {
@@ -225,7 +233,8 @@ int32_t AppendToMergeFile(ModAutomatOld &engine, const IxUIDRef &document, const
             ZTDiscard(temp.Rename(name), "the earlier pages stay as \"_temp.pdf\" when the name cannot be had");
     }
     if (engine._nDocDone >= engine._nDocCount)
-        ZTDiscard(engine.exportSeam.transferJob ? engine.exportSeam.transferJob(params) : engine.CreateTransferJob(params),
+        ZTDiscard(engine.exportSeam.transferJob ? engine.exportSeam.transferJob(params)
+                                                : engine.CreateTransferJob(params),
                   "the transfer job's outcome does not change the job's");
     return rc;
 }
@@ -270,6 +279,18 @@ int32_t ExportOrAppend(ModAutomatOld &engine, const IxUIDRef &document, const Ex
     if (engine._bAllProjectVariants && engine._nDocDone > 1 && params.Exists())
         return AppendToMergeFile(engine, document, params, last - first + 1);
     return engine.ExportDocumentPdf(document, params, 1, nullptr);
+}
+
+// The detail of a pattern that gives several pages one name: the pattern and the name.
+void NameSharedPageName(ModAutomatOld &engine, const ZTWString &pattern, const ZTWString &name) {
+    ZTWString text(u"\"");
+    text.Append(pattern);
+    text.Append(u"\" (");
+    text.Append(name);
+    text.Append(u")");
+    if (IModuleApp *app = engine.GetApp())
+        if (AppErrHand *errors = app->GetErrorHandler())
+            errors->SetErrorText(ZTWideToString(text, 0), kErrOneNameForPages);
 }
 
 int32_t WriteExport(ModAutomatOld &engine, ExportJob &job) {
@@ -318,13 +339,24 @@ int32_t WriteExport(ModAutomatOld &engine, ExportJob &job) {
         rc = IxPageUtils::GetPageNumbers(document, nFirst, nLast);
     if (!pdf)
         engine._sDistillerPdfNames = ZTWString();
+    // Every page's name before the first is written: a pattern that gives two pages one name
+    // would leave the last of them only, so such a job writes nothing and names its pattern.
+    std::vector<ZTWString> names;
     for (int32_t n = nFirst; rc == 0 && n <= nLast && open; ++n) {
         dokData pageDocument = job.document;
         pageDocument.doksnei = pageDocument.doksnli = n;
         pagData pageRow = job.page;
         if (pageRow.pagpags != 0)
             pageRow.pagpags = static_cast<int16_t>(pageRow.pagpags + (n - nFirst));
-        const ZTWString name = engine.BuildOutputFileName(pageDocument, pageRow, 1);
+        ZTWString name = engine.BuildOutputFileName(pageDocument, pageRow, 1);
+        if (std::find(names.begin(), names.end(), name) != names.end()) {
+            rc = kErrOneNameForPages;
+            NameSharedPageName(engine, job.pattern, name);
+        }
+        names.push_back(std::move(name));
+    }
+    for (int32_t n = nFirst; rc == 0 && n <= nLast && open; ++n) {
+        const ZTWString &name = names[static_cast<size_t>(n - nFirst)];
         // The host counts the document's pages from 0.
         const int32_t index = n - nFirst;
         if (pdf) {

@@ -55,6 +55,17 @@ bool OpensForAppending(const ZTWPath &path) {
     return true;
 }
 
+// A failed export without a detail of its own names the file it was to write.
+void NamePathOfFailure(ModAutomatOld &engine, int32_t code, const ZTWPath &path) {
+    if (code == 0)
+        return;
+    IModuleApp *app = engine.GetApp();
+    AppErrHand *errors = app ? app->GetErrorHandler() : nullptr;
+    ZTString detail;
+    if (errors && errors->GetErrorText(code, detail) == 0)
+        engine.SetErrorPath(code, path);
+}
+
 } // namespace automat_export_steps
 
 namespace exsteps = automat_export_steps;
@@ -69,6 +80,7 @@ int32_t ModAutomatOld::ExportDocumentPdf(const IxUIDRef &document, const IxPdfEx
                                          const ZTWString *newName) {
     LogText(ZTWString(u" Create PDF file: ") + exsteps::Full(params), 2, 1);
     int32_t rc = IxExportUtils::ExportPdf(document, params);
+    exsteps::NamePathOfFailure(*this, rc, params);
     ZTWString preset;
     IxExportUtils::GetLastPdfExportText(preset);
     LogText(ZTWString(u"  Used PDF setting: ") + preset, 2, 1);
@@ -96,6 +108,7 @@ int32_t ModAutomatOld::ExportDocumentPostScript(const IxUIDRef &document, const 
                                                 int32_t wait) {
     LogText(ZTWString(u" Create Postscript file: ") + exsteps::Full(params.path), 2, 1);
     int32_t rc = IxExportUtils::ExportPostScript(document, params);
+    exsteps::NamePathOfFailure(*this, rc, params.path);
     LogText(ZTWString(u"  Used Postscript setting: ") + IxExportUtils::GetLastPsExportSettings().presetName, 2, 1);
     if (rc == 0 && wait && !params.path.Exists()) {
         SleepSeconds(exsteps::kExportWaitSeconds);
@@ -169,10 +182,8 @@ int32_t ModAutomatOld::PutFileWhenReady(FileManager *files, int32_t key, int32_t
     if (!files)
         return VESKNGERR_VFS_CACHE_CONFIG;
     for (int32_t wait = 0; wait < exsteps::kPasses && !path.Exists(); ++wait) {
-        ZTString line("File ");
-        line += ZTWideToString(exsteps::Full(path), 0);
-        line += " does not exist yet. Waiting for 3 seconds.";
-        Log(line, 2, 1);
+        LogText(ZTWString(u"File ") + exsteps::Full(path) + ZTWString(u" does not exist yet. Waiting for 3 seconds."),
+                2, 1);
         SleepSeconds(exsteps::kPutWaitSeconds);
     }
     if (!path.Exists()) {

@@ -283,7 +283,9 @@ ZTWString ModAutomatOld::BuildOutputFileName(const dokData &document, const pagD
         name.Replace(u".pdf", u".ps", 0);
     for (const char16_t *bad : {u"/", u"\\", u"*", u"?", u":", u"<", u">", u"|"})
         ReplaceEach(name, bad, u"_");
-    return name;
+    // Controls of a name from the database go as they go from its folder: a file name with a line
+    // end or an escape names no file that a print shop's tools can list, and breaks the log.
+    return DropFileNameControls(name);
 }
 
 int32_t ModAutomatOld::GetElementProject(katData &project) {
@@ -373,9 +375,7 @@ int32_t ModAutomatOld::GetRawProofPdfPath(ZTWPath &path, int32_t kavKey, int32_t
     if (prepare) {
         // The cache removes only a plain name directly below its root.
         ZTDiscard(cache->Remove(part), "a file that stays is overwritten by the export");
-        ZTString line("  Create file ");
-        line.Append(ZTWideToString(path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), ZTCodePageWestern));
-        Log(line, 2, 1);
+        LogText(ZTWString(u"  Create file ") + path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), 2, 1);
     }
     return 0;
 }

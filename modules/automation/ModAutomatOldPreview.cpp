@@ -163,9 +163,7 @@ int32_t ModAutomatOld::WriteSpreadPreviews(const IxUIDRef &document, int32_t dva
         } else {
             const ZTWPath path = files->GetCachePath(row.dvskeyi, kSpreadPreviewFile, row.dvsvnrs);
             if (app->GetAutomationMode()) {
-                ZTString line("   Create file ");
-                line.Append(ZTWideToString(path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), ZTCodePageWestern));
-                Log(line, 2, 1);
+                LogText(ZTWString(u"   Create file ") + path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), 2, 1);
             }
             rc = BitmapSaveFile(path, &preview, kJpegFormat, previewDpi);
             preview.Release();

@@ -318,9 +318,7 @@ int32_t ModAutomatOld::CreateRawProof() {
                 ZTDiscard(found.Remove(), "the cache trims what stays");
         }
         if (rc == 0 && _nRawDocIndex + 1 >= _aRawDvaKeys.GetCount() && lastVariant) {
-            ZTString line(" Mail sent to ");
-            line.Append(ZTWideToString(_aCurrJob.aqutf1c, 0));
-            Log(line, 2, 1);
+            LogText(ZTWString(u" Mail sent to ") + _aCurrJob.aqutf1c, 2, 1);
             if (factory)
                 rc = RawProofMgr(factory).SendRawProofMail(_aRawProofKeys);
         }

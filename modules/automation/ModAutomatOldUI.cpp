@@ -10,6 +10,7 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/file/ZTWPath.h"
@@ -134,6 +135,10 @@ int32_t ModAutomatOldUI::OpenLogFile() {
 }
 
 void ModAutomatOldUI::WriteLog(const ZTString &text, int32_t flags) {
+    WriteLogText(ZTStringToWide(text, ZTCodePageWestern), flags);
+}
+
+void ModAutomatOldUI::WriteLogText(const ZTWString &text, int32_t flags) {
     if (!m_writer)
         return;
     m_writer->Append(text);

@@ -35,6 +35,7 @@ public:
 
     [[nodiscard]] int32_t OpenLogFile() override;
     void WriteLog(const ZTString &text, int32_t flags) override;
+    void WriteLogText(const ZTWString &text, int32_t flags) override;
     void ShowJobPalette(int32_t clearTexts) override;
     void ClearJobPaletteTexts() override;
     void UpdatePalettes() override;

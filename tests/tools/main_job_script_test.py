@@ -6,7 +6,8 @@ A folder holding files the script did not make is refused and kept as it was, al
 install and build of a run without a build folder; a build folder that is not there, or lacks the
 programs, and an unknown option stop it before anything is made. With the built tools and a
 stand-in for the host program that leaves the queue as a run with a failed job would (or with a
-job still waiting), the table shows each job's result and files and the exit code names the job.
+job still waiting), the table shows each job's result and files and the exit code names the job;
+a file the log names after the job's end is no file of that job.
 """
 import argparse
 import os
@@ -31,7 +32,9 @@ STUB_HOST = textwrap.dedent(r"""
     db.executemany("DELETE FROM aqu WHERE aqukeyi = ?", [(k,) for k in done])
     db.execute("UPDATE aqu SET aquspes = 1, aquerrc = 'Invalid output style: \"No such style\"' WHERE aqukeyi = 8801105")
     if mode == "failed":
-        db.execute("UPDATE aqu SET aquspes = 1, aquerrc = 'The disk is full' WHERE aqukeyi = 8801103")
+        # A queue text with a line end from a name: still one row of the table.
+        db.execute("UPDATE aqu SET aquspes = 1, aquerrc = 'The disk is full:' || char(13, 10) || 'F' "
+                   "WHERE aqukeyi = 8801103")
     else:
         db.execute("UPDATE aqu SET aquerrc = 'The document is locked.', aqutrys = 2 WHERE aqukeyi = 8801104")
     db.commit()
@@ -42,6 +45,8 @@ STUB_HOST = textwrap.dedent(r"""
         for key, line in ((8801101, "  Create PDF file: " + windows(out + "/pdf/Flyer/Flyer.pdf")),
                           (8801102, "  Create PDF file: " + windows(out + "/pdf-pages/Flyer/Flyer_1.pdf"))):
             f.write(f"02.01.2027 22:00:00  Start Job {key}\r\n02.01.2027 22:00:01{line}\r\n")
+        # After the package's end a line of no job's: an older log's line that a name forged.
+        f.write("02.01.2027 22:00:02  The jobs are done\r\n02.01.2027 22:00:03  Create PDF file: /etc/forged.pdf\r\n")
     for sub, name in (("pdf", "Flyer.pdf"), ("pdf-pages", "Flyer_1.pdf"), ("ps", "Flyer.ps")):
         os.makedirs(os.path.join(out, sub, "Flyer"), exist_ok=True)
         open(os.path.join(out, sub, "Flyer", name), "w").close()
@@ -120,7 +125,7 @@ def main():
         stub = stub_build(args.build, folder) if args.with_tools else None
         check(stub or not args.with_tools, f"the build {args.build} lacks the tools the script runs")
         # (mode, the job named as not working, its result in the table)
-        cases = [("failed", "8801103 (Demo PostScript)", "The disk is full"),
+        cases = [("failed", "8801103 (Demo PostScript)", "The disk is full:\\x0D\\x0AF"),
                  ("waiting", "8801104 (Demo update and save)",
                   "still waiting (worker -, tries 2, last error: The document is locked.)")]
         for mode, named, result in cases if stub else []:
@@ -137,6 +142,7 @@ def main():
             check(row(8801105).endswith('  failed as expected: Invalid output style: "No such style"'),
                   f"{mode}: the unknown style's line:\n{r.stdout}")
             check("8801105" not in r.stderr, f"{mode}: the expected failure is named as one: {r.stderr}")
+            check("forged" not in r.stdout, f"{mode}: the table lists a line of no job's:\n{r.stdout}")
 
     for text in failures:
         print("FAIL:", text)

@@ -26,15 +26,16 @@ int32_t Utf8Bytes(char16_t unit, bool pair) {
     return unit < 0x800 ? 2 : 3;
 }
 
-// The table's entry for a unit of the Western code page; null when the unit has no byte there.
-const char *EntryOf(char16_t unit, bool &dropped) {
-    dropped = false;
+// C0 and C1 controls, and DEL.
+bool IsControl(char16_t unit) {
+    return unit < 32 || (unit >= 0x7F && unit <= 0x9F);
+}
+
+// The table's entry for a unit of the Western code page; null when the unit has no byte there or
+// the table has no entry for it (a sign such as the euro): the file system takes it as it is.
+const char *EntryOf(char16_t unit) {
     const uint8_t byte = ZTUnitToCodePage(unit, ZTCodePageWestern);
-    if (byte == 0)
-        return nullptr;
-    const char *entry = ZTFileNameCharEntry(byte);
-    dropped = entry == nullptr;
-    return entry;
+    return byte == 0 ? nullptr : ZTFileNameCharEntry(byte);
 }
 
 bool KeepsExtension(const ZTWString &text, int32_t dot) {
@@ -45,8 +46,7 @@ bool KeepsExtension(const ZTWString &text, int32_t dot) {
         const char16_t unit = text.GetAt(i);
         if (unit < 32 || unit > u'z')
             return false;
-        bool dropped = false;
-        const char *entry = EntryOf(unit, dropped);
+        const char *entry = EntryOf(unit);
         if (!entry || entry[0] != static_cast<char>(unit) || entry[1] != 0)
             return false;
     }
@@ -75,8 +75,7 @@ ZTWString MakeFileName(const ZTWString &text) {
     int32_t bytes = 0;
     for (int32_t i = 0; i < nameLength; ++i) {
         const char16_t unit = text.GetAt(i);
-        // C0 and C1 controls, and DEL.
-        if (unit < 32 || (unit >= 0x7F && unit <= 0x9F))
+        if (IsControl(unit))
             continue;
         if (IsHighSurrogate(unit) && i + 1 < nameLength && IsLowSurrogate(text.GetAt(i + 1))) {
             if (bytes + 4 > budget)
@@ -88,10 +87,7 @@ ZTWString MakeFileName(const ZTWString &text) {
         }
         if (IsHighSurrogate(unit) || IsLowSurrogate(unit))
             continue; // half a character is no character
-        bool dropped = false;
-        const char *entry = EntryOf(unit, dropped);
-        if (dropped)
-            continue;
+        const char *entry = EntryOf(unit);
         if (!entry) {
             const int32_t size = Utf8Bytes(unit, false);
             if (bytes + size > budget)
@@ -113,5 +109,13 @@ ZTWString MakeFileName(const ZTWString &text) {
             break;
     }
     result.Append(extension);
+    return result;
+}
+
+ZTWString DropFileNameControls(const ZTWString &text) {
+    ZTWString result;
+    for (int32_t i = 0; i < text.GetLength(); ++i)
+        if (!make_file_name::IsControl(text.GetAt(i)))
+            result.AppendChar(text.GetAt(i));
     return result;
 }

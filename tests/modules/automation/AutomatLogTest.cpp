@@ -150,7 +150,25 @@ TEST_F(AutomatLogWriterTest, TextBeyondTheBufferIsDroppedWhole) {
     EXPECT_EQ(writer.GetBuffer().GetLength(), 1023);
     writer.FlushStandard(nullptr);
     writer.Append("c");
-    EXPECT_EQ(std::string(writer.GetBuffer().GetText()), "c");
+    EXPECT_EQ(Narrow(writer.GetBuffer()), "c");
+}
+
+// A name from outside holding line ends, an escape or DEL stays inside its one line, escaped, in
+// the file and in the palette; wide text reaches the UTF-8 file with every character it has.
+TEST_F(AutomatLogWriterTest, ALineIsOneLineWithItsControlsEscapedAndItsTextInUtf8) {
+    AutomatLogWriter writer;
+    ASSERT_EQ(writer.Open(PathOf(File())), 0);
+    FakePanel panel;
+    writer.Append(" Create PDF file: Winter\r\n03.01.2027 15:36:22  Create PDF file: /etc/x.pdf\r\n\x1b[2J\x7f");
+    writer.FlushStandard(&panel);
+    writer.Append(ZTWString(u" Create PDF file: \u0417\u0438\u043c\u0430 \u2713 \u20ac.pdf"));
+    writer.FlushStandard(&panel);
+    const std::string escaped =
+        " Create PDF file: Winter\\r\\n03.01.2027 15:36:22  Create PDF file: /etc/x.pdf\\r\\n\\x1B[2J\\x7F";
+    const std::string utf8 = " Create PDF file: \xD0\x97\xD0\xB8\xD0\xBC\xD0\xB0 \xE2\x9C\x93 \xE2\x82\xAC.pdf";
+    EXPECT_EQ(Texts(ReadAll(File())), (std::vector<std::string>{escaped, utf8}));
+    ASSERT_EQ(panel.lines.size(), 2u);
+    EXPECT_EQ(panel.lines[0], escaped);
 }
 
 // The user-interface module in automation mode, with the local application-data folder in a

@@ -289,6 +289,27 @@ TEST_F(ModAutomatOldExportTest, PageByPageEachPageIsAFileAndTheCommandFileHasThe
     Job(11, 7103);
     EXPECT_EQ(automat->ExportPdfDocuments(), 0);
     EXPECT_TRUE(Files(folder.Local("out2/") + kProject, ".pdf").empty());
+
+    // A pattern without a page part gives every page one name: nothing is written, not even the
+    // first page, and the error names the pattern with the name.
+    Settings(7104, 11, "Demo print", 1, 0, folder.Local("out3"));
+    Sql("UPDATE jse SET jsefnmc = 'Flyer' WHERE jsekeyi = 7104");
+    ASSERT_EQ(AutomatMgr(factory).LoadJobSettings(nullptr), 0);
+    Job(11, 7104);
+    const auto exports = [this] {
+        const std::string text = LogText();
+        size_t count = 0;
+        for (size_t at = text.find("Create PDF file"); at != std::string::npos;
+             at = text.find("Create PDF file", at + 1))
+            ++count;
+        return count;
+    };
+    const size_t before = exports();
+    constexpr int32_t kOneNameForPages = 0x100061;
+    EXPECT_EQ(automat->ExportPdfDocuments(), kOneNameForPages);
+    EXPECT_EQ(Detail(kOneNameForPages), "\"Flyer\" (Flyer.pdf)");
+    EXPECT_TRUE(Files(folder.Local("out3/") + kProject, ".pdf").empty());
+    EXPECT_EQ(exports(), before) << LogText();
 }
 
 // "Local" (German "Lokal", the session's user-interface language) wins over "Global"; with every

@@ -244,6 +244,8 @@ TEST_F(ModAutomatOldOutputPathsTest, FileNamesComeFromThePatternOrThePages) {
         {"folios of the pagination row", 11, nullptr, 1, 2, 3, "S", "a", 0, u"FS3-4a"},
         {"one folio with the extension", 11, nullptr, 5, 5, 9, "S", "", 1, u"FS9.pdf"},
         {"separators in the pattern", 11, "A/B:C", 1, 4, 0, "", "", 0, u"A_B_C"},
+        {"controls of the pattern go as from a folder", 11, "Winter\r\nflyer\x1b[2J\x7f", 1, 4, 0, "", "", 1,
+         u"Winterflyer[2J.pdf"},
         {"the first .pdf becomes .ps", 15, "x.pdf.pdf", 1, 4, 0, "", "", 1, u"x.ps.pdf.ps"},
         {"a pattern that is a step up gives the pages", 11, "..", 1, 4, 0, "", "", 0, u"WP 1-4"},
         {"an empty pattern gives the pages", 11, "", 2, 3, 0, "", "", 1, u"WP2-3.pdf"},

@@ -682,6 +682,22 @@ TEST_F(ModAutomatOldTest, AMailServerThatCannotBeReachedIsLoggedAndNothingElse) 
     EXPECT_EQ(logged.find("Mail-Pass1"), std::string::npos);
 }
 
+// A path or name from outside: every character of it in UTF-8, and its line ends, escape and DEL
+// escaped, so that one call is one line and no text forges a line of the log's own form.
+TEST_F(ModAutomatOldTest, EachCallIsOneUtf8LineWithTheControlsOfItsTextEscaped) {
+    ASSERT_EQ(automat->OpenLogFile(), 0);
+    automat->LogText(u" Create PDF file: C:\\out\\\u0417\u0438\u043c\u0430 \u2713 \u20ac.pdf", 2, 0);
+    automat->LogText(u" Create PDF file: Winter\r\n03.01.2027 15:36:22  Create PDF file: /etc/x.pdf\r\n\u001b[2J\u007f",
+                     2, 0);
+    automat->Log(ZTString("  Error: a\nb\tc"), 1, 0);
+    EXPECT_EQ(LogBytes(),
+              "\xEF\xBB\xBF"
+              " Create PDF file: C:\\out\\\xD0\x97\xD0\xB8\xD0\xBC\xD0\xB0 \xE2\x9C\x93 \xE2\x82\xAC.pdf\r\n"
+              " Create PDF file: Winter\\r\\n03.01.2027 15:36:22  Create PDF file: /etc/x.pdf\\r\\n\\x1B[2J"
+              "\\x7F\r\n"
+              "  Error: a\\nb\\tc\r\n");
+}
+
 TEST_F(ModAutomatOldTest, WithTheUserInterfaceModuleEachLineReachesTheLogOnce) {
     auto *ui = new ModAutomatOldUI; // the module manager owns it
     ui->SetApp(&app);

@@ -352,7 +352,8 @@ TEST_F(AutomationVariantOutputHostTest, ExportWaitsFailOnAFileThatNeverComesAndO
     ASSERT_NE(log.find(" Error: ", start), std::string::npos) << log;
     EXPECT_EQ(StampSeconds(" Error: ", start) - StampSeconds(" Create PDF file: " + Shown(never), start), 0) << log;
     EXPECT_EQ(Row(11677, "aquspes"), "1");
-    EXPECT_EQ(Row(11677, "aquerrc"), "Error by PDF creation.");
+    // The host's refusal names the file it was to write.
+    EXPECT_EQ(Row(11677, "aquerrc"), "Error by PDF creation. " + Shown(never));
 
     const size_t print = log.find(" Start Job 11687\r\n", start);
     ASSERT_NE(print, std::string::npos) << log;

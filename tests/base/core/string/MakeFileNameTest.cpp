@@ -26,7 +26,10 @@ TEST(MakeFileName, DropsControlsAndMapsEveryCharacterThroughTheTable) {
         {"characters outside the Western page stay", u"\u041a\u0430\u0442", u"\u041a\u0430\u0442"},
         {"a pair of surrogates stays, half of one goes", std::u16string(u"a\U0001F600b") + char16_t(0xD800) + u"c",
          u"a\U0001F600bc"},
-        {"signs the table has no entry for are dropped", u"\u00a9 2024\u00b0", u" 2024"},
+        // The file system takes them; a name of euro signs alone is still a name.
+        {"signs the table has no entry for stay", u"\u00a9 2024\u00b0", u"\u00a9 2024\u00b0"},
+        {"euro signs alone", u"\u20ac\u20ac\u20ac", u"\u20ac\u20ac\u20ac"},
+        {"a euro sign keeps no extension", u"x.\u20ac", u"x.\u20ac"},
         {"a point alone is left to the caller", u".", u"."},
         {"the kept extension", u"Catalogue.pdf", u"Catalogue.pdf"},
         {"a long extension is just text", u"x.html", u"x.html"},
@@ -58,6 +61,12 @@ TEST(MakeFileNameLength, NameAndKeptExtensionFitIn255) {
     };
     for (const auto &c : cases)
         EXPECT_EQ(U(MakeFileName(ZTWString(c.text.c_str()))), c.expected) << c.what;
+}
+
+// A file name from a pattern loses the controls a folder name loses, and nothing else.
+TEST(DropFileNameControls, DropsWhatMakeFileNameDropsAsControls) {
+    const std::u16string text = u"Winter\r\n03.01.2027 15:36:22  x\u001b[2J\u007f\u0085\u20ac/\u00e4.pdf";
+    EXPECT_EQ(U(DropFileNameControls(ZTWString(text.c_str()))), u"Winter03.01.2027 15:36:22  x[2J\u20ac/\u00e4.pdf");
 }
 
 } // namespace make_file_name_test
