@@ -76,10 +76,10 @@ TEXT_ARRAY = re.compile(r"^(?:k\w*|[a-z]\w*)(?:Texts|Titles|Tips|Labels|TextIds)
 # A field of a table row that holds a text id, beside the names TEXT_NAME takes.
 TEXT_FIELD = {"text", "title", "tooltip", "tip", "caption", "singular", "plural"}
 # A helper that builds a text id from its arguments: "constexpr int32_t Tip(int32_t n) { return (6 << 16) | n; }".
-HELPER = re.compile(r"(?:^|[;{}])\s*(?:(?:static|inline|constexpr)\s+)+(?:std::)?(?:u?int32_t|int)\s+(\w+)\s*\(([^()]*)\)"
+HELPER = re.compile(r"\b(?:constexpr|inline)\s+(?:(?:static|inline|constexpr)\s+)*(?:std::)?(?:u?int32_t|int)\s+(\w+)\s*\(([^()]*)\)"
                     r"\s*(?:noexcept\s*)?\{\s*return\s+([^;{}]+);\s*\}", re.M)
 # A helper named for what it builds: a call of it anywhere shows the id it gives.
-TEXT_HELPER = re.compile(r"^(?:Text|Tip|Label|Title|Caption|TextId)$")
+TEXT_HELPER_CALL = re.compile(r"\b(?:Text|Tip|Label|Title|Caption|TextId)\s*\(")
 
 CONSTANT = re.compile(
     r"(?:^|[;{}])\s*(?:(?:static|inline|constexpr|const)\s+)+(?:std::)?(?:u?int32_t|int|unsigned|long)\s+"
@@ -210,14 +210,15 @@ class Source:
                     self.constants.setdefault(one.group(1), expr)
                     self.definitions.append((one.group(1), expr, m.start(1) + offset + len(piece) - len(piece.lstrip())))
         self.helpers = {}  # name -> (parameter names, returned expression)
-        for m in HELPER.finditer(self.mask):
+        for m in HELPER.finditer(self.mask) if "return" in self.mask else ():
             params = [re.findall(r"\w+", p.split("=")[0])[-1:] for _, p in split_top(m.group(2), 0, len(m.group(2)))]
             if params and all(params):
                 self.helpers.setdefault(m.group(1), ([p[0] for p in params], m.group(3).strip()))
         self.structs = {}  # struct name -> the places of its text fields
-        for m in STRUCT.finditer(self.mask):
+        for m in STRUCT.finditer(self.mask) if "struct" in self.mask else ():
             self.structs.setdefault(m.group(1), text_fields(m.group(2)))
-        self.aliases = {m.group(1): m.group(2).split("::")[-1] for m in USING.finditer(self.mask)}
+        self.aliases = {m.group(1): m.group(2).split("::")[-1]
+                        for m in (USING.finditer(self.mask) if "using" in self.mask else ())}
 
 
 class Tree:
@@ -448,11 +449,15 @@ def uses(tree, source):
                 found.append((offset + len(expr) - len(expr.lstrip()), v))
 
     # A helper named for the text id it builds, wherever it is called ("Tip(917)", "ppr::Text(6, 1948)").
-    for m in re.finditer(r"(?<![\w.])(?:\w+::)*(\w+)\s*\(", mask):
-        if TEXT_HELPER.match(m.group(1)) and tree.helper(source, m.group(1)):
-            end = closing(mask, m.end() - 1)
-            if end > 0:
-                take(m.start(), mask[m.start():end + 1])
+    for m in TEXT_HELPER_CALL.finditer(mask):
+        name = mask[m.start():m.end() - 1].strip()
+        before = re.search(r"(?:\w+::)*$", mask[max(0, m.start() - 80):m.start()])
+        start = m.start() - len(before.group(0))
+        if (start and mask[start - 1] in "._>") or not tree.helper(source, name):
+            continue
+        end = closing(mask, m.end() - 1)
+        if end > 0:
+            take(start, mask[start:end + 1])
     for m in TABLE.finditer(mask):
         kind, body, name, bounds = (m.group(1) or "").split("::")[-1], m.group(2), m.group(3), m.group(4)
         start = m.end() - 1
@@ -475,7 +480,7 @@ def uses(tree, source):
                 take(offset, expr)
     # A table of kinds whose every kind is a text id ("enum { ModeNew = 0x601F9, ... }"): the code
     # shows the text of the kind it holds at run time.
-    for m in ENUM.finditer(mask):
+    for m in ENUM.finditer(mask) if "enum" in mask else ():
         kinds = []
         for offset, piece in split_top(mask, m.start(1), m.end(1)):
             value = tree.value(source, piece.split("=", 1)[1]) if "=" in piece else None
