@@ -11,11 +11,12 @@ outside comments and string literals, an id counts as shown where it reaches a t
   "titleId", "singularTextId", ... ; from a header for every file, from a source file for that
   file), with as many arguments as the declaration takes;
 - a constant named for its text ("kTitleTextId", "kTextDuplicateTitle", "kAskContinue");
-- a row of a table whose struct ("struct Label { int32_t id, textId; }"; of the file, of a header,
-  or by another name through "using") names a field as a text id, a tooltip, a caption, a count text ("singular", "plural"), or a
-  single row of one ("constexpr PictureButton kSwitch = {...}");
-- a cell of an array named for its texts, of any element type and bounds ("kCreateTexts[]", "kLabels[][2]",
-  "std::pair<int32_t, int32_t> kGeneralLabels[]", a local "titles[][2]");
+- a row of a table whose struct ("struct Label { int32_t id, textId; }"; of the file, of a
+  header, or by another name through "using") names a field as a text id, a tooltip, a caption
+  or a count text ("singular", "plural"), or a single row of one ("constexpr PictureButton
+  kSwitch = {...}");
+- a cell of an array named for its texts, of any element type and bounds ("kCreateTexts[]",
+  "kLabels[][2]", "std::pair<int32_t, int32_t> kGeneralLabels[]", a local "titles[][2]");
 - a call of a helper named for the id it builds ("Tip(917)", "ppr::Text(6, 1948)": a constexpr
   function that returns its arguments made into an id), wherever it is called;
 - each kind of a table of kinds whose every kind is a text id ("enum { ModeNew = 0x601F9, ... }"):
