@@ -11,11 +11,25 @@ outside comments and string literals, an id counts as shown where it reaches a t
   "titleId", "singularTextId", ... ; from a header for every file, from a source file for that
   file), with as many arguments as the declaration takes;
 - a constant named for its text ("kTitleTextId", "kTextDuplicateTitle", "kAskContinue");
-- a row of a table whose struct names a field as a text id ("struct Label { int32_t id, textId; }"),
-  or an int32_t array named for its texts ("kCreateTexts[]", "kTitles[]");
-where the argument or row is a literal, "(block << 16) | id", a named constant of one (resolved
-in the file, its header and the headers it includes, else by a name that only one value has),
-or a choice "c ? a : b" of them. The check then wants the id in a loaded resource of data/text.
+- a row of a table whose struct ("struct Label { int32_t id, textId; }"; of the file, of a
+  header, or by another name through "using") names a field as a text id, a tooltip, a caption
+  or a count text ("singular", "plural"), or a single row of one ("constexpr PictureButton
+  kSwitch = {...}");
+- a cell of an array named for its texts, of any element type and bounds ("kCreateTexts[]",
+  "kLabels[][2]", "std::pair<int32_t, int32_t> kGeneralLabels[]", a local "titles[][2]");
+- a call of a helper named for the id it builds ("Tip(917)", "ppr::Text(6, 1948)": a constexpr
+  function that returns its arguments made into an id), wherever it is called;
+- each kind of a table of kinds whose every kind is a text id ("enum { ModeNew = 0x601F9, ... }"):
+  the code shows the text of the kind it holds at run time;
+- the id of a look-up that carries a built-in English text ("TextOr(int32_t id, const char16_t
+  *fallback)"): the resources hold it, so that the English never shows;
+- the TEXT, SHOW/HIDE or A/B of a menu, toggle or submenu row of a module.list, in the block the
+  menu receiver names (app/core/AppMenuEventReceiver.h, kTextBlock);
+where the argument or row is a literal (hex or decimal), "(block << 16) | id", a base and an
+offset ("kLabels | 978", "kBase + 3"), a helper's call, a named constant of one (resolved in the
+file, its header and the headers it includes, else by a name that only one value has), or a
+choice "c ? a : b" of them. The check then wants the id in a loaded resource of data/text. The
+view files (data/views) carry their texts in quotes, never as ids, and have nothing to check.
 
 Result codes are shown by the error handler through the same look-up; their texts are checked
 with their names by scripts/check-result-codes.py.
@@ -49,18 +63,24 @@ WITHOUT_TEXT = {
     # The third notice line of the free-text rules palette: the resources hold no text of it, and
     # the line stays empty.
     0x82003D: "the free-text rules palette's third notice line is empty",
-    # The component history's OK and Cancel: no text of these ids is given for the system.
-    0xA80002: "no text given for the component history's OK button",
-    0xA80003: "no text given for the component history's Cancel button",
 }
 
 # A parameter or field that holds a text id.
 TEXT_NAME = re.compile(r"^(?:\w*[tT]ext[iI]d|\w*[tT]itle[iI]d|\w*[tT]ip[iI]d|\w*[lL]abel[iI]d|\w*[mM]essage[iI]d"
                        r"|textCode|titleCode)$")
+# The parameter of a look-up's built-in English text.
+FALLBACK_NAMES = {"fallback", "english"}
 # A constant named for the text it holds ("kTitleTextId", "kTextDuplicateTitle", "kAskContinue").
 TEXT_CONSTANT = re.compile(r"^k(?:\w*(?:Text|Title|Tip|Label|Caption|Question|Message)(?:Id|Code)?|(?:Text|Title|Ask|Tip)[A-Z]\w*)$")
-# An int32_t array that lists texts.
-TEXT_ARRAY = re.compile(r"^k\w*(?:Texts|Titles|Tips|Labels|TextIds)$")
+# An array that lists texts ("kStepTexts[]", "titles[][2]"): every cell that is a text id counts.
+TEXT_ARRAY = re.compile(r"^(?:k\w*|[a-z]\w*)(?:Texts|Titles|Tips|Labels|TextIds)$|^(?:texts|titles|tips|labels)$")
+# A field of a table row that holds a text id, beside the names TEXT_NAME takes.
+TEXT_FIELD = {"text", "title", "tooltip", "tip", "caption", "singular", "plural"}
+# A helper that builds a text id from its arguments: "constexpr int32_t Tip(int32_t n) { return (6 << 16) | n; }".
+HELPER = re.compile(r"\b(?:constexpr|inline)\s+(?:(?:static|inline|constexpr)\s+)*(?:std::)?(?:u?int32_t|int)\s+(\w+)\s*\(([^()]*)\)"
+                    r"\s*(?:noexcept\s*)?\{\s*return\s+([^;{}]+);\s*\}", re.M)
+# A helper named for what it builds: a call of it anywhere shows the id it gives.
+TEXT_HELPER_CALL = re.compile(r"\b(?:Text|Tip|Label|Title|Caption|TextId)\s*\(")
 
 CONSTANT = re.compile(
     r"(?:^|[;{}])\s*(?:(?:static|inline|constexpr|const)\s+)+(?:std::)?(?:u?int32_t|int|unsigned|long)\s+"
@@ -68,9 +88,17 @@ CONSTANT = re.compile(
 ONE_CONSTANT = re.compile(r"(\w+)\s*(?:=\s*([^,;{}]+)|\{([^{};]*)\})")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 DECLARATION = re.compile(r"\b(~?\w+)\s*\(([^()]*)\)\s*(?:const\s*)?(?:override\s*)?(?:noexcept\s*)?(?:[;{:]|=\s*0|->)")
-STRUCT = re.compile(r"\bstruct\s+(\w+)\s*\{([^{}]*)\}\s*;")
-FIELD = re.compile(r"(?:const\s+)?(?:std::)?(?:u?int32_t|int)\s+([\w\s,]+);")
-TABLE = re.compile(r"\b(?:static\s+)?(?:constexpr\s+|const\s+)+(?:std::)?(\w+(?:::\w+)*)\s+(\w+)\s*\[[^\]]*\]\s*=\s*\{")
+STRUCT = re.compile(r"\bstruct\s+(\w+)\s*(?::[^{};]*)?\{([^{}]*)\}\s*;")
+USING = re.compile(r"\busing\s+(\w+)\s*=\s*(?:typename\s+)?([\w:]+)\s*;")
+# A table: a named or unnamed struct type, or any other, then the name, its bounds (none for one row).
+TABLE = re.compile(r"\b(?:static\s+)?(?:constexpr\s+|const\s+)+(?:(?:std::)?(\w+(?:::\w+)*)\s*(?:<[^<>;{}]*>)?|struct\s*\{([^{}]*)\})"
+                   r"\s*(\w+)\s*((?:\[[^\]]*\]\s*)*)=\s*\{")
+ENUM = re.compile(r"\benum\b(?:\s+class|\s+struct)?(?:\s+\w+)?\s*(?::\s*[\w:]+)?\s*\{([^{}]*)\}")
+RESULT_BLOCKS = rc.result_blocks()
+# The application menu: its rows in the module.list files, their texts in the block the menu
+# receiver names.
+MENU_RECEIVER = "app/core/AppMenuEventReceiver.h"
+MENU_TEXT_COLUMN = {"menu": 5, "toggle": 5, "submenu": 4}
 IDENT = re.compile(r"(?<![\w.])[A-Za-z_]\w*(?:::[A-Za-z_]\w*)*")
 
 
@@ -153,6 +181,19 @@ class Resources:
         return ids
 
 
+def text_fields(body):
+    """The places of the fields named for a text id among the fields of a struct body."""
+    order = []
+    for statement in body.split(";"):
+        statement = re.sub(r"\b(?:public|private|protected)\s*:", " ", statement).strip()
+        if not statement or "(" in statement or statement.startswith(("using ", "static ", "enum ")):
+            continue
+        for _, piece in split_top(statement, 0, len(statement)):
+            words = re.findall(r"\w+", re.split(r"=|\{|\[|(?<!:):(?!:)", piece)[0])
+            order.append(words[-1] if words else "")
+    return [i for i, n in enumerate(order) if TEXT_NAME.match(n) or n in TEXT_FIELD]
+
+
 class Source:
     def __init__(self, root, path):
         self.path = path
@@ -160,14 +201,25 @@ class Source:
             self.text = f.read()
         self.mask = rc.mask_of(path, self.text)
         self.includes = INCLUDE.findall(self.text)
-        self.constants = {}  # name -> expression
-        self.defined_at = {}  # name -> offset of its definition
+        self.constants = {}  # name -> expression of its first definition
+        self.definitions = []  # (name, expression, offset) of every definition
         for m in CONSTANT.finditer(self.mask):
             for offset, piece in split_top(m.group(1), 0, len(m.group(1))):
                 one = ONE_CONSTANT.match(piece.strip())
-                if one and one.group(1) not in self.constants:
-                    self.constants[one.group(1)] = (one.group(2) or one.group(3) or "").strip()
-                    self.defined_at[one.group(1)] = m.start(1) + offset + len(piece) - len(piece.lstrip())
+                if one:
+                    expr = (one.group(2) or one.group(3) or "").strip()
+                    self.constants.setdefault(one.group(1), expr)
+                    self.definitions.append((one.group(1), expr, m.start(1) + offset + len(piece) - len(piece.lstrip())))
+        self.helpers = {}  # name -> (parameter names, returned expression)
+        for m in HELPER.finditer(self.mask) if "return" in self.mask else ():
+            params = [re.findall(r"\w+", p.split("=")[0])[-1:] for _, p in split_top(m.group(2), 0, len(m.group(2)))]
+            if params and all(params):
+                self.helpers.setdefault(m.group(1), ([p[0] for p in params], m.group(3).strip()))
+        self.structs = {}  # struct name -> the places of its text fields
+        for m in STRUCT.finditer(self.mask) if "struct" in self.mask else ():
+            self.structs.setdefault(m.group(1), text_fields(m.group(2)))
+        self.aliases = {m.group(1): m.group(2).split("::")[-1]
+                        for m in (USING.finditer(self.mask) if "using" in self.mask else ())}
 
 
 class Tree:
@@ -178,6 +230,17 @@ class Tree:
         for s in self.sources.values():
             for name, expr in s.constants.items():
                 self.by_name.setdefault(name, set()).add((s.path, expr))
+        self.helpers = {}  # helper name -> {(file, parameters, expression)}
+        self.structs = {}  # struct name -> {tuple of its text fields' places}
+        for s in self.sources.values():
+            for name, (params, expr) in s.helpers.items():
+                self.helpers.setdefault(name, set()).add((s.path, tuple(params), expr))
+            for name, places in s.structs.items():
+                self.structs.setdefault(name, set()).add(tuple(places))
+        self.aliases = {}  # alias name -> {the type names it stands for}
+        for s in self.sources.values():
+            for name, target in s.aliases.items():
+                self.aliases.setdefault(name, set()).add(target)
         self.memo = {}
         self.unique_memo = {}
         self.global_sinks = {k: set(v) for k, v in LOOKUPS.items()}
@@ -191,6 +254,61 @@ class Tree:
         """The files whose constants the source sees first: itself, its header, its includes."""
         stem = os.path.splitext(source.path)[0]
         return [source.path, stem + ".h"] + source.includes
+
+    def helper(self, source, name):
+        """(file, parameters, expression) of the helper the source calls by that name, or None."""
+        for path in self.near(source):
+            s = self.sources.get(path)
+            if s and name in s.helpers:
+                return (path, tuple(s.helpers[name][0]), s.helpers[name][1])
+        found = self.helpers.get(name, ())
+        return next(iter(found)) if len(found) == 1 else None
+
+    def text_fields(self, source, kind):
+        """The places of the text fields of a struct the source names, or None when unknown."""
+        for _ in range(4):
+            for path in self.near(source):
+                s = self.sources.get(path)
+                if s and kind in s.structs:
+                    return s.structs[kind]
+            found = self.structs.get(kind, ())
+            if len(found) == 1:
+                return list(next(iter(found)))
+            # "using Button = PaletteButton;": the struct of the other name.
+            targets = {t for t in self.aliases.get(kind, ()) if t != kind}
+            if len(targets) != 1:
+                return None
+            kind = targets.pop()
+        return None
+
+    def expand(self, source, expr, depth):
+        """The expression with each helper call replaced by the value it returns; KeyError when
+        a call's arguments do not resolve."""
+        out, at = [], 0
+        for m in re.finditer(r"(?<![\w.])((?:\w+::)*)(\w+)\s*\(", expr):
+            if m.start() < at:
+                continue
+            found = self.helper(source, m.group(2))
+            if not found:
+                continue
+            end = closing(expr, m.end() - 1)
+            if end < 0:
+                raise KeyError(m.group(2))
+            path, params, body = found
+            args = [a for _, a in split_top(expr, m.end(), end)]
+            if len(args) != len(params):
+                raise KeyError(m.group(2))
+            values = [self.value(source, a, depth + 1) for a in args]
+            if None in values:
+                raise KeyError(m.group(2))
+            for name, v in zip(params, values):
+                body = re.sub(r"(?<![\w.])%s(?!\w)" % re.escape(name), str(v), body)
+            v = self.value(self.sources[path], body, depth + 1)
+            if v is None:
+                raise KeyError(m.group(2))
+            out.append(expr[at:m.start()] + str(v))
+            at = end + 1
+        return "".join(out) + expr[at:]
 
     def value(self, source, expr, depth=0):
         expr = expr.strip()
@@ -223,6 +341,7 @@ class Tree:
             return str(v)
 
         try:
+            expr = self.expand(source, expr, depth) if "(" in expr else expr
             python = re.sub(r"(0[xX][0-9A-Fa-f]+|\d+)[uUlL]+", r"\1", IDENT.sub(resolve, expr.replace("'", "")))
             python = re.sub(r"(?<![\w.])(0[0-7]+)(?![\w.xX])", lambda m: str(int(m.group(1), 8)), python)
             return evaluate(ast.parse(python, mode="eval").body)
@@ -288,8 +407,12 @@ def declared_sinks(mask):
             words = re.findall(r"\w+", head)
             names.append(words[-1] if len(words) >= 2 else "")
         required = sum(1 for p in params if "=" not in p)
+        # A look-up with a built-in English text beside the id ("TextOr(int32_t id, const char16_t
+        # *fallback)"): the resources must hold the id, so that the English never shows.
+        fallback = any("char16_t" in p and n in FALLBACK_NAMES for p, n in zip(params, names))
         for index, name in enumerate(names):
-            if TEXT_NAME.match(name):
+            if TEXT_NAME.match(name) or (fallback and name in ("id", "code", "text") and
+                                         re.search(r"\b(?:u?int32_t|int)\b", params[index])):
                 for count in range(max(required, index + 1), len(params) + 1):
                     yield m.group(1), count, index
 
@@ -315,42 +438,68 @@ def uses(tree, source):
             for v in tree.choices(source, expr):
                 if is_text_id(v):
                     found.append((offset + len(expr) - len(expr.lstrip()), v))
-    for name, offset in source.defined_at.items():
+    for name, expr, offset in source.definitions:
         if TEXT_CONSTANT.match(name):
-            v = tree.value(source, source.constants[name])
+            v = tree.value(source, expr)
             if is_text_id(v):
                 found.append((offset, v))
-    fields = {}
-    for m in STRUCT.finditer(mask):
-        order = []
-        for f in FIELD.finditer(m.group(2)):
-            order.extend(n.strip() for n in f.group(1).split(","))
-        fields[m.group(1)] = [i for i, n in enumerate(order) if TEXT_NAME.match(n) or n in ("text", "title")]
+
+    def take(offset, expr):
+        for v in tree.choices(source, expr):
+            if is_text_id(v):
+                found.append((offset + len(expr) - len(expr.lstrip()), v))
+
+    # A helper named for the text id it builds, wherever it is called ("Tip(917)", "ppr::Text(6, 1948)").
+    for m in TEXT_HELPER_CALL.finditer(mask):
+        name = mask[m.start():m.end() - 1].strip()
+        before = re.search(r"(?:\w+::)*$", mask[max(0, m.start() - 80):m.start()])
+        start = m.start() - len(before.group(0))
+        if (start and mask[start - 1] in "._>") or not tree.helper(source, name):
+            continue
+        end = closing(mask, m.end() - 1)
+        if end > 0:
+            take(start, mask[start:end + 1])
     for m in TABLE.finditer(mask):
-        kind, name = m.group(1).split("::")[-1], m.group(2)
+        kind, body, name, bounds = (m.group(1) or "").split("::")[-1], m.group(2), m.group(3), m.group(4)
         start = m.end() - 1
         end = closing(mask, start)
         if end < 0:
             continue
-        if kind in fields and fields[kind]:
-            for row_offset, row in split_top(mask, start + 1, end):
-                r = row.strip()
-                if not r.startswith("{"):
+        places = text_fields(body) if body is not None else tree.text_fields(source, kind)
+        if places:
+            rows = split_top(mask, start + 1, end) if bounds.strip() else [(start, mask[start:end + 1])]
+            for row_offset, row in rows:
+                if not row.strip().startswith("{"):
                     continue
                 inner = row_offset + row.index("{")
                 cells = split_top(mask, inner + 1, closing(mask, inner))
-                for index in fields[kind]:
+                for index in places:
                     if index < len(cells):
-                        offset, expr = cells[index]
-                        for v in tree.choices(source, expr):
-                            if is_text_id(v):
-                                found.append((offset + len(expr) - len(expr.lstrip()), v))
-        elif kind in ("int32_t", "int") and TEXT_ARRAY.match(name):
-            for offset, expr in split_top(mask, start + 1, end):
-                for v in tree.choices(source, expr):
-                    if is_text_id(v):
-                        found.append((offset + len(expr) - len(expr.lstrip()), v))
+                        take(*cells[index])
+        elif TEXT_ARRAY.match(name):
+            for offset, expr in leaves(mask, start, end):
+                take(offset, expr)
+    # A table of kinds whose every kind is a text id ("enum { ModeNew = 0x601F9, ... }"): the code
+    # shows the text of the kind it holds at run time.
+    for m in ENUM.finditer(mask) if "enum" in mask else ():
+        kinds = []
+        for offset, piece in split_top(mask, m.start(1), m.end(1)):
+            value = tree.value(source, piece.split("=", 1)[1]) if "=" in piece else None
+            kinds.append((offset + len(piece) - len(piece.lstrip()), value))
+        if len(kinds) >= 2 and all(is_text_id(v) and v >> 16 not in RESULT_BLOCKS for _, v in kinds):
+            found.extend(kinds)
     return found
+
+
+def leaves(mask, start, end):
+    """(offset, expression) of every cell of a braced list, nested lists opened."""
+    for offset, expr in split_top(mask, start + 1, end):
+        inner = expr.strip()
+        if inner.startswith("{"):
+            at = offset + expr.index("{")
+            yield from leaves(mask, at, closing(mask, at))
+        else:
+            yield offset, expr
 
 
 def check_tree(root, without_text=None):
@@ -373,7 +522,36 @@ def check_tree(root, without_text=None):
             where = resources.unloaded.get(value)
             why = f"only in {where}, which the text handler does not load" if where else "not in data/text"
             problems.append(f"{path}:{line}: text id {value:#x} (block {value >> 16}, text {value & 0xFFFF}) {why}")
+    for path, line, value in menu_texts(root, tree):
+        if value not in resources.ids and value not in without_text:
+            where = resources.unloaded.get(value)
+            why = f"only in {where}, which the text handler does not load" if where else "not in data/text"
+            problems.append(f"{path}:{line}: menu text id {value:#x} (block {value >> 16}, text {value & 0xFFFF}) {why}")
     return problems, len(tree.sources)
+
+
+def menu_texts(root, tree):
+    """(file, line, text id) of every text a menu, toggle or submenu row of a module.list names:
+    TEXT, or SHOW/HIDE and A/B as two; "-" has its text from code."""
+    receiver = tree.sources.get(MENU_RECEIVER)
+    block = tree.value(receiver, receiver.constants.get("kTextBlock", "")) if receiver else None
+    if block is None:
+        return
+    for folder in FOLDERS:
+        for base, dirs, files in os.walk(os.path.join(root, folder)):
+            dirs[:] = sorted(d for d in dirs if not d.startswith("."))
+            if "module.list" not in files:
+                continue
+            path = os.path.relpath(os.path.join(base, "module.list"), root).replace(os.sep, "/")
+            with open(os.path.join(root, path), encoding="utf-8") as f:
+                for number, row in enumerate(f, 1):
+                    fields = row.split("#", 1)[0].split()
+                    column = MENU_TEXT_COLUMN.get(fields[0]) if fields else None
+                    if column is None or len(fields) < column:
+                        continue
+                    for text in fields[column - 1].split("/"):
+                        if text.isdigit():
+                            yield path, number, (block << 16) | int(text)
 
 
 def resource_text(block, ids):
@@ -433,6 +611,59 @@ SELF_TESTS = [
                                          "    void SetDisplayParams(int32_t singularTextId, int32_t pluralTextId);\n};\n",
                 "modules/l.cpp": "void L::Make() {\n    m_list->SetDisplayParams(0xEC0003,\n        0xEC0004);\n}\n"}),
      ["modules/l.cpp:3: text id 0xec0004"]),
+    ("a helper that builds the id from the block, in a table's tooltip field after a field of another type",
+     tree_with({"modules/h.cpp": "enum Kind : int32_t { kButton };\nstruct ControlEntry {\n    int32_t id;\n    Kind kind;\n"
+                                 "    int32_t tooltip; // block 236\n    int32_t action;\n};\n"
+                                 "constexpr int32_t Tip(int32_t text) {\n    return (236 << 16) | text;\n}\n"
+                                 "constexpr ControlEntry kControls[2] = {\n    {0xAD516, kButton, Tip(3), 10034},\n"
+                                 "    {0xAD517, kButton, Tip(9), 0xEC0007},\n};\n"}),
+     ["modules/h.cpp:13: text id 0xec0009"]),
+    ("a helper of block and number called outside a look-up",
+     tree_with({"modules/p/Ppr.h": "namespace ppr {\nconstexpr int32_t Text(int32_t block, int32_t n) {\n"
+                                   "    return (block << 16) | n;\n}\n}\n",
+                "modules/p/Ppr.cpp": '#include "modules/p/Ppr.h"\nvoid f(bool b) {\n    int32_t text = ppr::Text(236, 1);\n'
+                                     "    if (b)\n        text = ppr::Text(236, 11);\n    Show(text);\n}\n"}),
+     ["modules/p/Ppr.cpp:5: text id 0xec000b"]),
+    ("a base and an offset, ids written in decimal",
+     tree_with({"modules/b.cpp": "constexpr int32_t kLabels = 236 << 16;\nconstexpr int32_t kTextBase = 15466496;\n"
+                                 "struct Row {\n    int32_t id;\n    int32_t tooltip;\n};\n"
+                                 "const Row kRows[] = {{1, kLabels | 3}, {2, kLabels | 12}, {3, kTextBase + 13}};\n"
+                                 "void f() { GetTextById(15466510); }\n"}),
+     ["modules/b.cpp:7: text id 0xec000c", "modules/b.cpp:7: text id 0xec000d", "modules/b.cpp:8: text id 0xec000e"]),
+    ("tables of ids: pairs of widget and text, a local array, one row, two classes with one constant name",
+     tree_with({"modules/t2.cpp": "constexpr int32_t kLabels[][2] = {{0xAD518, 0xEC0003}, {0xAD519, 0xEC000F}};\n"
+                                  "constexpr std::pair<int32_t, int32_t> kGeneralLabels[] = {\n    {0xAD51A, 0xEC0010}};\n"
+                                  "void f(int32_t flags) {\n    const int32_t titles[][2] = {{4, (236 << 16) | 17}, {8, 0xEC0001}};\n}\n"
+                                  "struct PictureButton {\n    int32_t id, textId, icon;\n};\n"
+                                  "constexpr PictureButton kSwitch = {0xAD553, 0xEC0012, 10143};\n",
+                "modules/t2.h": "class A {\n    static constexpr int32_t kWindowId = 1, kTitleTextId = 0xEC0001;\n};\n"
+                                "class B {\n    static constexpr int32_t kWindowId = 2,\n"
+                                "                             kTitleTextId = (237 << 16) | 1;\n};\n"}),
+     ["modules/t2.cpp:1: text id 0xec000f", "modules/t2.cpp:3: text id 0xec0010", "modules/t2.cpp:5: text id 0xec0011",
+      "modules/t2.cpp:10: text id 0xec0012", "modules/t2.h:6: text id 0xed0001"]),
+    ("a table's struct through another name of another header",
+     tree_with({"app/ui/PaletteButtons.h": "struct PaletteButton {\n    int32_t widget;\n    int32_t tip;\n    int32_t action;\n};\n",
+                "modules/r/Pal.h": '#include "app/ui/PaletteButtons.h"\nclass Pal {\npublic:\n    using Button = PaletteButton;\n};\n',
+                "modules/r/Pal.cpp": '#include "modules/r/Pal.h"\nusing Button = Pal::Button;\n'
+                                     "constexpr Button kButtons[] = {\n    {0xAD516, 0xEC0003, 10104},\n    {0xAD517, 0xEC0013, -1},\n};\n"}),
+     ["modules/r/Pal.cpp:5: text id 0xec0013"]),
+    ("a table of kinds whose kinds are text ids",
+     tree_with({"modules/k.h": "class K {\npublic:\n    // The dialog modes: their titles.\n    enum : int32_t {\n"
+                               "        ModeNew = 0xEC0001,\n        ModeCopied = 0xEC0014,\n    };\n"
+                               "    enum { kOne = 0xEC0015, kPlain = 3 };\n"
+                               "    enum class Err : int32_t { kNoMemory = 0x70019, kOther = 0x7001A };\n};\n"}),
+     ["modules/k.h:6: text id 0xec0014"]),
+    ("a look-up with a built-in English text",
+     tree_with({"modules/f.cpp": "ZTWString TextOr(int32_t id, const char16_t *fallback) {\n    return GetTextById(id);\n}\n"
+                                 "void f() {\n    Show(TextOr(0xEC0003, u\"Black\"));\n    Show(TextOr(0xEC0016, u\"Paper\"));\n}\n"}),
+     ["modules/f.cpp:6: text id 0xec0016"]),
+    ("the menu rows of a module.list",
+     tree_with({"app/core/AppMenuEventReceiver.h": "class AppMenuEventReceiver {\n    static constexpr int32_t kTextBlock = 236;\n};\n",
+                "modules/m/module.list": "module ModM m -\n# Its items.\nmenu a root 10 3 L Run front\nmenu b root 20 23 L Run front\n"
+                                         "toggle c root 30 1/24 L Grid\nsubmenu d root 25 placed D\n"
+                                         "menu e root 50 - L Run receiver text-by EText\n"}),
+     ["modules/m/module.list:4: menu text id 0xec0017", "modules/m/module.list:5: menu text id 0xec0018",
+      "modules/m/module.list:6: menu text id 0xec0019"]),
     ("an id listed as without text", tree_with({"modules/e.cpp": "void f() { GetTextById(0xEC0002); }\n"}), []),
     ("a listed id that has its text",
      tree_with({"data/text/30012-more.xml": resource_text(236, [2]),
@@ -443,7 +674,12 @@ SELF_TESTS = [
                                 "void f() {\n    Lookup(0xEC0009);\n    new IxStaticText(this, 0xEC0009, -1);\n"
                                 "    GetTextById(0x603);\n    // GetTextById(0xEC0009)\n"
                                 "    Show(\"GetTextById(0xEC0009)\");\n}\n",
-                "tests/a.cpp": "void f() { GetTextById(0xEC0009); }\n"}),
+                "tests/a.cpp": "void f() { GetTextById(0xEC0009); }\n",
+                # A helper of widget ids, a struct's widget ids and actions, kinds that are no texts.
+                "modules/w.cpp": "constexpr int32_t Widget(int32_t n) {\n    return (10 << 16) | n;\n}\n"
+                                 "struct Entry {\n    int32_t id;\n    int32_t text;\n    int32_t action;\n};\n"
+                                 "constexpr Entry kEntries[] = {{Widget(9), 0xEC0001, 0xEC0009}};\n"
+                                 "enum { kFirst = 0xEC0009, kSecond = 0xAD516 };\nvoid g() { Place(Widget(9)); }\n"}),
      []),
     ("a resource the text handler does not load",
      tree_with({"data/text/30013-other.xml": resource_text(237, [1]),

@@ -1824,7 +1824,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
                                                          "FROM bld WHERE bldfnmc = 'teapot-top.png')"),
                       "0")
                 << "no variant";
-            EXPECT_EQ(text(kInfoLine), "teapot-top, 640 x 520 pixel, 225.8 x 183.4 mm, 72 dpi, 0 bit, , 7.5 KB, Typ: Product photo, Version: 2, (196004108)");
+            EXPECT_EQ(text(kInfoLine), "teapot-top, 640 x 520 pixel, 225.8 x 183.4 mm, 72 dpi, 0 bit, , 8.6 KB, Typ: Product photo, Version: 2, (196004108)");
             EXPECT_TRUE(host->TakeAlerts().empty());
         }
         // The new asset checked out: a PNG of no editor's class goes to the desktop's opener (a
@@ -4703,9 +4703,11 @@ TEST_F(DocumentsPaletteHostTest, TheUserPicksProjectsAndDocumentsWhereThePalette
 
     EXPECT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Bare flyer"));
     host->RunIdle(kIdleStep);
-    // Only the column headers ("WP from", "WP to", cut short) are drawn: the bare flyer has no documents.
+    // Only the column headers are drawn, cut short but for "Document info", which its column holds
+    // whole: the bare flyer has no documents.
     for (const std::u16string &text : Shown(kList))
-        EXPECT_EQ(text.substr(text.size() < 3 ? 0 : text.size() - 3), u"...") << PMString(text).GetUTF8String();
+        if (text != u"Document info")
+            EXPECT_EQ(text.substr(text.size() < 3 ? 0 : text.size() - 3), u"...") << PMString(text).GetUTF8String();
     EXPECT_FALSE(Enabled(kNewDocument)) << "the bare flyer has no main variant";
     EXPECT_FALSE(Enabled(kDelete));
 
