@@ -403,9 +403,9 @@ int32_t ModCorr::CreateBoxCorrection(const IxUIDRef &document, const IxUIDRef &i
         CorrectionMgr corrections(Factory());
         LBArray2 titles;
         korData row;
-        ZTRealRect bounds;
+        corrgeo::ItemOnPage drawn;
         if ((rc = corrections.ListDocumentCorrectionKeys(file, titles)) == 0 &&
-            (rc = ItemBoundsOnPage(item, bounds, row.korsnrs)) == 0) {
+            (rc = ItemOnPage(item, drawn, row.korsnrs)) == 0) {
             rc = FillNewPageMark(Factory(), *known, titles, symbol, row);
             DlgCorrect dialog(Factory());
             dialog.SetData(row);
@@ -413,8 +413,6 @@ int32_t ModCorr::CreateBoxCorrection(const IxUIDRef &document, const IxUIDRef &i
             if (rc == 0 && (rc = dialog.SetUsedTitles(titles)) == 0 && (rc = dialog.DoModal()) == 0 &&
                 dialog.GetResult() == dialog.GetOkButtonId()) {
                 dialog.GetData(row);
-                corrgeo::ItemOnPage drawn;
-                drawn.bounds = bounds;
                 corrgeo::DrawnGeometry(row, drawn);
                 korKeyObj made;
                 if ((rc = corrections.CreateCorrection(row, &made)) == 0) {

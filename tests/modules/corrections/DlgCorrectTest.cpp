@@ -42,6 +42,7 @@
 #include "ix/objects/IxStory.h"
 #include "host/values/records/DokSlug.h"
 #include "ix/objects/IxAttributeMakers.h"
+#include "base/core/misc/ZTRealPoint.h"
 #include "ix/objects/IxBox.h"
 #include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxLayObj.h"
@@ -88,6 +89,8 @@
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <initializer_list>
 #include <map>
@@ -291,6 +294,26 @@ TEST_F(CreateBoxCorrectionTest, ARectangleDrawnWithTheToolBecomesAStoredCorrecti
     EXPECT_EQ(Marks().size(), 1u);
 }
 
+// An arrow drawn from right to left: the correction starts at the line's start and points back
+// (a negative width); an item of the arrow tool that is no line takes its box.
+TEST_F(CreateBoxCorrectionTest, AnArrowKeepsTheDirectionItWasDrawnIn) {
+    ModCorr module(factory);
+    IxBox line(IxHostKind::Host);
+    ASSERT_EQ(line.CreateLine(ZTRealPoint(60, 0), ZTRealPoint(0, 30)), 0);
+    IxUIDRef drawn;
+    ASSERT_EQ(IxLayObjUtils::PutBox(Doc(), line, 0, 0, ZTRealPoint(100, 200), &drawn), 0) << log.All();
+    ASSERT_TRUE(Exists(drawn));
+    ui.Step([&](IWindow *window) { uidialoghost::Click(window, kOk); });
+    ASSERT_EQ(module.CreateBoxCorrection(Doc(), drawn, 8), 0) << log.All();
+    const int32_t boxed = Create(PMRect(300, 300, 340, 320), 8);
+    std::vector<std::vector<int32_t>> stored;
+    for (const auto &[key, items] : Marks()) {
+        const korData &row = CorrectionMgr(factory).GetCorrection(korKeyObj(key, 0))->GetData();
+        stored.push_back({key == boxed, row.korpoxi, row.korpoyi, row.korwidi, row.korheii});
+    }
+    std::sort(stored.begin(), stored.end());
+    EXPECT_EQ(stored, (std::vector<std::vector<int32_t>>{{0, 160, 200, -60, 30}, {1, 300, 300, 40, 20}}));
+}
 
 // The text selections asked for, by story: the host's own needs its tool box.
 std::vector<std::tuple<UID, int32_t, int32_t>> g_textSelections;
