@@ -136,8 +136,8 @@ void PalAutomatLog::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteC
     // place; the list below the lower of the two.
     int32_t left = 0, top = 0, right = 0, clearBottom = 0, boxesBottom = 0;
     if (rc == 0)
-        rc = IxPalleteUtils::ApplyPaletteConfig(this, clear, config, 0, 0, width, height, left, top, right,
-                                                clearBottom);
+        rc =
+            IxPalleteUtils::ApplyPaletteConfig(this, clear, config, 0, 0, width, height, left, top, right, clearBottom);
     if (rc == 0)
         rc = IxPalleteUtils::ApplyPaletteConfig(this, boxes, config, m_clear->IsVisible() ? kBoxesBesideClear : 0, 0,
                                                 width, height, left, top, right, boxesBottom);
