@@ -567,8 +567,11 @@ def rewrite(root, views=None, spaces=None, quiet=False):
             new[rel] = text
     for rel, names in bare.items():
         text = text_of(rel)
-        # A file's namespaces and their short names qualify its own constants too ('pzi::kName').
-        spaces_here = set(re.findall(r"\bnamespace\s+(\w+)\s*(?:=|\{)", text))
+        # A file's namespaces and their short names qualify its own constants too ('pzi::kName'); a
+        # short name of another namespace ('namespace O = Options;') holds that namespace's names.
+        spaces_here = set(re.findall(r"\bnamespace\s+(\w+)\s*\{", text))
+        spaces_here |= {alias for alias, space in re.findall(r"\bnamespace\s+(\w+)\s*=\s*(\w+)\s*;", text)
+                        if space in spaces_here}
         for name, target in names.items():
             if spaces_here:
                 text = re.sub(r"(?<![\w:])(?:(?:%s)::)+%s\b" % ("|".join(sorted(spaces_here)), re.escape(name)),
@@ -657,14 +660,17 @@ SELF_CASES = [
      "int a = view_edit_crop_rect::kWidth + view_edit_crop_rect::kFormats;\nvoid F() {\n"
      "    Use(view_edit_crop_rect::kFormats);\n}\nvoid G() {\n    Use(view_edit_crop_rect::kWidth);\n}\n"
      "void H() {\n    using D = DlgTwo;\n    Use(D::kFormats);\n}\n", 0),
-    # A palette's file-local copy, its view shown by its own view id.
+    # A palette's file-local copy, its view shown by its own view id; the same name in another
+    # namespace, reached by a short name of it, is not the copy.
     ("modules/lists/PalList.cpp",
      "#include \"modules/lists/PalList.h\"\n\nnamespace pal_list {\nconstexpr int32_t kResourceId = 30001;\n"
      "constexpr int32_t kRefresh = 0xAD4CA;\n} // namespace pal_list\nnamespace pl = pal_list;\n\n"
-     "int Button() { return pl::kRefresh + pal_list::kRefresh; }\n",
+     "int Button() { return pl::kRefresh + pal_list::kRefresh; }\n"
+     "namespace opt = list_options;\nint Flag() { return opt::kRefresh; }\n",
      "#include \"modules/lists/PalList.h\"\n#include \"data/views/ListPalette.h\"\n\nnamespace pal_list {\n"
      "constexpr int32_t kResourceId = view_list_palette::kView;\n} // namespace pal_list\nnamespace pl = pal_list;\n\n"
-     "int Button() { return view_list_palette::kRefresh + view_list_palette::kRefresh; }\n", 1),
+     "int Button() { return view_list_palette::kRefresh + view_list_palette::kRefresh; }\n"
+     "namespace opt = list_options;\nint Flag() { return opt::kRefresh; }\n", 1),
     # A copy whose bare name another class of its files holds keeps its name.
     ("modules/two/DlgTwo.h",
      "#pragma once\n\nclass DlgTwo {\n    static constexpr int32_t kResourceId = 30001;\n"

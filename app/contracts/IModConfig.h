@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class IxPallete;
 class ZTConfig;
 class ZTDatabaseConfig;
 
@@ -28,4 +29,12 @@ public:
     [[nodiscard]] virtual int32_t SaveSettings(ZTConfig *ini, ZTDatabaseConfig *databases) = 0;
     // Reads the record from the INI again; 0 without a record or an INI.
     [[nodiscard]] virtual int32_t ReadSettings(ZTConfig *ini, ZTDatabaseConfig *databases) = 0;
+    // The highlight tab of the settings dialog made for another dialog (its window id), with the
+    // title text, working on the record; the caller owns it. Null when it cannot be made.
+    virtual IxPallete *MakeHighlightTab(int32_t ownerWindowId, int32_t titleTextId, ConfigData *data) {
+        (void)ownerWindowId;
+        (void)titleTextId;
+        (void)data;
+        return nullptr;
+    }
 };

@@ -93,6 +93,9 @@ public:
         return 0;
     }
     virtual int32_t GetCheckBeforeClose() const = 0;
+    // The catalogue restriction switch of the Dunka edition: 1 when the user's structure is
+    // restricted.
+    virtual int32_t GetDunkaValue() const { return 1; }
     // The catchword index palette read again in the context's language, when it is shown; a
     // module without the palette does nothing.
     virtual void RefreshShownIndexPalette() {}

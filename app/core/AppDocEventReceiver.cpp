@@ -56,18 +56,6 @@ void AppDocEventReceiver::OnNewDoc(const IxUIDRef &doc) {
 
 void AppDocEventReceiver::OnOpenDoc(const IxUIDRef &doc) {
     Post(MessageIds::kDocumentOpened, doc);
-    CheckSystemDocument(doc, DocumentCheck::kAfterOpen);
-}
-
-void AppDocEventReceiver::CheckSystemDocument(const IxUIDRef &doc, int16_t mode) {
-    if (!m_application || !m_application->GetDataModelFactory())
-        return;
-    // The checks of opening and saving are the user's: unattended work checks by its own rules.
-    if (NoBatchWorkRunning(0) == 0)
-        return;
-    if (!HasSlugOfType(doc, IxStorageType::DokSlug) && !HasSlugOfType(doc, IxStorageType::VgbSlug))
-        return;
-    ZTDiscard(m_application->CheckDocument(doc, mode), "the check shows its own findings");
 }
 
 int32_t AppDocEventReceiver::HasSlugOfType(const IxUIDRef &doc, int32_t storageType) {
@@ -130,7 +118,6 @@ int32_t AppDocEventReceiver::MaySaveDoc(const IxUIDRef &doc) {
 void AppDocEventReceiver::OnBeforeSaveDoc(const IxUIDRef &doc) {
     if (m_application && m_application->IsOpeningDocument())
         return;
-    CheckSystemDocument(doc, DocumentCheck::kBeforeSave);
     Send(MessageIds::kDocumentBeforeSave, doc);
 }
 

@@ -1,7 +1,6 @@
 // The application's document receiver: it answers the host's questions for the system's own
-// documents (may it be saved, closed, copied, reverted), runs their document check after opening
-// and before saving, and turns the document events into the framework messages 1 to 8, which the
-// message receiver re-emits by document kind.
+// documents (may it be saved, closed, copied, reverted) and turns the document events into the
+// framework messages 1 to 8, which the message receiver re-emits by document kind.
 #pragma once
 
 #include "app/core/CentralConfigPageLimit.h"
@@ -67,8 +66,6 @@ private:
     [[nodiscard]] int32_t UploadTargetVersion(const IxUIDRef &doc);
     // 0 when the user keeps a database document with check findings open.
     [[nodiscard]] int32_t ConfirmCloseWithFindings(const IxUIDRef &doc);
-    // The check of a database or template document at open and save, while no batch work runs.
-    void CheckSystemDocument(const IxUIDRef &doc, int16_t mode);
     void Post(int32_t id, const IxUIDRef &doc);
     void Send(int32_t id, const IxUIDRef &doc);
 

@@ -191,6 +191,9 @@ public:
     // A line's start and end on its bounds, in the direction of its first two points; 0 and the
     // points untouched without a path.
     [[nodiscard]] static int32_t GetLineEnds(const IxUIDRef &item, ZTRealPoint &start, ZTRealPoint &end);
+    // The same, refused (InErr::UNKNOWN_ERROR, the points untouched) for an item that is no line:
+    // one without an open path of two points or more.
+    [[nodiscard]] static int32_t GetLineEndPoints(const IxUIDRef &item, ZTRealPoint &start, ZTRealPoint &end);
 
     // The first pass: the value's page items made on the page of the document (0-based), on the
     // layer the mode chooses (0 the value's, 1 the value's or the active one, 2 the topmost usable,

@@ -96,3 +96,10 @@ int32_t InLayObjUtils::GetLineEnds(const IxUIDRef &item, ZTRealPoint &start, ZTR
     }
     return 0;
 }
+
+int32_t InLayObjUtils::GetLineEndPoints(const IxUIDRef &item, ZTRealPoint &start, ZTRealPoint &end) {
+    HostInterfacePtr<IItemPathPoints> paths(InstantiateInterface(IxUIDRefToUIDRef(item), IItemPathPoints::kDefaultIID));
+    if (!paths || paths->GetPathCount() < 1 || paths->GetPointCount(0) < 2 || !paths->IsPathOpen(0))
+        return InErr::UNKNOWN_ERROR;
+    return GetLineEnds(item, start, end);
+}

@@ -1,7 +1,9 @@
 #include "modules/automationui/DlgAutomatConfig.h"
 
 #include "app/contracts/ConfigData.h"
+#include "app/contracts/IModConfig.h"
 #include "app/core/ModAutomatOldPtr.h"
+#include "app/core/ModConfigPtr.h"
 #include "app/ui/AttachControls.h"
 #include "app/ui/DlgSelect.h"
 #include "base/core/container/LBArray2.h"
@@ -308,6 +310,10 @@ DlgAutomatConfig::DlgAutomatConfig() : IxDialog(kWindowId, kResourceId, kTitleTe
 DlgAutomatConfig::~DlgAutomatConfig() {
     DropTab(m_general);
     DropTab(m_folders);
+    IxWindowManager *windows = IxWindowManager::Get();
+    if (m_highlight && !(windows && windows->FindWindow(kHighlightTabId) == m_highlight))
+        delete m_highlight;
+    m_highlight = nullptr;
 }
 
 int32_t DlgAutomatConfig::Init(const AutoSettings &settings, ConfigData *config, int32_t mode) {
@@ -321,6 +327,10 @@ void DlgAutomatConfig::CreateControls() {
     if (m_mode == kModeAll)
         m_general = new (std::nothrow) PalAutomatConfigGeneral(*this);
     m_folders = new (std::nothrow) PalAutomatConfigFolders(*this);
+    // The settings module's highlight tab on the same record, owned by this dialog.
+    if (m_mode == kModeAll && m_config)
+        if (ModConfigPtr settings; settings)
+            m_highlight = settings->MakeHighlightTab(kWindowId, kHighlightTitle, m_config);
     m_rider = new (std::nothrow) IxRider(this, view_automat_config::kRiderId);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
@@ -340,6 +350,8 @@ void DlgAutomatConfig::CreateControls() {
     if (m_mode == kModeAll)
         m_rider->AddTab(PalAutomatConfigGeneral::kWindowId);
     m_rider->AddTab(PalAutomatConfigFolders::kWindowId);
+    if (m_mode == kModeAll && m_highlight)
+        m_rider->AddTab(kHighlightTabId);
 }
 
 void DlgAutomatConfig::InitControls() {

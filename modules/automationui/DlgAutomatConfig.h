@@ -99,6 +99,9 @@ public:
     static constexpr int32_t kResourceId = view_automat_config::kView;
     static constexpr int32_t kTitleTextId = (147 << 16) | 1;
     static constexpr int32_t kModeAll = 0;
+    // The settings module's highlight tab and its title here.
+    static constexpr int32_t kHighlightTabId = inid::kWindowPalConfigHighlight;
+    static constexpr int32_t kHighlightTitle = (112 << 16) | 34;
     static constexpr int32_t kModeFolders = 1;
 
     DlgAutomatConfig();
@@ -116,6 +119,8 @@ public:
     void EnableOk(int32_t flag) { EnableControl(GetOkButtonId(), flag); }
     PalAutomatConfigGeneral *GetGeneralTab() const { return m_general; }
     PalAutomatConfigFolders *GetFoldersTab() const { return m_folders; }
+    // The settings module's highlight tab; null in the folder-only mode or without the module.
+    IxPallete *GetHighlightTab() const { return m_highlight; }
 
 private:
     AutoSettings m_settings;
@@ -124,4 +129,5 @@ private:
     IxRider *m_rider = nullptr;
     PalAutomatConfigGeneral *m_general = nullptr;
     PalAutomatConfigFolders *m_folders = nullptr;
+    IxPallete *m_highlight = nullptr;
 };

@@ -1,12 +1,15 @@
 #include "modules/automationui/DlgSelectShop.h"
 
 #include "app/contracts/IModuleApp.h"
+#include "app/contracts/LanguageContext.h"
+#include "app/core/ModContextPtr.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "data/views/SelectShop.h"
+#include "datamodel/KeyNameData.h"
 #include "datamodel/jseData.h"
 #include "datamodel/katData.h"
 #include "datamodel/kavData.h"
@@ -16,6 +19,7 @@
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxTexts.h"
 #include "ix/window/IxButton.h"
+#include "ix/window/IxControlManager.h"
 #include "ix/window/IxListBox.h"
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxStaticText.h"
@@ -91,16 +95,21 @@ int32_t DlgSelectShop::LoadData() {
         if (static_cast<const shoData *>(all.GetAt(i))->shoshokeyi == 0)
             if (const int32_t rc = shops.Add(*all.GetAt(i)); rc != 0)
                 return rc;
-    // The user's project types; a user without any sees them all.
+    // The user's project types, named in the current language; a user without any sees them all.
+    LanguageContext language;
+    if (ModContextPtr context; context)
+        context->GetLanguage(language);
     ZTObjArr types;
-    if (const int32_t rc = ClientKtyMgr(factory).LoadByUser(ClientRightsMgr(factory).GetUserKey(), types); rc != 0)
+    if (const int32_t rc = ClientKtyMgr(factory).LoadKeyNamesByUser(ClientRightsMgr(factory).GetUserKey(),
+                                                                    language.m_contentLanguage, types);
+        rc != 0)
         return rc;
     if (types.GetCount() == 0)
-        if (const int32_t rc = ClientKtyMgr(factory).LoadAll(types); rc != 0)
+        if (const int32_t rc = ClientKtyMgr(factory).LoadAllKeyNames(language.m_contentLanguage, types); rc != 0)
             return rc;
     for (int32_t i = 0; i < types.GetCount(); ++i) {
-        const auto *type = static_cast<const ktyData *>(types.GetAt(i));
-        if (const int32_t rc = projectTypes.Add(type->ktybezc, type->ktykeyi); rc != 0)
+        const auto *type = static_cast<const KeyNameData *>(types.GetAt(i));
+        if (const int32_t rc = projectTypes.Add(type->_aName, type->_nKey); rc != 0)
             return rc;
     }
     if (const int32_t rc = projectTypes.SortByText(1); rc != 0)
@@ -296,4 +305,31 @@ void DlgSelectShop::GetSizeLimits() {
     m_minHeight = 400;
     m_maxWidth = 2500;
     m_maxHeight = 1000;
+}
+
+void DlgSelectShop::OnResize(int32_t width, int32_t height) {
+    const auto place = [this](int32_t id, auto frame) {
+        if (IxControl *control = GetControlManager().FindControl(id)) {
+            int32_t l = 0, t = 0, r = 0, b = 0;
+            control->GetFrame(l, t, r, b);
+            frame(l, t, r, b);
+            control->SetFrame(l, t, r, b);
+        }
+    };
+    const auto widen = [width](int32_t &, int32_t &, int32_t &r, int32_t &) { r = width - 15; };
+    place(view_select_shop::kProjectTypes, widen);
+    place(view_select_shop::kProjects, widen);
+    place(view_select_shop::kShops, [width, height](int32_t &l, int32_t &, int32_t &r, int32_t &b) {
+        r = l + width - 30;
+        b = height - 75;
+    });
+    const auto bottomRow = [height](int32_t &, int32_t &t, int32_t &, int32_t &b) {
+        b = height - 65 + (b - t);
+        t = height - 65;
+    };
+    place(view_select_shop::kSettingsLabel, bottomRow);
+    place(view_select_shop::kSettings, [&](int32_t &l, int32_t &t, int32_t &r, int32_t &b) {
+        bottomRow(l, t, r, b);
+        widen(l, t, r, b);
+    });
 }

@@ -48,6 +48,9 @@ public:
     void OnOk() override;
     void UpdateControls() override;
     void GetSizeLimits() override;
+    // The popups and the shop list follow the width, the list also the height; the settings row
+    // stays at the bottom.
+    void OnResize(int32_t width, int32_t height) override;
     ZTWString GetClassName() override { return ZTWString(u"DlgSelectShop"); }
 
     [[nodiscard]] int32_t LoadData();

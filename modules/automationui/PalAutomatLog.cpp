@@ -19,7 +19,7 @@
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "app/contracts/IModAutomatOld.h"
-#include "modules/automationui/AutomatPaletteLayout.h"
+#include "ix/window/IxPalleteUtils.h"
 
 #include <new>
 
@@ -34,6 +34,8 @@ constexpr int32_t kClearAction = 10115;
 constexpr int32_t kReportColumnTitle = (6 << 16) | 633;
 constexpr int32_t kClearIcon = 23065;
 constexpr int16_t kLogColumnWidth = 500;
+// Where the check boxes start when "Delete report" is shown.
+constexpr int32_t kBoxesBesideClear = 28;
 // Check box, its text and its bit: the first three make the level, the last two the output.
 struct Switch {
     int32_t id;
@@ -124,16 +126,31 @@ void PalAutomatLog::GetSizeLimits() {
 }
 
 void PalAutomatLog::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) {
-    ZTKeyArr row;
-    if (row.Add(view_pal_automat_log::kClear) != 0)
+    if (!m_list)
         return;
-    if (const int32_t rc = PlaceListBelowPaletteMenu(this, row, config, m_list, width, height); rc != 0) {
+    ZTKeyArr clear, boxes;
+    int32_t rc = clear.Add(view_pal_automat_log::kClear);
+    for (int32_t i = 0; rc == 0 && i < 5; ++i)
+        rc = boxes.Add(kSwitches[i].id);
+    // "Delete report" from the top-left corner, the five boxes beside it or, without it, in its
+    // place; the list below the lower of the two.
+    int32_t left = 0, top = 0, right = 0, clearBottom = 0, boxesBottom = 0;
+    if (rc == 0)
+        rc =
+            IxPalleteUtils::ApplyPaletteConfig(this, clear, config, 0, 0, width, height, left, top, right, clearBottom);
+    if (rc == 0)
+        rc = IxPalleteUtils::ApplyPaletteConfig(this, boxes, config, m_clear->IsVisible() ? kBoxesBesideClear : 0, 0,
+                                                width, height, left, top, right, boxesBottom);
+    if (rc != 0) {
         IxErrorAlert(rc);
         return;
     }
-    if (!m_list)
-        return;
+    int32_t x = 0, y = 0, r = 0, b = 0;
+    m_list->GetFrame(x, y, r, b);
+    m_list->SetFrame(x, clearBottom > boxesBottom ? clearBottom : boxesBottom, width, height);
     logList->SetColumnWidth(kColumnId, static_cast<int16_t>(width));
+    // The layout enables what it shows; who may use the controls is the login's business.
+    UpdateControls();
 }
 
 void PalAutomatLog::LoadState(ZTWConfig &config) {

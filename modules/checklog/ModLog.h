@@ -1,5 +1,5 @@
 // The document check log module: its palette lists the findings of the front document's checks.
-// The checks after opening and before saving are the application's own; the module brings the
+// Its receiver runs the checks after opening and before saving a database document and brings the
 // palette forward when a check found something or, when asked for, after a save.
 #pragma once
 

@@ -4,6 +4,7 @@
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "datamodel/dvaData.h"
 #include "datamodel/korData.h"
@@ -63,10 +64,23 @@ int32_t RelativeToPage(const IxUIDRef &item, ZTRealRect &bounds, int16_t &pageIn
 
 } // namespace
 
-int32_t ItemBoundsOnPage(const IxUIDRef &item, ZTRealRect &bounds, int16_t &pageIndex) {
-    if (const int32_t rc = IxLayObjUtils::GetPasteboardBounds(item, bounds))
+int32_t ItemOnPage(const IxUIDRef &item, corrgeo::ItemOnPage &placed, int16_t &pageIndex) {
+    if (const int32_t rc = IxLayObjUtils::GetPasteboardBounds(item, placed.bounds))
         return rc;
-    return RelativeToPage(item, bounds, pageIndex);
+    ZTRealPoint start, end;
+    // An item that is no line keeps its box alone.
+    placed.hasLine = IxLayObjUtils::GetLineEndPoints(item, start, end) == 0;
+    const ZTRealRect pasteboard = placed.bounds;
+    if (const int32_t rc = RelativeToPage(item, placed.bounds, pageIndex))
+        return rc;
+    if (placed.hasLine) {
+        const double dx = placed.bounds.left - pasteboard.left, dy = placed.bounds.top - pasteboard.top;
+        placed.x1 = start.x + dx;
+        placed.y1 = start.y + dy;
+        placed.x2 = end.x + dx;
+        placed.y2 = end.y + dy;
+    }
+    return 0;
 }
 
 int32_t BoundsOnPageOf(const IxUIDRef &item, ZTRealRect &bounds, int16_t &pageIndex) {
@@ -194,10 +208,8 @@ int32_t CmdSaveAllCorr::SaveMarkBox(const korKeyObj &key, const IxUIDRef &item) 
     if (!correction)
         return 0;
     corrgeo::ItemOnPage placed;
-    if (const int32_t rc = IxLayObjUtils::GetPasteboardBounds(item, placed.bounds))
-        return rc;
     korData row = correction->GetData();
-    if (const int32_t rc = RelativeToPage(item, placed.bounds, row.korsnrs))
+    if (const int32_t rc = ItemOnPage(item, placed, row.korsnrs))
         return rc;
     corrgeo::SaveBoxGeometry(row, correction->IsTextMark(), placed);
     correction->SetData(row);

@@ -5,6 +5,7 @@
 
 #include "base/core/container/ZTObjArr.h"
 #include "ix/core/IxCommand.h"
+#include "modules/corrections/CorrectionGeometry.h"
 
 #include <cstdint>
 
@@ -103,9 +104,9 @@ private:
     int32_t m_korkey;
 };
 
-// The item's pasteboard bounds made relative to the top-left of its page, and the page's index in
-// the document.
-[[nodiscard]] int32_t ItemBoundsOnPage(const IxUIDRef &item, ZTRealRect &bounds, int16_t &pageIndex);
+// The item's pasteboard bounds, and a line's ends, made relative to the top-left of its page, and
+// the page's index in the document.
+[[nodiscard]] int32_t ItemOnPage(const IxUIDRef &item, corrgeo::ItemOnPage &placed, int16_t &pageIndex);
 // Pasteboard bounds made relative to the page the item lies on; the page's index.
 [[nodiscard]] int32_t BoundsOnPageOf(const IxUIDRef &item, ZTRealRect &bounds, int16_t &pageIndex);
 

@@ -40,6 +40,8 @@
 #include "ix/core/IxToolEventManager.h"
 #include "modules/templates/UniqueName.h"
 #include "base/core/container/LBArray2.h"
+#include "datamodel/komData.h"
+#include "datamodel/proData.h"
 #include "host/values/records/CorrectionMark.h"
 #include "host/values/records/KorSlug.h"
 #include "ix/objects/IxTextUtils.h"
@@ -76,6 +78,19 @@ int32_t FillNewPageMark(DataModelFactory *factory, const Document &known, const 
     row.korsyms = symbol;
     DataBaseMgr(factory).GetUserName(row.korbnac);
     return DataBaseMgr(factory).GetServerDateTime(row.kordatd);
+}
+
+// The titles of the element's corrections, as the document's are listed for a page document.
+int32_t ElementCorrectionTitles(CorrectionMgr &corrections, const proKeyObj &element, LBArray2 &titles) {
+    ZTObjArr keys;
+    if (const int32_t rc = corrections.GetElementCorrections(element, keys))
+        return rc;
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        if (const auto *key = dynamic_cast<const korKeyObj *>(keys.GetAt(i)))
+            if (const Correction *correction = corrections.GetCorrection(*key))
+                if (const int32_t rc = titles.Add(correction->GetData().korbezc, key->korkeyi))
+                    return rc;
+    return 0;
 }
 
 } // namespace
@@ -403,9 +418,9 @@ int32_t ModCorr::CreateBoxCorrection(const IxUIDRef &document, const IxUIDRef &i
         CorrectionMgr corrections(Factory());
         LBArray2 titles;
         korData row;
-        ZTRealRect bounds;
+        corrgeo::ItemOnPage drawn;
         if ((rc = corrections.ListDocumentCorrectionKeys(file, titles)) == 0 &&
-            (rc = ItemBoundsOnPage(item, bounds, row.korsnrs)) == 0) {
+            (rc = ItemOnPage(item, drawn, row.korsnrs)) == 0) {
             rc = FillNewPageMark(Factory(), *known, titles, symbol, row);
             DlgCorrect dialog(Factory());
             dialog.SetData(row);
@@ -413,8 +428,6 @@ int32_t ModCorr::CreateBoxCorrection(const IxUIDRef &document, const IxUIDRef &i
             if (rc == 0 && (rc = dialog.SetUsedTitles(titles)) == 0 && (rc = dialog.DoModal()) == 0 &&
                 dialog.GetResult() == dialog.GetOkButtonId()) {
                 dialog.GetData(row);
-                corrgeo::ItemOnPage drawn;
-                drawn.bounds = bounds;
                 corrgeo::DrawnGeometry(row, drawn);
                 korKeyObj made;
                 if ((rc = corrections.CreateCorrection(row, &made)) == 0) {
@@ -471,10 +484,11 @@ int32_t ModCorr::CreateTextCorrection(const IxUIDRef &document, Document *known,
     korData row;
     if ((rc = corrgeo::TextCorrectionTexts(selected, row)) != 0)
         return rc;
-    // Corrections of element documents are not listed by the correction store: none is made.
-    if (!known || known->GetDvfKey().dvfkeyi == 0)
+    if (!known)
         return 0;
     const dvfKeyObj file = known->GetDvfKey();
+    // Without a variant file the document is an element's: the correction is its component's.
+    const bool element = file.dvfkeyi == 0;
     const int32_t variant = known->GetKavKeyValue() != 0 ? known->GetKavKeyValue() : known->GetVariantKavKeyValue();
     ZTRealRect bounds;
     if ((rc = IxTextUtils::GetTextBounds(story, range.start, count, bounds)) != 0 ||
@@ -482,10 +496,25 @@ int32_t ModCorr::CreateTextCorrection(const IxUIDRef &document, Document *known,
         return rc;
     CorrectionMgr corrections(Factory());
     LBArray2 titles;
-    if ((rc = corrections.ListDocumentCorrectionKeys(file, titles)) != 0)
+    if ((rc = element ? ElementCorrectionTitles(corrections, known->GetElementKey(), titles)
+                      : corrections.ListDocumentCorrectionKeys(file, titles)) != 0)
         return rc;
+    komKeyObj component;
+    if (element) {
+        proKeyObj holder;
+        // Text outside any component gets no correction.
+        if (!GetComponentOfSelection(Factory(), document, frame, holder, component, story, range.start,
+                                     range.end + 1) ||
+            component.komkeyi == 0)
+            return 0;
+    }
     if ((rc = FillNewPageMark(Factory(), *known, titles, symbol, row)) != 0)
         return rc;
+    if (element) {
+        row.korobjkeyi = component.komkeyi;
+        row.kortyps = Correction::kComponentMark;
+        row.korvarkeyi = component.komkavkeyi;
+    }
     DlgCorrect dialog(Factory());
     dialog.SetData(row);
     dialog.SetVariantKey(kavKeyObj(variant));
@@ -494,6 +523,9 @@ int32_t ModCorr::CreateTextCorrection(const IxUIDRef &document, Document *known,
     if (dialog.GetResult() != dialog.GetOkButtonId())
         return 0;
     dialog.GetData(row);
+    // A component's correction holds for the component's variant.
+    if (element)
+        row.korvarkeyi = component.komkavkeyi;
     row.korpoxi = corrgeo::Round(bounds.left);
     row.korpoyi = corrgeo::Round(bounds.top);
     row.korwidi = corrgeo::Round(bounds.right - row.korpoxi);

@@ -160,7 +160,7 @@ public:
     int32_t GetOptionBits() const { return m_options; }
     int32_t ShowsLayoutVariantsOnlyForDefaultVariant() const override { return m_onlyDefaultVariant; }
     int32_t GetRefreshPaletteOnClose() const { return m_refreshOnClose; }
-    int32_t GetDunkaValue() const { return m_dunkaValue; }
+    int32_t GetDunkaValue() const override { return m_dunkaValue; }
 
 private:
     // Makes the receivers of the module's module.list rows (generated from them).

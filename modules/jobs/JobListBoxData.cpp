@@ -2,6 +2,7 @@
 
 #include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTDatum.h"
@@ -23,6 +24,7 @@
 #include "managers/proxies/ClientKatMgr.h"
 #include "managers/proxies/ClientKavMgr.h"
 #include "managers/proxies/ClientKorMgr.h"
+#include "managers/proxies/ClientKtyMgr.h"
 #include "managers/proxies/LanguageMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/JobDocCorrCounterArr.h"
@@ -439,6 +441,13 @@ int32_t JobListBoxData::UpdateFieldTitles(int32_t languageKey, const ZTKeyArr &j
         if (const int32_t rc = ClientKatMgr(factory).LoadByKey(katKeyObj(kav.kavkatkeyi), kat, 0))
             return rc;
         type = kat.katktykeyi;
+    }
+    // Without one from the jobs, the database's only catalogue type.
+    if (type == 0) {
+        ZTObjArr types;
+        if (ClientKtyMgr(factory).LoadAllKeys(types) == 0 && types.GetCount() == 1)
+            if (const auto *only = dynamic_cast<const ktyKeyObj *>(types.GetAt(0)))
+                type = only->ktykeyi;
     }
     if (type == m_titleType && languageKey == m_titleLanguage && !m_docFieldTitles.empty())
         return 0;

@@ -329,8 +329,9 @@ int32_t PalJobListDunka::FillPromotions() {
     DataModelFactory *factory = GetApp().GetDataModelFactory();
     int32_t rc = 0;
     if (m_salesLine != 0 && factory) {
-        // The documents module offers no switch of its own: the catalogue restriction holds.
-        const int32_t restrict = 1;
+        // The documents module's switch; without the module the catalogue restriction holds.
+        ModDokuUIPtr documents;
+        const int32_t restrict = documents ? documents->GetDunkaValue() : 1;
         rc = ClientDunkaVLMgr(factory).FillCatInfoList(DunkaWtrKeyObj(ktyKeyObj(m_salesLine), m_medium), m_week,
                                                        restrict, m_promotions, 1);
         if (rc == 0)

@@ -94,8 +94,8 @@ ZTWString ThreeDecimals(double value) {
 
 using namespace dlg_config_tabs;
 
-PalConfigTab::PalConfigTab(int32_t windowId, int32_t resourceId, int32_t ownerId)
-    : IxPallete(windowId, resourceId, ownerId, kTabKind, kBlankTitle, -1) {}
+PalConfigTab::PalConfigTab(int32_t windowId, int32_t resourceId, int32_t ownerId, int32_t titleTextId)
+    : IxPallete(windowId, resourceId, ownerId, kTabKind, titleTextId != 0 ? titleTextId : kBlankTitle, -1) {}
 
 int32_t PalConfigTab::SetConfigData(ConfigData *data) {
     if (!data)

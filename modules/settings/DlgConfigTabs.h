@@ -21,7 +21,9 @@ class IxPopup;
 // The shared base: the working copy the tab edits.
 class PalConfigTab : public IxPallete {
 public:
-    PalConfigTab(int32_t windowId, int32_t resourceId, int32_t ownerId = inid::kWindowDlgConfig);
+    // A title text of 0 leaves the tab blank, titled by the settings dialog's list.
+    PalConfigTab(int32_t windowId, int32_t resourceId, int32_t ownerId = inid::kWindowDlgConfig,
+                 int32_t titleTextId = 0);
     // 0x70002 without a record.
     [[nodiscard]] int32_t SetConfigData(ConfigData *data);
 

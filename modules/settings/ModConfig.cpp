@@ -12,6 +12,7 @@
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/settings/PalConfigHighlight.h"
 #include "ix/core/IxNotify.h"
 #include "services/vfs/FileManager.h"
 #include "services/vfs/FileManagerParam.h"
@@ -90,6 +91,20 @@ void ModConfig::FindFileAccessIndex(ZTDatabaseConfig &databases) {
             break;
         }
     }
+}
+
+IxPallete *ModConfig::MakeHighlightTab(int32_t ownerWindowId, int32_t titleTextId, ConfigData *data) {
+    // The owner is the tab's for its construction only: the settings dialog's own tab keeps its.
+    int32_t &owner = PalConfigHighlight::OwnerId();
+    const int32_t previous = owner;
+    owner = ownerWindowId;
+    auto *tab = new (std::nothrow) PalConfigHighlight(titleTextId);
+    owner = previous;
+    if (tab && tab->SetConfigData(data) != 0) {
+        delete tab;
+        return nullptr;
+    }
+    return tab;
 }
 
 ConfigData *ModConfig::LoadSettings(ZTConfig *ini, ZTDatabaseConfig *databases) {

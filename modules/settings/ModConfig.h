@@ -26,6 +26,7 @@ public:
     ConfigData *LoadSettings(ZTConfig *ini, ZTDatabaseConfig *databases) override;
     [[nodiscard]] int32_t SaveSettings(ZTConfig *ini, ZTDatabaseConfig *databases) override;
     [[nodiscard]] int32_t ReadSettings(ZTConfig *ini, ZTDatabaseConfig *databases) override;
+    IxPallete *MakeHighlightTab(int32_t ownerWindowId, int32_t titleTextId, ConfigData *data) override;
 
 private:
     void ReadFileAccessList();

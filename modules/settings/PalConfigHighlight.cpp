@@ -34,7 +34,8 @@ int32_t &PalConfigHighlight::OwnerId() {
     return owner;
 }
 
-PalConfigHighlight::PalConfigHighlight() : PalConfigTab(kWindowId, kResourceId, OwnerId()) {}
+PalConfigHighlight::PalConfigHighlight(int32_t titleTextId)
+    : PalConfigTab(kWindowId, kResourceId, OwnerId(), titleTextId) {}
 
 void PalConfigHighlight::CreateControls() {
     std::vector<IxControl *> controls;

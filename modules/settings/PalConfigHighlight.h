@@ -40,7 +40,8 @@ public:
     // The owner dialog of the tab: the settings dialog unless another dialog builds the tab.
     static int32_t &OwnerId();
 
-    PalConfigHighlight();
+    // Titled by the text when it is given (another dialog's tab), else by the settings dialog.
+    explicit PalConfigHighlight(int32_t titleTextId = 0);
 
     void CreateControls() override;
     void InitControls() override;

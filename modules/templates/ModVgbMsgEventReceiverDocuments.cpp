@@ -247,11 +247,11 @@ void ModVgbMsgEventReceiver::OnTemplateDocumentOpened(const IxUIDRef &document) 
     if (IxDocUtils::IsRecovered(document))
         NoteRecoveredDocument(document, slug);
     const int32_t rc = PrepareOpenedDocument(document, vgbKeyObj(slug.vgbkey));
-    // A template file opened by hand, whose template this user does not hold, stays open as it
-    // is: nothing of it is stored when it closes.
-    if (rc == 0 || rc == VESKNGERR_VGB_NOTFOUND)
+    if (rc == 0)
         return;
-    IxErrorAlert(rc);
+    // A template file opened by hand, whose template this session does not hold, just closes.
+    if (rc != VESKNGERR_VGB_NOTFOUND)
+        IxErrorAlert(rc);
     // A document that could not be made ready is not worked in.
     ZTDiscard(IxDocUtils::ScheduleCommand(document), "the open's error is the one to show");
 }

@@ -25,6 +25,9 @@ public:
     int32_t GenerateIndex(const IxUIDRef &) override { return 0; }
     int32_t AutoPlaceComponents(const IxUIDRef &) override { return 0; }
     int32_t GetCheckBeforeClose() const override { return 0; }
+    int32_t GetDunkaValue() const override { return dunkaValue; }
+
+    int32_t dunkaValue = 1;
 };
 
 } // namespace testsupport

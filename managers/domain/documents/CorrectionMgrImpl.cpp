@@ -168,9 +168,10 @@ int32_t CorrectionMgrImpl::CreateCorrection(const korData &row, korKeyObj *key) 
     DocumentMgr documents(Registry());
     ZTObjArr loaded;
     if (documents.GetAllLoadedDocuments(loaded) == 0) {
+        // Element documents are listed under their element keys: they show no document variant.
         for (int32_t i = 0; i < loaded.GetCount(); ++i) {
-            const Document *document =
-                documents.FindDocument(*static_cast<const dvfKeyObj *>(loaded.GetAt(i)));
+            const auto *file = dynamic_cast<const dvfKeyObj *>(loaded.GetAt(i));
+            const Document *document = file ? documents.FindDocument(*file) : nullptr;
             if (document && document->GetDvaKeyValue() == copy.korobjkeyi)
                 made->AddRef();
         }

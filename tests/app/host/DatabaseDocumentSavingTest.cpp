@@ -9,7 +9,9 @@
 #include "app/core/AppDocEventReceiver.h"
 #include "app/core/AppTxtHand.h"
 #include "app/core/DocumentCheckLogEntry.h"
+#include "app/core/MessageIds.h"
 #include "app/core/ModVeskLayoutBase.h"
+#include "app/core/UIDMessage.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ConfigW.h"
@@ -25,6 +27,7 @@
 #include "host/values/records/VgbSlug.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxMsgUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "managers/objects/Document.h"
@@ -32,6 +35,8 @@
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/proxies/LogMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/checklog/ModLog.h"
+#include "modules/checklog/ModLogMsgEventReceiver.h"
 #include "plugin/VeskStartup.h"
 #include "platform/sys/FileSystem.h"
 #include "tests/app/DemoApplication.h"
@@ -256,6 +261,17 @@ protected:
         return count;
     }
 
+    // The check log module with its message receiver, as the start-up makes them.
+    struct CheckLog {
+        explicit CheckLog(VeskLayoutAppImpl &application) { module.SetApp(&application); }
+        ModLog module;
+        ModLogMsgEventReceiver receiver{module};
+    };
+    static void Deliver(int32_t id, const IxUIDRef &doc) {
+        UIDMessage message(id, doc);
+        EXPECT_EQ(IxMsgUtils::SendDataMessage(id, message, nullptr, ZTWString()), 0);
+    }
+
     static std::string Here() { return s_standin->Here(); }
     void Sql(const std::string &sql) { demosession::RunSql(m_file, sql); }
 
@@ -359,8 +375,9 @@ struct CheckCase {
 class DocumentCheckAtOpenAndSave : public DatabaseDocumentSavingTest,
                                    public ::testing::WithParamInterface<CheckCase> {};
 
-// The check runs with the rules of its mode; the opening's check keeps the findings of the last
-// one, a save's check replaces them.
+// The check runs with the rules of its mode when the check log module hears of the opened or
+// about-to-be-saved database document (1003, 1004), not at the host's own events; the opening's
+// check keeps the findings of the last one, a save's check replaces them.
 TEST_P(DocumentCheckAtOpenAndSave, FollowsShowWhenOpenOrSave) {
     const CheckCase &c = GetParam();
     SetCentral("DocumentCheck", "ShowWhenOpenOrSave", c.value);
@@ -369,8 +386,12 @@ TEST_P(DocumentCheckAtOpenAndSave, FollowsShowWhenOpenOrSave) {
     ASSERT_NE(doc, nullptr);
     const IxUIDRef handle = Handle(doc);
     rules->report = 1;
+    CheckLog checkLog(*app);
+    ASSERT_EQ(checkLog.receiver.SubscribeAll(), 0);
 
     receiver->OnOpenDoc(handle);
+    EXPECT_TRUE(rules->checks.empty()) << "the host's open event checks nothing";
+    Deliver(MessageIds::kDbDocumentOpened, handle);
     std::vector<std::vector<int32_t>> expected;
     if (c.afterOpen)
         expected.push_back(kAfterOpenRules);
@@ -379,6 +400,8 @@ TEST_P(DocumentCheckAtOpenAndSave, FollowsShowWhenOpenOrSave) {
     EXPECT_EQ(afterOpen.size(), c.afterOpen ? 1u : 0u);
 
     receiver->OnBeforeSaveDoc(handle);
+    EXPECT_EQ(rules->checks, expected) << "the host's save event checks nothing";
+    Deliver(MessageIds::kDbDocumentBeforeSave, handle);
     if (c.beforeSave)
         expected.push_back(kBeforeSaveRules);
     EXPECT_EQ(rules->checks, expected);
@@ -392,6 +415,38 @@ TEST_P(DocumentCheckAtOpenAndSave, FollowsShowWhenOpenOrSave) {
     }
     // A finding shows the check log, once however many checks found one.
     EXPECT_EQ(Queued(1078), c.beforeSave || c.afterOpen ? 1 : 0);
+}
+
+// Neither a template document nor a database document whose document is not loaded is checked
+// after opening; a template document is not checked before saving either, nor anything while
+// nobody is logged in.
+TEST_F(DatabaseDocumentSavingTest, OnlyLoadedDatabaseDocumentsAreCheckedAtOpenAndSave) {
+    SetCentral("DocumentCheck", "ShowWhenOpenOrSave", "y");
+    CheckLog checkLog(*app);
+    ASSERT_EQ(checkLog.receiver.SubscribeAll(), 0);
+    IDataBase *loggedOut = host.NewDocument("before login");
+    ASSERT_NE(loggedOut, nullptr);
+    DokSlug early(kDocument, kVariant, kFile, kCatalogVariant, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(Handle(loggedOut), early), 0);
+    Deliver(MessageIds::kDbDocumentBeforeSave, Handle(loggedOut));
+    EXPECT_TRUE(rules->checks.empty()) << "nobody logged in";
+    ASSERT_EQ(Login("SAVER", "Saver-Pass6"), 0) << log.All();
+    IDataBase *templ = host.NewDocument("template");
+    ASSERT_NE(templ, nullptr);
+    VgbSlug vgb;
+    vgb.vgbkey = 20;
+    ASSERT_EQ(IxSlugUtils::SetSlug(Handle(templ), vgb), 0);
+    receiver->OnOpenDoc(Handle(templ));
+    receiver->OnBeforeSaveDoc(Handle(templ));
+    Deliver(MessageIds::kDbDocumentOpened, Handle(templ));
+    Deliver(MessageIds::kDbDocumentBeforeSave, Handle(templ));
+    // The flyer's slug on a document before its document is loaded.
+    IDataBase *unloaded = host.NewDocument("not loaded");
+    ASSERT_NE(unloaded, nullptr);
+    DokSlug slug(kDocument, kVariant, kFile, kCatalogVariant, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(Handle(unloaded), slug), 0);
+    Deliver(MessageIds::kDbDocumentOpened, Handle(unloaded));
+    EXPECT_TRUE(rules->checks.empty()) << rules->checks.size() << " checks";
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, DocumentCheckAtOpenAndSave,
@@ -411,7 +466,9 @@ TEST_F(DatabaseDocumentSavingTest, TheServersCheckBeforeTheSaveLogsItsFindings) 
     ASSERT_EQ(Login("SAVER", "Saver-Pass6"), 0) << log.All();
     IDataBase *doc = OpenFlyer(4);
     ASSERT_NE(doc, nullptr);
-    receiver->OnBeforeSaveDoc(Handle(doc));
+    CheckLog checkLog(*app);
+    ASSERT_EQ(checkLog.receiver.SubscribeAll(), 0);
+    Deliver(MessageIds::kDbDocumentBeforeSave, Handle(doc));
     // The modules found nothing; the service found the two documents sharing pages 7 and 8.
     EXPECT_EQ(rules->checks, (std::vector<std::vector<int32_t>>{kBeforeSaveRules}));
     std::vector<std::string> findings;
@@ -499,7 +556,10 @@ TEST_F(DatabaseDocumentSavingTest, ATemplatesCheckReplacesOnlyThatTemplatesFindi
     ASSERT_NE(templ, nullptr);
     VgbSlug slug(13105000, 1, 0);
     ASSERT_EQ(IxSlugUtils::SetSlug(Handle(templ), slug), 0);
+    // A template document is checked on demand only (the palette's Refresh), not when it is saved.
     receiver->OnBeforeSaveDoc(Handle(templ));
+    EXPECT_EQ(kept().size(), 3u);
+    ASSERT_EQ(app->CheckDocument(Handle(templ), 0), 0);
     EXPECT_EQ(kept(), (std::vector<std::string>{"the flyer's", "another template's"}));
 
     new AllSectionsModule;

@@ -17,6 +17,8 @@
 #include "modules/automationui/AutomatUIPaletteRoutines.h"
 #include "modules/automationui/DlgAutomatConfig.h"
 #include "modules/settings/ModConfig.h"
+#include "modules/settings/PalConfigHighlight.h"
+#include "modules/settings/SettingsViews.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/modules/automationui/AutomatUiSession.h"
@@ -120,6 +122,38 @@ TEST_F(DlgAutomatConfigTest, OkNeedsANameAndAnIntervalAndHandsTheSettingsToTheEn
     EXPECT_EQ(S(config->GetConfigData()->CachePath.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)),
               S(ZTWPath(ZTWString(u"/old/cache"), ZTWPath::PLATFORM_PATH_TYPE).GetPathText(ZTWPath::PLATFORM_PATH_TYPE)))
         << "a cache folder that does not exist is not stored";
+}
+
+// The full dialog has the settings module's highlight tab third, titled "Highlight", working on
+// the settings record; the folder-only dialog has none.
+TEST_F(DlgAutomatConfigTest, TheHighlightTabComesThirdAndWritesIntoTheSettingsRecord) {
+    hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, SettingsViewResources());
+    ConfigData *data = config->GetConfigData();
+    data->HighlightModes[0] = PalConfigHighlight::kNone;
+    bool frameShown = false;
+    host.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_automat_config::kRiderId, 2));
+        frameShown = uidialoghost::Shown(window, view_pal_config_highlight::kPlaceholderFrame);
+        ASSERT_TRUE(uidialoghost::Click(window, view_pal_config_highlight::kPlaceholderFrame));
+        uidialoghost::Click(window, uitesthooks::kCancel);
+    });
+    {
+        DlgAutomatConfig dialog;
+        ASSERT_EQ(dialog.Init(engine->GetSettings(), data, DlgAutomatConfig::kModeAll), 0);
+        ASSERT_EQ(dialog.DoModal(), 0);
+        ASSERT_NE(dialog.GetHighlightTab(), nullptr);
+        EXPECT_EQ(dialog.GetHighlightTab()->GetWindowId(), 0xAD4D6);
+        EXPECT_EQ(dialog.GetHighlightTab()->GetTitleTextId(), (112 << 16) | 34) << "\"Highlight\"";
+    }
+    EXPECT_TRUE(frameShown);
+    EXPECT_EQ(data->HighlightModes[0], PalConfigHighlight::kFrame) << "the tab writes into the record at once";
+    EXPECT_EQ(PalConfigHighlight::OwnerId(), 0xAD30A) << "the settings dialog's own tab keeps its owner";
+
+    host.Step([&](IWindow *window) { uidialoghost::Click(window, uitesthooks::kCancel); });
+    DlgAutomatConfig folders;
+    ASSERT_EQ(folders.Init(engine->GetSettings(), data, DlgAutomatConfig::kModeFolders), 0);
+    ASSERT_EQ(folders.DoModal(), 0);
+    EXPECT_EQ(folders.GetHighlightTab(), nullptr);
 }
 
 TEST_F(DlgAutomatConfigTest, TheFolderTabAloneChoosesTheCacheAndKeepsThePdfFolderOnCancel) {

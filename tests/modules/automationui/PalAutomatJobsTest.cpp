@@ -9,7 +9,10 @@
 #include "base/core/list/MCVarData2.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
+#include "ix/core/IxControlConfig.h"
 #include "ix/core/IxModuleManager.h"
+#include "ix/core/IxPaletteConfig.h"
+#include "ix/core/IxPlugin.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/window/IxPalleteUtils.h"
@@ -231,6 +234,43 @@ TEST_F(PalAutomatJobsTest, TheReportPaletteShowsTheClassesItsSwitchesLetThrough)
     EXPECT_NE(written.find("first"), std::string::npos) << written;
     EXPECT_EQ(written.find("second"), std::string::npos);
     EXPECT_NE(written.find("fourth"), std::string::npos);
+}
+
+// The five report switches are laid out by the palette set beside "Delete report", or in its
+// place when the set withholds it; the report list starts below them.
+TEST_F(PalAutomatJobsTest, TheReportSwitchesTakeThePlaceOfAWithheldDeleteButton) {
+    ASSERT_NE(MakePalette(), nullptr);
+    host.host.ShowPanel(PalAutomatLog::kWindowId);
+    IxPlugin *plugin = IxPlugin::Get();
+    ASSERT_NE(plugin, nullptr);
+    IxPaletteSetConfig all, withheld;
+    ASSERT_EQ(IxPalleteUtils::FillPaletteSetConfig(all), 0);
+    ASSERT_EQ(IxPalleteUtils::FillPaletteSetConfig(withheld), 0);
+    IxPaletteConfig *entry = withheld.FindPalette(PalAutomatLog::kConfigId);
+    ASSERT_NE(entry, nullptr);
+    IxControlConfig *clear = entry->FindControl(10115);
+    ASSERT_NE(clear, nullptr);
+    clear->SetVisible(0);
+    const auto frame = [&](int32_t widget) {
+        IControlView *view = host.host.PanelWidget(PalAutomatLog::kWindowId, widget);
+        return view ? view->GetFrame() : PMRect();
+    };
+    const auto shown = [&](int32_t widget) {
+        IControlView *view = host.host.PanelWidget(PalAutomatLog::kWindowId, widget);
+        return view && view->IsVisible(0);
+    };
+    ZTDiscard(plugin->SetPaletteSet(withheld), "the set is applied to the shown palettes either way");
+    EXPECT_FALSE(shown(view_pal_automat_log::kClear));
+    const PMRect first = frame(view_pal_automat_log::kStandard), last = frame(view_pal_automat_log::kIntoPalette);
+    EXPECT_LE(first.Left(), 5) << "in the delete button's place";
+    EXPECT_LT(first.Left(), frame(view_pal_automat_log::kError).Left());
+    EXPECT_GE(frame(view_pal_automat_log::kList).Top(), last.Bottom()) << "the list below the switches";
+    EXPECT_LE(frame(view_pal_automat_log::kList).Top(), last.Bottom() + 10);
+
+    ZTDiscard(plugin->SetPaletteSet(all), "the set is applied to the shown palettes either way");
+    EXPECT_TRUE(shown(view_pal_automat_log::kClear));
+    EXPECT_GE(frame(view_pal_automat_log::kStandard).Left(), 28) << "beside the delete button";
+    EXPECT_LT(frame(view_pal_automat_log::kStandard).Left(), 34);
 }
 
 } // namespace pal_automat_jobs_test

@@ -377,6 +377,30 @@ TEST_F(CorrectionMarksHostTest, MovedMarksStoreTheirPageAndRoundedPlaceWhereTheU
     EXPECT_NE(unplaced->GetState(), 2);
 }
 
+// An arrow drawn from right to left and moved keeps its direction: its row starts where the line
+// now starts and points back.
+TEST_F(CorrectionMarksHostTest, AMovedArrowStoresItsLinesStartAndDirection) {
+    ZTObjArr keys;
+    ASSERT_EQ(keys.Add(korKeyObj(kArrow, 0)), 0);
+    CmdPutCorrIntoDoc put(factory);
+    put.SetTarget(Doc());
+    put.SetShowNumbers(0);
+    ASSERT_EQ(put.SetKeys(keys), 0);
+    ASSERT_EQ(put.Do(), 0) << log.All();
+    ZTObjHashTable map;
+    CorrectionScaner scan(&map, kArrow, 0, 0);
+    ASSERT_EQ(scan.ScanDocument(Doc()), 0);
+    const auto *found = dynamic_cast<const DocCorrection *>(map.Find(korKeyObj(kArrow, 0)));
+    ASSERT_TRUE(found && found->items.GetCount() == 1);
+    const PMRect page = hostsim::HostLayout::GetPasteboardBounds(doc, pages[0]);
+    ASSERT_EQ(IxLayObjUtils::MoveTo(*found->items.GetAt(0), page.Left() + 30, page.Top() + 20), 0);
+
+    CmdSaveAllCorr save(factory, flyer);
+    save.SetTarget(Doc());
+    ASSERT_EQ(save.SaveAll(), 0) << log.All();
+    EXPECT_EQ(Place(kArrow), (std::vector<int32_t>{0, 50, 20, -20, 10}));
+}
+
 TEST_F(CorrectionMarksHostTest, ShownMarksTakeTheirSymbolsShapePlaceAndColourAndReplaceTheirOldOnes) {
     // An old mark of the circle somewhere else goes when it is drawn again.
     const UID stale = MarkOn(1, 300, 300, 14, 14, kOwnCircle, K::kDva, 0);

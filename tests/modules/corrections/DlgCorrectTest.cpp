@@ -41,7 +41,9 @@
 #include "host/values/text/IxStoryInImpl.h"
 #include "ix/objects/IxStory.h"
 #include "host/values/records/DokSlug.h"
+#include "host/values/records/KomSlug.h"
 #include "ix/objects/IxAttributeMakers.h"
+#include "base/core/misc/ZTRealPoint.h"
 #include "ix/objects/IxBox.h"
 #include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxLayObj.h"
@@ -88,6 +90,8 @@
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <initializer_list>
 #include <map>
@@ -291,6 +295,26 @@ TEST_F(CreateBoxCorrectionTest, ARectangleDrawnWithTheToolBecomesAStoredCorrecti
     EXPECT_EQ(Marks().size(), 1u);
 }
 
+// An arrow drawn from right to left: the correction starts at the line's start and points back
+// (a negative width); an item of the arrow tool that is no line takes its box.
+TEST_F(CreateBoxCorrectionTest, AnArrowKeepsTheDirectionItWasDrawnIn) {
+    ModCorr module(factory);
+    IxBox line(IxHostKind::Host);
+    ASSERT_EQ(line.CreateLine(ZTRealPoint(60, 0), ZTRealPoint(0, 30)), 0);
+    IxUIDRef drawn;
+    ASSERT_EQ(IxLayObjUtils::PutBox(Doc(), line, 0, 0, ZTRealPoint(100, 200), &drawn), 0) << log.All();
+    ASSERT_TRUE(Exists(drawn));
+    ui.Step([&](IWindow *window) { uidialoghost::Click(window, kOk); });
+    ASSERT_EQ(module.CreateBoxCorrection(Doc(), drawn, 8), 0) << log.All();
+    const int32_t boxed = Create(PMRect(300, 300, 340, 320), 8);
+    std::vector<std::vector<int32_t>> stored;
+    for (const auto &[key, items] : Marks()) {
+        const korData &row = CorrectionMgr(factory).GetCorrection(korKeyObj(key, 0))->GetData();
+        stored.push_back({key == boxed, row.korpoxi, row.korpoyi, row.korwidi, row.korheii});
+    }
+    std::sort(stored.begin(), stored.end());
+    EXPECT_EQ(stored, (std::vector<std::vector<int32_t>>{{0, 160, 200, -60, 30}, {1, 300, 300, 40, 20}}));
+}
 
 // The text selections asked for, by story: the host's own needs its tool box.
 std::vector<std::tuple<UID, int32_t, int32_t>> g_textSelections;
@@ -954,6 +978,64 @@ TEST_F(PalCorrectTest, AnElementDocumentListsItsComponentsCorrectionsAndOffersNo
     IxStorageReader reader(&buffer);
     EXPECT_EQ(receiver.OnMessage(MessageIds::kTempDocumentOpened, reader), 0);
     EXPECT_EQ(g_questions, std::vector<std::u16string>{ModCorrMsgEventReceiver::kUnfinished});
+    g_front = flyer;
+    ASSERT_EQ(DocumentMgr(factory).UnloadElementDocument(coffee), 0);
+}
+
+// Text in an element document: the correction is that of the component holding the text (object
+// type 180, the component's variant), its title free among the element's corrections; text in no
+// component makes none.
+TEST_F(PalCorrectTest, TextInAnElementDocumentBecomesACorrectionOfItsComponent) {
+    testsupport::ScopedSlot<IxTextUtilsHost> selection{IxTextUtilsHostSlot, TextSelectionKept};
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> storyValues{IxStoryHostSlot, IxStoryInImplFamily};
+    constexpr int32_t kLayerCoffee = 8300002, kLayerBase = 8300100, kBaseText = 8300401;
+    Sql("INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, korsnrs, korpoxi, korpoyi, "
+        "korshas, korsyms, korflfs) VALUES (8300530, 0, 8300401, 180, 8300100, 'Correction mark', 1, 0, 0, 1, 4, 0);");
+    Document *element = nullptr;
+    const proKeyObj coffee(kLayerCoffee, kLayerBase);
+    ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(7700001), coffee, nullptr, &element, 2, 63), 0)
+        << log.All();
+    ASSERT_TRUE(element && element->IsElementDocument());
+    g_front = element;
+    const auto corrections = [&] {
+        ZTObjArr keys;
+        EXPECT_EQ(CorrectionMgr(factory).GetElementCorrections(coffee, keys), 0);
+        std::vector<korData> rows;
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            if (const Correction *c =
+                    CorrectionMgr(factory).GetCorrection(*static_cast<const korKeyObj *>(keys.GetAt(i))))
+                rows.push_back(c->GetData());
+        return rows;
+    };
+    std::set<int32_t> known;
+    for (const korData &row : corrections())
+        known.insert(row.korkeyi);
+    const size_t before = known.size();
+    const UID frame = ui.host.TextFrame(doc, ui.host.LayerOf(doc), PMRect(50, 400, 550, 460));
+    const UID story = ui.host.StoryOf(doc, frame);
+    ASSERT_TRUE(ui.host.SetStoryText(doc, story, u"ripe golden pears\r"));
+    const IxUIDRef frameRef = UIDRefToIxUIDRef(UIDRef(doc, frame)), storyRef = UIDRefToIxUIDRef(UIDRef(doc, story));
+    ModCorr module(factory);
+    EXPECT_EQ(module.CreateTextCorrection(Doc(), element, frameRef, storyRef, 5, 6, 4), 0);
+    EXPECT_EQ(corrections().size(), before) << "text in no component";
+
+    KomSlug slug(kBaseText, kLayerCoffee, kLayerBase, 0, 1, 1);
+    ASSERT_EQ(InSlugUtils::WriteSlug(frameRef, slug), 0);
+    std::u16string proposed;
+    ui.Step([&](IWindow *window) {
+        proposed = uidialoghost::TextOf(window, view_correct::kTitleEdit);
+        uidialoghost::Click(window, kOk);
+    });
+    ASSERT_EQ(module.CreateTextCorrection(Doc(), element, frameRef, storyRef, 5, 6, 4), 0) << log.All();
+    const std::vector<korData> after = corrections();
+    ASSERT_EQ(after.size(), before + 1) << log.All();
+    const auto made =
+        std::find_if(after.begin(), after.end(), [&](const korData &r) { return known.count(r.korkeyi) == 0; });
+    ASSERT_NE(made, after.end());
+    EXPECT_EQ(proposed, u"Correction mark_1") << "the element's own title taken";
+    EXPECT_EQ(std::vector<int32_t>({made->kortyps, made->korobjkeyi, made->korvarkeyi, made->korsyms}),
+              std::vector<int32_t>({180, kBaseText, kLayerBase, 4}));
+    EXPECT_EQ(U(made->korinfc), u"golden");
     g_front = flyer;
     ASSERT_EQ(DocumentMgr(factory).UnloadElementDocument(coffee), 0);
 }

@@ -506,6 +506,24 @@ TEST_F(DlgJobTest, TheJobListTitlesItsFieldColumnsAsTheCatalogueTypeNamesThem) {
     EXPECT_EQ(titles(model.GetDocFieldTitles())[1], "Document field 2") << "no type: the numbered defaults";
 }
 
+// Jobs that name no catalogue type: the field columns take the names of the database's catalogue
+// type when it has only one, the numbered defaults while it has several.
+TEST_F(DlgJobTest, WithoutAJobsCatalogueTypeTheFieldTitlesAreThoseOfTheOnlyOne) {
+    JobListBoxData model(&ui.app);
+    model.InitColumns();
+    const ZTKeyArr none;
+    ASSERT_EQ(model.UpdateFieldTitles(1, none), 0) << log.All();
+    ASSERT_EQ(model.GetDocFieldTitles().size(), 10u);
+    EXPECT_EQ(testsupport::Narrow(model.GetDocFieldTitles()[1]), "Document field 2") << "several types";
+    Sql("DELETE FROM kty WHERE ktykeyi <> 8000001");
+    JobListBoxData single(&ui.app);
+    single.InitColumns();
+    ASSERT_EQ(single.UpdateFieldTitles(1, none), 0) << log.All();
+    ASSERT_EQ(single.GetDocFieldTitles().size(), 10u);
+    EXPECT_EQ(testsupport::Narrow(single.GetDocFieldTitles()[1]), "Shared note");
+    EXPECT_EQ(testsupport::Narrow(single.GetPageFieldTitles()[4]), "Page five");
+}
+
 // The image browser as the attachment tab sees it: the images the user selected there.
 class SelectingBrowser : public vesk::modPict::PalImageBrowser {
 public:

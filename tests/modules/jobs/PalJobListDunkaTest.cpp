@@ -3,6 +3,7 @@
 // popups with their weeks and "<all>" entries, the filter by the user's rights, the buttons,
 // set to done and the settings.
 #include "app/core/MessageIds.h"
+#include "app/core/ModVeskLayoutBase.h"
 #include "base/core/container/ZTHashTable.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
@@ -11,6 +12,7 @@
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxHostAlert.h"
+#include "ix/core/IxModuleManager.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/core/IxControlConfig.h"
@@ -41,6 +43,7 @@
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/support/MemorySettings.h"
 #include "tests/support/ModuleMessageRecorder.h"
+#include "tests/support/DokuUIModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestText.h"
 
@@ -154,11 +157,14 @@ public:
         int32_t rc = numbers.Add(202605);
         return rc != 0 ? rc : numbers.Add(202652);
     }
-    int32_t FillCatInfoList(const DunkaWtrKeyObj &, int32_t number, int32_t, LBArray2 &names, int32_t) override {
+    int32_t FillCatInfoList(const DunkaWtrKeyObj &, int32_t number, int32_t restrict, LBArray2 &names,
+                            int32_t) override {
+        restrictions.push_back(restrict);
         names.Clear();
         int32_t rc = number == 0 || number == 202605 ? names.Add(ZTWString(u"15"), kGardenOne) : 0;
         return rc != 0 || (number != 0 && number != 202652) ? rc : names.Add(ZTWString(u"22"), kGardenTwo);
     }
+    std::vector<int32_t> restrictions;
 };
 
 class RightsDouble : public domaindoubles::Double<IJobRightsMgr> {
@@ -404,6 +410,37 @@ TEST_F(PalJobListDunkaTest, ThePopupsChainFromTheSalesLineWithWeeksAndAllEntries
     EXPECT_FALSE(palette->IsInitialised());
     EXPECT_FALSE(Shown(view_pal_job_list_dunka::kSalesLinePopup));
     EXPECT_EQ(palette->GetListData().GetLoadedKinds(), 0);
+}
+
+IxModuleManager *g_dunkaModules = nullptr;
+
+// The documents module of a user whose structure is not restricted.
+class UnrestrictedDokuUI : public ModVeskLayoutBase, public testsupport::DokuUIModuleDouble {
+public:
+    UnrestrictedDokuUI() : ModVeskLayoutBase(IModDokuUI::kModuleId) { dunkaValue = 0; }
+};
+
+// The promotions are read with the documents module's catalogue restriction switch, restricted
+// when that module is absent.
+TEST_F(PalJobListDunkaTest, PromotionsFollowTheDocumentsModulesRestriction) {
+    Show();
+    if (HasFatalFailure())
+        return;
+    IxModuleManager modules;
+    UnrestrictedDokuUI documents;
+    IxSessionData withModules = IxSessionDataSlot.Get();
+    withModules.moduleManager = [] { return g_dunkaModules; };
+    testsupport::ScopedSlot<IxSessionData> sessionModules{IxSessionDataSlot, withModules};
+    g_dunkaModules = &modules;
+    palette->SetLoggedIn(1);
+    Choose(view_pal_job_list_dunka::kSalesLinePopup, 0, kShelves);
+    ASSERT_FALSE(vls->restrictions.empty());
+    EXPECT_EQ(vls->restrictions.back(), 1) << "without the documents module";
+    modules.Add(&documents);
+    Choose(view_pal_job_list_dunka::kIssueWeekPopup, 2, 202652);
+    modules.Remove(&documents);
+    g_dunkaModules = nullptr;
+    EXPECT_EQ(vls->restrictions.back(), 0) << "the module's switch";
 }
 
 TEST_F(PalJobListDunkaTest, TheFilterOffersTheKindsTheUserMaySee) {

@@ -30,6 +30,7 @@
 #include "ix/window/IxWindowManager.h"
 #include "tests/managers/support/ShippedTexts.h"
 #include "modules/raster/rkp/RkpPageViews.h"
+#include "data/views/PalRkpBasic.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "ix/core/IxPlugin.h"
 #include "platform/hostsim/ui/UserActions.h"
@@ -391,4 +392,48 @@ TEST_F(RasterElementEditDemoTest, AReadLayoutIsStoredFromTheEditorWithItsRelatio
     ZTObjArr keys;
     ASSERT_EQ(raster.SelectComponentsOfElement(rafKeyObj(stored.rafkeyi), keys, 1), 0);
     EXPECT_EQ(keys.GetCount(), 2);
+}
+
+// The Basic tab's four boxes of a flag each, on gamma made an asset category (arranged, so that
+// "Create and arrange for matching assets" is offered): each click sets or clears its own flag of
+// the component's row and leaves every other bit.
+TEST_F(RasterElementEditDemoTest, EachBasicOptionBoxSetsAndClearsItsOwnPlacementFlag) {
+    Sql("UPDATE rak SET raktyps = 3 WHERE rakkeyi = 14700013");
+    ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, nullptr), 0) << log.All();
+    RasterMgr raster(factory);
+    const RasterElement *zebra = raster.GetRasterElement(rafKeyObj(kZebra), 1);
+    const RasterComponent *gamma = raster.GetRasterComponent(rkpKeyObj(14700303), 1);
+    ASSERT_TRUE(zebra && gamma) << log.All();
+    ZTObjArr rows;
+    ASSERT_EQ(rows.Add(gamma->GetData()), 0);
+    RasterElementEdit edit(factory, zebra->GetData(), rows, rkpKeyObj(14700303));
+    uidialoghost::AppDialogHost ui;
+    ui.app.factory = &factory;
+    hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, RasterEditorViewResources());
+    hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, RkpPageViewResources());
+    const struct {
+        int32_t box, flag;
+    } kBoxes[] = {{view_pal_rkp_basic::kAlwaysCreateNewFromComponentTemplate, 32},
+                  {view_pal_rkp_basic::kCreateComponentForEachArticle, 256},
+                  {view_pal_rkp_basic::kCreateAndArrangeForMatchingAssets, 4096},
+                  {view_pal_rkp_basic::kIgnoreUnplacedComponents, 8192}};
+    DlgEditRasterElement dialog(edit, factory);
+    std::vector<std::vector<int32_t>> seen; // {flags before, after checking, after unchecking}
+    ui.Step([&](IWindow *window) {
+        rkpData *row = dialog.GetRider() ? dialog.GetRider()->GetComponent() : nullptr;
+        ASSERT_NE(row, nullptr);
+        uidialoghost::Click(window, view_pal_rkp_basic::kArrangeMatchingComponents);
+        for (const auto &entry : kBoxes) {
+            const int32_t before = row->rkpflgi;
+            const bool on = uidialoghost::Click(window, entry.box);
+            const int32_t checked = row->rkpflgi;
+            uidialoghost::Click(window, entry.box);
+            seen.push_back({on ? 1 : 0, checked ^ before, row->rkpflgi ^ before});
+        }
+        uidialoghost::Click(window, 0x603);
+    });
+    ASSERT_EQ(dialog.DoModal(), 0) << log.All();
+    ASSERT_EQ(seen.size(), 4u);
+    for (size_t i = 0; i < seen.size(); ++i)
+        EXPECT_EQ(seen[i], (std::vector<int32_t>{1, kBoxes[i].flag, 0})) << "box " << i;
 }

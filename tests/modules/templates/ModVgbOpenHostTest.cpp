@@ -2187,6 +2187,27 @@ public:
     std::vector<std::string> calls;
 };
 
+// A template document whose template this session does not hold (opened by hand, say) is closed
+// at once, without a message.
+TEST_F(ModVgbOpenHostTest, ATemplateDocumentNotHeldInTheSessionClosesWithoutAMessage) {
+    IxUIDRef doc;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
+    ASSERT_EQ(module.Init(), 0);
+    ModVgbMsgEventReceiver *receiver = nullptr;
+    IxMsgEventManager *messages = IxMsgEventManager::Get();
+    for (int32_t i = 0; messages && i < messages->GetCount() && !receiver; ++i)
+        receiver = dynamic_cast<ModVgbMsgEventReceiver *>(messages->GetAt(i));
+    ASSERT_NE(receiver, nullptr);
+    ASSERT_EQ(DocTemplateMgr(factory).ReleaseTemplate(vgbKeyObj(10000010), 1), 0);
+    ASSERT_EQ(DocTemplateMgr(factory).FindTemplate(vgbKeyObj(10000010), 1), nullptr);
+    receiver->OnTemplateDocumentOpened(doc);
+    host.driver.RunIdle();
+    IxUIDRefList open;
+    IxDocUtils::GetOpenDocuments(open);
+    EXPECT_EQ(open.GetCount(), 0) << "closed";
+    EXPECT_TRUE(g_asked.empty()) << ::testing::PrintToString(g_asked);
+}
+
 TEST_F(ModVgbOpenHostTest, ARecoveredTemplateDocumentIsLoggedSavedListedAndReleasedAtTheClose) {
     IxUIDRef doc;
     ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
