@@ -19,6 +19,7 @@
 #include <string_view>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -43,6 +44,38 @@ template <class Char> std::basic_string<Char> NormaliseLineEnds(const Char *text
         }
     }
     return out;
+}
+
+// The placeholder name of a bind position, ":n" or in a procedure call ":pn" (n from 1), in
+// both text forms; the first positions' names are made once.
+struct BindName {
+    std::string narrow;
+    std::u16string wide;
+};
+
+BindName MakeBindName(int16_t position, bool call) {
+    char name[24];
+    std::snprintf(name, sizeof name, call ? ":p%d" : ":%d", position + 1);
+    BindName made;
+    made.narrow = name;
+    made.wide.assign(made.narrow.begin(), made.narrow.end());
+    return made;
+}
+
+const BindName &BindNameOf(int16_t position, bool call) {
+    constexpr int16_t kMade = 256;
+    static const std::vector<BindName> made = [] {
+        std::vector<BindName> names;
+        for (const bool inCall : {false, true})
+            for (int16_t n = 0; n < kMade; ++n)
+                names.push_back(MakeBindName(n, inCall));
+        return names;
+    }();
+    if (position >= 0 && position < kMade)
+        return made[static_cast<size_t>((call ? kMade : 0) + position)];
+    thread_local BindName other;
+    other = MakeBindName(position, call);
+    return other;
 }
 
 } // namespace
@@ -732,13 +765,10 @@ int32_t Ora9Access::BindValue(int16_t position) {
         value = nullptr;
         size = 0;
     }
-    char name[24];
-    std::snprintf(name, sizeof name, m_procedureCall ? ":p%d" : ":%d", position + 1);
-    const ZTString nameText(name);
-    const ZTWString wideName = ZTStringToWide(nameText, ZTCodePageWestern);
-    const OraText *nameData = wide ? reinterpret_cast<const OraText *>(wideName.GetText())
-                                   : reinterpret_cast<const OraText *>(nameText.GetText());
-    const sb4 nameLength = wide ? wideName.GetLength() * 2 : nameText.GetLength();
+    const BindName &bindName = BindNameOf(position, m_procedureCall != 0);
+    const OraText *nameData = wide ? reinterpret_cast<const OraText *>(bindName.wide.data())
+                                   : reinterpret_cast<const OraText *>(bindName.narrow.data());
+    const sb4 nameLength = static_cast<sb4>(wide ? bindName.wide.size() * 2 : bindName.narrow.size());
     OCIBind *bind = nullptr;
     rc = CheckStatus(OciCalls().OCIBindByName(m_stmt, &bind, m_conn->GetErrorHandle(), nameData, nameLength, value,
                                               size, dty, indicator, nullptr, nullptr, 0, nullptr, OCI_DEFAULT));
