@@ -15,6 +15,7 @@
 #include "platform/hostsim/io/PageRenderer.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
+#include "platform/hostsim/runtime/HostStreams.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IPMStream.h"
 #include "platform/hostsim/sdk/SnapshotUtils.h"
@@ -209,8 +210,7 @@ public:
                                    cairo_image_surface_get_stride(fSurface), quality, encoding == 1,
                                    static_cast<unsigned>(std::lround(fResolution)), encoded))
             return kFailure;
-        for (uint8_t b : encoded)
-            stream->XferByte(b);
+        WriteStreamBytes(stream, encoded.data(), encoded.size());
         stream->Flush();
         return stream->GetStreamState() == IXferBytes::kStreamStateFailure ? kFailure : kSuccess;
     }
