@@ -45,12 +45,14 @@ bool HostObject::AddFace(PMIID iid, ImplementationID impl, const ImplementationT
     const FactoryRecord &rec = entry->record;
     void *place = ::operator new(rec.size ? rec.size : 1, std::align_val_t(rec.align ? rec.align : 1));
     IPMUnknown *face = rec.create(place, this);
-    fFaces.push_back({iid, &rec, place, face});
+    fIids.push_back(iid);
+    fFaces.push_back({&rec, place, face});
     return true;
 }
 
 bool HostObject::AddFaces(const std::vector<std::pair<PMIID, ImplementationID>> &interfaces,
                           const ImplementationTable &impls, std::string &error) {
+    fIids.reserve(fIids.size() + interfaces.size());
     fFaces.reserve(fFaces.size() + interfaces.size());
     for (const auto &[iid, impl] : interfaces) {
         if (!HasInterface(iid) && !AddFace(iid, impl, impls, error))
@@ -82,11 +84,12 @@ IPMUnknown *HostObject::QueryInterface(PMIID iid) const {
         AddRef();
         return const_cast<HostObject *>(this);
     }
-    // Asked for on every interface pointer: a plain pointer walk, no iterator calls in unoptimised builds.
-    for (const Face *f = fFaces.data(), *end = f + fFaces.size(); f != end; ++f) {
-        if (f->iid == iid && !f->stripped) {
+    // Asked for on every interface pointer: a plain walk of the ids, no iterator calls in unoptimised builds.
+    const PMIID *ids = fIids.data();
+    for (size_t i = 0, n = fIids.size(); i < n; ++i) {
+        if (ids[i] == iid && !fFaces[i].stripped) {
             AddRef();
-            return f->face;
+            return fFaces[i].face;
         }
     }
     return nullptr;
@@ -107,8 +110,9 @@ void HostObject::Release() const {
 }
 
 bool HostObject::Strip(PMIID iid) {
-    for (Face &f : fFaces) {
-        if (f.iid == iid && !f.stripped) {
+    for (size_t i = 0; i < fIids.size(); ++i) {
+        Face &f = fFaces[i];
+        if (fIids[i] == iid && !f.stripped) {
             f.stripped = true;
             ++sInterfaceChanges;
             return true;
@@ -126,24 +130,26 @@ bool HostObject::HasInterface(PMIID iid) const {
 }
 
 ImplementationID HostObject::GetImplementation(PMIID iid) const {
-    for (const Face *f = fFaces.data(), *end = f + fFaces.size(); f != end; ++f) {
-        if (f->iid == iid && !f->stripped)
-            return f->record->id;
+    const PMIID *ids = fIids.data();
+    for (size_t i = 0, n = fIids.size(); i < n; ++i) {
+        if (ids[i] == iid && !fFaces[i].stripped)
+            return fFaces[i].record->id;
     }
     return kInvalidImpl;
 }
 
 PMIID HostObject::FindFace(const IPMUnknown *face) const {
-    for (const Face &f : fFaces) {
-        if (f.face == face)
-            return f.iid;
+    for (size_t i = 0; i < fFaces.size(); ++i) {
+        if (fFaces[i].face == face)
+            return fIids[i];
     }
     return kInvalidInterfaceID;
 }
 
 bool HostObject::ReadWrite(PMIID iid, IPMStream &stream) {
-    for (const Face &f : fFaces) {
-        if (f.iid == iid) {
+    for (size_t i = 0; i < fIids.size(); ++i) {
+        const Face &f = fFaces[i];
+        if (fIids[i] == iid) {
             if (!f.record->readWrite)
                 return false;
             f.record->readWrite(f.place, stream, f.record->id);
