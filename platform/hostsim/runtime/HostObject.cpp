@@ -45,14 +45,12 @@ bool HostObject::AddFace(PMIID iid, ImplementationID impl, const ImplementationT
     const FactoryRecord &rec = entry->record;
     void *place = ::operator new(rec.size ? rec.size : 1, std::align_val_t(rec.align ? rec.align : 1));
     IPMUnknown *face = rec.create(place, this);
-    fIids.push_back(iid);
-    fFaces.push_back({&rec, place, face});
+    fFaces.push_back({iid, &rec, place, face});
     return true;
 }
 
 bool HostObject::AddFaces(const std::vector<std::pair<PMIID, ImplementationID>> &interfaces,
                           const ImplementationTable &impls, std::string &error) {
-    fIids.reserve(fIids.size() + interfaces.size());
     fFaces.reserve(fFaces.size() + interfaces.size());
     for (const auto &[iid, impl] : interfaces) {
         if (!HasInterface(iid) && !AddFace(iid, impl, impls, error))
@@ -84,12 +82,11 @@ IPMUnknown *HostObject::QueryInterface(PMIID iid) const {
         AddRef();
         return const_cast<HostObject *>(this);
     }
-    // Asked for on every interface pointer: a plain walk of the ids, no iterator calls in unoptimised builds.
-    const PMIID *ids = fIids.data();
-    for (size_t i = 0, n = fIids.size(); i < n; ++i) {
-        if (ids[i] == iid && !fFaces[i].stripped) {
+    // Asked for on every interface pointer: a plain pointer walk, no iterator calls in unoptimised builds.
+    for (const Face *f = fFaces.data(), *end = f + fFaces.size(); f != end; ++f) {
+        if (f->iid == iid && !f->stripped) {
             AddRef();
-            return fFaces[i].face;
+            return f->face;
         }
     }
     return nullptr;
@@ -110,9 +107,8 @@ void HostObject::Release() const {
 }
 
 bool HostObject::Strip(PMIID iid) {
-    for (size_t i = 0; i < fIids.size(); ++i) {
-        Face &f = fFaces[i];
-        if (fIids[i] == iid && !f.stripped) {
+    for (Face &f : fFaces) {
+        if (f.iid == iid && !f.stripped) {
             f.stripped = true;
             ++sInterfaceChanges;
             return true;
@@ -130,26 +126,24 @@ bool HostObject::HasInterface(PMIID iid) const {
 }
 
 ImplementationID HostObject::GetImplementation(PMIID iid) const {
-    const PMIID *ids = fIids.data();
-    for (size_t i = 0, n = fIids.size(); i < n; ++i) {
-        if (ids[i] == iid && !fFaces[i].stripped)
-            return fFaces[i].record->id;
+    for (const Face *f = fFaces.data(), *end = f + fFaces.size(); f != end; ++f) {
+        if (f->iid == iid && !f->stripped)
+            return f->record->id;
     }
     return kInvalidImpl;
 }
 
 PMIID HostObject::FindFace(const IPMUnknown *face) const {
-    for (size_t i = 0; i < fFaces.size(); ++i) {
-        if (fFaces[i].face == face)
-            return fIids[i];
+    for (const Face &f : fFaces) {
+        if (f.face == face)
+            return f.iid;
     }
     return kInvalidInterfaceID;
 }
 
 bool HostObject::ReadWrite(PMIID iid, IPMStream &stream) {
-    for (size_t i = 0; i < fIids.size(); ++i) {
-        const Face &f = fFaces[i];
-        if (fIids[i] == iid) {
+    for (const Face &f : fFaces) {
+        if (f.iid == iid) {
             if (!f.record->readWrite)
                 return false;
             f.record->readWrite(f.place, stream, f.record->id);

@@ -39,7 +39,12 @@ public:
     ImplementationID GetImplementation(PMIID iid) const;
 
     // Every interface id of the object, in the order made.
-    std::vector<PMIID> GetInterfaces() const { return fIids; }
+    std::vector<PMIID> GetInterfaces() const {
+        std::vector<PMIID> iids;
+        for (const Face &f : fFaces)
+            iids.push_back(f.iid);
+        return iids;
+    }
     // The interface id under which the object answers that implementation face; 0 when none.
     PMIID FindFace(const IPMUnknown *face) const;
 
@@ -66,9 +71,8 @@ public:
     void Destroy();
 
 private:
-    // The implementation behind the interface id of the same place in fIids, which a question
-    // for an interface walks alone.
     struct Face {
+        PMIID iid;
         const FactoryRecord *record;
         void *place;
         IPMUnknown *face;
@@ -85,7 +89,6 @@ private:
     UID fUID;
     mutable int32_t fCount = 0;
     bool fKept = false;
-    std::vector<PMIID> fIids;
     std::vector<Face> fFaces;
 };
 
