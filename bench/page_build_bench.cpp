@@ -15,7 +15,10 @@
 // without the plug-in reads the stored version's text frames and makes them again with their
 // texts at their places in a new document of the same spreads, and saves it (the reading stays
 // outside the time). The two alternate; the medians give the ratio, the time per component and the
-// peak resident set of each.
+// peak resident set of each. Beside them the floor: page_build_floor's steps on a copy of the run's
+// database (the layouts read with one query, each thumbnail drawn with cairo, through JPEG and
+// back with libjpeg and packed with libpng, every component's five rows in one transaction) plus
+// the bare run, per component, and the job's distance to it.
 #include <signal.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -59,7 +62,37 @@ struct Size {
 struct Measure {
     double ms = -1;
     long peakKilobytes = 0;
+    double floorMs = -1; // the floor program's steps, automation runs only
 };
+
+// The database as committed, into a new file (the server keeps its connection open meanwhile).
+bool CopyDatabase(const std::string &from, const std::string &to) {
+    sqlite3 *source = nullptr, *target = nullptr;
+    bool ok = sqlite3_open_v2(from.c_str(), &source, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+              sqlite3_open(to.c_str(), &target) == SQLITE_OK;
+    if (ok) {
+        sqlite3_backup *backup = sqlite3_backup_init(target, "main", source, "main");
+        ok = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
+    }
+    sqlite3_close(source);
+    sqlite3_close(target);
+    return ok;
+}
+
+// The floor program's time on the copy; -1 when it failed.
+double FloorRun(const std::string &database, const Size &size, const std::string &root) {
+    const pid_t floor =
+        Spawn({VESK_PAGE_BUILD_FLOOR, database, std::to_string(kFirstComponent), std::to_string(size.components),
+               std::to_string(kProjectVariant), std::to_string(kDocument)},
+              {}, root + "/floor.out", root + "/floor.err");
+    if (WaitFor(floor) != 0)
+        return -1;
+    std::ifstream in(root + "/floor.out");
+    std::string word;
+    double ms = -1;
+    return in >> word >> ms && word == "floor" ? ms : -1;
+}
 
 using benchsql::Exec;
 
@@ -152,7 +185,7 @@ Measure AutomationRun(const Size &size, const std::string &keep) {
     if (WaitFor(Spawn(
             {VESK_MAKE_DEMODB, "--main-job", out, db, "http://127.0.0.1:" + std::to_string(port), VESK_DEMO_DATA, "1"},
             {}, root + "/setup.out", root + "/setup.err")) != 0 ||
-        !WriteRows(db, size)) {
+        !WriteRows(db, size) || !CopyDatabase(db, root + "/floor.db")) {
         std::fprintf(stderr, "the job's set-up failed (see %s/setup.err)\n", root.c_str());
         return result;
     }
@@ -186,8 +219,9 @@ Measure AutomationRun(const Size &size, const std::string &keep) {
     }
     // What the job placed and stored.
     // Placed on the flyer, as the component's row says it.
-    const int64_t placed = Number(queue, "SELECT COUNT(*) FROM kom WHERE komkeyi >= " + std::to_string(kFirstComponent) +
-                                             " AND komplas = 1 AND komdokkeyi = " + std::to_string(kDocument));
+    const int64_t placed =
+        Number(queue, "SELECT COUNT(*) FROM kom WHERE komkeyi >= " + std::to_string(kFirstComponent) +
+                          " AND komplas = 1 AND komdokkeyi = " + std::to_string(kDocument));
     const int64_t version = Number(queue, "SELECT dvfvnrs FROM dvf WHERE dvfkeyi = " + std::to_string(kVariantFile));
     sqlite3_close(queue);
     ::kill(host, SIGTERM);
@@ -207,6 +241,10 @@ Measure AutomationRun(const Size &size, const std::string &keep) {
         return result;
     }
     result.ms = std::chrono::duration<double, std::milli>(last - first).count();
+    // After the job, so that it does not share the machine with it.
+    result.floorMs = FloorRun(root + "/floor.db", size, root);
+    if (result.floorMs < 0)
+        std::fprintf(stderr, "the floor program failed (see %s/floor.err)\n", root.c_str());
     return result;
 }
 
@@ -279,11 +317,12 @@ int main(int argc, char **argv) {
     if (!::mkdtemp(pattern))
         return 1;
     const std::string keep = std::string(pattern) + "/stored.doc";
-    std::printf("| components | pages | job | bare frames + save | ratio | per component | peak RSS job | peak RSS "
-                "bare |\n|---|---|---|---|---|---|---|---|\n");
+    std::printf(
+        "| components | pages | job | bare frames + save | ratio | per component | peak RSS job | peak RSS "
+        "bare | floor per component | floor ratio | job / floor |\n|---|---|---|---|---|---|---|---|---|---|---|\n");
     int rc = 0;
     for (const Size &size : sizes) {
-        std::vector<double> job, bare;
+        std::vector<double> job, bare, floor;
         std::vector<double> jobPeak, barePeak;
         for (int r = 0; r < repetitions && rc == 0; ++r) {
             // Alternating, so that a change in the machine's load hits both sides alike.
@@ -300,15 +339,17 @@ int main(int argc, char **argv) {
             }
             job.push_back(a.ms);
             bare.push_back(b.ms);
+            // The floor: the bare frames and save plus only the steps of the system's own.
+            floor.push_back(a.floorMs < 0 ? -1 : b.ms + a.floorMs);
             jobPeak.push_back(static_cast<double>(a.peakKilobytes));
             barePeak.push_back(static_cast<double>(b.peakKilobytes));
         }
         if (rc != 0)
             break;
-        const double j = Median(job), b = Median(bare);
-        std::printf("| %d | %d | %.2f s | %.1f ms | %.0fx | %.2f ms | %.0f MB | %.0f MB |\n", size.components,
-                    size.pages, j / 1000, b, j / b, j / size.components, Median(jobPeak) / 1024,
-                    Median(barePeak) / 1024);
+        const double j = Median(job), b = Median(bare), f = Median(floor);
+        std::printf("| %d | %d | %.2f s | %.1f ms | %.0fx | %.2f ms | %.0f MB | %.0f MB | %.3f ms | %.1fx | %.1fx |\n",
+                    size.components, size.pages, j / 1000, b, j / b, j / size.components, Median(jobPeak) / 1024,
+                    Median(barePeak) / 1024, f / size.components, f / b, j / f);
         std::fflush(stdout);
     }
     std::error_code ec;

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -45,6 +46,38 @@ template <class Char> std::basic_string<Char> NormaliseLineEnds(const Char *text
     return out;
 }
 
+// The placeholder name of a bind position, ":n" or in a procedure call ":pn" (n from 1), in
+// both text forms; the first positions' names are made once.
+struct BindName {
+    std::string narrow;
+    std::u16string wide;
+};
+
+BindName MakeBindName(int16_t position, bool call) {
+    char name[24];
+    std::snprintf(name, sizeof name, call ? ":p%d" : ":%d", position + 1);
+    BindName made;
+    made.narrow = name;
+    made.wide.assign(made.narrow.begin(), made.narrow.end());
+    return made;
+}
+
+const BindName &BindNameOf(int16_t position, bool call) {
+    constexpr int16_t kMade = 256;
+    static const std::vector<BindName> made = [] {
+        std::vector<BindName> names;
+        for (const bool inCall : {false, true})
+            for (int16_t n = 0; n < kMade; ++n)
+                names.push_back(MakeBindName(n, inCall));
+        return names;
+    }();
+    if (position >= 0 && position < kMade)
+        return made[static_cast<size_t>((call ? kMade : 0) + position)];
+    thread_local BindName other;
+    other = MakeBindName(position, call);
+    return other;
+}
+
 } // namespace
 
 Ora9Access::Ora9Access(Ora9DB *connection) : SQLAccess(connection), m_conn(connection) {}
@@ -59,6 +92,7 @@ Ora9Access::~Ora9Access() {
     m_memoLine = nullptr;
     if (m_conn)
         m_conn->ReleaseStatement(this);
+    FreeKeptStatements();
 }
 
 void *Ora9Access::operator new(std::size_t size) noexcept {
@@ -171,6 +205,56 @@ void Ora9Access::StatementReleased() {
     m_rowCurrent = 0;
 }
 
+void Ora9Access::KeepCurrentStatement() {
+    const bool written =
+        m_stmtKind == SQL_KIND_INSERT || m_stmtKind == SQL_KIND_UPDATE || m_stmtKind == SQL_KIND_DELETE;
+    if (!m_stmt || !m_prepared || m_procedureCall || m_selectPending || m_columns || m_statement.IsEmpty() || !written)
+        return;
+    if (m_kept.size() >= kKeptStatements) {
+        OciCalls().OCIHandleFree(m_kept.front().stmt, OCI_HTYPE_STMT);
+        m_kept.erase(m_kept.begin());
+    }
+    KeptStatement kept;
+    kept.text = m_statement;
+    kept.stmt = m_stmt;
+    kept.binds = GetBindCount();
+    kept.kind = m_stmtKind;
+    m_kept.push_back(std::move(kept));
+    m_stmt = nullptr;
+    Reset();
+}
+
+bool Ora9Access::TakeKeptStatement(const ZTString &text) {
+    for (auto at = m_kept.begin(); at != m_kept.end(); ++at) {
+        if (at->text != text)
+            continue;
+        KeptStatement kept = std::move(*at);
+        m_kept.erase(at);
+        if (m_stmt)
+            OciCalls().OCIHandleFree(m_stmt, OCI_HTYPE_STMT);
+        Reset();
+        (void)SetBindCount(0); // no binds: nothing is allocated, nothing can fail
+        if (SetBindCount(kept.binds) != 0) {
+            OciCalls().OCIHandleFree(kept.stmt, OCI_HTYPE_STMT);
+            m_stmt = nullptr;
+            return false;
+        }
+        m_stmt = kept.stmt;
+        m_statement = text;
+        m_stmtKind = kept.kind;
+        m_procedureCall = 0;
+        m_prepared = 1;
+        return true;
+    }
+    return false;
+}
+
+void Ora9Access::FreeKeptStatements() {
+    for (const KeptStatement &kept : m_kept)
+        OciCalls().OCIHandleFree(kept.stmt, OCI_HTYPE_STMT);
+    m_kept.clear();
+}
+
 int32_t Ora9Access::SetProcedureName(const char *name) {
     m_lastError = 0;
     m_statement = name ? name : "";
@@ -257,15 +341,24 @@ int32_t Ora9Access::Compile(const char *sql) {
     const size_t length = sql ? std::strlen(sql) : 0;
     int32_t rc = 0;
     ZTString text;
-    ZTWString wide;
     if (length > ZTStringMaxLength) {
         rc = ZTErr::SQL_SYNTAX; // the text would be cut
     } else {
         const ZTString source(sql ? sql : "", static_cast<uint16_t>(length));
         if (IsWide()) {
-            wide = ZTStringToWide(source, ZTCodePageWestern);
-            if (ZTUTF8Length(wide) > ZTStringMaxLength)
+            // The UTF-8 text is measured before it is made, so that it is never cut; the UTF-16
+            // text the client takes is made from it only when the statement is prepared.
+            size_t utf8 = 0;
+            bool ascii = true;
+            for (size_t i = 0; i < length; ++i) {
+                const auto byte = static_cast<uint8_t>(sql[i]);
+                ascii = ascii && byte < 0x80;
+                utf8 += static_cast<size_t>(ZTUTF8CodePointLength(ZTCodePageToUnit(byte, ZTCodePageWestern)));
+            }
+            if (utf8 > ZTStringMaxLength)
                 rc = ZTErr::SQL_SYNTAX;
+            else if (ascii)
+                text = source;
             else
                 text = ZTCodePageToUTF8(source, ZTCodePageWestern);
         } else {
@@ -278,7 +371,7 @@ int32_t Ora9Access::Compile(const char *sql) {
         Reset();
         return m_lastError = rc;
     }
-    return CompileText(text, IsWide() ? &wide : nullptr);
+    return CompileText(text);
 }
 
 int32_t Ora9Access::Compile(const ZTWString &sql) {
@@ -317,9 +410,18 @@ int32_t Ora9Access::CompileText(const ZTString &text, const ZTWString *wide) {
     if (rc == 0)
         rc = EnsureStatement();
     if (rc == 0 && (m_procedureCall || !m_prepared || m_statement != text)) {
-        m_stmtKind = 0;
-        m_statement = text;
-        rc = Prepare(wide);
+        const bool other = !m_procedureCall && m_prepared && m_statement != text;
+        if (other)
+            KeepCurrentStatement();
+        if (!TakeKeptStatement(text)) {
+            if (!m_stmt)
+                rc = EnsureStatement();
+            if (rc == 0) {
+                m_stmtKind = 0;
+                m_statement = text;
+                rc = Prepare(wide);
+            }
+        }
     }
     m_lastError = rc;
     if (rc) {
@@ -663,13 +765,10 @@ int32_t Ora9Access::BindValue(int16_t position) {
         value = nullptr;
         size = 0;
     }
-    char name[24];
-    std::snprintf(name, sizeof name, m_procedureCall ? ":p%d" : ":%d", position + 1);
-    const ZTString nameText(name);
-    const ZTWString wideName = ZTStringToWide(nameText, ZTCodePageWestern);
-    const OraText *nameData = wide ? reinterpret_cast<const OraText *>(wideName.GetText())
-                                   : reinterpret_cast<const OraText *>(nameText.GetText());
-    const sb4 nameLength = wide ? wideName.GetLength() * 2 : nameText.GetLength();
+    const BindName &bindName = BindNameOf(position, m_procedureCall != 0);
+    const OraText *nameData = wide ? reinterpret_cast<const OraText *>(bindName.wide.data())
+                                   : reinterpret_cast<const OraText *>(bindName.narrow.data());
+    const sb4 nameLength = static_cast<sb4>(wide ? bindName.wide.size() * 2 : bindName.narrow.size());
     OCIBind *bind = nullptr;
     rc = CheckStatus(OciCalls().OCIBindByName(m_stmt, &bind, m_conn->GetErrorHandle(), nameData, nameLength, value,
                                               size, dty, indicator, nullptr, nullptr, 0, nullptr, OCI_DEFAULT));

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class Ora9DB;
 struct Ora9Column;
@@ -93,6 +94,23 @@ private:
     int32_t KeepBindBuffer(void *buffer);
     // The connection has freed the statement handle: nothing of the statement is left.
     void StatementReleased();
+    // A prepared statement other than a select or a call, put aside with its handle when the
+    // cursor compiles another text, so that compiling its text again prepares nothing: the
+    // row writes of a save alternate between a few texts.
+    struct KeptStatement {
+        ZTString text;
+        OCIStmt *stmt = nullptr;
+        int16_t binds = 0;
+        int32_t kind = 0;
+    };
+    static constexpr size_t kKeptStatements = 8;
+    // Puts the current statement aside when it can run again as it is (the oldest kept one is
+    // freed beyond the limit); the cursor is then without a handle.
+    void KeepCurrentStatement();
+    // Takes the kept statement of the text back as the current one; false when none is kept.
+    bool TakeKeptStatement(const ZTString &text);
+    // Frees the kept handles (the connection frees its statements, or the cursor ends).
+    void FreeKeptStatements();
     // Cancels the rows of a pending select and lets the connection count it out.
     void CancelSelect();
 
@@ -136,9 +154,9 @@ private:
     // Rows are fetched m_arrayRows at a time into arrays of values (1: row by row, as a select with
     // long values is); the cursor hands them out one per Fetch.
     int32_t m_arrayRows = 1;
-    int32_t m_arrayCount = 0;    // rows in the arrays
-    int32_t m_arrayNext = 0;     // the next of them to hand out
-    int32_t m_clientEnded = 0;   // the client has no rows beyond those in the arrays
+    int32_t m_arrayCount = 0;         // rows in the arrays
+    int32_t m_arrayNext = 0;          // the next of them to hand out
+    int32_t m_clientEnded = 0;        // the client has no rows beyond those in the arrays
     sb2 *m_arrayIndicators = nullptr; // per column m_arrayRows indicators, then lengths, then codes
     _OBinArr m_bindBuffers;
     // Null indicators of the binds of the current execution, kept among the bind buffers.
@@ -157,4 +175,5 @@ private:
     const char *m_operation = ""; // a literal: set on every call, copied only for a report
     ZTString m_bindText;
     int32_t m_selectPending = 0;
+    std::vector<KeptStatement> m_kept; // the most recently used last
 };

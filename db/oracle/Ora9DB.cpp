@@ -410,6 +410,7 @@ int32_t Ora9DB::ReleaseStatement(Ora9Access *cursor) {
         rc = CheckStatus(OciCalls().OCIHandleFree(cursor->m_stmt, OCI_HTYPE_STMT), nullptr, 0);
         cursor->m_stmt = nullptr;
     }
+    cursor->FreeKeptStatements();
     m_cursors.RemoveAt(index);
     return m_lastError = rc;
 }
@@ -582,6 +583,7 @@ void Ora9DB::ReleaseStatements() {
             CheckStatus(oci.OCIHandleFree(cursor->m_stmt, OCI_HTYPE_STMT), nullptr, 0);
             cursor->m_stmt = nullptr;
         }
+        cursor->FreeKeptStatements();
         cursor->StatementReleased();
     }
     m_explicitTrans = 0;

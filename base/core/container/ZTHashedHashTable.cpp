@@ -182,6 +182,43 @@ int32_t ZTHashedHashTable::SelectInGroup(int32_t groupKey, const ZTSelector2 &se
     return group ? group->SelectInto(selector, out, sorted) : 0;
 }
 
+int32_t ZTHashedHashTable::SelectAmongInGroup(int32_t groupKey, const std::vector<ZTHashObj *> &candidates,
+                                              const ZTSelector2 &selector, ZTPtrArr &out, int32_t sorted) {
+    const ZTHashTable *group = FindGroup(groupKey);
+    if (!group)
+        return 0;
+    struct Placed {
+        int32_t bucket, place;
+        ZTHashObj *obj;
+    };
+    // Each candidate's place in the group's walk: bucket, place in the chain.
+    std::vector<Placed> placed;
+    placed.reserve(candidates.size());
+    for (ZTHashObj *obj : candidates) {
+        int32_t bucket = 0, place = 0;
+        if (group->Locate(obj, bucket, place))
+            placed.push_back({bucket, place, obj});
+    }
+    const auto before = [](const Placed &a, const Placed &b) {
+        return std::tie(a.bucket, a.place) < std::tie(b.bucket, b.place);
+    };
+    std::sort(placed.begin(), placed.end(), before);
+    placed.erase(
+        std::unique(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) { return a.obj == b.obj; }),
+        placed.end());
+    if (sorted)
+        out.SetSorted(1, &selector);
+    int32_t rc = 0;
+    for (size_t i = 0; i < placed.size() && rc == 0; ++i) {
+        const ZTObject *o = AsObject(placed[i].obj);
+        if (o && selector.Match(o))
+            rc = out.Add(const_cast<ZTObject *>(o));
+    }
+    if (sorted)
+        out.SetSorted(0, nullptr);
+    return rc;
+}
+
 int32_t ZTHashedHashTable::Insert(ZTHashObj *obj, int32_t groupKey) {
     ZTHashTable *group = FindGroup(groupKey);
     if (!group) {

@@ -51,6 +51,10 @@ public:
     int32_t SelectAmong(const std::vector<ZTHashObj *> &candidates, const ZTSelector2 &selector, ZTPtrArr &out,
                         int32_t sorted);
     int32_t SelectInGroup(int32_t groupKey, const ZTSelector2 &selector, ZTPtrArr &out, int32_t sorted);
+    // As SelectInGroup, offering the selector only those candidates that are in the group: the
+    // same output in the same order when every object SelectInGroup would accept is among them.
+    int32_t SelectAmongInGroup(int32_t groupKey, const std::vector<ZTHashObj *> &candidates,
+                               const ZTSelector2 &selector, ZTPtrArr &out, int32_t sorted);
 
     // Makes the group on first use; the group's table owns the object on success. A group
     // once made stays until Clear, also when the insertion into it failed.

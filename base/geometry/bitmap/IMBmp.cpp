@@ -144,7 +144,10 @@ IMBmp::IMBmp(int32_t width, int32_t height, int32_t red, int32_t green, int32_t 
 }
 
 IMBmp::~IMBmp() {
-    Clear();
+    // The images go with their holder: empty ones made in their place would be thrown away.
+    ReleaseResources();
+    psys::Delete(m_drawable);
+    m_drawable = nullptr;
     delete m_images;
 }
 
@@ -702,7 +705,7 @@ int32_t IMBmp::CopyFrom(IZentBitmap *source) {
         return ZTErr::ALLOCERR;
     bool copyFailed = false;
     try {
-        MakeEmpty(m_images->image);
+        // Clear has left the image empty.
         if (from->IsValid()) {
             try {
                 m_images->image = from->m_images->image;

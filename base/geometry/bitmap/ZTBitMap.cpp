@@ -206,7 +206,8 @@ int32_t ZTBitMap::LoadFile(const ZTWPath &path, int32_t /*unused*/, int32_t whol
 
 int32_t ZTBitMap::LoadMemory(const void *bytes, int32_t length) {
     m_error = 0;
-    Clear();
+    // The image clears itself before it loads.
+    m_streamFormat = DefaultStreamFormat();
     if (!m_image)
         return m_error = ZTErr::ALLOCERR;
     return m_error = m_image->LoadMemory(bytes, length);

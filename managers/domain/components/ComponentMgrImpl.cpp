@@ -262,9 +262,22 @@ int32_t ComponentMgrImpl::SelectElementComponents(const proKeyObj &element, ZTOb
     if (int32_t rc = elements.Add(element))
         return rc;
     const ComponentSelector selector(Registry(), elements);
-    if (element.prokavkeyi != 0)
-        return SelectVariantComponentsInto(element.prokavkeyi, selector, keys, 1);
-    return SelectComponents(selector, keys, 1, 0);
+    if (element.prokavkeyi == 0)
+        return SelectComponents(selector, keys, 1, 0);
+    // The element's own components in the variant's group and the common group, taken in the
+    // groups' order from the element index rather than by a walk of both groups.
+    keys.Reset(0);
+    std::vector<ZTHashObj *> candidates;
+    if (const std::vector<LComponent *> *own = m_byElement.Find(element.prokeyi))
+        candidates.assign(own->begin(), own->end());
+    ZTPtrArr selected;
+    int32_t rc = m_components.SelectAmongInGroup(element.prokavkeyi, candidates, selector, selected, 0);
+    if (rc == 0)
+        rc = m_components.SelectAmongInGroup(0, candidates, selector, selected, 0);
+    if (rc)
+        return rc;
+    selected.Sort(&selector);
+    return component_mgr_impl::AppendKeys(selected, keys);
 }
 
 int32_t ComponentMgrImpl::GetComponentVariants(int32_t komkeyi, ZTObjArr &keys) {

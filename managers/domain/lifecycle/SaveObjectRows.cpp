@@ -84,6 +84,7 @@
 #include "managers/sql/VeskNGErrors.h"
 
 #include <cstddef>
+#include <utility>
 
 namespace saveobjects {
 namespace save_object_rows {
@@ -130,22 +131,29 @@ int32_t MarkMissing(SaveRun &run, const komKeyObj &key) {
     return Holds(run.missing, key) ? 0 : run.missing.Add(key);
 }
 
-const proData *LoadedElement(const SaveRun &run, const proData &row) {
+void IndexLoaded(SaveRun &run) {
+    if (run.loadedIndexed)
+        return;
+    run.loadedIndexed = true;
     for (int32_t i = 0; run.loaded && i < run.loaded->GetCount(); ++i) {
-        const auto *loaded = dynamic_cast<const proData *>(run.loaded->GetAt(i));
-        if (loaded && loaded->prokeyi == row.prokeyi && loaded->prokavkeyi == row.prokavkeyi)
-            return loaded;
+        const ZTObject *entry = run.loaded->GetAt(i);
+        if (const auto *element = dynamic_cast<const proData *>(entry))
+            run.loadedElements.emplace(std::make_pair(element->prokeyi, element->prokavkeyi), element);
+        else if (const auto *component = dynamic_cast<const komData *>(entry))
+            run.loadedComponents.emplace(std::make_pair(component->komkeyi, component->komkavkeyi), component);
     }
-    return nullptr;
 }
 
-const komData *LoadedComponent(const SaveRun &run, const komData &row) {
-    for (int32_t i = 0; run.loaded && i < run.loaded->GetCount(); ++i) {
-        const auto *loaded = dynamic_cast<const komData *>(run.loaded->GetAt(i));
-        if (loaded && loaded->komkeyi == row.komkeyi && loaded->komkavkeyi == row.komkavkeyi)
-            return loaded;
-    }
-    return nullptr;
+const proData *LoadedElement(SaveRun &run, const proData &row) {
+    IndexLoaded(run);
+    const auto found = run.loadedElements.find({row.prokeyi, row.prokavkeyi});
+    return found == run.loadedElements.end() ? nullptr : found->second;
+}
+
+const komData *LoadedComponent(SaveRun &run, const komData &row) {
+    IndexLoaded(run);
+    const auto found = run.loadedComponents.find({row.komkeyi, row.komkavkeyi});
+    return found == run.loadedComponents.end() ? nullptr : found->second;
 }
 
 // The merge object's word on the columns both sides changed: 1 keeps mine, 2 takes the

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -14,6 +15,8 @@ class IMergeObjectHelper;
 class SQLAccess;
 class ZTObjHashTable;
 class ZTUnknown;
+class komData;
+class proData;
 
 namespace saveobjects {
 
@@ -23,7 +26,12 @@ struct SaveRun {
     SQLAccess *access = nullptr;
     ZTWString user;
     ZTDatum now;
-    const ZTObjArr *loaded = nullptr;    // elements and components as loaded
+    const ZTObjArr *loaded = nullptr; // elements and components as loaded
+    // The loaded rows by (key, catalogue variant), the first of a key as the array holds them;
+    // made at the first question, as loaded does not change during the run.
+    bool loadedIndexed = false;
+    std::map<std::pair<int32_t, int32_t>, const proData *> loadedElements;
+    std::map<std::pair<int32_t, int32_t>, const komData *> loadedComponents;
     IMergeObjectHelper *merge = nullptr; // may be null: a conflict is then refused
     ZTObjArr missing;                    // komKeyObj: components whose row is gone
     ZTObjArr handled;                    // komKeyObj: components whose layout blob the database gives

@@ -15,6 +15,7 @@
 #include "platform/hostsim/io/PageRenderer.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
+#include "platform/hostsim/runtime/HostStreams.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IPMStream.h"
 #include "platform/hostsim/sdk/SnapshotUtils.h"
@@ -123,15 +124,17 @@ bool EncodeJpeg(const unsigned char *data, int32_t w, int32_t h, int32_t stride,
     info.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, q, TRUE);
-    // The library's writer: the fast transform below quality 90, full chroma from 90 up, and
-    // Huffman tables made for the picture.
+    // The library's writer: the fast transform below quality 90, full chroma from 90 up. A
+    // snapshot is decoded at once and only its pixels are kept, which Huffman tables made for the
+    // picture would not change: the standard tables spare the pass that measures it (a
+    // progressive encoding makes its own all the same).
     info.dct_method = q < 90 ? JDCT_IFAST : JDCT_ISLOW;
     if (q >= 90)
         for (int i = 0; i < info.num_components; ++i) {
             info.comp_info[i].h_samp_factor = 1;
             info.comp_info[i].v_samp_factor = 1;
         }
-    info.optimize_coding = TRUE;
+    info.optimize_coding = FALSE;
     info.write_JFIF_header = TRUE;
     info.density_unit = 1;
     info.X_density = static_cast<UINT16>(std::min(dpi, 65535u));
@@ -207,8 +210,7 @@ public:
                                    cairo_image_surface_get_stride(fSurface), quality, encoding == 1,
                                    static_cast<unsigned>(std::lround(fResolution)), encoded))
             return kFailure;
-        for (uint8_t b : encoded)
-            stream->XferByte(b);
+        WriteStreamBytes(stream, encoded.data(), encoded.size());
         stream->Flush();
         return stream->GetStreamState() == IXferBytes::kStreamStateFailure ? kFailure : kSuccess;
     }

@@ -1,10 +1,12 @@
 // Memory bytes and the typed stream over bytes, big-endian as IPMStream.h states.
 #include <algorithm>
+#include <cstdint>
 #include <type_traits>
 #include <cstring>
 #include <vector>
 
 #include "platform/hostsim/runtime/HostFault.h"
+#include "platform/hostsim/runtime/HostStreams.h"
 #include "platform/hostsim/sdk/StreamUtil.h"
 
 namespace hostsim {
@@ -130,6 +132,16 @@ public:
         return at < 0 || end < at ? 0 : end - at;
     }
 
+    void WriteBytes(const uint8_t *bytes, size_t count) {
+        while (count > 0 && fState == IXferBytes::kStreamStateGood) {
+            const auto part = static_cast<uint32_t>(std::min<size_t>(count, UINT32_MAX));
+            if (fBytes->Write(bytes, part) != part)
+                fState = IXferBytes::kStreamStateFailure;
+            bytes += part;
+            count -= part;
+        }
+    }
+
 private:
     ~BytesStream() = default;
 
@@ -164,6 +176,17 @@ private:
 };
 
 } // namespace
+
+void WriteStreamBytes(IPMStream *stream, const uint8_t *bytes, size_t count) {
+    if (auto *own = dynamic_cast<BytesStream *>(stream); own && own->IsWriting()) {
+        own->WriteBytes(bytes, count);
+        return;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        uint8_t b = bytes[i];
+        stream->XferByte(b);
+    }
+}
 
 } // namespace hostsim
 

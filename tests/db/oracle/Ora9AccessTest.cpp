@@ -200,6 +200,65 @@ TEST_P(StatementModeTest, LongStringBindsAndPreparedStatements) {
     EXPECT_EQ(c->Fetch(0), 1);
 }
 
+// Writes alternating between two texts, as a save's rows of several tables do, prepare each text
+// once: the statement compiled before is kept with its handle and takes the new binds. A lost
+// session frees the kept statements with the others, and the next compile prepares anew.
+TEST_P(StatementModeTest, AlternatingWritesPrepareEachTextOnce) {
+    DbPtr db = Connect(GetParam());
+    CursorPtr c = Cursor(*db);
+    ASSERT_EQ(Exec(*c, "CREATE TABLE ta(k NUMBER(4), v VARCHAR2(20))"), 0);
+    ASSERT_EQ(Exec(*c, "CREATE TABLE tb(k NUMBER(4), v VARCHAR2(20))"), 0);
+    const char *texts[] = {"INSERT INTO ta VALUES(:1, :2)", "UPDATE tb SET v = :2 WHERE k = :1",
+                           "INSERT INTO tb VALUES(:1, :2)"};
+    auto prepares = [&](const char *text) {
+        const std::string line = "Oracle19(" + m_database + "): " + text;
+        int n = 0;
+        for (const std::string &logged : m_log.lines)
+            n += logged == line;
+        return n;
+    };
+    auto write = [&](const char *text, int16_t key, const std::string &value) {
+        ASSERT_EQ(c->Compile(text), 0) << m_log.All();
+        ASSERT_EQ(c->BindShort(0, key), 0);
+        ASSERT_EQ(c->BindString(1, ZTString(value.c_str())), 0);
+        ASSERT_EQ(c->Execute(0), 0) << m_log.All();
+    };
+    ZTDb::SetTraceLevel(ZTDb::kTraceSql);
+    for (int16_t key = 1; key <= 3; ++key) {
+        write(texts[0], key, "a" + std::to_string(key));
+        write(texts[1], key, "none");
+        EXPECT_EQ(c->RowsAffected(), 0);
+        write(texts[2], key, "b" + std::to_string(key));
+    }
+    for (const char *text : texts)
+        EXPECT_EQ(prepares(text), 1) << text;
+
+    ASSERT_EQ(Standin::Get().inject("execute", "lost-session", 1), 0);
+    EXPECT_EQ(Exec(*c, "SELECT 1 FROM dual"), ZTErr::SQL_DISCON);
+    write(texts[0], 4, "a4");
+    write(texts[1], 1, "b1 again");
+    EXPECT_EQ(c->RowsAffected(), 1);
+    EXPECT_EQ(prepares(texts[0]), 2);
+    EXPECT_EQ(prepares(texts[1]), 2);
+    ZTDb::SetTraceLevel(0);
+
+    for (const char *table : {"ta", "tb"}) {
+        ASSERT_EQ(Exec(*c, ("SELECT k, v FROM " + std::string(table) + " ORDER BY k").c_str()), 0);
+        std::vector<std::string> rows;
+        while (c->Fetch(0) == 0) {
+            int16_t k = 0;
+            ZTString v;
+            EXPECT_EQ(c->GetValue(0, k), 0);
+            EXPECT_EQ(c->GetValue(1, v), 0);
+            rows.push_back(std::to_string(k) + " " + S(v));
+        }
+        if (std::string(table) == "ta")
+            EXPECT_EQ(rows, (std::vector<std::string>{"1 a1", "2 a2", "3 a3", "4 a4"}));
+        else
+            EXPECT_EQ(rows, (std::vector<std::string>{"1 b1 again", "2 b2", "3 b3"}));
+    }
+}
+
 // In wide mode a statement's 8-bit text reaches the server as the characters it stands for, the
 // literals among them, whether the text is new to the cursor or follows another.
 TEST_F(OracleTest, AWideStatementCarriesTheCharactersOfItsText) {

@@ -42,8 +42,8 @@ using Keys = std::vector<std::pair<int32_t, int32_t>>;
 
 constexpr int32_t kLily = 9500001;
 constexpr int32_t kOrchid = 9500002;
-constexpr int32_t kFrame = 9500010;  // global component of kLily
-constexpr int32_t kText = 9500011;   // kLily, one row in 100 and 101
+constexpr int32_t kFrame = 9500010;   // global component of kLily
+constexpr int32_t kText = 9500011;    // kLily, one row in 100 and 101
 constexpr int32_t kPicture = 9500012; // kOrchid, image component in 100
 constexpr int32_t kOrphan = 9500013;  // its element does not exist
 
@@ -327,11 +327,9 @@ TEST_F(ComponentCacheTest, ElementOfAComponentIsCached) {
         int32_t komkeyi, kavkeyi, expected;
     };
     const Case cases[] = {
-        {kText, 100, 1},
-        {kText, 101, 1},
-        {kFrame, 101, 1}, // found through its global row
-        {kFrame, 102, 0}, // no such element variant
-        {kPicture, 100, 0}, // component not cached
+        {kText, 100, 1},    {kText, 101, 1}, {kFrame, 101, 1}, // found through its global row
+        {kFrame, 102, 0},                                      // no such element variant
+        {kPicture, 100, 0},                                    // component not cached
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.komkeyi) + "/" + std::to_string(c.kavkeyi));
@@ -423,6 +421,19 @@ protected:
             WalkingSelector walkedPictures(factory, lists[l]);
             walkedPictures.SetType(2);
             EXPECT_EQ(Select(pictures, 1), Select(walkedPictures, 1));
+        }
+        // An element of a variant: its own rows of the variant's group and the common group, as
+        // the walk of both groups gives them (102 has no group of its own).
+        ClientComponentMgr components(factory);
+        for (int32_t e = 0; e < kElements; ++e) {
+            for (int32_t variant : {100, 101, 102}) {
+                SCOPED_TRACE("element " + std::to_string(e) + " of variant " + std::to_string(variant));
+                ZTObjArr found, walked;
+                ASSERT_EQ(components.SelectElementComponents(proKeyObj(kFirstElement + e, variant), found), 0);
+                const ComponentSelector selector(factory, ElementsOf({{kFirstElement + e, variant}}));
+                ASSERT_EQ(impl->SelectVariantComponentsInto(variant, selector, walked, 1), 0);
+                EXPECT_EQ(KeysOf(found), KeysOf(walked));
+            }
         }
     }
     Keys OfElement(int32_t element) { return Select(ComponentSelector(factory, ElementsOf({{element, 0}})), 0); }

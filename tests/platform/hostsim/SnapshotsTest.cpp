@@ -121,6 +121,44 @@ TEST(SnapshotsTest, ARectangleSnapshotStartsWhiteAndTakesThePortAndTheItemsDrawn
     EXPECT_NE(snapshot.ExportImageToJPEG(nullptr, 0, 3), kSuccess);
 }
 
+// The bytes under a memory stream, counting the writes that reach them.
+class CountedBytes final : public IXferBytes {
+public:
+    uint32_t Read(void *buffer, uint32_t count) override { return fInner->Read(buffer, count); }
+    uint32_t Write(const void *buffer, uint32_t count) override {
+        ++writes;
+        return fInner->Write(buffer, count);
+    }
+    int64_t Seek(int64_t offset, SeekMode mode) override { return fInner->Seek(offset, mode); }
+    void Flush() override { fInner->Flush(); }
+    StreamState GetStreamState() const override { return fInner->GetStreamState(); }
+    void SetEndOfStream() override { fInner->SetEndOfStream(); }
+    int writes = 0;
+
+private:
+    std::unique_ptr<IXferBytes> fInner{StreamUtil::CreateMemoryBytes()};
+};
+
+// The export hands its JPEG to a memory stream in one transfer, not a byte per call.
+TEST(SnapshotsTest, TheJpegReachesAMemoryStreamInOneWrite) {
+    BlueFrame t;
+    SnapshotUtils snapshot(UIDRef(t.doc, t.frame), 1, 1, 200, 72, 1, 2048, 0, 0, 0, 2, 7, 0, 0);
+    CountedBytes bytes;
+    {
+        InterfacePtr<IPMStream> stream(StreamUtil::CreateMemoryStreamWrite(&bytes));
+        ASSERT_EQ(snapshot.ExportImageToJPEG(stream.get(), 0, 3), kSuccess);
+    }
+    EXPECT_EQ(bytes.writes, 1);
+    const int64_t length = bytes.Seek(0, IXferBytes::kSeekFromEnd);
+    bytes.Seek(0, IXferBytes::kSeekFromStart);
+    std::string data(static_cast<size_t>(length), '\0');
+    ASSERT_EQ(bytes.Read(data.data(), static_cast<uint32_t>(length)), static_cast<uint32_t>(length));
+    Magick::Image image;
+    image.read(Magick::Blob(data.data(), data.size()));
+    EXPECT_EQ(image.columns(), 200u);
+    EXPECT_TRUE(Near(Rgb(image, 100, 50), {0, 0, 255}));
+}
+
 // Every sample of a decoded JPEG at 16 bits, with its size.
 struct Decoded {
     size_t width = 0, height = 0;
