@@ -35,9 +35,9 @@
 
 namespace mod_pict_update_all {
 
-constexpr int32_t kProgress = 0x60283;      // "Update assets: (%d of %d)"
-constexpr int32_t kLoadAssets = 0x6037C;    // "Load assets"
-constexpr int32_t kSomeDeleted = 0x100055;  // "Some assets have been deleted from the database."
+constexpr int32_t kProgress = 0x60283;     // "Update assets: (%d of %d)"
+constexpr int32_t kLoadAssets = 0x6037C;   // "Load assets"
+constexpr int32_t kSomeDeleted = 0x100055; // "Some assets have been deleted from the database."
 constexpr int32_t kDetailLimit = 1000;
 // The file manager's folders of FPO and high-resolution files.
 constexpr int32_t kFpoFolder = 11;
@@ -122,8 +122,8 @@ int32_t ModPict::UpdateAllImages(const IxUIDRef &document, const int32_t *varian
         }
         ZTString progress;
         if (notifier) {
-            progress = ZTWideToString(Text(app->GetTextHandler(), kProgress, u"Update assets: (%d of %d)"),
-                                      ZTCodePageWestern);
+            progress =
+                ZTWideToString(Text(app->GetTextHandler(), kProgress, u"Update assets: (%d of %d)"), ZTCodePageWestern);
             notifier->Begin(0);
             const std::string text = Progress(progress, 0, count);
             ZTDiscard(notifier->Update(text.c_str(), 0), "the notifier offers no cancel here");
@@ -167,11 +167,22 @@ int32_t ModPict::UpdateAllImages(const IxUIDRef &document, const int32_t *varian
                     if (missing.FindKey(key) < 0)
                         ZTDiscard(missing.Add(detail, key), "the alert lists what the list holds");
                 } else if (handler && !detail.IsEmpty()) {
-                    handler->SetErrorText(ZTWideToString(detail, ZTCodePageWestern), rc);
+                    // The box's own failure (a file the host refused) keeps its words after the asset.
+                    ZTString text = ZTWideToString(detail, ZTCodePageWestern), cause;
+                    if (handler->GetErrorText(rc, cause)) {
+                        text += ": ";
+                        text += cause;
+                        if (text.GetLength() > kDetailLimit)
+                            text = text.Mid(0, kDetailLimit);
+                    }
+                    handler->SetErrorText(text, rc);
                 }
             }
-            if (rc != 0 && !NoBatchWorkRunning(0)) {
-                if (ModAutomatOldPtr automat; automat && automat->AutomatIsActive()) {
+            ModAutomatOldPtr automat;
+            const bool automaton = rc != 0 && automat && automat->AutomatIsActive();
+            const bool unattended = rc != 0 && !NoBatchWorkRunning(0);
+            if (unattended) {
+                if (automaton) {
                     ZTDiscard(automat->AutomatLogError(rc, 2, 1, 0), "the error stays set and ends the pass");
                 } else if (rc == PictErr::ASSET_DELETED || rc == VESKNGERR_BLD_NOT_IN_DB) {
                     ZTString message;
@@ -180,7 +191,9 @@ int32_t ModPict::UpdateAllImages(const IxUIDRef &document, const int32_t *varian
                     rc = 0;
                 }
             }
-            if (rc != 0)
+            // The automaton's save job counts as worked by a user, yet has no one to answer: its
+            // code stays set and ends the pass.
+            if (rc != 0 && (unattended || !automaton))
                 rc = AskWantContinue(rc, kLoadAssets, 1);
         }
         if (missing.GetCount() > 0 && handler) {
