@@ -196,8 +196,8 @@ int32_t ModPict::ResolveImportJob(IxBldSlug &slug, bool &pending) {
     return 0;
 }
 
-int32_t ModPict::DecideScaling(const IxUIDRef &box, ZTPict2 *image, double &offsetX, double &offsetY, double &scaleX,
-                               double &scaleY) {
+int32_t ModPict::DecideScaling(const IxUIDRef &box, ZTPict2 *image, double &offsetX, double &offsetY,
+                               double &scaleX, double &scaleY) {
     if (!image || image->GetColorDepth() <= 1 || IsScalingExcluded(image) || !IxLayObjUtils::HasGraphicContent(box))
         return 0;
     IxBox current;

@@ -35,9 +35,9 @@
 
 namespace mod_pict_update_all {
 
-constexpr int32_t kProgress = 0x60283;     // "Update assets: (%d of %d)"
-constexpr int32_t kLoadAssets = 0x6037C;   // "Load assets"
-constexpr int32_t kSomeDeleted = 0x100055; // "Some assets have been deleted from the database."
+constexpr int32_t kProgress = 0x60283;      // "Update assets: (%d of %d)"
+constexpr int32_t kLoadAssets = 0x6037C;    // "Load assets"
+constexpr int32_t kSomeDeleted = 0x100055;  // "Some assets have been deleted from the database."
 constexpr int32_t kDetailLimit = 1000;
 // The file manager's folders of FPO and high-resolution files.
 constexpr int32_t kFpoFolder = 11;
@@ -122,8 +122,8 @@ int32_t ModPict::UpdateAllImages(const IxUIDRef &document, const int32_t *varian
         }
         ZTString progress;
         if (notifier) {
-            progress =
-                ZTWideToString(Text(app->GetTextHandler(), kProgress, u"Update assets: (%d of %d)"), ZTCodePageWestern);
+            progress = ZTWideToString(Text(app->GetTextHandler(), kProgress, u"Update assets: (%d of %d)"),
+                                      ZTCodePageWestern);
             notifier->Begin(0);
             const std::string text = Progress(progress, 0, count);
             ZTDiscard(notifier->Update(text.c_str(), 0), "the notifier offers no cancel here");
