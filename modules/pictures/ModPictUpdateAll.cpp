@@ -178,11 +178,8 @@ int32_t ModPict::UpdateAllImages(const IxUIDRef &document, const int32_t *varian
                     handler->SetErrorText(text, rc);
                 }
             }
-            ModAutomatOldPtr automat;
-            const bool automaton = rc != 0 && automat && automat->AutomatIsActive();
-            const bool unattended = rc != 0 && !NoBatchWorkRunning(0);
-            if (unattended) {
-                if (automaton) {
+            if (rc != 0 && !NoBatchWorkRunning(0)) {
+                if (ModAutomatOldPtr automat; automat && automat->AutomatIsActive()) {
                     ZTDiscard(automat->AutomatLogError(rc, 2, 1, 0), "the error stays set and ends the pass");
                 } else if (rc == PictErr::ASSET_DELETED || rc == VESKNGERR_BLD_NOT_IN_DB) {
                     ZTString message;
@@ -191,9 +188,7 @@ int32_t ModPict::UpdateAllImages(const IxUIDRef &document, const int32_t *varian
                     rc = 0;
                 }
             }
-            // The automaton's save job counts as worked by a user, yet has no one to answer: its
-            // code stays set and ends the pass.
-            if (rc != 0 && (unattended || !automaton))
+            if (rc != 0)
                 rc = AskWantContinue(rc, kLoadAssets, 1);
         }
         if (missing.GetCount() > 0 && handler) {
