@@ -3,6 +3,7 @@
 #include "host/core/InLayoutUtils.h"
 
 #include "base/core/string/SubErrHand.h"
+#include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InCmdRunner.h"
@@ -11,6 +12,7 @@
 #include "ix/objects/InErrors.h"
 #include "ix/objects/IxErrors.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/ErrorUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
@@ -92,6 +94,14 @@ int32_t InLayoutUtils::ImportImage(const UIDRef &frame, const IDFile &file, UIDR
                 if (registry->NeedsCheck() && service->CheckImport(registry.Get(), 1) != 0)
                     result = InErr::UNKNOWN_ERROR;
             }
+        }
+        // The host's own words on a file it would not import: one it cannot read, a damaged image.
+        if (result == IxErr::PLACEIMAGE && ErrorUtils::PMGetGlobalErrorCode() != kSuccess) {
+            if (SubErrHand *handler = SubErrHand::GetInstance())
+                handler->SetErrorText(
+                    ZTWideToString(ZTWString(ErrorUtils::PMGetGlobalErrorString().GrabUTF16Buffer()), ZTCodePageMerged),
+                    result);
+            ErrorUtils::PMSetGlobalErrorCode(kSuccess);
         }
     }
     if (result == 0) {

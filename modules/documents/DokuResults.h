@@ -22,6 +22,9 @@ constexpr int32_t kTextNoLayout = 0x6017E;
 constexpr int32_t kTextPagesOverlap = 0x607BE;
 constexpr int32_t kTextVariant = 0x60043;
 constexpr int32_t kTextUser = 0x60027;
+// Which copy of a layout file the host refused at the open.
+constexpr int32_t kTextCachedCopyDamaged = 0x10005C;
+constexpr int32_t kTextServerFileDamaged = 0x10005D;
 
 // Saving and closing: the automation job that keeps its lock after the upload.
 constexpr int16_t kJobUpdateAndSave = 21;

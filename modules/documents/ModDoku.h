@@ -207,6 +207,9 @@ private:
     std::string StoredFileText(const dvfData &row, const dokKeyObj &dok, int32_t kind, int32_t version);
     // The detail of a failed host open names the stored file where the host named the local copy.
     static void NameStoredFileInDetail(int32_t rc, const ZTWPath &copy, const std::string &stored);
+    // The host refused the local copy it was to open: the copy leaves the file cache, and the
+    // detail says whether the cache held it or it was just fetched from the file server.
+    void DropRefusedCopy(int32_t rc, int32_t kind, const ZTWPath &copy);
     [[nodiscard]] int32_t RefuseLostLayoutFile(const dvfData &row, const dokKeyObj &dok, int32_t kind, int32_t version,
                                                ZTWPath &made);
 

@@ -512,6 +512,7 @@ int32_t ModDoku::RunOpen(DocParam &param, IxUIDRef &document, ZTWPath *localPath
     rc = IxDocUtils::OpenDocument(path, document, param._nSilentOpen);
     if (rc != 0) {
         NameStoredFileInDetail(rc, path, StoredFileText(row, dok, param._nFileKind, version));
+        DropRefusedCopy(rc, param._nOpenFileKind, path);
         return rc;
     }
     fetched = true;

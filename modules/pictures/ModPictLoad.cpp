@@ -17,6 +17,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
@@ -77,6 +78,8 @@ constexpr int16_t kPrefetchEdition = 13;
 constexpr int32_t kMissingFileText = 0x606D2;
 constexpr int32_t kPrefetchText = 0x607D2;
 constexpr int32_t kProgressText = 0x60283;
+constexpr int32_t kTextAsset = 0x50010;
+constexpr int32_t kMaxDetail = 1000;
 // The kind of component whose images a document's preload collects.
 constexpr int16_t kPreloadedKind = 1;
 // The first number of a job's settings; a job without settings counts as 3.
@@ -135,6 +138,34 @@ bool LinkedFileExists(const ZTWString &link) {
     return ZTWPath(link, ZTWPath::PLATFORM_PATH_TYPE).Exists();
 }
 
+// A failed placing names the asset beside its file: the cache's file name alone tells neither
+// which picture it is nor which record to mend.
+void NameAssetInDetail(int32_t rc, int32_t key) {
+    SubErrHand *errors = SubErrHand::GetInstance();
+    if (!errors || key == 0)
+        return;
+    ZTString detail;
+    ZTDiscard(errors->GetErrorText(rc, detail), "without a detail the asset is named alone");
+    ZTWString name;
+    ZTDiscard(PictGetImageNames(key, name, nullptr), "an asset whose record cannot be read goes by its key");
+    ZTString text;
+    GetTextByIdA(text, kTextAsset);
+    ZTString number;
+    number.Format(" %ld", static_cast<long>(key));
+    text += number;
+    if (!name.IsEmpty()) {
+        text += " (";
+        text += ZTWideToString(name, ZTCodePageWestern);
+        text += ")";
+    }
+    if (!detail.IsEmpty()) {
+        text += ": ";
+        text += detail;
+    }
+    if (text.GetLength() > kMaxDetail)
+        text = text.Mid(0, kMaxDetail);
+    errors->SetErrorText(text, rc);
+}
 
 } // namespace mod_pict_load
 
@@ -323,8 +354,10 @@ int32_t ModPict::InstallImage(const IxUIDRef &box, const ZTWPath &file, int32_t 
     settings.SetPdfCrop(GetPdfCrop());
     settings.SetPdfTransparent(GetPdfTransparency());
     const int32_t rc = IxLayObjUtils::InstallImage(box, file, settings);
-    if (rc != 0)
+    if (rc != 0) {
+        NameAssetInDetail(rc, key);
         return rc;
+    }
     ZTPictCon2 *connector = GetPictCon();
     if (FileManager *files = connector ? connector->GetFileManager() : nullptr)
         files->ProtectImage(key, 1);

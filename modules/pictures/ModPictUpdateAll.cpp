@@ -167,7 +167,15 @@ int32_t ModPict::UpdateAllImages(const IxUIDRef &document, const int32_t *varian
                     if (missing.FindKey(key) < 0)
                         ZTDiscard(missing.Add(detail, key), "the alert lists what the list holds");
                 } else if (handler && !detail.IsEmpty()) {
-                    handler->SetErrorText(ZTWideToString(detail, ZTCodePageWestern), rc);
+                    // The box's own failure (a file the host refused) keeps its words after the asset.
+                    ZTString text = ZTWideToString(detail, ZTCodePageWestern), cause;
+                    if (handler->GetErrorText(rc, cause)) {
+                        text += ": ";
+                        text += cause;
+                        if (text.GetLength() > kDetailLimit)
+                            text = text.Mid(0, kDetailLimit);
+                    }
+                    handler->SetErrorText(text, rc);
                 }
             }
             if (rc != 0 && !NoBatchWorkRunning(0)) {

@@ -513,6 +513,7 @@ int32_t FileManager::Get(int32_t key, int32_t type, ZTWPath &pathOut, int32_t ve
     }
     const ZTString fileName = GetCacheFileName(key, type, used);
     int32_t rc = 0;
+    m_lastFetched.clear();
     if (forEdit) {
         rc = m_access ? m_access->Master(key, type) : ZTErr::ZTNET_CONNBROKEN;
         if (rc == 0)
@@ -563,6 +564,7 @@ int32_t FileManager::Get(int32_t key, int32_t type, ZTWPath &pathOut, int32_t ve
                 rc = ZTErr::FILE_NOTFOUND;
             } else {
                 pathOut = final;
+                m_lastFetched = target;
                 if (deleteOld)
                     DeleteOldVersions(key, type, used);
                 Log(Fmt("Get %s in cache", target.c_str()));
@@ -575,6 +577,24 @@ int32_t FileManager::Get(int32_t key, int32_t type, ZTWPath &pathOut, int32_t ve
         AddDetail(rc, fileName);
     }
     return rc;
+}
+
+int32_t FileManager::RemoveDamagedCopy(int32_t type, const ZTWPath &copy, int32_t &fromServer) {
+    const std::string local = VfsLocalPath(copy);
+    fromServer = !local.empty() && local == m_lastFetched ? 1 : 0;
+    std::string folderLocal;
+    CacheFolder(type, folderLocal);
+    std::error_code ec;
+    if (local.empty() || folderLocal.empty() || !fs::equivalent(fs::path(local).parent_path(), folderLocal, ec))
+        return 0;
+    Log(Fmt("FileManager::RemoveDamagedCopy %s (%s)", local.c_str(),
+            fromServer ? "fetched from the file server" : "held by the cache"),
+        false);
+    if (!fs::remove(local, ec) && ec)
+        return ZTErr::FILE_BUSY;
+    if (fromServer)
+        m_lastFetched.clear();
+    return 0;
 }
 
 int32_t FileManager::Put(int32_t key, int32_t type, const ZTWPath &source, int32_t version, int32_t inCache,

@@ -33,6 +33,11 @@ public:
     int32_t Del(int32_t key, int32_t type, int32_t version, int32_t inVfs);
     int32_t Exist(int32_t key, int32_t type, int32_t *codeOut, int32_t local);
     int32_t Export(int32_t key, int32_t type, const ZTWString &target);
+    // Removes a copy of the type's cache folder that its reader refused as damaged, so that the
+    // next Get fetches the file server's file anew; fromServer is 1 when the last Get had just
+    // fetched that copy from the file server, 0 when the cache held it before. A file outside the
+    // folder is no cached copy and stays.
+    int32_t RemoveDamagedCopy(int32_t type, const ZTWPath &copy, int32_t &fromServer);
     // Finds the cached file (and removes stray files on the way); 1 when the cache holds it.
     int32_t Delete(int32_t type, ZTWPath &cachePath);
     int32_t DeleteOldFiles(int32_t type, int32_t withProgress, int32_t keyToKeep);
@@ -107,6 +112,8 @@ private:
     int32_t m_newFiles = 0;
     int32_t m_touchFiles = 0;
     int32_t m_transferCounter = 0;
+    // The local file the last Get fetched from the file server; empty after a cache hit.
+    std::string m_lastFetched;
     ZTKeyArr m_protectedImages;
     ZTKeyArr m_protectedMediaJobs;
     ZTKeyArr m_protectedTemplates;

@@ -41,6 +41,35 @@ TEST_F(FileCache, DocumentIsDownloadedOnceThenServedFromTheCache) {
     EXPECT_EQ(CountFiles("doc"), 1u);
 }
 
+// A copy its reader refused leaves the cache, told as just fetched or as held before; the next
+// Get fetches the file server's file anew. A file outside the type's folder is no cached copy.
+TEST_F(FileCache, ARefusedCopyLeavesTheCacheAndSaysWhereItCameFrom) {
+    ASSERT_EQ(Init(), 0) << log.All();
+    const std::string bytes = RandomBytes(3000, 5);
+    ASSERT_EQ(manager.Put(12, 0, Source("new.dku", bytes), 3, 0, 1, 0), 0) << log.All();
+    ZTWPath path;
+    int32_t downloaded = 0, fromServer = -1;
+    ASSERT_EQ(manager.Get(12, 0, path, 3, 0, 0, &downloaded), 0) << log.All();
+    ASSERT_EQ(downloaded, 1);
+    EXPECT_EQ(manager.RemoveDamagedCopy(0, path, fromServer), 0);
+    EXPECT_EQ(fromServer, 1);
+    EXPECT_FALSE(fs::exists(folder.Local("cache/doc/k12v3.dku")));
+
+    ASSERT_EQ(manager.Get(12, 0, path, 3, 0, 0, &downloaded), 0) << log.All();
+    ASSERT_EQ(downloaded, 1) << "the refused copy was served again";
+    // Held by the cache: the Get that found it fetched nothing.
+    ASSERT_EQ(manager.Get(12, 0, path, 3, 0, 0, &downloaded), 0) << log.All();
+    ASSERT_EQ(downloaded, 0);
+    EXPECT_EQ(manager.RemoveDamagedCopy(0, path, fromServer), 0);
+    EXPECT_EQ(fromServer, 0);
+    EXPECT_FALSE(fs::exists(folder.Local("cache/doc/k12v3.dku")));
+    EXPECT_EQ(server.Stat("cmd.Get"), 2);
+
+    const ZTWPath outside = Source("elsewhere.dku", bytes);
+    EXPECT_EQ(manager.RemoveDamagedCopy(0, outside, fromServer), 0);
+    EXPECT_TRUE(fs::exists(LocalOf(outside)));
+}
+
 // Cache names are matched without regard to case, the newer version first, and what another
 // process puts into the folder between two look-ups is seen by the next.
 TEST_F(FileCache, CachedCopiesOfAnyCaseAreServedWithoutADownload) {

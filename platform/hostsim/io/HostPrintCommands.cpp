@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string>
 
 namespace hostsim {
 
@@ -24,8 +25,8 @@ std::vector<HostPrintCommands::Run> &RunsNow() {
     return runs;
 }
 
-void PrintFail(const char *text) {
-    PMString message(text);
+void PrintFail(const std::string &text) {
+    PMString message(psys::Utf8ToUtf16(text).c_str(), PMString::kNoTranslate);
     ErrorUtils::PMSetGlobalErrorCode(kFailure, &message);
 }
 
@@ -138,7 +139,8 @@ public:
         run.job = HostPrint::PrintWith(db, job.get(), pages);
         RunsNow().push_back(run);
         if (!run.job.printed)
-            PrintFail("the print job did not run");
+            PrintFail(run.job.error.empty() ? "the print job did not run"
+                                            : "the print job did not run: " + run.job.error);
     }
 };
 

@@ -20,6 +20,7 @@
 #include "platform/hostsim/io/PsPostPass.h"
 #include "platform/hostsim/model/graphics/GraphicAttributes.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
+#include "platform/hostsim/model/graphics/RasterFiles.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/common/HostTables.h"
 #include "platform/hostsim/model/common/HostText.h"
@@ -187,15 +188,25 @@ bool AppendImageClipPath(cairo_t *cr, IDataBase *db, UID content, const PMRect &
     return any;
 }
 
+// While a file is written, the first placed image whose decoder reported its file damaged: the
+// output then fails, as a real host's does, instead of showing what could be decoded.
+std::string &DamagedImage() {
+    static std::string first;
+    return first;
+}
+
 // A placed raster image's pixels from its linked file, premultiplied as cairo keeps them; null
 // when the file cannot be read (the caller owns the surface).
 cairo_surface_t *ReadPixels(const std::string &path) {
     try {
-        static std::once_flag once;
-        std::call_once(once, [] { Magick::InitializeMagick(nullptr); });
         Magick::Image image;
-        image.quiet(true);
-        image.read(path);
+        std::string why;
+        if (const RasterFiles::Outcome read = RasterFiles::Read(path, image, why);
+            read != RasterFiles::Outcome::kRead) {
+            if (read == RasterFiles::Outcome::kDamaged && DamagedImage().empty())
+                DamagedImage() = why;
+            return nullptr;
+        }
         image.colorSpace(Magick::sRGBColorspace);
         const int w = static_cast<int>(image.columns()), h = static_cast<int>(image.rows());
         std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> owned(
@@ -605,6 +616,7 @@ bool PageRenderer::WriteFile(OutputKind kind, IDataBase *db, const std::vector<U
                                    ? cairo_pdf_surface_create(path.c_str(), first.Width(), first.Height())
                                    : cairo_ps_surface_create(path.c_str(), first.Width(), first.Height());
     bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    DamagedImage().clear();
     if (ok) {
         cairo_t *cr = cairo_create(surface);
         for (UID uid : spreadsOrPages) {
@@ -625,6 +637,11 @@ bool PageRenderer::WriteFile(OutputKind kind, IDataBase *db, const std::vector<U
     if (!ok)
         error = cairo_status_to_string(cairo_surface_status(surface));
     cairo_surface_destroy(surface);
+    if (ok && !DamagedImage().empty()) {
+        ok = false;
+        error = DamagedImage();
+    }
+    DamagedImage().clear();
     if (ok) {
         // The boxes and pdfmarks cairo cannot write, in one pass over the finished file.
         std::vector<PdfPageBoxes> boxes;

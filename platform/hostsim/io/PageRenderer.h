@@ -75,7 +75,8 @@ public:
     // sheet, bleed box the page and its bleed, trim box the page, crop box the sheet; PostScript:
     // the sheet as bounding box and page device size, the other boxes as pdfmarks), and so does
     // the pdfmark text: applied as PDF objects (PdfPostPass), in PostScript as it is. Text the
-    // post-pass cannot apply fails the writing.
+    // post-pass cannot apply fails the writing, and so does a placed image whose decoder reports
+    // its file damaged (the reason names the file).
     static bool WriteFile(OutputKind kind, IDataBase *db, const std::vector<UID> &spreadsOrPages,
                           const std::string &path, std::string &error, const OutputMargins &margins = {},
                           const std::string &pdfmarks = {});

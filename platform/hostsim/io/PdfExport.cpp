@@ -483,8 +483,11 @@ public:
         }
         if (fault.code != 0)
             ErrorUtils::PMSetGlobalErrorCode(fault.code);
-        else if (!run.written && !(run.background && (drawn || background.never)))
-            ErrorUtils::PMSetGlobalErrorCode(kFailure);
+        else if (!run.written && !(run.background && (drawn || background.never))) {
+            // The host says why, as it does for a damaged image it could not draw.
+            const PMString why(FromUtf8(error).c_str(), PMString::kNoTranslate);
+            ErrorUtils::PMSetGlobalErrorCode(kFailure, error.empty() ? nullptr : &why);
+        }
     }
 };
 

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <Magick++.h>
+
 #include <sys/time.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/hostsim/model/graphics/HostImages.h"
@@ -297,6 +301,66 @@ TEST(HostImages, AnImagePlacedOverAScaledOneKeepsItsScaleAndOffset) {
     const UID fresh = HostImages::MakeContent(doc, second, other, why);
     ASSERT_NE(fresh, kInvalidUID) << why;
     EXPECT_DOUBLE_EQ(bounds(fresh).Width(), 40) << "an empty frame's image is not scaled";
+}
+
+// A picture of many colours, so that its compressed data runs through most of the file.
+std::string PictureBytes(const char *format) {
+    Magick::InitializeMagick(nullptr);
+    Magick::Image image;
+    image.read("gradient:red-blue");
+    image.resize(Magick::Geometry("200x120!"));
+    image.magick(format);
+    Magick::Blob blob;
+    image.write(&blob);
+    return std::string(static_cast<const char *>(blob.data()), blob.length());
+}
+
+void WriteBytes(const std::string &path, const std::string &bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A file its decoder reports damaged is refused, as a real host refuses it, with the reason and
+// the file named: placing it, and relinking an image placed while its file was whole. What the
+// decoder could read of it (the upper part of a cut JPEG) never passes for the picture.
+TEST(HostImages, AnImageFileItsDecoderReportsDamagedIsNeitherPlacedNorRelinked) {
+    testsupport::TempFolder folder("images");
+    const std::string jpeg = PictureBytes("JPEG"), png = PictureBytes("PNG");
+    const struct {
+        const char *name;
+        std::string bytes;
+    } damaged[] = {
+        {"cut.jpg", jpeg.substr(0, jpeg.size() / 2)}, // the decoder warns of a premature end
+        {"header-only.jpg", jpeg.substr(0, 120)},     // the decoder fails on the structure
+        {"cut.png", png.substr(0, png.size() / 2)},   // the decoder warns, having read nothing
+    };
+    HostDriver host;
+    IDataBase *doc = host.NewDocument("Damaged");
+    for (const auto &c : damaged) {
+        SCOPED_TRACE(c.name);
+        const std::string file = folder.Local(c.name);
+        WriteBytes(file, c.bytes);
+        const UID frame = host.Frame(doc, host.LayerOf(doc), PMRect(0, 0, 100, 100));
+        std::string why;
+        EXPECT_EQ(HostImages::MakeContent(doc, file, frame, why), kInvalidUID);
+        EXPECT_NE(why.find("The image file " + file + " is damaged: "), std::string::npos) << why;
+        EXPECT_TRUE(hostsim::HostLayout::GetChildren(doc, frame).empty());
+    }
+
+    // Placed whole, then cut: the relink reads the file anew and refuses it; the link stays out
+    // of date. Made whole again, it relinks.
+    const std::string file = folder.Local("kettle.jpg");
+    WriteBytes(file, jpeg);
+    const UID content = PlaceInNewFrame(host, doc, file);
+    WriteBytes(file, jpeg.substr(0, jpeg.size() / 2));
+    const struct timeval later[2] = {{2000000000, 0}, {2000000000, 0}};
+    ASSERT_EQ(utimes(file.c_str(), later), 0);
+    InterfacePtr<ILinkUpdateRoutines> update(
+        static_cast<ILinkUpdateRoutines *>(UtilsBoss::QueryUtils(ILinkUpdateRoutines::kDefaultIID)));
+    EXPECT_EQ(update->UpdateLinks(HostDriver::List(doc, {content}), 1, 1, 0, 0), 1);
+    EXPECT_EQ(HostImages::GetLinkStatus(doc, content), HostImages::kLinkOutOfDate);
+    WriteBytes(file, jpeg);
+    EXPECT_EQ(update->UpdateLinks(HostDriver::List(doc, {content}), 1, 1, 0, 0), 0);
+    EXPECT_EQ(HostImages::GetLinkStatus(doc, content), HostImages::kLinkCurrent);
 }
 
 } // namespace ImagesTest

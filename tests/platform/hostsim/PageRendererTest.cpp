@@ -545,4 +545,51 @@ TEST(PageRendererTest, FilesHoldOnePagePerSpreadOrPageOfItsSize) {
     EXPECT_FALSE(std::ifstream(missing).good());
 }
 
+// A placed image whose file its decoder reports damaged (here cut to half after it was placed)
+// fails the output, naming the file, and leaves no file: the lower part would print grey. On the
+// screen it still shows as the grey box of a file that cannot be read.
+TEST(PageRendererTest, AnImageWhoseFileIsDamagedFailsTheOutputNamingTheFile) {
+    Layout t;
+    testsupport::TempFolder folder;
+    const std::string file = folder.Local("kettle.jpg");
+    std::string bytes;
+    {
+        Magick::InitializeMagick(nullptr);
+        Magick::Image image;
+        image.read("gradient:red-blue");
+        image.resize(Magick::Geometry("200x120!"));
+        image.magick("JPEG");
+        Magick::Blob blob;
+        image.write(&blob);
+        bytes.assign(static_cast<const char *>(blob.data()), blob.length());
+    }
+    std::ofstream(file, std::ios::binary) << bytes;
+    const PMRect page = PageRenderer::OutputBounds(t.doc, t.pages[0]);
+    const UID frame = t.host.Frame(t.doc, t.host.LayerOf(t.doc),
+                                   PMRect(page.Left() + 300, page.Top() + 500, page.Left() + 500, page.Top() + 620));
+    std::string why;
+    ASSERT_NE(hostsim::HostImages::MakeContent(t.doc, file, frame, why), kInvalidUID) << why;
+    const std::string whole = folder.Local("whole.pdf");
+    std::string error;
+    ASSERT_TRUE(PageRenderer::WriteFile(hostsim::OutputKind::kPdf, t.doc, {t.pages[0]}, whole, error)) << error;
+
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes.substr(0, bytes.size() / 2);
+    for (const hostsim::OutputKind kind : {hostsim::OutputKind::kPdf, hostsim::OutputKind::kPostScript}) {
+        const std::string out = folder.Local(kind == hostsim::OutputKind::kPdf ? "cut.pdf" : "cut.ps");
+        error.clear();
+        EXPECT_FALSE(PageRenderer::WriteFile(kind, t.doc, t.pages, out, error));
+        EXPECT_NE(error.find("The image file " + file + " is damaged: "), std::string::npos) << error;
+        EXPECT_FALSE(std::ifstream(out).good());
+    }
+    // Another output of the document, without the image, is not failed by the one before.
+    error.clear();
+    EXPECT_TRUE(
+        PageRenderer::WriteFile(hostsim::OutputKind::kPdf, t.doc, {t.pages[2]}, folder.Local("other.pdf"), error))
+        << error;
+    bool drawn = false;
+    Picture picture(t.doc, t.pages[0], drawn);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(picture.At(400, 600), 0xD9D9D9u);
+}
+
 } // namespace page_renderer_test

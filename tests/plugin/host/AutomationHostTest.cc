@@ -564,14 +564,17 @@ TEST_F(AutomationHostTest, AFetchedFileTheHostCannotOpenReleasesTheLockAndLocksT
     EXPECT_EQ(host->FrontDocument(), nullptr);
     EXPECT_EQ(Row(11461, "aquspes"), "1");
     EXPECT_EQ(Row(11461, "aqutrys"), "2");
-    // The reason names the stored file of the flyer, not the automaton's cache copy, and says it once.
+    // The reason says which copy was damaged (the one just fetched from the file server) and names
+    // the stored file of the flyer, not the automaton's cache copy, saying the host's reason once.
     const std::string error = Row(11461, "aquerrc");
-    EXPECT_EQ(error.rfind("Command failed. The file k610v1.dku (version 1) of document 1100 (Autumn base), variant "
-                          "file 610 is damaged or not a document: ",
+    EXPECT_EQ(error.rfind("Command failed. The file server's file is damaged; its copy was removed from the local "
+                          "cache: The file k610v1.dku (version 1) of document 1100 (Autumn base), variant file 610 is "
+                          "damaged or not a document: ",
                           0),
               0u)
         << error;
-    EXPECT_EQ(error.find("is damaged", error.find("is damaged") + 1), std::string::npos) << error;
+    const std::string reason = "is damaged or not a document";
+    EXPECT_EQ(error.find(reason, error.find(reason) + 1), std::string::npos) << error;
     EXPECT_EQ(error.find(folder.Local("cache")), std::string::npos) << error;
     EXPECT_NE(Log().find(" Error: " + error + "\r\n"), std::string::npos) << Log();
     EXPECT_EQ(Log().find("jobs executed"), std::string::npos) << Log();
@@ -580,10 +583,9 @@ TEST_F(AutomationHostTest, AFetchedFileTheHostCannotOpenReleasesTheLockAndLocksT
     // version gone, a save job opens the file (a document still loaded would be taken as open and
     // nothing opened), saves it as the next version (the save's own work, which the application
     // skips while it counts a document as opening) and stores it. The fetched copy the host
-    // could not open stays in the automaton's cache under the file's version and would be
-    // opened again: it goes first.
+    // could not open has left the automaton's cache, where it would be opened again.
     std::filesystem::remove(bad.path);
-    ASSERT_TRUE(std::filesystem::remove(folder.Local("cache") + "/files/doc/k610v1.dku"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Local("cache") + "/files/doc/k610v1.dku"));
     AddJobSetting({.key = 11470, .name = "Save flyer", .type = 21});
     Queue({.key = 11471, .type = 21, .setting = 11470});
     ASSERT_TRUE(IdleUntilLogged("----- 1 jobs executed\r\n", 200)) << Log();

@@ -15,6 +15,7 @@
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/graphics/HostTextWrapContour.h"
 #include "platform/hostsim/model/graphics/HostVectorGraphics.h"
+#include "platform/hostsim/model/graphics/RasterFiles.h"
 #include "platform/hostsim/model/common/LayoutData.h"
 #include "platform/hostsim/runtime/HostObject.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
@@ -51,8 +52,11 @@ ImagesState &Images() {
     return state;
 }
 
+std::u16string FromUTF8(const std::string &text);
+
 void Fail(const char *why) {
-    PMString text(why);
+    // The reason may name a file in UTF-8.
+    PMString text(FromUTF8(why).c_str(), PMString::kNoTranslate);
     ErrorUtils::PMSetGlobalErrorCode(kFailure, &text);
 }
 
@@ -317,17 +321,9 @@ public:
                                  : HostImages::kLinkOutOfDate;
     }
     URI GetURI() const override { return URI(fPath.GetUTF8String()); }
-    // Takes the file's current state; false when there is no file.
-    bool Refresh() {
-        const int64_t stamp = FileStamp(fPath.GetUTF8String());
-        if (stamp < 0)
-            return false;
-        if (stamp != fStamp) {
-            SetLink(fPath, stamp);
-            ++Images().linkUpdates;
-        }
-        return true;
-    }
+    // Takes the file's current state; false when there is no file, or when the file changed into
+    // one the host cannot read (a cut or corrupt image): a relink reads the file anew.
+    bool Refresh();
     void SetLink(const PMString &path, int64_t stamp) override {
         PreDirty();
         fPath = path;
@@ -409,8 +405,8 @@ bool ReadGraphicFile(const std::string &path, GraphicFile &file, std::string &wh
     }
     try {
         Magick::Image image;
-        image.quiet(true);
-        image.read(path);
+        if (RasterFiles::Read(path, image, why) != RasterFiles::Outcome::kRead)
+            return false;
         file.cls = hostid::kClass_1702;
         file.width = static_cast<int32_t>(image.columns());
         file.height = static_cast<int32_t>(image.rows());
@@ -458,6 +454,23 @@ bool ReadGraphicFile(const std::string &path, GraphicFile &file, std::string &wh
         why = e.what();
         return false;
     }
+}
+
+bool GraphicLink::Refresh() {
+    const int64_t stamp = FileStamp(fPath.GetUTF8String());
+    if (stamp < 0)
+        return false;
+    if (stamp != fStamp) {
+        GraphicFile file;
+        std::string why;
+        if (!ReadGraphicFile(fPath.GetUTF8String(), file, why)) {
+            Fail(why.c_str());
+            return false;
+        }
+        SetLink(fPath, stamp);
+        ++Images().linkUpdates;
+    }
+    return true;
 }
 
 template <class Impl> Impl *Part(IDataBase *db, UID uid, PMIID iid) {
@@ -987,8 +1000,10 @@ public:
                           int32_t &reference) override {
         GraphicFile file;
         std::string why;
-        if (!db || !ReadGraphicFile(uri.GetPath(), file, why))
+        if (!db || !ReadGraphicFile(uri.GetPath(), file, why)) {
+            Fail(why.empty() ? "nothing to import" : why.c_str());
             return 1;
+        }
         auto &list = Images().prepared[db];
         list.push_back(uri.GetPath());
         reference = static_cast<int32_t>(list.size());

@@ -1,6 +1,9 @@
 #include <sys/time.h>
 
+#include <Magick++.h>
+
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -245,6 +248,34 @@ TEST_F(InLayObjUtilsImageInstallTest, ALinkIsCheckedUpdatedOrReportedAsNotUpdata
     EXPECT_EQ(Content(frame), content);
     EXPECT_EQ(log.Count("message 7000D"), 1) << log.All();
     EXPECT_NE(log.Detail(0x7000D).find("InstallImage: "), std::string::npos) << log.All();
+}
+
+// An image its decoder reports damaged (a JPEG cut to half) is not placed: the frame keeps what it
+// showed, and the failure names the file with the host's reason after it.
+TEST_F(InLayObjUtilsImageInstallTest, ADamagedImageIsNotPlacedAndTheHostsReasonFollowsTheFile) {
+    const UID frame = Frame(0);
+    ASSERT_EQ(Install(frame, Tiff("whole.tif"), IxImageInstallSettings(1, 0)), 0);
+    const UID content = Content(frame);
+    Magick::InitializeMagick(nullptr);
+    Magick::Image image;
+    image.read("gradient:red-blue");
+    image.resize(Magick::Geometry("200x120!"));
+    image.magick("JPEG");
+    Magick::Blob blob;
+    image.write(&blob);
+    const std::string cut = folder.Local("cut.jpg");
+    std::ofstream(cut, std::ios::binary)
+        .write(static_cast<const char *>(blob.data()), static_cast<std::streamsize>(blob.length() / 2));
+    testsupport::HexErrorRecorder log;
+    EXPECT_EQ(Install(frame, cut, IxImageInstallSettings(1, 0)), 0xA0006);
+    EXPECT_EQ(Content(frame), content);
+    const std::string detail = log.Detail(0xA0006);
+    EXPECT_EQ(detail.rfind("InstallImage: ", 0), 0u) << detail;
+    EXPECT_NE(detail.find(": The image file " + cut + " is damaged: Premature end of JPEG file"), std::string::npos)
+        << detail;
+    // The next failure of another cause carries no reason of this one.
+    EXPECT_EQ(Install(frame, folder.Local("missing.jpg"), IxImageInstallSettings(1, 0)), 0x7000D);
+    EXPECT_EQ(log.Detail(0x7000D).find("damaged"), std::string::npos) << log.Detail(0x7000D);
 }
 
 TEST_F(InLayObjUtilsImageInstallTest, APlacedPdfPassesItsPageCropAndBackgroundOnOnlyWhenKept) {
