@@ -79,6 +79,9 @@
 #include "modules/compcmds/CmdCreateCompFromBoxCopy.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
 #include "modules/compcmds/CmdReadCompFromDoc.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "ix/core/IxCmdUtils.h"
 #include "modules/compcmds/CmdSaveAllComps.h"
 #include "modules/compcmds/CmdDuplicateComps.h"
 #include "modules/compcmds/CmdSaveComp.h"
@@ -1303,6 +1306,51 @@ TEST_F(SaveCompHostTest, ReadingItemsBackMakesAComponentTakesOverThePlacedOneAnd
     EXPECT_EQ(Row(made.komkeyi, kNorth).GetData().komlf2i, 5);
 }
 
+// A nested command run at once on its target.
+int32_t RunAtOnce(const IxUIDRef &target, IxCommand *command, int16_t) {
+    command->SetTarget(target);
+    const int32_t rc = command->Do();
+    delete command;
+    return rc;
+}
+
+// A document that hides the boxes of local components hides those of a component newly read
+// back as local; one that shows every kind leaves them shown.
+TEST_F(SaveCompHostTest, AComponentReadBackFollowsTheDocumentsShownKindsOfBoxes) {
+    // The nested commands run at once; a hidden box leaves the selection.
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &RunAtOnce};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> tools{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
+    auto *granted = new GrantedRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, granted), 0);
+    CompSaveRights rights;
+    rights.layout = {1, 0};
+    granted->rights = &rights;
+    for (const int32_t options : {0x37, 0x36}) {
+        SCOPED_TRACE(options);
+        cover->SetOutputOptions(options);
+        IxUIDRefList drawn;
+        ASSERT_EQ(IxLayObjUtils::PutLayObj(Target(), layout, 0, 1, ZTRealPoint(origin.x + 100, origin.y + 200), nullptr,
+                                           drawn),
+                  0);
+        ASSERT_EQ(drawn.GetCount(), 1);
+        const IxUIDRef item = *drawn.GetAt(0);
+        ASSERT_EQ(IxLayObjUtils::HasNoItemData(item), 1) << "a drawn frame is shown";
+        CmdReadCompFromDoc read(app.get());
+        read.SetDocument(cover.get());
+        komData row;
+        row.komprokeyi = kElement;
+        row.komkavkeyi = kNorth;
+        read.SetRow(row);
+        ASSERT_EQ(read.SetItems(IxUIDRefList(item)), 0);
+        read.SetTarget(Target());
+        ASSERT_EQ(read.Do(), 0) << log.All();
+        ASSERT_EQ(read.GetCreatedKeys().GetCount(), 1);
+        EXPECT_EQ(static_cast<const komKeyObj *>(read.GetCreatedKeys().GetAt(0))->komkavkeyi, kNorth);
+        EXPECT_EQ(IxLayObjUtils::HasNoItemData(item), options == 0x37 ? 1 : 0);
+    }
+}
+
 int g_questions = 0;
 int32_t AnswerNo(const ZTWString &, const ZTWString &, int16_t, int16_t, int16_t) {
     ++g_questions;
@@ -1392,8 +1440,8 @@ TEST_F(SaveCompHostTest, ACopyForAnotherElementHasItsArticlePlaceholdersFollowTh
 
     const UID layer = marks.host.driver.LayerOf(db);
     const auto copyOf = [&](double top) {
-        const UID frame =
-            marks.host.driver.TextFrame(db, layer, PMRect(origin.x + 10, origin.y + top, origin.x + 200, origin.y + top + 40));
+        const UID frame = marks.host.driver.TextFrame(
+            db, layer, PMRect(origin.x + 10, origin.y + top, origin.x + 200, origin.y + top + 40));
         const UID text = marks.host.driver.StoryOf(db, frame);
         EXPECT_TRUE(marks.host.driver.SetStoryText(db, text, u"Rose price"));
         PlhMark mark('3', 'N');
@@ -1648,8 +1696,8 @@ TEST_F(SaveCompHostTest, APictureBoxReadBackBecomesAnAssetComponentOfItsImageLin
     std::ofstream(file) << "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 40 40\n";
     const UID layer = marks.host.driver.LayerOf(db);
     const auto pictureBox = [&](double left) {
-        const UID frame =
-            marks.host.driver.Frame(db, layer, PMRect(origin.x + left, origin.y + 50, origin.x + left + 40, origin.y + 90));
+        const UID frame = marks.host.driver.Frame(
+            db, layer, PMRect(origin.x + left, origin.y + 50, origin.x + left + 40, origin.y + 90));
         std::string why;
         EXPECT_NE(hostsim::HostImages::MakeContent(db, file, frame, why), kInvalidUID) << why;
         const IxUIDRef box = UIDRefToIxUIDRef(UIDRef(db, frame));
@@ -2101,8 +2149,7 @@ TEST_F(PlacedThenSavedHostTest, ASaveDrawsAndStoresAgainOnlyWhatChangedSinceTheP
     const Change changes[] = {
         {"moved", [&] { ASSERT_EQ(IxLayObjUtils::MoveTo(item, origin.x + 50, origin.y + 60), 0); }, true},
         {"text changed",
-         [&] { ASSERT_TRUE(marks.host.driver.SetStoryText(db, storyOfFrame, u"Tulips 1,99 from the valley")); },
-         true},
+         [&] { ASSERT_TRUE(marks.host.driver.SetStoryText(db, storyOfFrame, u"Tulips 1,99 from the valley")); }, true},
         {"resized", [&] { ASSERT_EQ(IxLayObjUtils::SetSize(item, 160, 80), 0); }, true},
         {"restyled", [&] { ASSERT_EQ(IxLayObjUtils::SetStrokeWeight(item, 3), 0); }, true},
         {"restyled and undone",
