@@ -1067,6 +1067,32 @@ TEST_F(CopyTextMoveHostTest, AMovedCopyTextsMarkNamesTheNewElement) {
     EXPECT_EQ(prokeyOfCopy(), 19100800);
 }
 
+// A moved component has the placeholders of its text frames brought up to date for the
+// document and its template: a copy text those of its box's frames, a box its own.
+TEST_F(CopyTextMoveHostTest, AMovedComponentsTextFramesHaveTheirPlaceholdersUpdated) {
+    PlaceBox();
+    FieldUpdates fields;
+    IxUIDRef story;
+    const IxUIDRef frame = FrameNamed(Target(), u"Copy", story);
+    ASSERT_FALSE(frame.IsNull());
+    for (const int32_t component : {kCopy, kBox}) {
+        SCOPED_TRACE(component);
+        fields.calls.clear();
+        auto *move = new CmdMoveComp(app.get());
+        move->SetDocument(g_document);
+        move->SetElement(proKeyObj(kRaspberries, kVariant));
+        move->SetComponent(komKeyObj(component, kVariant));
+        ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), move, 1), 0) << log.All();
+        EXPECT_EQ(Component(component)->GetData().komprokeyi, kRaspberries);
+        ASSERT_EQ(fields.calls.size(), 1u);
+        EXPECT_EQ(fields.calls[0].document, g_document);
+        EXPECT_EQ(fields.calls[0].docTemplate, g_document->GetTemplate());
+        EXPECT_NE(std::find(fields.calls[0].frames.begin(), fields.calls[0].frames.end(), frame),
+                  fields.calls[0].frames.end());
+        ASSERT_TRUE(host.driver.Undo(doc));
+    }
+}
+
 // A copy text made global is put in again as the global row's text where it stood in its box.
 TEST_F(CopyTextHostTest, ACopyTextMadeGlobalIsPutInAgainUnderTheGlobalKey) {
     PlaceBox();
