@@ -63,6 +63,7 @@
 #include "managers/impl/IComponentRightsMgr.h"
 #include "managers/objects/CompZOrder.h"
 #include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
 #include "ix/storage/IxBldSlug.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/objects/CatalogDocument.h"
@@ -79,6 +80,7 @@
 #include "modules/compcmds/CmdCreateCompFromBoxCopy.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
 #include "modules/compcmds/CmdReadCompFromDoc.h"
+#include "host/values/records/OversetMark.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "ix/core/IxCmdUtils.h"
@@ -210,6 +212,43 @@ protected:
         return *doubles->components->FindComponent(komKeyObj(key, variant), 1);
     }
     LComponent &North() { return Row(kComponent, kNorth); }
+    // A copy text's range saved from a frame too small for its story: the start and length of the
+    // first overset mark of the stored story (-1 and 0 without one) for each range given.
+    std::vector<std::pair<int32_t, int32_t>> StoredOversets(const std::vector<std::pair<int32_t, int32_t>> &ranges,
+                                                            int32_t &firstOverset) {
+        const UID layer = marks.host.driver.LayerOf(db);
+        const UID frameUid = marks.host.driver.TextFrame(
+            db, layer, PMRect(origin.x + 50, origin.y + 100, origin.x + 110, origin.y + 114));
+        const UID frameStory = marks.host.driver.StoryOf(db, frameUid);
+        EXPECT_TRUE(marks.host.driver.SetStoryText(db, frameStory, u"Roses in bloom, all summer long and into autumn"));
+        const IxUIDRef frame = UIDRefToIxUIDRef(UIDRef(db, frameUid));
+        const IxUIDRef textStory = UIDRefToIxUIDRef(UIDRef(db, frameStory));
+        firstOverset = -1;
+        EXPECT_EQ(IxTextUtils::GetOverflowState(frame, &firstOverset), 1) << "the frame is too small";
+        std::vector<std::pair<int32_t, int32_t>> found;
+        for (const auto &[start, length] : ranges) {
+            CmdSaveTextComp save(app.get());
+            save.SetDocument(cover.get());
+            save.SetComponent(komKeyObj(kCopyText, kNorth));
+            save.SetRange(frame, textStory, start, length);
+            save.SetTarget(Target());
+            EXPECT_EQ(save.Do(), 0);
+            IxLayObj layout;
+            // The blob double keeps the bytes written.
+            const auto written = doubles->blobs->loaded.find({kCopyText, 2, kNorth});
+            EXPECT_NE(written, doubles->blobs->loaded.end());
+            if (written != doubles->blobs->loaded.end())
+                EXPECT_EQ(ReadObjectFromBlob(written->second, *layout.GetData()), 0);
+            IxStory story(layout.GetLibType());
+            EXPECT_EQ(layout.GetStory(0, story), 0);
+            OversetMark mark;
+            int32_t markStart = 0, markLength = 0;
+            found.emplace_back(-1, 0);
+            if (story.FindNextMark(0, markStart, markLength, mark) == 1)
+                found.back() = {markStart, markLength};
+        }
+        return found;
+    }
     // The catalogue document names the cover's variant as its own, or another one.
     void MainVariant(bool own) {
         CatalogDocument *document = cover->GetCatalogDocument();
@@ -466,6 +505,50 @@ TEST_F(SaveCompHostTest, ACopyTextsMarkedRangeIsStoredWithItsOverflowState) {
     ASSERT_EQ(IxMarkTextUtils::CreateMark(textStory, 0, 5, mark), 0);
     ASSERT_EQ(save.Do(), 0);
     EXPECT_EQ(copyText.GetData().komflgi & 0x20, 0);
+}
+
+// The blob manager double that serialises what it is given, so that a stored layout can be
+// read back.
+class SerialisingBlobs : public domaindoubles::BlobMgr {
+public:
+    using BlobMgr::BlobMgr;
+    int32_t WriteObject(ZTBlob &object, ZTBinary &target) override { return WriteObjectToBlob(object, target); }
+};
+
+// The edition that marks overflow in saved texts.
+class OversetEditionSaveCompHostTest : public SaveCompHostTest {
+protected:
+    void SetUp() override {
+        SaveCompHostTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        auto *blobs = new SerialisingBlobs(model);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, blobs), 0);
+        doubles->blobs = blobs;
+    }
+    void BeforeLogin() override {
+        Sql("UPDATE cnf SET cnfvalc = 'Brastow' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND "
+            "cnftagc = 'Customer'");
+    }
+};
+
+// In that edition the tail of the range that runs into the overflow is stored marked overset: as
+// many characters at its end, the whole range when it lies in the overflow; a range before the
+// overflow keeps no mark, nor does any range in another edition.
+TEST_F(OversetEditionSaveCompHostTest, TheSavedRangesOverflowingTailIsMarkedOverset) {
+    AddComponent(kCopyText, kNorth, 1);
+    ASSERT_EQ(CentralConfig(factory).IsCustomer(5), 1);
+    int32_t firstOverset = -1;
+    const std::vector<std::pair<int32_t, int32_t>> found = StoredOversets({{0, 47}, {40, 5}, {0, 4}}, firstOverset);
+    ASSERT_GT(firstOverset, 4);
+    ASSERT_LT(firstOverset, 40);
+    EXPECT_EQ(found, (std::vector<std::pair<int32_t, int32_t>>{{firstOverset, 47 - firstOverset}, {0, 5}, {-1, 0}}));
+
+    Sql("UPDATE cnf SET cnfvalc = '4711 Demo' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
+    ClientCentralConfigMgr(factory).Clear();
+    ASSERT_EQ(CentralConfig(factory).Load(), 0);
+    ASSERT_EQ(CentralConfig(factory).IsCustomer(5), 0);
+    EXPECT_EQ(StoredOversets({{0, 47}}, firstOverset), (std::vector<std::pair<int32_t, int32_t>>{{-1, 0}}));
 }
 
 // What a component is saved with in the rights modes: local components by the answers for the
