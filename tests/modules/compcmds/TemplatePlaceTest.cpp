@@ -309,6 +309,48 @@ TEST_F(TemplatePlaceTest, AFailureInAnotherProjectVariantLeavesNoRowBehind) {
     EXPECT_EQ(Count("kom"), before + 1);
 }
 
+// A local template made in every project variant: the north variant's element is not held (it
+// is deleted there), so its row goes into the table directly under the same number, with its
+// layout blob.
+TEST_F(TemplatePlaceTest, AVariantWhoseElementIsGoneGetsItsRowDirectly) {
+    ASSERT_EQ(catalogs->variants.count(kNorth), 1u);
+    kavData north = catalogs->variants[kNorth]->GetData();
+    north.kavkvtkeyi = 14800012;
+    delete catalogs->variants[kNorth];
+    catalogs->variants[kNorth] = new CatalogVariant(model, north);
+    blobs->broken = bloKeyObj(0, 0, 0);
+    CacheElement(kPears, kNorth);
+    Element *gone = ClientElementMgr(factory).FindElement(proKeyObj(kPears, kNorth), 0);
+    ASSERT_NE(gone, nullptr);
+    gone->SetDeleted(1);
+    ASSERT_EQ(ClientElementMgr(factory).FindElement(proKeyObj(kPears, kNorth), 0), nullptr);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, new AllVariantRights(model)),
+              0);
+    CmdPutTemplIntoDoc command(nullptr);
+    command.SetDocument(document);
+    command.SetElement(proKeyObj(kPears, kBase));
+    command.SetTemplate(kypKeyObj(8400901, 14800011));
+    command.SetCreateInAllVariants(1);
+    command.SetPlaceInAllVariants(0);
+    ASSERT_EQ(command.Do(), 0) << log.All();
+    const ZTObjArr created = command.GetCreatedComponents();
+    ASSERT_GE(created.GetCount(), 2);
+    const auto &made = static_cast<const komKeyObj &>(*created.GetAt(0));
+    int32_t inNorth = 0;
+    for (int32_t i = 0; i < created.GetCount(); ++i) {
+        const auto &key = static_cast<const komKeyObj &>(*created.GetAt(i));
+        EXPECT_EQ(key.komkeyi, made.komkeyi) << "one component number in every variant";
+        inNorth += key.komkavkeyi == kNorth ? 1 : 0;
+    }
+    EXPECT_EQ(inNorth, 1);
+    EXPECT_EQ(Count("kom WHERE komkeyi = " + std::to_string(made.komkeyi) +
+                    " AND komkavkeyi = " + std::to_string(kNorth) + " AND komprokeyi = " + std::to_string(kPears)),
+              1);
+    EXPECT_EQ(Count("blo WHERE blotyps = 2 AND bloobjkeyi = " + std::to_string(made.komkeyi) +
+                    " AND blokavkeyi = " + std::to_string(kNorth)),
+              1);
+}
+
 // The pictures UI module as resolving a template's images meets it: archive assets that become
 // ordinary ones, and one whose question the user cancels.
 class ArchivePictUI : public IxModule, public testsupport::PictUIModuleDouble {
@@ -479,18 +521,50 @@ TEST_F(TemplateLayoutTest, PlaceholdersAreTiedToTheSelectionAndKindsWithoutOneAr
         std::vector<Mark> after;
     };
     const std::vector<Case> cases = {
-        {"every kind has its key: nothing asked", 40, 3, 90, 1, unkeyed, IxAlertCancel, 0, "",
+        {"every kind has its key: nothing asked",
+         40,
+         3,
+         90,
+         1,
+         unkeyed,
+         IxAlertCancel,
+         0,
+         "",
          {{'3', 40, 0, 0}, {'4', 40, 3, 0}, {'i', 0, 0, 90}}},
-        {"no asset: asked, OK goes on", 40, 3, 0, 1, unkeyed, IxAlertOk, 0, "Asset",
+        {"no asset: asked, OK goes on",
+         40,
+         3,
+         0,
+         1,
+         unkeyed,
+         IxAlertOk,
+         0,
+         "Asset",
          {{'3', 40, 0, 0}, {'4', 40, 3, 0}, {'I', 0, 0, 0}}},
         {"nothing selected: all three kinds named, Cancel", 0, 0, 0, 1, unkeyed, IxAlertCancel, 0x70001,
          "Article, Price, Asset", unkeyed},
-        {"filling from the selection off: articles and prices not named", 0, 0, 0, 0, unkeyed, IxAlertCancel,
-         0x70001, "Asset", unkeyed},
-        {"without the template module only assets count", 0, 0, 0, -1, {{'1', 0, 0, 0}}, IxAlertCancel, 0, "",
+        {"filling from the selection off: articles and prices not named", 0, 0, 0, 0, unkeyed, IxAlertCancel, 0x70001,
+         "Asset", unkeyed},
+        {"without the template module only assets count",
+         0,
+         0,
+         0,
+         -1,
+         {{'1', 0, 0, 0}},
+         IxAlertCancel,
+         0,
+         "",
          {{'1', 0, 0, 0}}},
-        {"text of another article: refused, nothing asked or written", 40, 0, 0, 1,
-         {{'1', 0, 0, 0}, {'3', 41, 0, 0}}, IxAlertOk, TableErr::MANY_ARTICLES, "", {{'1', 0, 0, 0}, {'3', 41, 0, 0}}},
+        {"text of another article: refused, nothing asked or written",
+         40,
+         0,
+         0,
+         1,
+         {{'1', 0, 0, 0}, {'3', 41, 0, 0}},
+         IxAlertOk,
+         TableErr::MANY_ARTICLES,
+         "",
+         {{'1', 0, 0, 0}, {'3', 41, 0, 0}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -640,9 +714,9 @@ protected:
         ASSERT_EQ(ClientBloMgr(model).InsertOrUpdate(blob), 0) << log.All();
         kypData row;
         ASSERT_EQ(ClientKypMgr(model).LoadByKey(kypKeyObj(8400902, 0), row), 0) << log.All();
-        ASSERT_EQ(ObjectMgr(model, CompTemplate::kReadOnlyCache).Add(kypKeyObj(8400902, 0),
-                                                                     new CompTemplate(model, row, 0)),
-                  0);
+        ASSERT_EQ(
+            ObjectMgr(model, CompTemplate::kReadOnlyCache).Add(kypKeyObj(8400902, 0), new CompTemplate(model, row, 0)),
+            0);
         auto *picturesUI = Register(new ArchivePictUI());
         picturesUI->archive[50] = 64;
         Register(new PlacementPict());
@@ -731,8 +805,8 @@ TEST_F(TemplatePlaceLayoutTest, ACreatedComponentsPlaceholdersAreTiedToTheSelect
     ASSERT_EQ(create(IxAlertCancel, cancelled), 0) << log.All();
     EXPECT_EQ(cancelled.GetCount(), 0);
     EXPECT_EQ(Count("kom"), before);
-    EXPECT_EQ(g_questions,
-              std::vector<std::string>{"The component template contains placeholders without having a selection: Asset"});
+    EXPECT_EQ(g_questions, std::vector<std::string>{
+                               "The component template contains placeholders without having a selection: Asset"});
 
     ZTObjArr created;
     ASSERT_EQ(create(IxAlertOk, created), 0) << log.All();
@@ -763,8 +837,8 @@ TEST_F(TemplatePlaceLayoutTest, AnAssetTemplatesArchiveImageGoesInAsItsCopy) {
     blobs->layoutObjects.insert(8400903);
     kypData row;
     ASSERT_EQ(ClientKypMgr(model).LoadByKey(kypKeyObj(8400903, 0), row), 0) << log.All();
-    ASSERT_EQ(ObjectMgr(model, CompTemplate::kReadOnlyCache).Add(kypKeyObj(8400903, 0), new CompTemplate(model, row, 0)),
-              0);
+    ASSERT_EQ(
+        ObjectMgr(model, CompTemplate::kReadOnlyCache).Add(kypKeyObj(8400903, 0), new CompTemplate(model, row, 0)), 0);
     CmdPutTemplIntoDoc command(nullptr);
     command.SetDocument(document);
     command.SetElement(proKeyObj(kPears, kBase));
