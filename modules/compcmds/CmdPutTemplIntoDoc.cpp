@@ -26,6 +26,8 @@
 #include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTConfig.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/utils/IxDocUtils.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/kavData.h"
@@ -467,8 +469,11 @@ int32_t CmdPutTemplIntoDoc::Place(const komData &row, const ZTRealRect &bounds) 
     if (!module || m_created.GetCount() == 0)
         return 0;
     if ((IxUtils::GetModifierKeys() & cmd_put_templ_into_doc::kShift) != 0 && !m_hasPosition) {
-        // The template's own place on the page shown.
-        m_position = ZTRealPoint(bounds.left, bounds.top);
+        // The template's own place on the page the front layout window shows.
+        ZTRealPoint pageOrigin;
+        if (IxUIDRef page; IxDocUtils::GetCurrentPage(page) == 1 && !page.IsNull())
+            ZTDiscard(IxLayObjUtils::GetOrigin(page, pageOrigin), "a page without geometry has its origin at 0, 0");
+        m_position = ZTRealPoint(bounds.left + pageOrigin.x, bounds.top + pageOrigin.y);
         m_hasPosition = 1;
     }
     const komKeyObj &made = static_cast<const komKeyObj &>(*m_created.GetAt(0));

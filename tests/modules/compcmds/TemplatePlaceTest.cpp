@@ -49,6 +49,10 @@
 #include "managers/proxies/ObjectMgr.h"
 #include "modules/compcmds/CmdCreateComp.h"
 #include "modules/compcmds/CmdPutTemplIntoDoc.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "ix/core/IxUtils.h"
+#include "ix/core/IxUtilsHost.h"
 #include "modules/templates/ModVgb.h"
 #include "tests/managers/domain/ComponentSession.h"
 #include "tests/managers/domain/LogoSession.h"
@@ -59,6 +63,8 @@
 #include "tests/support/SectionColorModuleDouble.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <algorithm>
 #include <map>
@@ -938,6 +944,59 @@ public:
     }
     std::vector<int32_t> placed;
 };
+
+// The components UI module recording where each placement was asked for (none: no position).
+class PositionedCompUI : public ModVeskLayoutBase, public testsupport::CompUIModuleDouble {
+public:
+    PositionedCompUI() : ModVeskLayoutBase(ModuleIds::kModCompUI) {}
+    int32_t PlaceComponent(const IxUIDRef &, Document &, const komKeyObj &, int32_t &,
+                           const ZTRealPoint *position) override {
+        positions.push_back(position ? std::optional<ZTRealPoint>(*position) : std::nullopt);
+        return 0;
+    }
+    std::vector<std::optional<ZTRealPoint>> positions;
+};
+
+int16_t g_modifiers = 0;
+int16_t HeldModifiers() {
+    return g_modifiers;
+}
+int32_t ShownPage(IxUIDRef &page) {
+    page = IxUIDRef(0x10, 7);
+    return 1;
+}
+int32_t PageOrigin(const IxUIDRef &page, ZTRealPoint &origin) {
+    origin = page.GetId() == 7 ? ZTRealPoint(612, 36) : ZTRealPoint();
+    return 0;
+}
+
+// With Shift held and no position given, the template goes where it stands in its layout on the
+// page the front layout window shows; without Shift it is placed without a position.
+TEST_F(TemplatePlaceLayoutTest, WithShiftTheTemplateKeepsItsPlaceOnThePageShown) {
+    IxUtilsHost keys = IxUtilsHostSlot.Get();
+    keys.getModifierKeys = &HeldModifiers;
+    testsupport::ScopedSlot<IxUtilsHost> held{IxUtilsHostSlot, keys};
+    IxDocumentsFacadeHost documents = IxDocumentsFacadeSlot.Get();
+    documents.IxDocUtils_GetCurrentPage = &ShownPage;
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> shown{IxDocumentsFacadeSlot, documents};
+    IxLayObjFacadeHost items = IxLayObjFacadeSlot.Get();
+    items.IxLayObjUtils_GetOrigin = &PageOrigin;
+    testsupport::ScopedSlot<IxLayObjFacadeHost> origins{IxLayObjFacadeSlot, items};
+    auto *placing = Register(new PositionedCompUI());
+    IxLayObj stored = MarkedLayout({{'1', 0, 0, 0}, {'2', 0, 0, 0}, {'I', 0, 0, 0}}, {50});
+    ZTRealRect bounds;
+    stored.GetBounds(bounds);
+    for (const int16_t modifiers : {int16_t(0), int16_t(16)}) {
+        g_modifiers = modifiers;
+        ASSERT_EQ(Place(IxAlertOk), 0) << log.All();
+    }
+    ASSERT_EQ(placing->positions.size(), 2u);
+    EXPECT_FALSE(placing->positions[0].has_value());
+    ASSERT_TRUE(placing->positions[1].has_value());
+    EXPECT_DOUBLE_EQ(placing->positions[1]->x, bounds.left + 612);
+    EXPECT_DOUBLE_EQ(placing->positions[1]->y, bounds.top + 36);
+    g_modifiers = 0;
+}
 
 // The section-colour module: how often the section colours were set again, with their reload flag.
 class SectionColours : public IxModule, public testsupport::SectionColorModuleDouble {
