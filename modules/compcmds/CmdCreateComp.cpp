@@ -14,11 +14,16 @@
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/value/ZTStruct.h"
 #include "base/core/value/ZTBinary.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "datamodel/kavData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxMsgUtils.h"
 #include "ix/objects/IxLayObj.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "base/core/value/ZTObjectBlob.h"
+#include "ix/storage/IxBldSlug.h"
+#include "ix/objects/IxBox.h"
 #include "ix/objects/IxUIDRef.h"
 #include "managers/objects/CompTemplate.h"
 #include "managers/objects/Document.h"
@@ -42,6 +47,12 @@ namespace cmd_create_comp {
 
 constexpr int32_t kTextId = 63;
 constexpr int32_t kNumber = 11;
+// A picture box, drawn as a rectangle.
+constexpr int16_t kPictureBox = 2;
+constexpr int16_t kRectangle = 1;
+// The edition that keeps new pictures' high-resolution files on the file server, and that kind.
+constexpr int16_t kServerFileEdition = 13;
+constexpr int32_t kHighResolution = 2;
 const komKeyObj &CreatedAt(const ZTObjArr &keys, int32_t i) {
     return *static_cast<const komKeyObj *>(keys.GetAt(i));
 }
@@ -166,6 +177,7 @@ int32_t CmdCreateComp::CheckPlaceholders(IxLayObj &layout) {
 }
 
 int32_t CmdCreateComp::FromImage(Built &built) {
+    using namespace cmd_create_comp;
     const int32_t image = m_row.komlf1i;
     if (image == 0)
         return 0;
@@ -185,6 +197,40 @@ int32_t CmdCreateComp::FromImage(Built &built) {
         m_row.komlf3i = 0;
         m_row.komflgi |= kNeverPlaced;
     }
+    if (!pictures)
+        return 0;
+    // The component shows the image in a picture box of the image's size, its preview as the
+    // thumbnail.
+    if (const int32_t rc = pictures->GetPreviewBitmap(image, built.thumbnail))
+        return rc;
+    int16_t version = 0, kind = 0;
+    if (const int32_t rc = pictures->GetPlacementFile(image, version, kind))
+        return rc;
+    double points = 0, pointsHigh = 0;
+    if (const int32_t rc = pictures->GetImageSize(image, points, pointsHigh))
+        return rc;
+    IxLayObj layout;
+    ZTStruct *data = layout.GetData();
+    if (!data)
+        return ZTErr::ALLOCERR;
+    IxBox box(layout.GetLibType());
+    if (const int32_t rc = box.SetShape(ZTRealRect(0, 0, points, pointsHigh), kPictureBox, kRectangle))
+        return rc;
+    IxBldSlug slug(image, kind, version);
+    if (const int32_t rc = box.SetSlug(slug))
+        return rc;
+    if (const int32_t rc = layout.AddBox(box))
+        return rc;
+    if (const int32_t rc = ClientBlobMgr(GetFactory()).WriteObject(*data, built.layout))
+        return rc;
+    if (!built.thumbnail.IsEmpty() && built.thumbnail.GetBitMap()) {
+        if (const int32_t rc = WriteObjectToBlob(*built.thumbnail.GetBitMap(), built.thumbnailBytes))
+            return rc;
+        built.withThumbnail = 1;
+    }
+    // This edition keeps the high-resolution file of every new picture on the file server.
+    if (CentralConfig(GetFactory()).IsCustomer(kServerFileEdition))
+        return pictures->EnsureServerFile(image, kHighResolution);
     return 0;
 }
 
