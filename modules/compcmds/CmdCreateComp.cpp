@@ -1,4 +1,5 @@
 #include "modules/compcmds/CmdCreateComp.h"
+#include "app/core/ModPictUIPtr.h"
 #include "app/core/MessageIds.h"
 #include "modules/compcmds/PlaceholderSelectionCheck.h"
 
@@ -146,23 +147,78 @@ int32_t CmdCreateComp::FromTemplate(Built &built) {
         built.placeholdersCancelled = rc == ZTErr::CMDCANC ? 1 : 0;
         return rc;
     }
+    ZTKeyArr replaced, replacing;
+    if (const int32_t rc = ResolveArchiveImages(layout, replaced, replacing))
+        return rc;
+    m_row.komkypkeyi = kyp.kypkeyi;
+    int32_t image = 0;
+    if (m_row.komtyps == kPictureComponent) {
+        // A picture component shows its own image, else the template's (or what replaced it).
+        image = m_row.komlf1i ? m_row.komlf1i : kyp.kyplf2i;
+        if (const int32_t at = replaced.Find(image); at >= 0)
+            image = replacing.GetAt(at);
+        m_row.komlf1i = image;
+        m_row.komlf3i = kyp.kyplf1i;
+        if (image != kyp.kyplf2i)
+            m_row.komflgi |= kNeverPlaced;
+        if (image)
+            if (const int32_t rc = ShowImageInFirstPicture(layout, image))
+                return rc;
+    }
     if (const int32_t rc = ClientBlobMgr(GetFactory()).WriteObject(*data, built.layout))
         return rc;
     if (const int32_t rc = found->ReadThumbnailBoth(built.thumbnail, built.thumbnailBytes))
         return rc;
     built.withThumbnail = built.thumbnailBytes.GetSize() > 0 ? 1 : 0;
-    m_row.komkypkeyi = kyp.kypkeyi;
-    if (m_row.komtyps != kPictureComponent)
-        return 0;
-    // A picture component shows its own image, else the template's.
-    const int32_t image = m_row.komlf1i ? m_row.komlf1i : kyp.kyplf2i;
-    m_row.komlf1i = image;
-    m_row.komlf3i = kyp.kyplf1i;
-    if (image != kyp.kyplf2i)
-        m_row.komflgi |= kNeverPlaced;
     if (image)
         return built.images.Add(image);
     return 0;
+}
+
+int32_t CmdCreateComp::ResolveArchiveImages(IxLayObj &layout, ZTKeyArr &replaced, ZTKeyArr &replacing) {
+    ModPictUIPtr picturesUI;
+    if (!picturesUI)
+        return 0;
+    IxUIDRefList items;
+    if (const int32_t rc = layout.GetPageItemRefs(items, cmd_create_comp::kPictureBox))
+        return rc;
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        const IxUIDRef item = *items.GetAt(i);
+        IxBldSlug image;
+        if (layout.GetSlug(item, image) != 1 || image.GetImageKey() == 0)
+            continue;
+        // An archive asset may be copied to an ordinary one or used directly.
+        int32_t useKey = image.GetImageKey();
+        if (const int32_t rc = picturesUI->ResolveArchiveImage(image.GetImageKey(), useKey))
+            return rc;
+        if (useKey == image.GetImageKey())
+            continue;
+        if (const int32_t rc = SetImageSlug(layout, item, useKey))
+            return rc;
+        if (replaced.Find(image.GetImageKey()) < 0) {
+            if (const int32_t rc = replaced.Add(image.GetImageKey()))
+                return rc;
+            if (const int32_t rc = replacing.Add(useKey))
+                return rc;
+        }
+    }
+    return 0;
+}
+
+int32_t CmdCreateComp::ShowImageInFirstPicture(IxLayObj &layout, int32_t image) {
+    IxUIDRefList items;
+    if (const int32_t rc = layout.GetPageItemRefs(items, cmd_create_comp::kPictureBox))
+        return rc;
+    return items.GetCount() > 0 ? SetImageSlug(layout, *items.GetAt(0), image) : 0;
+}
+
+int32_t CmdCreateComp::SetImageSlug(IxLayObj &layout, const IxUIDRef &item, int32_t image) {
+    int16_t version = 0, kind = 0;
+    if (ModPictPtr pictures; pictures)
+        if (const int32_t rc = pictures->GetPlacementFile(image, version, kind))
+            return rc;
+    IxBldSlug slug(image, kind, version);
+    return layout.SetSlug(item, slug);
 }
 
 void CmdCreateComp::SetPlaceholderSelection(const PlaceholderKeySet *selection) {

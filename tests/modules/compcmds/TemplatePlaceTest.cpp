@@ -825,6 +825,49 @@ TEST_F(TemplatePlaceLayoutTest, ACreatedComponentsPlaceholdersAreTiedToTheSelect
     EXPECT_EQ(MarksOf(stored), (std::vector<Mark>{{'3', 7700100, 0, 0}, {'2', 0, 0, 0}, {'I', 0, 0, 0}}));
 }
 
+// A component created from a template shows the template layout's archive asset as the pictures
+// UI module resolves it, from its placement file; a picture component's own image goes into the
+// first picture frame instead.
+TEST_F(TemplatePlaceLayoutTest, ACreatedComponentsTemplateImagesAreResolvedAndAPictureShowsItsImage) {
+    CreatingApp app(factory);
+    const struct Case {
+        const char *name;
+        int16_t type;
+        int32_t image;
+        std::vector<Mark> images;
+    } cases[] = {
+        {"a layout", 2, 0, {{64, 3, 4}}},
+        {"a picture with its own image", 3, 81, {{81, 3, 1}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        g_reply = IxAlertOk;
+        CmdCreateComp command(&app);
+        command.SetDocument(document);
+        komData row;
+        row.komtyps = c.type;
+        row.komlf1i = c.image;
+        row.kombezc = ZTWString(u"Price tag");
+        row.komprokeyi = kPears;
+        command.SetRow(row);
+        command.SetTemplateKey(kypKeyObj(8400902, 0));
+        command.SetElementKey(proKeyObj(kPears, kBase));
+        ZTObjArr variants;
+        ASSERT_EQ(variants.Add(kavKeyObj(0)), 0);
+        ASSERT_EQ(command.SetVariants(variants), 0);
+        ZTObjArr created;
+        command.SetCreatedOut(&created);
+        ASSERT_EQ(command.Do(), 0) << log.All();
+        ASSERT_EQ(created.GetCount(), 1);
+        const int32_t made = static_cast<const komKeyObj &>(*created.GetAt(0)).komkeyi;
+        IxLayObj stored(IxHostKind::Host);
+        bloData blob;
+        ASSERT_EQ(ClientBloMgr(model).LoadByKey(bloKeyObj(made, 2, 0), blob), 0) << log.All();
+        ASSERT_EQ(ReadObjectFromBlob(blob.bloblob, *stored.GetData()), 0);
+        EXPECT_EQ(ImagesOf(stored), c.images);
+    }
+}
+
 // An asset template placed through the whole command: its archive image goes in as the copy,
 // which the new component's row, stored layout and image usages name (not the image the
 // stored frame showed), with the template's fitting mode.
