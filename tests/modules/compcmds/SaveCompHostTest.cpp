@@ -1041,6 +1041,41 @@ TEST_F(SaveCompHostTest, ADuplicateOfAPlacedComponentTakesItsFramesAsTheDocument
     EXPECT_EQ(North().GetData().komwidi, 30 * 65536) << "the source keeps its stored size";
 }
 
+// A copy text the variant file lists is duplicated as the document shows it: its frame holding
+// only its marked text, without the mark.
+TEST_F(SaveCompHostTest, ADuplicateOfAPlacedCopyTextTakesItsMarkedTextFromTheDocument) {
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, new LayoutBlobMgr(model)), 0);
+    AddComponent(kCopyText, kNorth, 1);
+    const UID layer = marks.host.driver.LayerOf(db);
+    const UID frameUid =
+        marks.host.driver.TextFrame(db, layer, PMRect(origin.x + 50, origin.y + 100, origin.x + 250, origin.y + 160));
+    const UID frameStory = marks.host.driver.StoryOf(db, frameUid);
+    ASSERT_TRUE(marks.host.driver.SetStoryText(db, frameStory, u"Roses in bloom"));
+    const IxUIDRef textStory = UIDRefToIxUIDRef(UIDRef(db, frameStory));
+    KomMark mark(kCopyText, kElement, kNorth, 1);
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(textStory, 9, 5, mark), 0);
+    const komKeyObj source(kCopyText, kNorth);
+    ASSERT_EQ(cover->SetComponentPlaced(source, kavKeyObj(kNorth), 1, 0, 0, -1), 0);
+    ASSERT_EQ(cover->FindInVariantFiles(source, nullptr), 1) << "the file lists it";
+
+    CmdDuplicateComp duplicate(app.get());
+    duplicate.SetDocument(cover.get());
+    duplicate.SetSource(source);
+    duplicate.SetTarget(Target());
+    ASSERT_EQ(duplicate.Do(), 0) << log.All();
+    ASSERT_EQ(duplicate.GetNewComponents().GetCount(), 1);
+    const komKeyObj copy = *static_cast<const komKeyObj *>(duplicate.GetNewComponents().GetAt(0));
+    IxLayObj stored(1);
+    ASSERT_EQ(ComponentLayoutStore::ReadStored(*doubles->components->FindComponent(copy, 1), stored), 0);
+    ASSERT_EQ(stored.GetStoryCount(), 1);
+    IxStory text(stored.GetLibType());
+    ASSERT_EQ(stored.GetStory(0, text), 0);
+    EXPECT_EQ(testsupport::Narrow(text.GetText()), "bloom");
+    KomMark left;
+    int32_t start = 0, length = 0;
+    EXPECT_NE(text.FindNextMark(0, start, length, left), 1) << "no component mark is stored";
+}
+
 // The images a saved component shows are linked to its element.
 TEST_F(SaveCompHostTest, TheImagesOfASavedComponentAreLinkedToItsElement) {
     const IxUIDRef item = Place(komKeyObj(kComponent, kNorth));
