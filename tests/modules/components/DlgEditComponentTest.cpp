@@ -26,6 +26,8 @@
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "host/values/layout/IxBoxInImpl.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxModuleManager.h"
@@ -788,6 +790,10 @@ public:
 // resolution gives fit 0 and the never-placed flag. A failing open and a missing element make
 // nothing.
 TEST_F(DlgEditComponentTest, AnImageBecomesAnAssetNamedAfterItAndNeverPlacedWithoutResolution) {
+    // The new component's picture box is laid out in a layout object of the host's.
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
     constexpr int32_t kImage = 17108050;
     ASSERT_EQ(
         domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, new EverywhereRights(ObjectModel())),
