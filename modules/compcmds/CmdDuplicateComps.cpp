@@ -1,4 +1,5 @@
 #include "modules/compcmds/CmdDuplicateComps.h"
+#include "modules/compcmds/CmdPutCompIntoDoc.h"
 
 #include "app/contracts/DocComponent.h"
 #include "app/core/ModCompPtr.h"
@@ -164,6 +165,10 @@ int32_t CmdDuplicateComp::Do() {
         ZTDiscard(components.DeleteComponents(created, 1), "the first error is the one reported");
         return rc;
     }
+    // Listed in the variant file but not found in the document: the copy is placed in its stead.
+    if (row.komplas == kListedPlacement && !fromDocument && created.GetCount() > 0)
+        if ((rc = PlaceCopy(komKeyObj(KeyAt(created, 0).komkeyi, sourceRow.komkavkeyi), *source)) != 0)
+            return rc;
     CompressionMark::SetForCreated(*m_document, created);
     if (m_deleteSource) {
         auto *removal = new (std::nothrow) CmdDeleteComp(GetApp());
@@ -216,6 +221,23 @@ int32_t CmdDuplicateComp::ReadMarkedText(const DocComponent &placed, IxLayObj &o
         from = start + (length > 0 ? length : 1);
     }
     return object.SetStory(0, text);
+}
+
+int32_t CmdDuplicateComp::PlaceCopy(const komKeyObj &copy, const LComponent &source) {
+    // A copy text found nowhere in the document has no frame to go into.
+    if (source.IsKindOneUnlinked())
+        return 0;
+    auto *put = new (std::nothrow) CmdPutCompIntoDoc(GetApp());
+    if (!put)
+        return ZTErr::ALLOCERR;
+    IxUIDRefList placed;
+    put->SetDocument(m_document);
+    put->SetComponent(copy);
+    put->SetUpdateFields(1);
+    put->SetNewItemsOut(&placed);
+    if (const int32_t rc = RunNested(GetTarget(), put))
+        return rc;
+    return placed.GetCount() > 0 ? IxDocUtils::RefreshDocumentOfItems(placed) : 0;
 }
 
 int32_t CmdDuplicateComp::ReadFromDocument(const Element &element, LComponent &source, komData &row, ZTBinary &layout,

@@ -45,6 +45,9 @@ private:
     // A copy text's layout as the document shows it: its frame holding only its marked text,
     // without the mark; firstPage the frame's page index.
     [[nodiscard]] int32_t ReadMarkedText(const DocComponent &placed, IxLayObj &object, int32_t &firstPage);
+    // The copy placed in the document with its placeholders brought up to date, and the document
+    // refreshed; a copy text, which needs a frame to go into, is not placed.
+    [[nodiscard]] int32_t PlaceCopy(const komKeyObj &copy, const LComponent &source);
     // The source's frames as the target document shows them: the layout, its images and a
     // thumbnail drawn from them, the new row's place and size; read is 0 when the document
     // does not hold them.

@@ -187,6 +187,14 @@ public:
     }
 };
 
+// A nested command run at once on its target.
+int32_t RunAtOnce(const IxUIDRef &target, IxCommand *command, int16_t) {
+    command->SetTarget(target);
+    const int32_t rc = command->Do();
+    delete command;
+    return rc;
+}
+
 class SaveCompHostTest : public documentmodel::DocumentModel {
 protected:
     void SetUp() override {
@@ -1076,6 +1084,40 @@ TEST_F(SaveCompHostTest, ADuplicateOfAPlacedCopyTextTakesItsMarkedTextFromTheDoc
     EXPECT_NE(text.FindNextMark(0, start, length, left), 1) << "no component mark is stored";
 }
 
+// A component the variant file lists but the document does not show is duplicated from its
+// stored layout, and the copy is placed in the document.
+TEST_F(SaveCompHostTest, ADuplicateOfAListedComponentTheDocumentLacksIsPlaced) {
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &RunAtOnce};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, new LayoutBlobMgr(model)), 0);
+    // The component's stored layout is one frame; the file lists it, the document shows none.
+    ZTBinary bytes;
+    ASSERT_EQ(WriteObjectToBlob(*layout.GetData(), bytes), 0);
+    ASSERT_EQ(North().WriteLayoutBlob(bytes, static_cast<int32_t>(layout.GetData()->GetChecksum()), 0), 0);
+    ASSERT_EQ(cover->SetComponentPlaced(komKeyObj(kComponent, kNorth), kavKeyObj(kNorth), 1, 0, 0, -1), 0);
+    ASSERT_EQ(cover->FindInVariantFiles(komKeyObj(kComponent, kNorth), nullptr), 1) << "the file lists it";
+    const auto slugged = [&](int32_t component) {
+        IxUIDRefList items;
+        EXPECT_EQ(IxLayObjUtils::GetDocumentItems(Target(), items, 0), 1);
+        int count = 0;
+        for (int32_t i = 0; i < items.GetCount(); ++i) {
+            KomSlug slug;
+            count += IxSlugUtils::GetSlug(*items.GetAt(i), slug) == 1 && slug.komkey == component ? 1 : 0;
+        }
+        return count;
+    };
+    ASSERT_EQ(slugged(kComponent), 0);
+    CmdDuplicateComp duplicate(app.get());
+    duplicate.SetDocument(cover.get());
+    duplicate.SetSource(komKeyObj(kComponent, kNorth));
+    duplicate.SetTarget(Target());
+    ASSERT_EQ(duplicate.Do(), 0) << log.All();
+    ASSERT_EQ(duplicate.GetNewComponents().GetCount(), 1);
+    const komKeyObj copy = *static_cast<const komKeyObj *>(duplicate.GetNewComponents().GetAt(0));
+    EXPECT_EQ(slugged(copy.komkeyi), 1) << "the copy stands in the document";
+    EXPECT_EQ(cover->FindInVariantFiles(copy, nullptr), 1);
+}
+
 // The images a saved component shows are linked to its element.
 TEST_F(SaveCompHostTest, TheImagesOfASavedComponentAreLinkedToItsElement) {
     const IxUIDRef item = Place(komKeyObj(kComponent, kNorth));
@@ -1422,14 +1464,6 @@ TEST_F(SaveCompHostTest, ReadingItemsBackMakesAComponentTakesOverThePlacedOneAnd
     EXPECT_EQ(Row(made.komkeyi, kNorth).GetData().komlf2i, 0);
     ASSERT_EQ(update.Redo(), 0);
     EXPECT_EQ(Row(made.komkeyi, kNorth).GetData().komlf2i, 5);
-}
-
-// A nested command run at once on its target.
-int32_t RunAtOnce(const IxUIDRef &target, IxCommand *command, int16_t) {
-    command->SetTarget(target);
-    const int32_t rc = command->Do();
-    delete command;
-    return rc;
 }
 
 // A document that hides the boxes of local components hides those of a component newly read
