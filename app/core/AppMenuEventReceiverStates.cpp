@@ -34,6 +34,7 @@
 #include "managers/objects/Catalog.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/ClientRightsMgr.h"
 #include "managers/proxies/ComponentRightsMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/proxies/DocumentRightsMgr.h"
@@ -92,9 +93,15 @@ AppMenuEventReceiver::Conditions AppMenuEventReceiver::GatherConditions() {
                 m_docStatusWorkPlan = workPlan;
             }
         }
+        // The catalogue-type right is the one the logos module asks for its palette.
+        ClientRightsMgr rights(factory);
         ktyKeyObj catalogType;
-        c.catalogTypeAllowed = GetFrontKtyKey(factory, catalogType) && catalogType.ktykeyi != 0 ? 1 : 0;
-        c.mayOpenTemplates = 1;
+        c.catalogTypeAllowed = GetFrontKtyKey(factory, catalogType) && catalogType.ktykeyi != 0 &&
+                                       rights.MayUseKtyRights1Bit17(catalogType)
+                                   ? 1
+                                   : 0;
+        // Opening templates is the global right of the first two rights bits.
+        c.mayOpenTemplates = rights.MayUseRights1Bit1Or2() ? 1 : 0;
         if (m_app->IsLoggedIn())
             c.zivExport = app_menu_event_receiver_states::ReadZivExport(factory);
     }

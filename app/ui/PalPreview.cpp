@@ -28,6 +28,7 @@
 #include "managers/proxies/ClientKomMgr.h"
 #include "managers/proxies/ClientProMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -208,6 +209,19 @@ int32_t PalPreview::ShowComponent(const komKeyObj &key) {
         }
         if (rc == 0)
             rc = ShowText(row.komkeyi, row.komkavkeyi, kComponent, all);
+    } else if (ModPictPtr pictures; rc == 0 && pictures && row.komtyps == 3 && !modifiers) {
+        // A picture component shows its image itself, under the image's name.
+        ZTBitMapRef bitmap;
+        ZTWString name;
+        rc = pictures->GetPreviewBitmap(row.komlf1i, bitmap);
+        if (rc == 0 && bitmap.IsEmpty())
+            rc = VESKNGERR_BLD_NOT_IN_DB;
+        if (rc == 0)
+            rc = pictures->GetImageName(row.komlf1i, name);
+        if (rc == 0)
+            rc = ShowBitmap(row.komkeyi, row.komkavkeyi, kComponent, bitmap, name, 0, 0);
+        bitmap.Release();
+        bitmap.Detach();
     } else if (rc == 0 && component) {
         ZTBitMapRef thumbnail;
         rc = component->LoadThumbnail(thumbnail);

@@ -1,4 +1,5 @@
 #include "modules/compcmds/CmdCreateComp.h"
+#include "app/core/ModPictUIPtr.h"
 #include "app/core/MessageIds.h"
 #include "modules/compcmds/PlaceholderSelectionCheck.h"
 
@@ -14,11 +15,16 @@
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/value/ZTStruct.h"
 #include "base/core/value/ZTBinary.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "datamodel/kavData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxMsgUtils.h"
 #include "ix/objects/IxLayObj.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "base/core/value/ZTObjectBlob.h"
+#include "ix/storage/IxBldSlug.h"
+#include "ix/objects/IxBox.h"
 #include "ix/objects/IxUIDRef.h"
 #include "managers/objects/CompTemplate.h"
 #include "managers/objects/Document.h"
@@ -42,6 +48,12 @@ namespace cmd_create_comp {
 
 constexpr int32_t kTextId = 63;
 constexpr int32_t kNumber = 11;
+// A picture box, drawn as a rectangle.
+constexpr int16_t kPictureBox = 2;
+constexpr int16_t kRectangle = 1;
+// The edition that keeps new pictures' high-resolution files on the file server, and that kind.
+constexpr int16_t kServerFileEdition = 13;
+constexpr int32_t kHighResolution = 2;
 const komKeyObj &CreatedAt(const ZTObjArr &keys, int32_t i) {
     return *static_cast<const komKeyObj *>(keys.GetAt(i));
 }
@@ -135,23 +147,78 @@ int32_t CmdCreateComp::FromTemplate(Built &built) {
         built.placeholdersCancelled = rc == ZTErr::CMDCANC ? 1 : 0;
         return rc;
     }
+    ZTKeyArr replaced, replacing;
+    if (const int32_t rc = ResolveArchiveImages(layout, replaced, replacing))
+        return rc;
+    m_row.komkypkeyi = kyp.kypkeyi;
+    int32_t image = 0;
+    if (m_row.komtyps == kPictureComponent) {
+        // A picture component shows its own image, else the template's (or what replaced it).
+        image = m_row.komlf1i ? m_row.komlf1i : kyp.kyplf2i;
+        if (const int32_t at = replaced.Find(image); at >= 0)
+            image = replacing.GetAt(at);
+        m_row.komlf1i = image;
+        m_row.komlf3i = kyp.kyplf1i;
+        if (image != kyp.kyplf2i)
+            m_row.komflgi |= kNeverPlaced;
+        if (image)
+            if (const int32_t rc = ShowImageInFirstPicture(layout, image))
+                return rc;
+    }
     if (const int32_t rc = ClientBlobMgr(GetFactory()).WriteObject(*data, built.layout))
         return rc;
     if (const int32_t rc = found->ReadThumbnailBoth(built.thumbnail, built.thumbnailBytes))
         return rc;
     built.withThumbnail = built.thumbnailBytes.GetSize() > 0 ? 1 : 0;
-    m_row.komkypkeyi = kyp.kypkeyi;
-    if (m_row.komtyps != kPictureComponent)
-        return 0;
-    // A picture component shows its own image, else the template's.
-    const int32_t image = m_row.komlf1i ? m_row.komlf1i : kyp.kyplf2i;
-    m_row.komlf1i = image;
-    m_row.komlf3i = kyp.kyplf1i;
-    if (image != kyp.kyplf2i)
-        m_row.komflgi |= kNeverPlaced;
     if (image)
         return built.images.Add(image);
     return 0;
+}
+
+int32_t CmdCreateComp::ResolveArchiveImages(IxLayObj &layout, ZTKeyArr &replaced, ZTKeyArr &replacing) {
+    ModPictUIPtr picturesUI;
+    if (!picturesUI)
+        return 0;
+    IxUIDRefList items;
+    if (const int32_t rc = layout.GetPageItemRefs(items, cmd_create_comp::kPictureBox))
+        return rc;
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        const IxUIDRef item = *items.GetAt(i);
+        IxBldSlug image;
+        if (layout.GetSlug(item, image) != 1 || image.GetImageKey() == 0)
+            continue;
+        // An archive asset may be copied to an ordinary one or used directly.
+        int32_t useKey = image.GetImageKey();
+        if (const int32_t rc = picturesUI->ResolveArchiveImage(image.GetImageKey(), useKey))
+            return rc;
+        if (useKey == image.GetImageKey())
+            continue;
+        if (const int32_t rc = SetImageSlug(layout, item, useKey))
+            return rc;
+        if (replaced.Find(image.GetImageKey()) < 0) {
+            if (const int32_t rc = replaced.Add(image.GetImageKey()))
+                return rc;
+            if (const int32_t rc = replacing.Add(useKey))
+                return rc;
+        }
+    }
+    return 0;
+}
+
+int32_t CmdCreateComp::ShowImageInFirstPicture(IxLayObj &layout, int32_t image) {
+    IxUIDRefList items;
+    if (const int32_t rc = layout.GetPageItemRefs(items, cmd_create_comp::kPictureBox))
+        return rc;
+    return items.GetCount() > 0 ? SetImageSlug(layout, *items.GetAt(0), image) : 0;
+}
+
+int32_t CmdCreateComp::SetImageSlug(IxLayObj &layout, const IxUIDRef &item, int32_t image) {
+    int16_t version = 0, kind = 0;
+    if (ModPictPtr pictures; pictures)
+        if (const int32_t rc = pictures->GetPlacementFile(image, version, kind))
+            return rc;
+    IxBldSlug slug(image, kind, version);
+    return layout.SetSlug(item, slug);
 }
 
 void CmdCreateComp::SetPlaceholderSelection(const PlaceholderKeySet *selection) {
@@ -166,6 +233,7 @@ int32_t CmdCreateComp::CheckPlaceholders(IxLayObj &layout) {
 }
 
 int32_t CmdCreateComp::FromImage(Built &built) {
+    using namespace cmd_create_comp;
     const int32_t image = m_row.komlf1i;
     if (image == 0)
         return 0;
@@ -185,6 +253,40 @@ int32_t CmdCreateComp::FromImage(Built &built) {
         m_row.komlf3i = 0;
         m_row.komflgi |= kNeverPlaced;
     }
+    if (!pictures)
+        return 0;
+    // The component shows the image in a picture box of the image's size, its preview as the
+    // thumbnail.
+    if (const int32_t rc = pictures->GetPreviewBitmap(image, built.thumbnail))
+        return rc;
+    int16_t version = 0, kind = 0;
+    if (const int32_t rc = pictures->GetPlacementFile(image, version, kind))
+        return rc;
+    double points = 0, pointsHigh = 0;
+    if (const int32_t rc = pictures->GetImageSize(image, points, pointsHigh))
+        return rc;
+    IxLayObj layout;
+    ZTStruct *data = layout.GetData();
+    if (!data)
+        return ZTErr::ALLOCERR;
+    IxBox box(layout.GetLibType());
+    if (const int32_t rc = box.SetShape(ZTRealRect(0, 0, points, pointsHigh), kPictureBox, kRectangle))
+        return rc;
+    IxBldSlug slug(image, kind, version);
+    if (const int32_t rc = box.SetSlug(slug))
+        return rc;
+    if (const int32_t rc = layout.AddBox(box))
+        return rc;
+    if (const int32_t rc = ClientBlobMgr(GetFactory()).WriteObject(*data, built.layout))
+        return rc;
+    if (!built.thumbnail.IsEmpty() && built.thumbnail.GetBitMap()) {
+        if (const int32_t rc = WriteObjectToBlob(*built.thumbnail.GetBitMap(), built.thumbnailBytes))
+            return rc;
+        built.withThumbnail = 1;
+    }
+    // This edition keeps the high-resolution file of every new picture on the file server.
+    if (CentralConfig(GetFactory()).IsCustomer(kServerFileEdition))
+        return pictures->EnsureServerFile(image, kHighResolution);
     return 0;
 }
 

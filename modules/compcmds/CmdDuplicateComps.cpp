@@ -1,7 +1,15 @@
 #include "modules/compcmds/CmdDuplicateComps.h"
+#include "modules/compcmds/CmdPutCompIntoDoc.h"
 
 #include "app/contracts/DocComponent.h"
 #include "app/core/ModCompPtr.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "ix/utils/IxStoryUtils.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "host/values/records/KomMark.h"
+#include "base/io/config/ZTWConfig.h"
+#include "app/core/ModSectionColorPtr.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -129,7 +137,7 @@ int32_t CmdDuplicateComp::Do() {
     ZTBitMapRef bitmap;
     const ReleasedBitmap releaseBitmap{bitmap};
     int32_t fromDocument = 0;
-    if (row.komplas == kListedPlacement && !source->IsKindOneUnlinked())
+    if (row.komplas == kListedPlacement)
         if (const int32_t rc = ReadFromDocument(*element, *source, row, layout, thumbnail, images, fromDocument))
             return rc;
     if (!fromDocument) {
@@ -157,6 +165,10 @@ int32_t CmdDuplicateComp::Do() {
         ZTDiscard(components.DeleteComponents(created, 1), "the first error is the one reported");
         return rc;
     }
+    // Listed in the variant file but not found in the document: the copy is placed in its stead.
+    if (row.komplas == kListedPlacement && !fromDocument && created.GetCount() > 0)
+        if ((rc = PlaceCopy(komKeyObj(KeyAt(created, 0).komkeyi, sourceRow.komkavkeyi), *source)) != 0)
+            return rc;
     CompressionMark::SetForCreated(*m_document, created);
     if (m_deleteSource) {
         auto *removal = new (std::nothrow) CmdDeleteComp(GetApp());
@@ -177,6 +189,57 @@ int32_t CmdDuplicateComp::Do() {
     return 0;
 }
 
+int32_t CmdDuplicateComp::ReadMarkedText(const DocComponent &placed, IxLayObj &object, int32_t &firstPage) {
+    DataModelFactory *factory = GetFactory();
+    int32_t saveStyles = 0;
+    ZTWConfig *central = nullptr;
+    if (factory && ClientCentralConfigMgr(factory).GetSection("VESK", central, 0) == 0 && central &&
+        central->SetSectionA("Components", 0) == 0)
+        ZTDiscard(central->GetBool("SaveStyleDefinitions", saveStyles, 0), "absent: the styles are not stored");
+    IxLayObjReplaceHandler *colours = nullptr;
+    if (ModSectionColorPtr sections; sections)
+        colours = sections->GetReplaceHandler(GetTarget(), m_source, 0);
+    // The frame the text stands in, holding only the marked text, without its mark.
+    const IxUIDRef &frame = *placed.PageItems.GetAt(0);
+    firstPage = IxDocUtils::GetPageOfItem(frame);
+    if (const int32_t rc = IxLayObjUtils::ReadLayObjFromItems(IxUIDRefList(frame), object, firstPage + 1, saveStyles,
+                                                              nullptr, colours))
+        return rc;
+    IxStory text;
+    if (const int32_t rc =
+            IxStoryUtils::ReadStoryRange(placed.Story, text, placed.TextStart, placed.TextLength, saveStyles, colours))
+        return rc;
+    // Each component mark cleared over its own range (a range over more would overlap it).
+    for (int32_t from = 0;;) {
+        KomMark found;
+        int32_t start = 0, length = 0;
+        if (text.FindNextMark(from, start, length, found) != 1)
+            break;
+        KomMark none;
+        if (const int32_t rc = text.SetMark(start, length, none))
+            return rc;
+        from = start + (length > 0 ? length : 1);
+    }
+    return object.SetStory(0, text);
+}
+
+int32_t CmdDuplicateComp::PlaceCopy(const komKeyObj &copy, const LComponent &source) {
+    // A copy text found nowhere in the document has no frame to go into.
+    if (source.IsKindOneUnlinked())
+        return 0;
+    auto *put = new (std::nothrow) CmdPutCompIntoDoc(GetApp());
+    if (!put)
+        return ZTErr::ALLOCERR;
+    IxUIDRefList placed;
+    put->SetDocument(m_document);
+    put->SetComponent(copy);
+    put->SetUpdateFields(1);
+    put->SetNewItemsOut(&placed);
+    if (const int32_t rc = RunNested(GetTarget(), put))
+        return rc;
+    return placed.GetCount() > 0 ? IxDocUtils::RefreshDocumentOfItems(placed) : 0;
+}
+
 int32_t CmdDuplicateComp::ReadFromDocument(const Element &element, LComponent &source, komData &row, ZTBinary &layout,
                                            ZTBinary &thumbnail, ZTKeyArr &images, int32_t &read) {
     read = 0;
@@ -184,8 +247,13 @@ int32_t CmdDuplicateComp::ReadFromDocument(const Element &element, LComponent &s
     if (!module)
         return 0;
     const IxUIDRef target = GetTarget();
+    // A copy text stands as marked text in a frame, any other component as its frames.
+    const bool marked = source.IsKindOneUnlinked();
     DocComponent placed;
-    if (module->FindDocComponent(target, m_source, placed, 1) != 1 || placed.PageItems.GetCount() == 0)
+    if (marked ? module->FindDocTextComponent(target, m_source, placed) != 1 || placed.Story.IsNull()
+               : module->FindDocComponent(target, m_source, placed, 1) != 1)
+        return 0;
+    if (placed.PageItems.GetCount() == 0)
         return 0;
     DataModelFactory *factory = GetFactory();
     const ComponentLayoutStore store(factory);
@@ -196,8 +264,12 @@ int32_t CmdDuplicateComp::ReadFromDocument(const Element &element, LComponent &s
     if (const int32_t rc = items.CopyFrom(placed.PageItems))
         return rc;
     int32_t firstPage = 0;
-    if (const int32_t rc = store.ReadItems(m_source, source.GetData(), items, object, firstPage, target))
+    if (marked) {
+        if (const int32_t rc = ReadMarkedText(placed, object, firstPage))
+            return rc;
+    } else if (const int32_t rc = store.ReadItems(m_source, source.GetData(), items, object, firstPage, target)) {
         return rc;
+    }
     // The copy stands where the frames stand now, in their size.
     ZTRealPoint origin;
     object.GetOrigin(origin);

@@ -15,6 +15,8 @@
 class Document;
 class Element;
 class LComponent;
+class IxLayObj;
+class DocComponent;
 class ZTBinary;
 class ZTKeyArr;
 
@@ -40,11 +42,17 @@ private:
     // Every created row of another variant takes the layout and thumbnail of the source's row
     // of that variant.
     [[nodiscard]] int32_t CopyVariantLayouts(const ZTObjArr &created, int32_t sourceVariant, int16_t type);
+    // A copy text's layout as the document shows it: its frame holding only its marked text,
+    // without the mark; firstPage the frame's page index.
+    [[nodiscard]] int32_t ReadMarkedText(const DocComponent &placed, IxLayObj &object, int32_t &firstPage);
+    // The copy placed in the document with its placeholders brought up to date, and the document
+    // refreshed; a copy text, which needs a frame to go into, is not placed.
+    [[nodiscard]] int32_t PlaceCopy(const komKeyObj &copy, const LComponent &source);
     // The source's frames as the target document shows them: the layout, its images and a
     // thumbnail drawn from them, the new row's place and size; read is 0 when the document
     // does not hold them.
-    [[nodiscard]] int32_t ReadFromDocument(const Element &element, LComponent &source, komData &row,
-                                           ZTBinary &layout, ZTBinary &thumbnail, ZTKeyArr &images, int32_t &read);
+    [[nodiscard]] int32_t ReadFromDocument(const Element &element, LComponent &source, komData &row, ZTBinary &layout,
+                                           ZTBinary &thumbnail, ZTKeyArr &images, int32_t &read);
 
     Document *m_document = nullptr; // not owned
     proKeyObj m_target{0, 0};

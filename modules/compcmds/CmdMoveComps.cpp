@@ -1,4 +1,6 @@
 #include "modules/compcmds/CmdMoveComps.h"
+#include "ix/utils/IxDocUtils.h"
+#include "modules/compcmds/PlacedFieldsUpdate.h"
 
 #include "app/contracts/IModComp.h"
 #include "app/core/ModCompPtr.h"
@@ -102,7 +104,16 @@ int32_t CmdMoveComp::RelabelPlacedItems(int32_t sortBoxes) {
         return 0;
     const komData &row = moved->GetData();
     KomSlug slug(row.komkeyi, row.komprokeyi, row.komkavkeyi, row.komkypkeyi, row.komtyps, row.komvnrs);
-    return IxSlugUtils::SetSlugOnList(placed.PageItems, slug);
+    if (const int32_t rc = IxSlugUtils::SetSlugOnList(placed.PageItems, slug))
+        return rc;
+    return UpdateFields(placed.PageItems);
+}
+
+int32_t CmdMoveComp::UpdateFields(const IxUIDRefList &items) {
+    // The placeholders name the new element's data now.
+    if (const int32_t rc = PlacedFieldsUpdate::Run(GetTarget(), m_document, items))
+        return rc;
+    return items.GetCount() > 0 ? IxDocUtils::RefreshDocumentOfItems(items) : 0;
 }
 
 int32_t CmdMoveComp::RemarkCopyText(IModComp &components, const LComponent &moved, int32_t sortBoxes) {
@@ -114,6 +125,8 @@ int32_t CmdMoveComp::RemarkCopyText(IModComp &components, const LComponent &move
     KomMark mark(row.komkeyi, row.komprokeyi, row.komkavkeyi, row.komvnrs);
     if (const int32_t rc =
             IxMarkTextUtils::CreateMark(marked.Story, marked.TextStart, marked.TextEnd - marked.TextStart, mark))
+        return rc;
+    if (const int32_t rc = UpdateFields(marked.PageItems))
         return rc;
     if (!sortBoxes)
         return 0;

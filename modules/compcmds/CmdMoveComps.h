@@ -9,6 +9,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "modules/compcmds/CompCommand.h"
 
 #include <cstdint>
@@ -42,6 +43,9 @@ private:
     // The placed items take the moved row's slug, a copy text's range its mark; with sortBoxes a
     // copy text's box is sorted again.
     [[nodiscard]] int32_t RelabelPlacedItems(int32_t sortBoxes);
+    // The placeholders of the text frames among the items brought up to date for the document
+    // and its template, and the document refreshed.
+    [[nodiscard]] int32_t UpdateFields(const IxUIDRefList &items);
     [[nodiscard]] int32_t RemarkCopyText(IModComp &components, const LComponent &moved, int32_t sortBoxes);
     // The next order number on the element: one above its highest, 0 without components.
     [[nodiscard]] int32_t NextNumber(const proKeyObj &element, int16_t &number);

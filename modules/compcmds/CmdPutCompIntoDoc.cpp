@@ -43,6 +43,7 @@
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/DocumentMgr.h"
 #include "managers/registry/DataModelFactory.h"
 
 #include "base/core/object/ZTErrors.h"
@@ -238,12 +239,18 @@ int32_t CmdPutCompIntoDoc::PutIntoDoc(IxUIDRefList &created) {
     }
 
     m_otherVariants.clear();
-    // Only a document with a variant file records placements per project variant.
-    if (m_allVariants && row.komkavkeyi != 0 && m_document->IsVariantFileDocument()) {
-        if (const int32_t rc = RecordInAllVariants(*component))
-            return rc;
-    } else if (m_writeBack && m_document->IsVariantFileDocument()) {
-        if (const int32_t rc = MarkElementsPlaced(row, *element))
+    // Only a document with a variant file records placements per project variant; the stacking
+    // order is stored whether or not the layout was written back (an update re-places without).
+    if (m_document->IsVariantFileDocument()) {
+        m_order = StackingOrder(created);
+        if (m_allVariants && row.komkavkeyi != 0) {
+            if (const int32_t rc = RecordInAllVariants(*component))
+                return rc;
+        } else if (m_writeBack) {
+            if (const int32_t rc = MarkElementsPlaced(row, *element))
+                return rc;
+        }
+        if (const int32_t rc = component->SetOrder(m_document->GetKavKeyValue(), m_order))
             return rc;
     }
     const kavKeyObj variant = m_document->GetVariantKavKey();
@@ -462,8 +469,11 @@ int32_t CmdPutCompIntoDoc::RecordInAllVariants(LComponent &component) {
     ZTObjArr variants;
     if (const int32_t rc = m_document->GetKavKeys(variants))
         return rc;
-    // The document's database object lists no project variants of its own here, so each of the
-    // document's project variants places its own row of the component.
+    // The variants the document's catalogue document links; without any, each of the document's
+    // project variants places its own row of the component.
+    ZTObjArr listed;
+    if (const int32_t rc = DocumentMgr(GetFactory()).GetLinkedVariantKeys(m_document->GetDvfKey(), listed))
+        return rc;
     const komData row = component.GetData();
     double x = 0, y = 0, width = 0, height = 0;
     int16_t pageOffset = 0;
@@ -477,30 +487,37 @@ int32_t CmdPutCompIntoDoc::RecordInAllVariants(LComponent &component) {
         const auto *variant = dynamic_cast<const kavKeyObj *>(variants.GetAt(i));
         if (!variant)
             continue;
-        const komKeyObj key(row.komkeyi, variant->kavkeyi);
-        LComponent *other = components.FindComponent(key, 0);
-        if (!other || m_document->FindInVariantFiles(key, variant) == 1)
-            continue;
-        // This row has its place from the write-back; another row takes it when the position was
-        // given or the row was never placed, else it keeps its own.
-        if (m_writeBack && key.komkavkeyi != row.komkavkeyi && (m_positionGiven || other->GetPlacementState() == 0)) {
-            if (const int32_t rc = other->SetPosition(x, y, pageOffset))
+        const int32_t count = listed.GetCount() > 0 ? listed.GetCount() : 1;
+        for (int32_t j = 0; j < count; ++j) {
+            const auto *rowVariant = listed.GetCount() > 0 ? dynamic_cast<const kavKeyObj *>(listed.GetAt(j)) : variant;
+            if (!rowVariant)
+                continue;
+            const komKeyObj key(row.komkeyi, rowVariant->kavkeyi);
+            LComponent *other = components.FindComponent(key, 0);
+            if (!other || m_document->FindInVariantFiles(key, variant) == 1)
+                continue;
+            // This row has its place from the write-back; another row takes it when the position
+            // was given or the row was never placed, else it keeps its own.
+            if (m_writeBack && key.komkavkeyi != row.komkavkeyi &&
+                (m_positionGiven || other->GetPlacementState() == 0)) {
+                if (const int32_t rc = other->SetPosition(x, y, pageOffset))
+                    return rc;
+                if (const int32_t rc = other->SetSize(width, height))
+                    return rc;
+            }
+            if (m_writeBack) {
+                if (Element *element = elements.FindElement(proKeyObj(row.komprokeyi, key.komkavkeyi), 0))
+                    ZTDiscard(element->SetPfg(cmd_put_comp_into_doc::kElementPlaced),
+                              "the change is recorded on the element itself");
+            }
+            const int16_t before = other->GetPlacementState();
+            if (const int32_t rc = m_document->SetComponentPlaced(key, *variant, 1, 0, 0, -1))
                 return rc;
-            if (const int32_t rc = other->SetSize(width, height))
-                return rc;
-        }
-        if (m_writeBack) {
-            if (Element *element = elements.FindElement(proKeyObj(row.komprokeyi, variant->kavkeyi), 0))
-                ZTDiscard(element->SetPfg(cmd_put_comp_into_doc::kElementPlaced),
-                          "the change is recorded on the element itself");
-        }
-        const int16_t before = other->GetPlacementState();
-        if (const int32_t rc = m_document->SetComponentPlaced(key, *variant, 1, 0, 0, -1))
-            return rc;
-        m_otherVariants.push_back({key, *variant, before});
-        if (variant->kavkeyi == fileVariant.kavkeyi && m_order >= 0) {
-            if (const int32_t rc = other->SetOrder(variant->kavkeyi, m_order))
-                return rc;
+            m_otherVariants.push_back({key, *variant, before});
+            if (variant->kavkeyi == fileVariant.kavkeyi) {
+                if (const int32_t rc = other->SetOrder(key.komkavkeyi, m_order))
+                    return rc;
+            }
         }
     }
     return 0;

@@ -58,7 +58,11 @@ public:
     // A caller's list (may be null, not owned) that also receives the new page items after Do.
     void SetNewItemsOut(IxUIDRefList *out) { m_newItemsOut = out; }
     // The copy-text box options read again from the configuration the creator gives.
-    void SetConfiguration(ZTConfig &config) { ReadCopyTextOptions(config); }
+    // It is kept (not owned) for the creation defaults of a copy-text box a copy text makes.
+    void SetConfiguration(ZTConfig &config) {
+        m_config = &config;
+        ReadCopyTextOptions(config);
+    }
 
     [[nodiscard]] int32_t Do() override;
     [[nodiscard]] int32_t Undo() override;
@@ -94,7 +98,7 @@ private:
     // 0x80032 for the first image of the list or of the asset whose use has expired.
     [[nodiscard]] int32_t CheckExpiry(const ZTKeyArr &images, int32_t assetImage);
     // The placed component read back from its new page items and stored: layout blob with its
-    // checksum, thumbnail, image keys, position, page offset and size, and the stacking order.
+    // checksum, thumbnail, image keys, position, page offset and size.
     [[nodiscard]] int32_t WriteBack(LComponent &component, Element &element, const IxUIDRef &target, int32_t pageNumber,
                                     const IxLayObj &placed, const IxUIDRefList &created);
     // Every new frame that carries an image slug gets its image's file from the pictures module,
@@ -111,11 +115,13 @@ private:
     // Every text range under a component mark taken out of the layout's stories: a copy-text box
     // is stored without the texts it holds.
     [[nodiscard]] static int32_t StripCopyTexts(IxLayObj &layout);
-    // A local component with all variants: the row of each of the document's project variants
-    // that the variant file of that variant lacks is recorded placed there, with this row's place
-    // and size where it has none of its own, its element placed, and the order for the variant
-    // file's variant.
+    // A local component with all variants: for each of the document's project variants, the row
+    // of each variant the document's catalogue document lists (else of that variant itself) that
+    // the variant's file lacks is recorded placed there, with this row's place and size where it
+    // has none of its own, its element placed, and the order for the variant file's variant.
     [[nodiscard]] int32_t RecordInAllVariants(LComponent &component);
+    // Where the new items lie in the document's stacking: the backmost of them.
+    [[nodiscard]] static int32_t StackingOrder(const IxUIDRefList &created);
     // The component's elements recorded placed after a write-back: a global component's in every
     // project variant, a local one's the element it was placed for.
     [[nodiscard]] int32_t MarkElementsPlaced(const komData &row, Element &element);
@@ -141,6 +147,7 @@ private:
     ZTRealPoint m_position;
     int32_t m_positionGiven = 0;
     int32_t m_writeBack = 1;
+    ZTConfig *m_config = nullptr; // not owned
     int32_t m_pageShift = 0;
     int32_t m_keepInPage = 1;
     ZTWString m_boxName;

@@ -87,6 +87,7 @@ int32_t CmdPutCompIntoDoc::PlaceTextComponent(const IxUIDRef &target, const komK
     command->SetUpdateFields(0);
     command->SetUpdateOrder(0);
     command->SetUpdateTables(0);
+    command->SetConfiguration(m_config);
     command->SetCopyTextBoxOptions(m_copyTextBoxLocal, m_copyTextBoxAllVariants, m_placeCopyTextBoxAllVariants);
     return RunNested(target, command);
 }

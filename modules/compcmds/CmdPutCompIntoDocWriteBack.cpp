@@ -177,18 +177,18 @@ int32_t CmdPutCompIntoDoc::WriteBack(LComponent &component, Element &element, co
     m_document->GetElementPageIndex(&element, elementPage);
     if (const int32_t rc = component.SetPosition(origin.x, origin.y, static_cast<int16_t>(pageNumber - elementPage)))
         return rc;
-    if (const int32_t rc = component.SetSize(bounds.right - bounds.left, bounds.bottom - bounds.top))
-        return rc;
+    return component.SetSize(bounds.right - bounds.left, bounds.bottom - bounds.top);
+}
 
-    // The order is where the new items lie in the stacking, the backmost of them.
+int32_t CmdPutCompIntoDoc::StackingOrder(const IxUIDRefList &created) {
+    // The backmost of the new items.
     int32_t order = -1;
     for (int32_t i = 0; i < created.GetCount(); ++i) {
         const int32_t position = IxLayObjUtils::GetStackPosition(*created.GetAt(i));
         if (order < 0 || position < order)
             order = position;
     }
-    m_order = order < 0 ? 0 : order;
-    return component.SetOrder(m_document->GetKavKeyValue(), m_order);
+    return order < 0 ? 0 : order;
 }
 
 void CmdPutCompIntoDoc::ReadHighResThumbnail() {

@@ -26,6 +26,8 @@
 #include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTConfig.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/utils/IxDocUtils.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/kavData.h"
@@ -44,6 +46,12 @@
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientBlobMgr.h"
+#include "datamodel/bozData.h"
+#include "datamodel/bvwData.h"
+#include "datamodel/bloData.h"
+#include "managers/proxies/ClientBvwMgr.h"
+#include "managers/proxies/ClientBloMgr.h"
+#include "managers/proxies/ClientKomMgr.h"
 #include "managers/proxies/ClientCatalogMgr.h"
 #include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/proxies/ClientComponentMgr.h"
@@ -59,6 +67,9 @@
 #include <memory>
 
 namespace cmd_put_templ_into_doc {
+
+// The blob type of a component's layout.
+constexpr int16_t kLayoutBlob = 2;
 
 constexpr int32_t kTextId = 5;
 constexpr int32_t kNumber = 26;
@@ -169,7 +180,7 @@ int32_t CmdPutTemplIntoDoc::Do() {
 }
 
 int32_t CmdPutTemplIntoDoc::ReadTemplate(CompTemplate &tmpl, ZTBinary &bytes, ZTRealRect &bounds, ZTKeyArr &images,
-                                         int32_t &imageKey) {
+                                         int32_t &imageKey, bool checkPlaceholders) {
     const kypData &row = tmpl.GetData();
     imageKey = row.kyptyps != kAssetTemplate ? 0 : imageKey != 0 ? imageKey : row.kyplf2i;
     IxLayObj layout;
@@ -188,8 +199,9 @@ int32_t CmdPutTemplIntoDoc::ReadTemplate(CompTemplate &tmpl, ZTBinary &bytes, ZT
             return rc;
     if (const int32_t rc = ResolveArchiveImages(layout))
         return rc;
-    if (const int32_t rc = CheckPlaceholders(layout))
-        return rc;
+    if (checkPlaceholders)
+        if (const int32_t rc = CheckPlaceholders(layout))
+            return rc;
     if (const int32_t rc = tmpl.GetImageKeys(images))
         return rc;
     // The usages name the images the component shows, not the archive assets they replaced.
@@ -327,9 +339,9 @@ int32_t CmdPutTemplIntoDoc::Create(const komData &row, int32_t variant, const ZT
             if (const int32_t rc = articles.AddUnique(m_placeholders.articleKey))
                 return rc;
     }
-    if (const int32_t rc =
-            ClientComponentMgr(m_document->GetFactory())
-                .CreateComponent(row, variants, bytes, keys, 0, nullptr, articles.GetCount() ? &articles : nullptr, &images))
+    if (const int32_t rc = ClientComponentMgr(m_document->GetFactory())
+                               .CreateComponent(row, variants, bytes, keys, 0, nullptr,
+                                                articles.GetCount() ? &articles : nullptr, &images))
         return rc;
     for (int32_t i = 0; i < keys.GetCount(); ++i)
         if (const int32_t rc = m_created.Add(*keys.GetAt(i)))
@@ -353,10 +365,7 @@ int32_t CmdPutTemplIntoDoc::CreateInOtherVariants(const komData &made, int32_t o
         const CatalogVariant *catalogVariant = ClientCatalogMgr(context).FindCatalogVariant(kavKeyObj(variant));
         if (!catalogVariant)
             continue;
-        // Without the element in that variant there is nowhere to make the component.
         Element *element = ClientElementMgr(context).FindElement(proKeyObj(m_element.prokeyi, variant), 0);
-        if (!element)
-            continue;
         CompTemplate *tmpl =
             templates.GetCompTemplate(kypKeyObj(m_template.kypkeyi, catalogVariant->GetData().kavkvtkeyi), 0, 0);
         if (!tmpl)
@@ -368,7 +377,7 @@ int32_t CmdPutTemplIntoDoc::CreateInOtherVariants(const komData &made, int32_t o
         ZTKeyArr images;
         // A variant's template without an image of its own shows the light table's.
         int32_t imageKey = tmpl->GetData().kyplf2i != 0 ? 0 : m_lightTableKey;
-        if (const int32_t rc = ReadTemplate(*tmpl, bytes, bounds, images, imageKey))
+        if (const int32_t rc = ReadTemplate(*tmpl, bytes, bounds, images, imageKey, element != nullptr))
             return rc;
         komData row = made;
         row.komkeyi = number;
@@ -383,12 +392,63 @@ int32_t CmdPutTemplIntoDoc::CreateInOtherVariants(const komData &made, int32_t o
             if (imageKey != 0)
                 row.komlf1i = imageKey;
         }
+        if (!element) {
+            if (const int32_t rc = InsertWithoutElement(row, variant, bytes, images, own.kyptyps == kAssetTemplate))
+                return rc;
+            continue;
+        }
         if (const int32_t rc = Create(row, variant, bytes, images))
             return rc;
         if (own.kyptyps == kAssetTemplate)
             if (const int32_t rc = element->LinkImages(images))
                 return rc;
     }
+    return 0;
+}
+
+int32_t CmdPutTemplIntoDoc::InsertWithoutElement(komData row, int32_t variant, const ZTBinary &bytes,
+                                                 const ZTKeyArr &images, bool asset) {
+    ZTUnknown *context = m_document->GetFactory();
+    const proKeyObj element(m_element.prokeyi, variant);
+    ZTObjArr elements, rows;
+    if (const int32_t rc = elements.Add(element))
+        return rc;
+    ClientKomMgr components(context);
+    if (const int32_t rc = components.LoadByProKeys(elements, rows))
+        return rc;
+    LBArray2 taken;
+    for (int32_t i = 0; i < rows.GetCount(); ++i)
+        if (const auto *stored = dynamic_cast<const komData *>(rows.GetAt(i)))
+            if (const int32_t rc = taken.Add(stored->kombezc, stored->komkeyi))
+                return rc;
+    ZTWString name;
+    row.kombezc = MakeUniqueName(name, taken, row.kombezc, kNameLength);
+    ZTObjArr variants, keys;
+    if (const int32_t rc = variants.Add(kavKeyObj(variant)))
+        return rc;
+    if (const int32_t rc = components.InsertForVariants(row, variants, keys))
+        return rc;
+    bloData blob;
+    blob.bloobjkeyi = row.komkeyi;
+    blob.blotyps = cmd_put_templ_into_doc::kLayoutBlob;
+    blob.blokavkeyi = variant;
+    blob.bloblob = bytes;
+    if (const int32_t rc = ClientBloMgr(context).InsertOrUpdate(blob))
+        return rc;
+    ClientBvwMgr usages(context);
+    ZTObjArr links;
+    for (int32_t i = 0; i < images.GetCount(); ++i) {
+        if (const int32_t rc = usages.Insert(bvwKeyObj(row.komkeyi, 0, variant, images.GetAt(i))))
+            return rc;
+        if (const int32_t rc = links.Add(bozKeyObj(images.GetAt(i), m_element.prokeyi, 1)))
+            return rc;
+    }
+    if (asset && links.GetCount() > 0)
+        if (const int32_t rc = ClientElementMgr(context).AppendImageAssignments(element, links))
+            return rc;
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        if (const int32_t rc = m_created.Add(*keys.GetAt(i)))
+            return rc;
     return 0;
 }
 
@@ -409,8 +469,11 @@ int32_t CmdPutTemplIntoDoc::Place(const komData &row, const ZTRealRect &bounds) 
     if (!module || m_created.GetCount() == 0)
         return 0;
     if ((IxUtils::GetModifierKeys() & cmd_put_templ_into_doc::kShift) != 0 && !m_hasPosition) {
-        // The template's own place on the page shown.
-        m_position = ZTRealPoint(bounds.left, bounds.top);
+        // The template's own place on the page the front layout window shows.
+        ZTRealPoint pageOrigin;
+        if (IxUIDRef page; IxDocUtils::GetCurrentPage(page) == 1 && !page.IsNull())
+            ZTDiscard(IxLayObjUtils::GetOrigin(page, pageOrigin), "a page without geometry has its origin at 0, 0");
+        m_position = ZTRealPoint(bounds.left + pageOrigin.x, bounds.top + pageOrigin.y);
         m_hasPosition = 1;
     }
     const komKeyObj &made = static_cast<const komKeyObj &>(*m_created.GetAt(0));

@@ -115,12 +115,17 @@ private:
     [[nodiscard]] int32_t CreateRows(const komData &row, const ZTBinary &layout, const ZTKeyArr &images,
                                      int32_t ownVariant);
     [[nodiscard]] int32_t CreateInOtherVariants(const komData &made, int32_t ownVariant);
-    // The template's layout without template slugs, its archive images resolved and its
-    // placeholders checked, serialised, and its bounds and images.
+    // A variant whose element is deleted (state 4 or 5) has no element object to make the
+    // component through: its rows go in directly, the name unique among that element's rows, with
+    // the layout blob, the image usages and, for an asset, the element's image links.
+    [[nodiscard]] int32_t InsertWithoutElement(komData row, int32_t variant, const ZTBinary &bytes,
+                                               const ZTKeyArr &images, bool asset);
+    // The template's layout without template slugs, its archive images resolved and (unless
+    // told not to) its placeholders checked, serialised, and its bounds and images.
     // imageKey: the asset template's image as placed, 0 for other templates.
     // imageKey in: the image to show instead of the template's own (0: the template's).
     [[nodiscard]] int32_t ReadTemplate(CompTemplate &tmpl, ZTBinary &bytes, ZTRealRect &bounds, ZTKeyArr &images,
-                                       int32_t &imageKey);
+                                       int32_t &imageKey, bool checkPlaceholders = true);
     // An asset template while one asset is selected on the light table: the user may take it
     // instead of the template's image, and the new component is named after it.
     [[nodiscard]] int32_t ChooseLightTableAsset(kypData &tmpl);

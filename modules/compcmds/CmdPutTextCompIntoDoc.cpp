@@ -50,6 +50,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
 #include "modules/compcmds/CmdUpdateCompsOrder.h"
+#include "modules/components/CompPropertySetting.h"
 #include "modules/compcmds/ComponentKinds.h"
 #include "modules/compcmds/PlacedFieldsUpdate.h"
 
@@ -536,6 +537,18 @@ int32_t CmdPutTextCompIntoDoc::MakeCopyTextBox(const IxUIDRefList &frames, LComp
             return rc;
     }
     komData row;
+    // The creation defaults remembered for the text component's kind: its template, category and
+    // channel; the box is never a print-only one.
+    if (LComponent *text = m_config ? ClientComponentMgr(factory).FindComponent(m_component, 0) : nullptr) {
+        CompPropertySetting remembered(m_creationMode);
+        if (remembered.LoadForComponent(*m_config, text->GetData())) {
+            // -1 is remembered for "none"; a row never names key -1.
+            row.komkypkeyi = remembered.docTemplate > 0 ? remembered.docTemplate : 0;
+            row.komrakkeyi = remembered.category > 0 ? remembered.category : 0;
+            row.komifls = static_cast<int16_t>(remembered.channel == 1 || remembered.channel == 2 ? 1 : 0);
+            row.kompfls = 0;
+        }
+    }
     row.komprokeyi = elementKey.prokeyi;
     row.komkavkeyi = global ? 0 : elementKey.prokavkeyi;
     row.komtyps = static_cast<int16_t>(CompKind::CopyTextBox);

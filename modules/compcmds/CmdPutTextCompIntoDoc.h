@@ -17,7 +17,6 @@ class Document;
 class LComponent;
 class IxUIDRefList;
 class ZTConfig;
-class ZTWConfig;
 
 class CmdPutTextCompIntoDoc : public PutComponentCommand {
 public:
@@ -31,8 +30,9 @@ public:
     void SetTextPosition(int32_t position) { m_textPosition = position; }
     // Without a layout object (SetLayout) the text component's stored layout is read.
     void SetUpdateOrder(int32_t flag) { m_updateOrder = flag; }
-    // Not owned; the creation defaults of a new copy-text box are read from it.
-    void SetConfiguration(ZTWConfig *config) { m_config = config; }
+    // The INI, not owned; a new copy-text box takes the creation defaults remembered there for
+    // the text component.
+    void SetConfiguration(ZTConfig *config) { m_config = config; }
     void SetCopyTextBoxOptions(int32_t local, int32_t allVariants, int32_t placeInAllVariants) {
         m_copyTextBoxLocal = local;
         m_copyTextBoxAllVariants = allVariants;
@@ -76,7 +76,7 @@ private:
     IxUIDRef m_frame;
     int32_t m_textPosition = -1;
     int32_t m_updateOrder = 1;
-    ZTWConfig *m_config = nullptr; // not owned
+    ZTConfig *m_config = nullptr; // not owned
     // The box held the text component before Do: its Undo leaves that assignment alone.
     int32_t m_assignedBefore = 0;
     int32_t m_insertedStart = -1;

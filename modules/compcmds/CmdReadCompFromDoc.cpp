@@ -1,4 +1,5 @@
 #include "modules/compcmds/CmdReadCompFromDoc.h"
+#include "modules/compcmds/CmdShowHideCompBoxes.h"
 
 #include "app/contracts/IEditComponentHelperUI.h"
 #include "app/contracts/IModBoxName.h"
@@ -626,7 +627,6 @@ int32_t CmdReadCompFromDoc::FillArticleTexts(const IxUIDRef &target, IxLayObj &l
 }
 
 int32_t CmdReadCompFromDoc::Place(const IxUIDRef &target, int32_t pageNumber) {
-    (void)target;
     DataModelFactory *factory = GetFactory();
     const komKeyObj key(m_row.komkeyi, m_row.komkavkeyi);
     LComponent *component = ClientComponentMgr(factory).FindComponent(key, 0);
@@ -665,7 +665,21 @@ int32_t CmdReadCompFromDoc::Place(const IxUIDRef &target, int32_t pageNumber) {
     if (const int32_t rc = cmd_read_comp::MarkPlaced(*m_document, key, 1))
         return rc;
     m_row = component->GetData();
-    return 0;
+    // A document that hides some kinds of component boxes hides the new component's too.
+    const int32_t shown = m_document->GetOutputOptions() & CmdShowHideCompBoxes::kShowAll;
+    if (shown == CmdShowHideCompBoxes::kShowAll)
+        return 0;
+    auto *boxes = new (std::nothrow) CmdShowHideCompBoxes();
+    if (!boxes)
+        return ZTErr::ALLOCERR;
+    boxes->SetFlags(shown);
+    if (const int32_t rc = boxes->SetItems(m_used)) {
+        delete boxes;
+        return rc;
+    }
+    if (const int32_t rc = RunNested(target, boxes))
+        return rc;
+    return IxDocUtils::RefreshDocumentOfItems(m_used);
 }
 
 int32_t CmdReadCompFromDoc::RewriteComponent(const komData &row, const IxLayObj &layout, const ZTBitMapRef &thumbnail) {

@@ -8,6 +8,8 @@
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "host/values/records/KomMark.h"
+#include "managers/proxies/CentralConfig.h"
+#include "host/values/records/OversetMark.h"
 #include "ix/objects/IxBox.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjInfo.h"
@@ -38,17 +40,17 @@ constexpr int16_t kRectangle = 1;
 // Every component mark of the story cleared, searching again after each one. A mark the clearing
 // cannot take (one left without characters when its text was replaced) is passed over: searching
 // from the start again would find it for ever.
-int32_t ClearComponentMarks(IxStory &story) {
+template <class Mark> int32_t ClearMarks(IxStory &story) {
     int32_t from = 0;
     for (;;) {
-        KomMark mark;
+        Mark mark;
         int32_t start = 0, length = 0;
         if (story.FindNextMark(from, start, length, mark) != 1)
             return 0;
-        KomMark none;
+        Mark none;
         if (const int32_t rc = story.SetMark(start, length, none))
             return rc;
-        KomMark again;
+        Mark again;
         int32_t againStart = 0, againLength = 0;
         if (story.FindNextMark(from, againStart, againLength, again) == 1 && againStart == start &&
             againLength == length)
@@ -56,7 +58,23 @@ int32_t ClearComponentMarks(IxStory &story) {
     }
 }
 
+// The edition whose saved texts keep their overflowing tail marked.
+constexpr int16_t kOversetEdition = 5;
+
 } // namespace cmd_save_text_comp
+
+int32_t CmdSaveTextComp::MarkOverflowingTail(IxStory &text) const {
+    if (const int32_t rc = cmd_save_text_comp::ClearMarks<OversetMark>(text))
+        return rc;
+    int32_t overflowStart = -1;
+    const int32_t end = m_start + m_length;
+    if (IxTextUtils::GetOverflowState(m_frame, &overflowStart) != 1 || overflowStart < 0 || overflowStart >= end)
+        return 0;
+    // As many characters at the range's end as run into the overflow; all of it at most.
+    const int32_t over = std::min(end - std::max(overflowStart, m_start), m_length);
+    OversetMark overset(1);
+    return text.SetMark(m_length - over, over, overset);
+}
 
 CmdSaveTextComp::CmdSaveTextComp(IModuleApp *app)
     : CompCommand(app, cmd_save_text_comp::kTitle, cmd_save_text_comp::kNumber) {}
@@ -91,8 +109,11 @@ int32_t CmdSaveTextComp::SaveTextComp() {
     int32_t stripped = 0;
     if (const int32_t rc = ComponentLayoutStore::StripForeignCorrectionMarks(text, m_component.komkeyi, stripped))
         return rc;
-    if (const int32_t rc = ClearComponentMarks(text))
+    if (const int32_t rc = ClearMarks<KomMark>(text))
         return rc;
+    if (CentralConfig(factory).IsCustomer(kOversetEdition))
+        if (const int32_t rc = MarkOverflowingTail(text))
+            return rc;
 
     if (layout.GetStoryCount() == 0) {
         IxBox box;

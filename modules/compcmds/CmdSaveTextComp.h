@@ -8,6 +8,7 @@
 #include "modules/compcmds/CompCommand.h"
 
 class Document;
+class IxStory;
 
 class CmdSaveTextComp : public CompCommand {
 public:
@@ -33,6 +34,10 @@ public:
     [[nodiscard]] int32_t SaveTextComp();
 
 private:
+    // The edition that marks overflow: the overset marks of the range's copy cleared, and the
+    // tail that runs into the frames' overflow marked overset.
+    [[nodiscard]] int32_t MarkOverflowingTail(IxStory &text) const;
+
     Document *m_document = nullptr; // not owned
     komKeyObj m_component;
     IxUIDRef m_frame;

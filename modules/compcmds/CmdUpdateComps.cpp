@@ -27,6 +27,7 @@
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjUtils.h"
+#include "ix/utils/IxUIDRefUtils.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxUIDRefUtils.h"
 #include "managers/proxies/ClientElementMgr.h"
@@ -140,7 +141,6 @@ ZTWString TopLayerName(const DocComponent &placed) {
 } // namespace cmd_update_comps
 
 using namespace cmd_update_comps;
-
 
 // The working state of one run.
 struct CmdUpdateComps::Run {
@@ -420,6 +420,28 @@ int32_t CmdUpdateComps::UnplaceForUpdate(Run &run, const komKeyObj &database, co
     return rc != 0 ? rc : recorded;
 }
 
+void CmdUpdateComps::TraceStackingGaps(const DocComponent &kept) const {
+    IModuleApp *app = GetApp();
+    if (!app || !app->GetComponentPlacementTrace() || kept.PageItems.GetCount() == 0)
+        return;
+    // The positions of its items on the spread of its first, each once.
+    IxUIDRef spread;
+    IxUIDRefUtils::GetSpreadOf(spread, *kept.PageItems.GetAt(0));
+    std::vector<int32_t> positions;
+    for (int32_t i = 0; i < kept.PageItems.GetCount(); ++i) {
+        IxUIDRef own;
+        if (IxUIDRefUtils::GetSpreadOf(own, *kept.PageItems.GetAt(i)) == spread)
+            positions.push_back(IxLayObjUtils::GetStackPosition(*kept.PageItems.GetAt(i)));
+    }
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    for (size_t i = 1; i < positions.size(); ++i)
+        if (positions[i] - positions[i - 1] > 1) {
+            Trace("Component z-Order with gaps: " + KeyText(kept.ComponentKey));
+            return;
+        }
+}
+
 int32_t CmdUpdateComps::RepairStacking(Run &run) {
     std::vector<CompZOrderRepair::Entry> entries;
     for (const DocComponent &kept : run.kept) {
@@ -429,6 +451,7 @@ int32_t CmdUpdateComps::RepairStacking(Run &run) {
         const int32_t index = IndexOf(run.order, k);
         entries.push_back({k, kept.TopPosition + 1, index < 0 ? static_cast<int32_t>(run.order.size()) : index,
                            static_cast<int32_t>(kept.HostItem.GetId())});
+        TraceStackingGaps(kept);
     }
     CompZOrderRepair::Sort(entries);
     auto stillPlaced = [&entries, &run] {
@@ -491,8 +514,7 @@ void CmdUpdateComps::FindBehind(const Run &run, LComponent &component, IxUIDRefL
             break;
         }
     IxUIDRef spread;
-    if (PageGeometry::GetComponentSpread(run.target, *m_document, &component, *element, spread) != 0 ||
-        spread.IsNull())
+    if (PageGeometry::GetComponentSpread(run.target, *m_document, &component, *element, spread) != 0 || spread.IsNull())
         return;
     std::vector<int32_t> order;
     for (const komKeyObj &key : run.order)
@@ -563,9 +585,9 @@ void CmdUpdateComps::FindBehind(const Run &run, LComponent &component, IxUIDRefL
               std::to_string(row.komkavkeyi) + ") \"" + name + "\" behind component (" +
               std::to_string(run.order[i].komkeyi) + ", " + std::to_string(run.order[i].komkavkeyi) + ") \"" +
               otherName + "\".\n\t Comp: z-order = " + std::to_string(row.komordi) +
-              ", layer name = " + Joined(ownLayers) + "\n\t Behind comp: z-order = " +
-              std::to_string(other ? other->GetData().komordi : 0) + ", layer name (blob) = " + Joined(otherLayers) +
-              ", layer name (doc)  = " + Joined(documentLayers));
+              ", layer name = " + Joined(ownLayers) +
+              "\n\t Behind comp: z-order = " + std::to_string(other ? other->GetData().komordi : 0) +
+              ", layer name (blob) = " + Joined(otherLayers) + ", layer name (doc)  = " + Joined(documentLayers));
         return;
     }
 }

@@ -69,6 +69,9 @@ private:
     [[nodiscard]] bool StillPlaced(const Run &run, const komKeyObj &placed) const;
     // A failed removal: remembered for the run's result; a component still standing stays placed.
     [[nodiscard]] int32_t Unremoved(Run &run, const DocComponent &placed, int32_t rc);
+    // With the placement trace on: a component whose items on its spread lie apart in the
+    // stacking is named in the trace.
+    void TraceStackingGaps(const DocComponent &kept) const;
     [[nodiscard]] int32_t RepairStacking(Run &run);
     [[nodiscard]] int32_t PlaceMissing(Run &run);
     // The page items a component to be placed goes behind: the lowest item on each spread of the

@@ -73,8 +73,10 @@ IxCommand *PutTextCompIntoDoc(IModuleApp *app, const PutTextCompFields &fields) 
     auto *command = new (std::nothrow) CmdPutTextCompIntoDoc(app, kNewCopyTextBoxMode);
     if (!command)
         return nullptr;
-    if (fields.ini)
+    if (fields.ini) {
         command->ReadCopyTextOptions(*fields.ini);
+        command->SetConfiguration(fields.ini);
+    }
     if (!TakeComponent(*command, fields.document, fields.component, fields.layout)) {
         delete command;
         return nullptr;

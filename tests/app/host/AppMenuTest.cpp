@@ -34,6 +34,7 @@
 #include "managers/domain/common/DocumentStores.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/DocTemplateMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/proxies/ObjectMgr.h"
@@ -58,6 +59,8 @@
 #include "tests/support/DokuUIModuleDouble.h"
 #include "tests/support/ExportUIModuleDouble.h"
 #include "tests/support/PictUIModuleDouble.h"
+
+#include <algorithm>
 #include "tests/support/VgbModuleDouble.h"
 #include "tests/support/ZerederModuleDouble.h"
 #include "tests/managers/support/ShippedTexts.h"
@@ -736,6 +739,58 @@ TEST_F(AppMenuLoginTest, TheDocumentStatusIsOfferedOnAPlanWithoutOpenJobs) {
     EXPECT_EQ(StateOf(Rebuild(), "Document status..."), "on");
 }
 
+// The global right to open templates and the catalogue-type right, each granted by the test; the
+// catalogue types asked are recorded.
+class MenuRights : public domaindoubles::Double<IRightsMgr> {
+public:
+    using Double::Double;
+    int32_t MayUseRights1Bit1Or2() override { return openTemplates; }
+    int32_t MayUseKtyRights1Bit17(const ktyKeyObj &type) override {
+        askedTypes.push_back(type.ktykeyi);
+        return typeRight;
+    }
+    int32_t openTemplates = 0, typeRight = 0;
+    std::vector<int32_t> askedTypes;
+};
+
+// Opening templates needs the user's right; in the Dunka edition the logos of a database document
+// need the right on its catalogue type.
+TEST_F(AppMenuLoginTest, OpeningTemplatesAndTheEditionsLogosFollowTheUsersRights) {
+    auto *rights = new MenuRights(ObjectModel());
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IRightsMgr::kInterfaceId, rights), 0);
+    EXPECT_EQ(StateOf(Rebuild(), "Open document template..."), "off");
+    rights->openTemplates = 1;
+    EXPECT_EQ(StateOf(Rebuild(), "Open document template..."), "on");
+
+    const auto customer = [this](const char *name) {
+        Sql(std::string("UPDATE cnf SET cnfvalc = '") + name +
+            "' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
+        ClientCentralConfigMgr(factory).Clear();
+        ASSERT_EQ(CentralConfig(factory).Load(), 0) << log.All();
+    };
+    ASSERT_NO_FATAL_FAILURE(customer("Dunka"));
+    DocumentMgr documents(factory);
+    ASSERT_EQ(documents.LoadDocumentModel(dvfKeyObj(600)), 0) << log.All();
+    Document *document = documents.FindDocument(dvfKeyObj(600));
+    ASSERT_NE(document, nullptr);
+    const int32_t type = document->GetKtyKey().ktykeyi;
+    ASSERT_NE(type, 0);
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> facade{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<FrontDocumentRoutines> routines{FrontDocumentRoutinesSlot, CommonUiDocumentRoutines()};
+    IDataBase *front = nullptr;
+    ASSERT_NO_FATAL_FAILURE(NewFrontDocument("flyer", false, &front));
+    DokSlug file(1000, 60, 600, 101, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(UIDRefToIxUIDRef(UIDRef(front, front->GetRootUID())), file), 0);
+    std::string menuText = Rebuild();
+    EXPECT_EQ(StateOf(menuText, "Show logos"), "off") << menuText;
+    EXPECT_NE(std::find(rights->askedTypes.begin(), rights->askedTypes.end(), type), rights->askedTypes.end());
+    rights->typeRight = 1;
+    menuText = Rebuild();
+    EXPECT_EQ(StateOf(menuText, "Show logos"), "on") << menuText;
+    ASSERT_NO_FATAL_FAILURE(customer("4711 Demo"));
+}
+
 // The documents module's core: records the locks it is asked for.
 class RecentDoku : public ModVeskLayoutBase, public testsupport::DokuModuleDouble {
 public:
@@ -807,7 +862,8 @@ TEST_F(AppMenuLoginTest, TheRecentDocumentsOfTheDatabaseOpenFromTheMenuAndClearL
     ASSERT_NE(at, std::string::npos) << menuText;
     std::string expected = "  > Recent documents...\n";
     for (int i = 1; i <= 10; ++i)
-        expected += "    &" + std::to_string(i) + " Document " + std::to_string(i) + (i == 3 ? "" : " (disabled)") + "\n";
+        expected +=
+            "    &" + std::to_string(i) + " Document " + std::to_string(i) + (i == 3 ? "" : " (disabled)") + "\n";
     expected += "    -\n    Clear list...\n";
     EXPECT_EQ(menuText.substr(at, expected.size()), expected);
 
@@ -1202,7 +1258,6 @@ TEST_F(AppMenuLoginTest, TheDunkaEditionsJobsItemsUseItsJobListAndItsMenuHasNeit
     EXPECT_EQ(Rebuild().find("Show jobs"), std::string::npos);
 }
 
-
 // The automation's modules as the automation-mode menu drives them: what they were told, the
 // automat's running state, and the code the settings answer.
 class MenuAutomat : public ModVeskLayoutBase, public testsupport::AutomatOldModuleDouble {
@@ -1262,7 +1317,6 @@ TEST_F(AppMenuLoginTest, InAutomationModeTheAutomatItemsGoToTheAutomationsModule
     EXPECT_FALSE(report->IsShown());
     (void)app->SetAutomationMode(0);
 }
-
 
 // The component-areas module: its switch and the documents it was told to calculate.
 class MenuZereder : public ModVeskLayoutBase, public testsupport::ZerederModuleDouble {

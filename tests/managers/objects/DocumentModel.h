@@ -76,6 +76,17 @@ public:
     DocVarFile *FindVariantFile(const dvfKeyObj &key) override {
         return dynamic_cast<DocVarFile *>(StoreOf(m_model, 4640)->Find(key));
     }
+    // The equivalents of a loaded document's catalogue document; none for another document.
+    int32_t GetLinkedVariantKeys(const dvfKeyObj &file, ZTObjArr &keys) override {
+        keys.Reset(0);
+        const Document *document = FindDocument(file);
+        const CatalogDocument *catalogDocument = document ? document->GetCatalogDocument() : nullptr;
+        ZTKeyArr linked;
+        int32_t rc = catalogDocument ? catalogDocument->GetEquivalentVariantKeys(linked) : 0;
+        for (int32_t i = 0; rc == 0 && i < linked.GetCount(); ++i)
+            rc = keys.Add(kavKeyObj(linked.GetAt(i)));
+        return rc;
+    }
     int32_t UpdateCatalogDocument(const dokData &) override { return 0; }
     // Left and right pages: the spread position of a page in the page store.
     int32_t IsPageWithoutSpreadPosition(const dpgKeyObj &key) override {

@@ -49,17 +49,18 @@ protected:
         southDb = marks.Document(u"South", &story);
         DokSlug south(1001, 60, kSouthFile, kSouth, 1);
         ASSERT_EQ(InSlugUtils::WriteSlug(South(), south), 0);
-        const IxUIDRef southPage =
-            UIDRefToIxUIDRef(UIDRef(southDb, marks.host.driver.Pages(southDb, marks.host.driver.Spreads(southDb)[0])[0]));
+        const IxUIDRef southPage = UIDRefToIxUIDRef(
+            UIDRef(southDb, marks.host.driver.Pages(southDb, marks.host.driver.Spreads(southDb)[0])[0]));
         ASSERT_EQ(InLayoutUtils::GetPageOrigin(southPage, southOrigin), 0);
         IxUIDRef open;
         ASSERT_EQ(SlugMarkInventory::FindOpenDocumentByDvfKey(dvfKeyObj(kSouthFile), open), 1);
         ASSERT_TRUE(open == South());
         Register(new Document(model, dvfKeyObj(kFile), kavKeyObj(kNorth), kavKeyObj(kNorth)));
-        Register(new Document(model, dvfKeyObj(kSouthFile), kavKeyObj(kSouth), kavKeyObj(kSouth)));
+        southDocument = Register(new Document(model, dvfKeyObj(kSouthFile), kavKeyObj(kSouth), kavKeyObj(kSouth)));
     }
     IxUIDRef South() const { return UIDRefToIxUIDRef(UIDRef(southDb, southDb->GetRootUID())); }
-    IxUIDRef PlaceInSouth(const komKeyObj &key, double x) { return Place(key, x, South(), southOrigin); }
+    // Placed in the south document, whose database object records it.
+    IxUIDRef PlaceInSouth(const komKeyObj &key, double x) { return Place(key, x, South(), southOrigin, southDocument); }
     int32_t Align(int32_t stackingFromDatabase, const dvfKeyObj &source = dvfKeyObj(kSouthFile),
                   const dvfKeyObj &target = dvfKeyObj(kFile)) {
         ZTObjArr keys;
@@ -91,6 +92,7 @@ protected:
     testsupport::ScopedSlot<CompCommandMakers> makers{CompCommandMakersSlot, ComponentCommandMakers};
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
     IDataBase *southDb = nullptr;
+    Document *southDocument = nullptr; // the model's
     ZTRealPoint southOrigin;
 };
 
@@ -192,6 +194,8 @@ TEST_F(AlignCompsHostTest, AComponentOnlyTheSourceHoldsIsAddedToTheTarget) {
     const int32_t sourceStacking = IxLayObjUtils::GetStackPositionAbove(inSource.PageItems);
     LComponent *global = doubles->components->FindComponent(komKeyObj(kGlobal, 0), 1);
     ASSERT_NE(global, nullptr);
+    // The placement in the source stored its stacking there; the target's variant has its own.
+    ASSERT_EQ(global->SetOrder(kNorth, sourceStacking + 7), 0);
     const int32_t before = global->GetOrder(kNorth);
     ASSERT_GT(sourceStacking, 0);
     ASSERT_NE(before, sourceStacking);
@@ -270,10 +274,12 @@ TEST_F(AlignCompsHostTest, ACopyTextBoxKeepsTheTargetsOwnCopyTextsBesideTheSourc
     // A text frame with the box's slug and one marked copy text, in a document.
     auto boxIn = [&](IDataBase *in, const std::u16string &text, int32_t component, int32_t variant, double x) {
         ZTRealPoint corner;
-        const IxUIDRef page = UIDRefToIxUIDRef(UIDRef(in, marks.host.driver.Pages(in, marks.host.driver.Spreads(in)[0])[0]));
+        const IxUIDRef page =
+            UIDRefToIxUIDRef(UIDRef(in, marks.host.driver.Pages(in, marks.host.driver.Spreads(in)[0])[0]));
         EXPECT_EQ(InLayoutUtils::GetPageOrigin(page, corner), 0);
-        const UID frame = marks.host.driver.TextFrame(in, marks.host.driver.LayerOf(in),
-                                                      PMRect(corner.x + x, corner.y + 300, corner.x + x + 200, corner.y + 340));
+        const UID frame =
+            marks.host.driver.TextFrame(in, marks.host.driver.LayerOf(in),
+                                        PMRect(corner.x + x, corner.y + 300, corner.x + x + 200, corner.y + 340));
         const UID storyUid = marks.host.driver.StoryOf(in, frame);
         EXPECT_TRUE(marks.host.driver.SetStoryText(in, storyUid, text));
         KomMark mark(component, placedcomponenthost::kElement, variant, 1);

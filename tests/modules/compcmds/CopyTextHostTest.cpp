@@ -108,6 +108,7 @@
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
+#include "base/core/misc/ConfigW.h"
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxSessionSettings.h"
 
@@ -646,6 +647,47 @@ TEST_F(CopyTextHostTest, ATextComponentGoesIntoAnEmptyFrameUnderItsMarkAndAFrame
     EXPECT_EQ(names, (std::vector<std::string>{"Copy text box_1", "Copy text box_2"}));
 }
 
+// A new copy-text box takes the creation defaults remembered for its text's kind: the template,
+// the category and, for the channels with internet, the internet flag; never the print flag.
+// Without a remembered record the box takes none.
+TEST_F(CopyTextHostTest, ANewCopyTextBoxTakesTheCreationDefaultsRememberedForItsText) {
+    testsupport::TempFolder folder("vesk-copy-text-defaults");
+    ASSERT_TRUE(folder.Ok());
+    ConfigW ini((folder.Path() + "/VeskCS.ini").c_str());
+    const struct Case {
+        const char *name;
+        const char *remembered;
+        int32_t docTemplate, category, internet;
+    } cases[] = {
+        {"print and internet", "Copy:31:41:2:0:0:0", 41, 31, 1},
+        {"print only, no category", "Copy:-1:42:0:0:0:0", 42, 0, 0},
+        {"nothing remembered", "", 0, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ini.m_section = "PalEditCompGeneralProp";
+        ASSERT_NE(ini.SetString("Ele_LT_Property_Text", c.remembered), 0);
+        IxUIDRef story;
+        const IxUIDRef frame = BareFrame(u"", story);
+        auto *command = new CmdPutTextCompIntoDoc(app.get(), 0);
+        command->SetDocument(g_document);
+        command->SetComponent(komKeyObj(kCopy, kVariant));
+        command->SetFrame(frame);
+        command->SetConfiguration(&ini);
+        ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), command, 1), 0) << log.All();
+        KomSlug slug;
+        ASSERT_EQ(IxSlugUtils::GetSlug(frame, slug), 1);
+        LComponent *made = Component(slug.komkey);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->GetData().komtyps, 4);
+        EXPECT_EQ(made->GetData().komkypkeyi, c.docTemplate);
+        EXPECT_EQ(made->GetData().komrakkeyi, c.category);
+        EXPECT_EQ(made->GetData().komifls, c.internet);
+        EXPECT_EQ(made->GetData().kompfls, 0);
+        ASSERT_TRUE(host.driver.Undo(doc));
+    }
+}
+
 // A text whose layout was read while overset is placed without its overset marks.
 TEST_F(CopyTextHostTest, ATextComponentIsPlacedWithoutTheOversetMarksOfItsLayout) {
     IxLayObj layout(1);
@@ -987,7 +1029,8 @@ protected:
     static constexpr int32_t kRaspberries = 19100801;
     void AddRows() override {
         Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, "
-            "proptys, protyps) SELECT " + std::to_string(kRaspberries) +
+            "proptys, protyps) SELECT " +
+            std::to_string(kRaspberries) +
             ", prokavkeyi, prokatkeyi, 'Raspberries', prosnei, prosnli, 1, proetykeyi, proptys, protyps FROM pro "
             "WHERE prokeyi = 19100800 AND prokavkeyi = 19100200");
     }
@@ -1022,6 +1065,32 @@ TEST_F(CopyTextMoveHostTest, AMovedCopyTextsMarkNamesTheNewElement) {
     ASSERT_TRUE(host.driver.Undo(doc));
     EXPECT_EQ(Component(kCopy)->GetData().komprokeyi, 19100800);
     EXPECT_EQ(prokeyOfCopy(), 19100800);
+}
+
+// A moved component has the placeholders of its text frames brought up to date for the
+// document and its template: a copy text those of its box's frames, a box its own.
+TEST_F(CopyTextMoveHostTest, AMovedComponentsTextFramesHaveTheirPlaceholdersUpdated) {
+    PlaceBox();
+    FieldUpdates fields;
+    IxUIDRef story;
+    const IxUIDRef frame = FrameNamed(Target(), u"Copy", story);
+    ASSERT_FALSE(frame.IsNull());
+    for (const int32_t component : {kCopy, kBox}) {
+        SCOPED_TRACE(component);
+        fields.calls.clear();
+        auto *move = new CmdMoveComp(app.get());
+        move->SetDocument(g_document);
+        move->SetElement(proKeyObj(kRaspberries, kVariant));
+        move->SetComponent(komKeyObj(component, kVariant));
+        ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), move, 1), 0) << log.All();
+        EXPECT_EQ(Component(component)->GetData().komprokeyi, kRaspberries);
+        ASSERT_EQ(fields.calls.size(), 1u);
+        EXPECT_EQ(fields.calls[0].document, g_document);
+        EXPECT_EQ(fields.calls[0].docTemplate, g_document->GetTemplate());
+        EXPECT_NE(std::find(fields.calls[0].frames.begin(), fields.calls[0].frames.end(), frame),
+                  fields.calls[0].frames.end());
+        ASSERT_TRUE(host.driver.Undo(doc));
+    }
 }
 
 // A copy text made global is put in again as the global row's text where it stood in its box.
@@ -1289,8 +1358,7 @@ struct TranslateSource {
 // The northern box, its ripe copy and the early copy await translation, the text component with
 // the growing frame too but it is not placed, and the strawberry layout is translated already.
 // The southern rows' layouts are only in the blob store: the session does not hold those rows.
-class TranslateComponentsTest : public CopyTextAllVariantsTest,
-                                public ::testing::WithParamInterface<TranslateSource> {
+class TranslateComponentsTest : public CopyTextAllVariantsTest, public ::testing::WithParamInterface<TranslateSource> {
 protected:
     void AddRows() override {
         CopyTextAllVariantsTest::AddRows();
@@ -1400,15 +1468,14 @@ TEST_P(TranslateComponentsTest, TheDocumentsComponentsAwaitingTranslationComeWit
         const auto *entry = dynamic_cast<const TranslateComponent *>(out.GetAt(i));
         ASSERT_NE(entry, nullptr);
         ASSERT_EQ(entry->frameNames.GetCount(), entry->frameTexts.GetCount());
-        TranslateEntry e{entry->komkey, entry->kavkey, entry->komkind, entry->relkey, U16(entry->name),
-                         U16(entry->title), {}};
+        TranslateEntry e{
+            entry->komkey, entry->kavkey, entry->komkind, entry->relkey, U16(entry->name), U16(entry->title), {}};
         for (int32_t j = 0; j < entry->frameNames.GetCount(); ++j)
             e.texts.emplace_back(U16(entry->frameNames.GetAt(j)), U16(entry->frameTexts.GetAt(j)));
         found.push_back(e);
     }
-    std::sort(found.begin(), found.end(), [](const TranslateEntry &a, const TranslateEntry &b) {
-        return a.komkey < b.komkey;
-    });
+    std::sort(found.begin(), found.end(),
+              [](const TranslateEntry &a, const TranslateEntry &b) { return a.komkey < b.komkey; });
     if (source.result != 0) {
         EXPECT_TRUE(found.empty()) << "the list is emptied on an error";
         return;
@@ -1519,8 +1586,7 @@ TEST_F(CategorySyncHostTest, TheReplacedComponentTakesTheSourcesLayoutAndKeepsIt
     ASSERT_FALSE(old.empty());
     ASSERT_EQ(PlacedText(kTarget), u"Old blueberry note");
     // A free frame laid over the target afterwards.
-    const IxUIDRef cover =
-        Ref(doc, host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(300, 300, 400, 400)));
+    const IxUIDRef cover = Ref(doc, host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(300, 300, 400, 400)));
     ASSERT_GT(IxLayObjUtils::GetStackPosition(cover), IxLayObjUtils::GetStackPosition(old[0]));
 
     ZTObjArr replace;

@@ -20,6 +20,21 @@
 #include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TestPng.h"
+#include "tests/support/ScopedSetting.h"
+#include "host/values/layout/IxBoxInImpl.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "base/core/value/ZTObjectBlob.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "datamodel/bloData.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/storage/IxBldSlug.h"
+#include "managers/proxies/ClientBloMgr.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +139,10 @@ protected:
     }
 
     testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, Session};
+    // A picture made from an image is laid out in a layout object of the host's.
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
     IxModuleManager modules;
     IxMsgEventManager messages;
     std::unique_ptr<modtest::FactoryApp> app;
@@ -162,6 +181,77 @@ TEST_F(CreateCompTest, APictureFromAnImageIsFittedOnlyWhenTheImageHasAResolution
                        std::string(name.begin(), name.end()) + "')"),
                   "1")
             << "the image is recorded as used by the new component";
+    }
+}
+
+// The pictures module as a new picture asks it: the image's preview, the file it is placed from
+// and whether the file server is asked for its high-resolution file.
+class PreviewPict : public ResolutionPict {
+public:
+    int32_t GetPreviewBitmap(int32_t, ZTBitMapRef &bitmap) override {
+        const std::vector<uint8_t> png = testsupport::OneColourPng(40, 20);
+        bitmap.Attach(new ZTBitMap);
+        return BitmapLoadMemory(png.data(), static_cast<int32_t>(png.size()), &bitmap);
+    }
+    int32_t GetPlacementFile(int32_t, int16_t &version, int16_t &kind) override {
+        version = 4;
+        kind = 3;
+        return 0;
+    }
+    int32_t EnsureServerFile(int32_t key, int32_t kind) override {
+        server.push_back({key, kind});
+        return 0;
+    }
+    std::vector<std::pair<int32_t, int32_t>> server;
+};
+
+// The blob manager double that serialises what it is given, as the real one does.
+class SerialisingBlobs : public domaindoubles::BlobMgr {
+public:
+    using BlobMgr::BlobMgr;
+    int32_t WriteObject(ZTBlob &object, ZTBinary &target) override { return WriteObjectToBlob(object, target); }
+};
+
+// A picture made from an image without a template gets a picture box of the image's size that
+// shows the image's placement file, and the image's preview as its thumbnail; the edition that
+// keeps high-resolution files on the file server asks for the image's.
+TEST_F(CreateCompTest, APictureFromAnImageGetsItsPictureBoxAndThumbnail) {
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, new SerialisingBlobs(model)), 0);
+    for (const char *customer : {"4711 Demo", "Pemo"}) {
+        SCOPED_TRACE(customer);
+        Sql(std::string("UPDATE cnf SET cnfvalc = '") + customer +
+            "' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
+        ClientCentralConfigMgr(factory).Clear();
+        ASSERT_EQ(CentralConfig(factory).Load(), 0);
+        PreviewPict pictures;
+        CmdCreateComp create(app.get());
+        const std::u16string name = std::u16string(u"Pears for ") + std::u16string(customer, customer + 4);
+        ASSERT_EQ(Create(create, PictureRow(name.c_str())), 0) << log.All();
+        ASSERT_EQ(create.GetCreated().GetCount(), 1);
+        const komKeyObj made = *static_cast<const komKeyObj *>(create.GetCreated().GetAt(0));
+        bloData blob;
+        ASSERT_EQ(ClientBloMgr(model).LoadByKey(bloKeyObj(made.komkeyi, 2, made.komkavkeyi), blob), 0) << log.All();
+        IxLayObj layout;
+        ASSERT_EQ(ReadObjectFromBlob(blob.bloblob, *layout.GetData()), 0);
+        IxUIDRefList pictureBoxes;
+        ASSERT_EQ(layout.GetPageItemRefs(pictureBoxes, 2), 0);
+        ASSERT_EQ(pictureBoxes.GetCount(), 1);
+        IxBox box(IxHostKind::Host);
+        ASSERT_EQ(layout.GetPageItem(*pictureBoxes.GetAt(0), box), 0);
+        ZTRealRect bounds;
+        box.GetBounds(bounds);
+        EXPECT_DOUBLE_EQ(bounds.right - bounds.left, 100);
+        EXPECT_DOUBLE_EQ(bounds.bottom - bounds.top, 50);
+        IxBldSlug slug;
+        ASSERT_EQ(layout.GetSlug(*pictureBoxes.GetAt(0), slug), 1);
+        EXPECT_EQ(slug.GetImageKey(), kImage);
+        EXPECT_EQ(slug.GetImageType(), 3);
+        EXPECT_EQ(slug.GetVersion(), 4);
+        EXPECT_EQ(Count("thn WHERE thntyps = 5 AND thnobjkeyi = " + std::to_string(made.komkeyi)), 1)
+            << "the preview is its thumbnail";
+        EXPECT_EQ(pictures.server,
+                  (std::string(customer) == "Pemo" ? std::vector<std::pair<int32_t, int32_t>>{{kImage, 2}}
+                                                   : std::vector<std::pair<int32_t, int32_t>>{}));
     }
 }
 

@@ -93,9 +93,11 @@ public:
     IxUIDRef Place(double x) { return Place(komKeyObj(kComponent, kNorth), x); }
     IxUIDRef Place(const komKeyObj &key, double x) { return Place(key, x, Target(), origin); }
     // Put x points right of and 60 below the page origin at, in the target document.
-    IxUIDRef Place(const komKeyObj &key, double x, const IxUIDRef &target, const ZTRealPoint &at) {
+    // The placement is recorded in the document given, the cover's without one.
+    IxUIDRef Place(const komKeyObj &key, double x, const IxUIDRef &target, const ZTRealPoint &at,
+                   Document *document = nullptr) {
         CmdPutCompIntoDoc put(app.get());
-        put.SetDocument(cover.get());
+        put.SetDocument(document ? document : cover.get());
         put.SetComponent(key);
         EXPECT_EQ(put.SetLayout(layout), 0);
         put.SetPosition(ZTRealPoint(at.x + x, at.y + 60));

@@ -609,6 +609,7 @@ TEST_F(PutCompHostTest, TheWriteBackStoresLayoutThumbnailImageKeysPositionSizeAn
 TEST_F(PutCompHostTest, WithoutWriteBackNoLayoutIsStored) {
     const int32_t writesBefore = doubles->blobs->writes;
     const int32_t checksum = North().GetData().komchki;
+    ASSERT_EQ(doubles->components->FindComponentZOrder(kComponent, kNorth), nullptr);
     auto command = Command();
     command->SetWriteBack(0);
     ASSERT_EQ(command->Do(), 0);
@@ -616,6 +617,10 @@ TEST_F(PutCompHostTest, WithoutWriteBackNoLayoutIsStored) {
     EXPECT_EQ(doubles->blobs->writes, writesBefore);
     EXPECT_EQ(North().GetData().komchki, checksum);
     EXPECT_EQ(HeldByFile(), 1) << "the placement is recorded all the same";
+    // A re-placement (an update) keeps the stacking order of the new items all the same.
+    CompZOrder *order = doubles->components->FindComponentZOrder(kComponent, kNorth);
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->GetOrder(), IxLayObjUtils::GetStackPosition(*command->GetNewItems().GetAt(0)));
 }
 
 // A stored briefing does not travel with the component: every placed item carries the briefing
@@ -1173,6 +1178,47 @@ TEST_F(PutCompHostTest, AllVariantsRecordsTheComponentInTheFileOfEveryProjectVar
     ASSERT_EQ(command->Redo(), 0);
     EXPECT_EQ(HeldByFile(), 1);
     EXPECT_EQ(HeldBy(kOtherFile, other), 1);
+}
+
+// The document manager of the model whose document's catalogue document links the test's project
+// variants; the variant files asked are recorded.
+class LinkingDocumentMgr : public documentmodel::ModelDocumentMgr {
+public:
+    using ModelDocumentMgr::ModelDocumentMgr;
+    int32_t GetLinkedVariantKeys(const dvfKeyObj &file, ZTObjArr &keys) override {
+        asked.push_back(file.dvfkeyi);
+        keys.Reset(0);
+        for (int32_t variant : linked)
+            if (const int32_t rc = keys.Add(kavKeyObj(variant)))
+                return rc;
+        return 0;
+    }
+    std::vector<int32_t> linked, asked;
+};
+
+// With the catalogue document linking project variants, each of the document's project variants
+// records the row of every linked variant, not its own.
+TEST_F(PutCompHostTest, AllVariantsRecordsTheRowsOfTheVariantsTheDocumentLinks) {
+    constexpr int32_t kOtherVariant = 100, kOtherFile = 601;
+    auto *documents = new LinkingDocumentMgr(model);
+    documents->linked = {kOtherVariant};
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentMgr::kInterfaceId, documents), 0);
+    const komKeyObj other(kComponent, kOtherVariant);
+    const auto HeldBy = [&](int32_t file, const komKeyObj &key) {
+        return dynamic_cast<DocVarFile *>(documentmodel::StoreOf(model, 4640)->Find(dvfKeyObj(file)))
+            ->HasComponentMark(key);
+    };
+    auto command = Command();
+    command->SetAllVariants(1);
+    ASSERT_EQ(command->Do(), 0);
+    EXPECT_EQ(documents->asked, std::vector<int32_t>{kFile});
+    EXPECT_EQ(HeldBy(kFile, other), 1) << "the north file records the linked variant's row";
+    EXPECT_EQ(HeldBy(kOtherFile, other), 1);
+    EXPECT_EQ(HeldBy(kOtherFile, komKeyObj(kComponent, kNorth)), 0) << "the other file records no north row";
+    EXPECT_EQ(HeldByFile(), 1) << "the placed row itself";
+    ASSERT_EQ(command->Undo(), 0);
+    EXPECT_EQ(HeldBy(kFile, other), 0);
+    EXPECT_EQ(HeldBy(kOtherFile, other), 0);
 }
 
 // The components module as the overflow follow-up asks it: the frames it was given, one item

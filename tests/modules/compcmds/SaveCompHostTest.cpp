@@ -63,6 +63,7 @@
 #include "managers/impl/IComponentRightsMgr.h"
 #include "managers/objects/CompZOrder.h"
 #include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
 #include "ix/storage/IxBldSlug.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/objects/CatalogDocument.h"
@@ -79,6 +80,10 @@
 #include "modules/compcmds/CmdCreateCompFromBoxCopy.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
 #include "modules/compcmds/CmdReadCompFromDoc.h"
+#include "host/values/records/OversetMark.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "ix/core/IxCmdUtils.h"
 #include "modules/compcmds/CmdSaveAllComps.h"
 #include "modules/compcmds/CmdDuplicateComps.h"
 #include "modules/compcmds/CmdSaveComp.h"
@@ -182,6 +187,14 @@ public:
     }
 };
 
+// A nested command run at once on its target.
+int32_t RunAtOnce(const IxUIDRef &target, IxCommand *command, int16_t) {
+    command->SetTarget(target);
+    const int32_t rc = command->Do();
+    delete command;
+    return rc;
+}
+
 class SaveCompHostTest : public documentmodel::DocumentModel {
 protected:
     void SetUp() override {
@@ -207,6 +220,43 @@ protected:
         return *doubles->components->FindComponent(komKeyObj(key, variant), 1);
     }
     LComponent &North() { return Row(kComponent, kNorth); }
+    // A copy text's range saved from a frame too small for its story: the start and length of the
+    // first overset mark of the stored story (-1 and 0 without one) for each range given.
+    std::vector<std::pair<int32_t, int32_t>> StoredOversets(const std::vector<std::pair<int32_t, int32_t>> &ranges,
+                                                            int32_t &firstOverset) {
+        const UID layer = marks.host.driver.LayerOf(db);
+        const UID frameUid = marks.host.driver.TextFrame(
+            db, layer, PMRect(origin.x + 50, origin.y + 100, origin.x + 110, origin.y + 114));
+        const UID frameStory = marks.host.driver.StoryOf(db, frameUid);
+        EXPECT_TRUE(marks.host.driver.SetStoryText(db, frameStory, u"Roses in bloom, all summer long and into autumn"));
+        const IxUIDRef frame = UIDRefToIxUIDRef(UIDRef(db, frameUid));
+        const IxUIDRef textStory = UIDRefToIxUIDRef(UIDRef(db, frameStory));
+        firstOverset = -1;
+        EXPECT_EQ(IxTextUtils::GetOverflowState(frame, &firstOverset), 1) << "the frame is too small";
+        std::vector<std::pair<int32_t, int32_t>> found;
+        for (const auto &[start, length] : ranges) {
+            CmdSaveTextComp save(app.get());
+            save.SetDocument(cover.get());
+            save.SetComponent(komKeyObj(kCopyText, kNorth));
+            save.SetRange(frame, textStory, start, length);
+            save.SetTarget(Target());
+            EXPECT_EQ(save.Do(), 0);
+            IxLayObj layout;
+            // The blob double keeps the bytes written.
+            const auto written = doubles->blobs->loaded.find({kCopyText, 2, kNorth});
+            EXPECT_NE(written, doubles->blobs->loaded.end());
+            if (written != doubles->blobs->loaded.end())
+                EXPECT_EQ(ReadObjectFromBlob(written->second, *layout.GetData()), 0);
+            IxStory story(layout.GetLibType());
+            EXPECT_EQ(layout.GetStory(0, story), 0);
+            OversetMark mark;
+            int32_t markStart = 0, markLength = 0;
+            found.emplace_back(-1, 0);
+            if (story.FindNextMark(0, markStart, markLength, mark) == 1)
+                found.back() = {markStart, markLength};
+        }
+        return found;
+    }
     // The catalogue document names the cover's variant as its own, or another one.
     void MainVariant(bool own) {
         CatalogDocument *document = cover->GetCatalogDocument();
@@ -463,6 +513,50 @@ TEST_F(SaveCompHostTest, ACopyTextsMarkedRangeIsStoredWithItsOverflowState) {
     ASSERT_EQ(IxMarkTextUtils::CreateMark(textStory, 0, 5, mark), 0);
     ASSERT_EQ(save.Do(), 0);
     EXPECT_EQ(copyText.GetData().komflgi & 0x20, 0);
+}
+
+// The blob manager double that serialises what it is given, so that a stored layout can be
+// read back.
+class SerialisingBlobs : public domaindoubles::BlobMgr {
+public:
+    using BlobMgr::BlobMgr;
+    int32_t WriteObject(ZTBlob &object, ZTBinary &target) override { return WriteObjectToBlob(object, target); }
+};
+
+// The edition that marks overflow in saved texts.
+class OversetEditionSaveCompHostTest : public SaveCompHostTest {
+protected:
+    void SetUp() override {
+        SaveCompHostTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        auto *blobs = new SerialisingBlobs(model);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, blobs), 0);
+        doubles->blobs = blobs;
+    }
+    void BeforeLogin() override {
+        Sql("UPDATE cnf SET cnfvalc = 'Brastow' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND "
+            "cnftagc = 'Customer'");
+    }
+};
+
+// In that edition the tail of the range that runs into the overflow is stored marked overset: as
+// many characters at its end, the whole range when it lies in the overflow; a range before the
+// overflow keeps no mark, nor does any range in another edition.
+TEST_F(OversetEditionSaveCompHostTest, TheSavedRangesOverflowingTailIsMarkedOverset) {
+    AddComponent(kCopyText, kNorth, 1);
+    ASSERT_EQ(CentralConfig(factory).IsCustomer(5), 1);
+    int32_t firstOverset = -1;
+    const std::vector<std::pair<int32_t, int32_t>> found = StoredOversets({{0, 47}, {40, 5}, {0, 4}}, firstOverset);
+    ASSERT_GT(firstOverset, 4);
+    ASSERT_LT(firstOverset, 40);
+    EXPECT_EQ(found, (std::vector<std::pair<int32_t, int32_t>>{{firstOverset, 47 - firstOverset}, {0, 5}, {-1, 0}}));
+
+    Sql("UPDATE cnf SET cnfvalc = '4711 Demo' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
+    ClientCentralConfigMgr(factory).Clear();
+    ASSERT_EQ(CentralConfig(factory).Load(), 0);
+    ASSERT_EQ(CentralConfig(factory).IsCustomer(5), 0);
+    EXPECT_EQ(StoredOversets({{0, 47}}, firstOverset), (std::vector<std::pair<int32_t, int32_t>>{{-1, 0}}));
 }
 
 // What a component is saved with in the rights modes: local components by the answers for the
@@ -955,6 +1049,75 @@ TEST_F(SaveCompHostTest, ADuplicateOfAPlacedComponentTakesItsFramesAsTheDocument
     EXPECT_EQ(North().GetData().komwidi, 30 * 65536) << "the source keeps its stored size";
 }
 
+// A copy text the variant file lists is duplicated as the document shows it: its frame holding
+// only its marked text, without the mark.
+TEST_F(SaveCompHostTest, ADuplicateOfAPlacedCopyTextTakesItsMarkedTextFromTheDocument) {
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, new LayoutBlobMgr(model)), 0);
+    AddComponent(kCopyText, kNorth, 1);
+    const UID layer = marks.host.driver.LayerOf(db);
+    const UID frameUid =
+        marks.host.driver.TextFrame(db, layer, PMRect(origin.x + 50, origin.y + 100, origin.x + 250, origin.y + 160));
+    const UID frameStory = marks.host.driver.StoryOf(db, frameUid);
+    ASSERT_TRUE(marks.host.driver.SetStoryText(db, frameStory, u"Roses in bloom"));
+    const IxUIDRef textStory = UIDRefToIxUIDRef(UIDRef(db, frameStory));
+    KomMark mark(kCopyText, kElement, kNorth, 1);
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(textStory, 9, 5, mark), 0);
+    const komKeyObj source(kCopyText, kNorth);
+    ASSERT_EQ(cover->SetComponentPlaced(source, kavKeyObj(kNorth), 1, 0, 0, -1), 0);
+    ASSERT_EQ(cover->FindInVariantFiles(source, nullptr), 1) << "the file lists it";
+
+    CmdDuplicateComp duplicate(app.get());
+    duplicate.SetDocument(cover.get());
+    duplicate.SetSource(source);
+    duplicate.SetTarget(Target());
+    ASSERT_EQ(duplicate.Do(), 0) << log.All();
+    ASSERT_EQ(duplicate.GetNewComponents().GetCount(), 1);
+    const komKeyObj copy = *static_cast<const komKeyObj *>(duplicate.GetNewComponents().GetAt(0));
+    IxLayObj stored(1);
+    ASSERT_EQ(ComponentLayoutStore::ReadStored(*doubles->components->FindComponent(copy, 1), stored), 0);
+    ASSERT_EQ(stored.GetStoryCount(), 1);
+    IxStory text(stored.GetLibType());
+    ASSERT_EQ(stored.GetStory(0, text), 0);
+    EXPECT_EQ(testsupport::Narrow(text.GetText()), "bloom");
+    KomMark left;
+    int32_t start = 0, length = 0;
+    EXPECT_NE(text.FindNextMark(0, start, length, left), 1) << "no component mark is stored";
+}
+
+// A component the variant file lists but the document does not show is duplicated from its
+// stored layout, and the copy is placed in the document.
+TEST_F(SaveCompHostTest, ADuplicateOfAListedComponentTheDocumentLacksIsPlaced) {
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &RunAtOnce};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, new LayoutBlobMgr(model)), 0);
+    // The component's stored layout is one frame; the file lists it, the document shows none.
+    ZTBinary bytes;
+    ASSERT_EQ(WriteObjectToBlob(*layout.GetData(), bytes), 0);
+    ASSERT_EQ(North().WriteLayoutBlob(bytes, static_cast<int32_t>(layout.GetData()->GetChecksum()), 0), 0);
+    ASSERT_EQ(cover->SetComponentPlaced(komKeyObj(kComponent, kNorth), kavKeyObj(kNorth), 1, 0, 0, -1), 0);
+    ASSERT_EQ(cover->FindInVariantFiles(komKeyObj(kComponent, kNorth), nullptr), 1) << "the file lists it";
+    const auto slugged = [&](int32_t component) {
+        IxUIDRefList items;
+        EXPECT_EQ(IxLayObjUtils::GetDocumentItems(Target(), items, 0), 1);
+        int count = 0;
+        for (int32_t i = 0; i < items.GetCount(); ++i) {
+            KomSlug slug;
+            count += IxSlugUtils::GetSlug(*items.GetAt(i), slug) == 1 && slug.komkey == component ? 1 : 0;
+        }
+        return count;
+    };
+    ASSERT_EQ(slugged(kComponent), 0);
+    CmdDuplicateComp duplicate(app.get());
+    duplicate.SetDocument(cover.get());
+    duplicate.SetSource(komKeyObj(kComponent, kNorth));
+    duplicate.SetTarget(Target());
+    ASSERT_EQ(duplicate.Do(), 0) << log.All();
+    ASSERT_EQ(duplicate.GetNewComponents().GetCount(), 1);
+    const komKeyObj copy = *static_cast<const komKeyObj *>(duplicate.GetNewComponents().GetAt(0));
+    EXPECT_EQ(slugged(copy.komkeyi), 1) << "the copy stands in the document";
+    EXPECT_EQ(cover->FindInVariantFiles(copy, nullptr), 1);
+}
+
 // The images a saved component shows are linked to its element.
 TEST_F(SaveCompHostTest, TheImagesOfASavedComponentAreLinkedToItsElement) {
     const IxUIDRef item = Place(komKeyObj(kComponent, kNorth));
@@ -1303,6 +1466,43 @@ TEST_F(SaveCompHostTest, ReadingItemsBackMakesAComponentTakesOverThePlacedOneAnd
     EXPECT_EQ(Row(made.komkeyi, kNorth).GetData().komlf2i, 5);
 }
 
+// A document that hides the boxes of local components hides those of a component newly read
+// back as local; one that shows every kind leaves them shown.
+TEST_F(SaveCompHostTest, AComponentReadBackFollowsTheDocumentsShownKindsOfBoxes) {
+    // The nested commands run at once; a hidden box leaves the selection.
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &RunAtOnce};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> tools{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
+    auto *granted = new GrantedRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, granted), 0);
+    CompSaveRights rights;
+    rights.layout = {1, 0};
+    granted->rights = &rights;
+    for (const int32_t options : {0x37, 0x36}) {
+        SCOPED_TRACE(options);
+        cover->SetOutputOptions(options);
+        IxUIDRefList drawn;
+        ASSERT_EQ(IxLayObjUtils::PutLayObj(Target(), layout, 0, 1, ZTRealPoint(origin.x + 100, origin.y + 200), nullptr,
+                                           drawn),
+                  0);
+        ASSERT_EQ(drawn.GetCount(), 1);
+        const IxUIDRef item = *drawn.GetAt(0);
+        ASSERT_EQ(IxLayObjUtils::HasNoItemData(item), 1) << "a drawn frame is shown";
+        CmdReadCompFromDoc read(app.get());
+        read.SetDocument(cover.get());
+        komData row;
+        row.komprokeyi = kElement;
+        row.komkavkeyi = kNorth;
+        read.SetRow(row);
+        ASSERT_EQ(read.SetItems(IxUIDRefList(item)), 0);
+        read.SetTarget(Target());
+        ASSERT_EQ(read.Do(), 0) << log.All();
+        ASSERT_EQ(read.GetCreatedKeys().GetCount(), 1);
+        EXPECT_EQ(static_cast<const komKeyObj *>(read.GetCreatedKeys().GetAt(0))->komkavkeyi, kNorth);
+        EXPECT_EQ(IxLayObjUtils::HasNoItemData(item), options == 0x37 ? 1 : 0);
+    }
+}
+
 int g_questions = 0;
 int32_t AnswerNo(const ZTWString &, const ZTWString &, int16_t, int16_t, int16_t) {
     ++g_questions;
@@ -1392,8 +1592,8 @@ TEST_F(SaveCompHostTest, ACopyForAnotherElementHasItsArticlePlaceholdersFollowTh
 
     const UID layer = marks.host.driver.LayerOf(db);
     const auto copyOf = [&](double top) {
-        const UID frame =
-            marks.host.driver.TextFrame(db, layer, PMRect(origin.x + 10, origin.y + top, origin.x + 200, origin.y + top + 40));
+        const UID frame = marks.host.driver.TextFrame(
+            db, layer, PMRect(origin.x + 10, origin.y + top, origin.x + 200, origin.y + top + 40));
         const UID text = marks.host.driver.StoryOf(db, frame);
         EXPECT_TRUE(marks.host.driver.SetStoryText(db, text, u"Rose price"));
         PlhMark mark('3', 'N');
@@ -1648,8 +1848,8 @@ TEST_F(SaveCompHostTest, APictureBoxReadBackBecomesAnAssetComponentOfItsImageLin
     std::ofstream(file) << "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 40 40\n";
     const UID layer = marks.host.driver.LayerOf(db);
     const auto pictureBox = [&](double left) {
-        const UID frame =
-            marks.host.driver.Frame(db, layer, PMRect(origin.x + left, origin.y + 50, origin.x + left + 40, origin.y + 90));
+        const UID frame = marks.host.driver.Frame(
+            db, layer, PMRect(origin.x + left, origin.y + 50, origin.x + left + 40, origin.y + 90));
         std::string why;
         EXPECT_NE(hostsim::HostImages::MakeContent(db, file, frame, why), kInvalidUID) << why;
         const IxUIDRef box = UIDRefToIxUIDRef(UIDRef(db, frame));
@@ -2101,8 +2301,7 @@ TEST_F(PlacedThenSavedHostTest, ASaveDrawsAndStoresAgainOnlyWhatChangedSinceTheP
     const Change changes[] = {
         {"moved", [&] { ASSERT_EQ(IxLayObjUtils::MoveTo(item, origin.x + 50, origin.y + 60), 0); }, true},
         {"text changed",
-         [&] { ASSERT_TRUE(marks.host.driver.SetStoryText(db, storyOfFrame, u"Tulips 1,99 from the valley")); },
-         true},
+         [&] { ASSERT_TRUE(marks.host.driver.SetStoryText(db, storyOfFrame, u"Tulips 1,99 from the valley")); }, true},
         {"resized", [&] { ASSERT_EQ(IxLayObjUtils::SetSize(item, 160, 80), 0); }, true},
         {"restyled", [&] { ASSERT_EQ(IxLayObjUtils::SetStrokeWeight(item, 3), 0); }, true},
         {"restyled and undone",

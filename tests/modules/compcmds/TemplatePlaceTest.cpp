@@ -49,6 +49,10 @@
 #include "managers/proxies/ObjectMgr.h"
 #include "modules/compcmds/CmdCreateComp.h"
 #include "modules/compcmds/CmdPutTemplIntoDoc.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "ix/core/IxUtils.h"
+#include "ix/core/IxUtilsHost.h"
 #include "modules/templates/ModVgb.h"
 #include "tests/managers/domain/ComponentSession.h"
 #include "tests/managers/domain/LogoSession.h"
@@ -59,6 +63,8 @@
 #include "tests/support/SectionColorModuleDouble.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <algorithm>
 #include <map>
@@ -309,6 +315,48 @@ TEST_F(TemplatePlaceTest, AFailureInAnotherProjectVariantLeavesNoRowBehind) {
     EXPECT_EQ(Count("kom"), before + 1);
 }
 
+// A local template made in every project variant: the north variant's element is not held (it
+// is deleted there), so its row goes into the table directly under the same number, with its
+// layout blob.
+TEST_F(TemplatePlaceTest, AVariantWhoseElementIsGoneGetsItsRowDirectly) {
+    ASSERT_EQ(catalogs->variants.count(kNorth), 1u);
+    kavData north = catalogs->variants[kNorth]->GetData();
+    north.kavkvtkeyi = 14800012;
+    delete catalogs->variants[kNorth];
+    catalogs->variants[kNorth] = new CatalogVariant(model, north);
+    blobs->broken = bloKeyObj(0, 0, 0);
+    CacheElement(kPears, kNorth);
+    Element *gone = ClientElementMgr(factory).FindElement(proKeyObj(kPears, kNorth), 0);
+    ASSERT_NE(gone, nullptr);
+    gone->SetDeleted(1);
+    ASSERT_EQ(ClientElementMgr(factory).FindElement(proKeyObj(kPears, kNorth), 0), nullptr);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, new AllVariantRights(model)),
+              0);
+    CmdPutTemplIntoDoc command(nullptr);
+    command.SetDocument(document);
+    command.SetElement(proKeyObj(kPears, kBase));
+    command.SetTemplate(kypKeyObj(8400901, 14800011));
+    command.SetCreateInAllVariants(1);
+    command.SetPlaceInAllVariants(0);
+    ASSERT_EQ(command.Do(), 0) << log.All();
+    const ZTObjArr created = command.GetCreatedComponents();
+    ASSERT_GE(created.GetCount(), 2);
+    const auto &made = static_cast<const komKeyObj &>(*created.GetAt(0));
+    int32_t inNorth = 0;
+    for (int32_t i = 0; i < created.GetCount(); ++i) {
+        const auto &key = static_cast<const komKeyObj &>(*created.GetAt(i));
+        EXPECT_EQ(key.komkeyi, made.komkeyi) << "one component number in every variant";
+        inNorth += key.komkavkeyi == kNorth ? 1 : 0;
+    }
+    EXPECT_EQ(inNorth, 1);
+    EXPECT_EQ(Count("kom WHERE komkeyi = " + std::to_string(made.komkeyi) +
+                    " AND komkavkeyi = " + std::to_string(kNorth) + " AND komprokeyi = " + std::to_string(kPears)),
+              1);
+    EXPECT_EQ(Count("blo WHERE blotyps = 2 AND bloobjkeyi = " + std::to_string(made.komkeyi) +
+                    " AND blokavkeyi = " + std::to_string(kNorth)),
+              1);
+}
+
 // The pictures UI module as resolving a template's images meets it: archive assets that become
 // ordinary ones, and one whose question the user cancels.
 class ArchivePictUI : public IxModule, public testsupport::PictUIModuleDouble {
@@ -479,18 +527,50 @@ TEST_F(TemplateLayoutTest, PlaceholdersAreTiedToTheSelectionAndKindsWithoutOneAr
         std::vector<Mark> after;
     };
     const std::vector<Case> cases = {
-        {"every kind has its key: nothing asked", 40, 3, 90, 1, unkeyed, IxAlertCancel, 0, "",
+        {"every kind has its key: nothing asked",
+         40,
+         3,
+         90,
+         1,
+         unkeyed,
+         IxAlertCancel,
+         0,
+         "",
          {{'3', 40, 0, 0}, {'4', 40, 3, 0}, {'i', 0, 0, 90}}},
-        {"no asset: asked, OK goes on", 40, 3, 0, 1, unkeyed, IxAlertOk, 0, "Asset",
+        {"no asset: asked, OK goes on",
+         40,
+         3,
+         0,
+         1,
+         unkeyed,
+         IxAlertOk,
+         0,
+         "Asset",
          {{'3', 40, 0, 0}, {'4', 40, 3, 0}, {'I', 0, 0, 0}}},
         {"nothing selected: all three kinds named, Cancel", 0, 0, 0, 1, unkeyed, IxAlertCancel, 0x70001,
          "Article, Price, Asset", unkeyed},
-        {"filling from the selection off: articles and prices not named", 0, 0, 0, 0, unkeyed, IxAlertCancel,
-         0x70001, "Asset", unkeyed},
-        {"without the template module only assets count", 0, 0, 0, -1, {{'1', 0, 0, 0}}, IxAlertCancel, 0, "",
+        {"filling from the selection off: articles and prices not named", 0, 0, 0, 0, unkeyed, IxAlertCancel, 0x70001,
+         "Asset", unkeyed},
+        {"without the template module only assets count",
+         0,
+         0,
+         0,
+         -1,
+         {{'1', 0, 0, 0}},
+         IxAlertCancel,
+         0,
+         "",
          {{'1', 0, 0, 0}}},
-        {"text of another article: refused, nothing asked or written", 40, 0, 0, 1,
-         {{'1', 0, 0, 0}, {'3', 41, 0, 0}}, IxAlertOk, TableErr::MANY_ARTICLES, "", {{'1', 0, 0, 0}, {'3', 41, 0, 0}}},
+        {"text of another article: refused, nothing asked or written",
+         40,
+         0,
+         0,
+         1,
+         {{'1', 0, 0, 0}, {'3', 41, 0, 0}},
+         IxAlertOk,
+         TableErr::MANY_ARTICLES,
+         "",
+         {{'1', 0, 0, 0}, {'3', 41, 0, 0}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -640,9 +720,9 @@ protected:
         ASSERT_EQ(ClientBloMgr(model).InsertOrUpdate(blob), 0) << log.All();
         kypData row;
         ASSERT_EQ(ClientKypMgr(model).LoadByKey(kypKeyObj(8400902, 0), row), 0) << log.All();
-        ASSERT_EQ(ObjectMgr(model, CompTemplate::kReadOnlyCache).Add(kypKeyObj(8400902, 0),
-                                                                     new CompTemplate(model, row, 0)),
-                  0);
+        ASSERT_EQ(
+            ObjectMgr(model, CompTemplate::kReadOnlyCache).Add(kypKeyObj(8400902, 0), new CompTemplate(model, row, 0)),
+            0);
         auto *picturesUI = Register(new ArchivePictUI());
         picturesUI->archive[50] = 64;
         Register(new PlacementPict());
@@ -731,8 +811,8 @@ TEST_F(TemplatePlaceLayoutTest, ACreatedComponentsPlaceholdersAreTiedToTheSelect
     ASSERT_EQ(create(IxAlertCancel, cancelled), 0) << log.All();
     EXPECT_EQ(cancelled.GetCount(), 0);
     EXPECT_EQ(Count("kom"), before);
-    EXPECT_EQ(g_questions,
-              std::vector<std::string>{"The component template contains placeholders without having a selection: Asset"});
+    EXPECT_EQ(g_questions, std::vector<std::string>{
+                               "The component template contains placeholders without having a selection: Asset"});
 
     ZTObjArr created;
     ASSERT_EQ(create(IxAlertOk, created), 0) << log.All();
@@ -743,6 +823,49 @@ TEST_F(TemplatePlaceLayoutTest, ACreatedComponentsPlaceholdersAreTiedToTheSelect
     ASSERT_EQ(ClientBloMgr(model).LoadByKey(bloKeyObj(made, 2, 0), blob), 0) << log.All();
     ASSERT_EQ(ReadObjectFromBlob(blob.bloblob, *stored.GetData()), 0);
     EXPECT_EQ(MarksOf(stored), (std::vector<Mark>{{'3', 7700100, 0, 0}, {'2', 0, 0, 0}, {'I', 0, 0, 0}}));
+}
+
+// A component created from a template shows the template layout's archive asset as the pictures
+// UI module resolves it, from its placement file; a picture component's own image goes into the
+// first picture frame instead.
+TEST_F(TemplatePlaceLayoutTest, ACreatedComponentsTemplateImagesAreResolvedAndAPictureShowsItsImage) {
+    CreatingApp app(factory);
+    const struct Case {
+        const char *name;
+        int16_t type;
+        int32_t image;
+        std::vector<Mark> images;
+    } cases[] = {
+        {"a layout", 2, 0, {{64, 3, 4}}},
+        {"a picture with its own image", 3, 81, {{81, 3, 1}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        g_reply = IxAlertOk;
+        CmdCreateComp command(&app);
+        command.SetDocument(document);
+        komData row;
+        row.komtyps = c.type;
+        row.komlf1i = c.image;
+        row.kombezc = ZTWString(u"Price tag");
+        row.komprokeyi = kPears;
+        command.SetRow(row);
+        command.SetTemplateKey(kypKeyObj(8400902, 0));
+        command.SetElementKey(proKeyObj(kPears, kBase));
+        ZTObjArr variants;
+        ASSERT_EQ(variants.Add(kavKeyObj(0)), 0);
+        ASSERT_EQ(command.SetVariants(variants), 0);
+        ZTObjArr created;
+        command.SetCreatedOut(&created);
+        ASSERT_EQ(command.Do(), 0) << log.All();
+        ASSERT_EQ(created.GetCount(), 1);
+        const int32_t made = static_cast<const komKeyObj &>(*created.GetAt(0)).komkeyi;
+        IxLayObj stored(IxHostKind::Host);
+        bloData blob;
+        ASSERT_EQ(ClientBloMgr(model).LoadByKey(bloKeyObj(made, 2, 0), blob), 0) << log.All();
+        ASSERT_EQ(ReadObjectFromBlob(blob.bloblob, *stored.GetData()), 0);
+        EXPECT_EQ(ImagesOf(stored), c.images);
+    }
 }
 
 // An asset template placed through the whole command: its archive image goes in as the copy,
@@ -763,8 +886,8 @@ TEST_F(TemplatePlaceLayoutTest, AnAssetTemplatesArchiveImageGoesInAsItsCopy) {
     blobs->layoutObjects.insert(8400903);
     kypData row;
     ASSERT_EQ(ClientKypMgr(model).LoadByKey(kypKeyObj(8400903, 0), row), 0) << log.All();
-    ASSERT_EQ(ObjectMgr(model, CompTemplate::kReadOnlyCache).Add(kypKeyObj(8400903, 0), new CompTemplate(model, row, 0)),
-              0);
+    ASSERT_EQ(
+        ObjectMgr(model, CompTemplate::kReadOnlyCache).Add(kypKeyObj(8400903, 0), new CompTemplate(model, row, 0)), 0);
     CmdPutTemplIntoDoc command(nullptr);
     command.SetDocument(document);
     command.SetElement(proKeyObj(kPears, kBase));
@@ -864,6 +987,59 @@ public:
     }
     std::vector<int32_t> placed;
 };
+
+// The components UI module recording where each placement was asked for (none: no position).
+class PositionedCompUI : public ModVeskLayoutBase, public testsupport::CompUIModuleDouble {
+public:
+    PositionedCompUI() : ModVeskLayoutBase(ModuleIds::kModCompUI) {}
+    int32_t PlaceComponent(const IxUIDRef &, Document &, const komKeyObj &, int32_t &,
+                           const ZTRealPoint *position) override {
+        positions.push_back(position ? std::optional<ZTRealPoint>(*position) : std::nullopt);
+        return 0;
+    }
+    std::vector<std::optional<ZTRealPoint>> positions;
+};
+
+int16_t g_modifiers = 0;
+int16_t HeldModifiers() {
+    return g_modifiers;
+}
+int32_t ShownPage(IxUIDRef &page) {
+    page = IxUIDRef(0x10, 7);
+    return 1;
+}
+int32_t PageOrigin(const IxUIDRef &page, ZTRealPoint &origin) {
+    origin = page.GetId() == 7 ? ZTRealPoint(612, 36) : ZTRealPoint();
+    return 0;
+}
+
+// With Shift held and no position given, the template goes where it stands in its layout on the
+// page the front layout window shows; without Shift it is placed without a position.
+TEST_F(TemplatePlaceLayoutTest, WithShiftTheTemplateKeepsItsPlaceOnThePageShown) {
+    IxUtilsHost keys = IxUtilsHostSlot.Get();
+    keys.getModifierKeys = &HeldModifiers;
+    testsupport::ScopedSlot<IxUtilsHost> held{IxUtilsHostSlot, keys};
+    IxDocumentsFacadeHost documents = IxDocumentsFacadeSlot.Get();
+    documents.IxDocUtils_GetCurrentPage = &ShownPage;
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> shown{IxDocumentsFacadeSlot, documents};
+    IxLayObjFacadeHost items = IxLayObjFacadeSlot.Get();
+    items.IxLayObjUtils_GetOrigin = &PageOrigin;
+    testsupport::ScopedSlot<IxLayObjFacadeHost> origins{IxLayObjFacadeSlot, items};
+    auto *placing = Register(new PositionedCompUI());
+    IxLayObj stored = MarkedLayout({{'1', 0, 0, 0}, {'2', 0, 0, 0}, {'I', 0, 0, 0}}, {50});
+    ZTRealRect bounds;
+    stored.GetBounds(bounds);
+    for (const int16_t modifiers : {int16_t(0), int16_t(16)}) {
+        g_modifiers = modifiers;
+        ASSERT_EQ(Place(IxAlertOk), 0) << log.All();
+    }
+    ASSERT_EQ(placing->positions.size(), 2u);
+    EXPECT_FALSE(placing->positions[0].has_value());
+    ASSERT_TRUE(placing->positions[1].has_value());
+    EXPECT_DOUBLE_EQ(placing->positions[1]->x, bounds.left + 612);
+    EXPECT_DOUBLE_EQ(placing->positions[1]->y, bounds.top + 36);
+    g_modifiers = 0;
+}
 
 // The section-colour module: how often the section colours were set again, with their reload flag.
 class SectionColours : public IxModule, public testsupport::SectionColorModuleDouble {

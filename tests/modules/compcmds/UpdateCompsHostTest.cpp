@@ -1,14 +1,20 @@
 // The component update on a host document with the components module behind it, its removal
 // command missing: a placement that cannot be taken out stays the only one.
+#include "app/core/AppErrHand.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "managers/objects/DocVarFile.h"
 #include "modules/compcmds/CmdUpdateComps.h"
 #include "modules/compcmds/ComponentCommandMakers.h"
+#include "host/values/records/KomSlug.h"
+#include "ix/storage/IxSlugUtils.h"
 #include "tests/modules/compcmds/PlacedComponentHost.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace update_comps_host_test {
 
@@ -80,6 +86,72 @@ TEST_F(UpdateCompsHostTest, WithTheRemovalCommandTheUpdateTakesTheOldPlacementOu
 
     DocComponent found;
     EXPECT_EQ(components.FindDocComponent(Target(), komKeyObj(kComponent, kNorth), found, 0), 0);
+}
+
+// The application with the component-placement trace on; the lines written are kept.
+class TracingErrors : public AppErrHand {
+public:
+    TracingErrors() : AppErrHand(nullptr) {}
+    int32_t WriteLogA(const ZTString &text) override {
+        lines.emplace_back(text.GetText());
+        return 0;
+    }
+    std::vector<std::string> lines;
+};
+class TracingApp : public placedcomponenthost::PlacedApp {
+public:
+    using PlacedApp::PlacedApp;
+    AppErrHand *GetErrorHandler() override { return &errors; }
+    int32_t GetComponentPlacementTrace() override { return 1; }
+    TracingErrors errors;
+};
+
+// A kept component whose two frames on its spread have a foreign frame between them in the
+// stacking is named in the trace; with its frames next to each other it is not.
+TEST_F(UpdateCompsHostTest, TheTraceNamesAKeptComponentWhoseFramesLieApartInTheStacking) {
+    auto tracing = std::make_unique<TracingApp>(factory);
+    TracingErrors &errors = tracing->errors;
+    app = std::move(tracing);
+    const IxUIDRef placed = Place(0);
+    ASSERT_FALSE(placed.IsNull());
+    ASSERT_EQ(cover->SetComponentPlaced(North().GetKey(), kavKeyObj(kNorth), 1, 0, 0, -1), 0);
+    KomSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetSlug(placed, slug), 1);
+    const UID layer = marks.host.driver.LayerOf(db);
+    const auto update = [&] {
+        errors.lines.clear();
+        CmdUpdateComps command(app.get());
+        command.SetDocument(cover.get());
+        ZTObjArr keys;
+        EXPECT_EQ(keys.Add(komKeyObj(kComponent, kNorth)), 0);
+        EXPECT_EQ(command.SetComponents(keys), 0);
+        command.SetAnyVariant(1);
+        command.SetTarget(Target());
+        EXPECT_EQ(command.Do(), 0) << log.All();
+    };
+    const auto gaps = [&] {
+        int count = 0;
+        for (const std::string &line : errors.lines)
+            count += line == "Component z-Order with gaps: komkeyi=" + std::to_string(kComponent) +
+                                 ", komkavkeyi=" + std::to_string(kNorth)
+                         ? 1
+                         : 0;
+        return count;
+    };
+    // A second frame of the component right above the first.
+    const UID second =
+        marks.host.driver.Frame(db, layer, PMRect(origin.x + 100, origin.y + 60, origin.x + 130, origin.y + 90));
+    ASSERT_EQ(IxSlugUtils::SetSlugOnItems(UIDRefToIxUIDRef(UIDRef(db, second)), slug), 0);
+    update();
+    EXPECT_EQ(gaps(), 0);
+    // A foreign frame, then a third frame of the component above it.
+    ASSERT_NE(marks.host.driver.Frame(db, layer, PMRect(origin.x + 200, origin.y + 60, origin.x + 230, origin.y + 90)),
+              kInvalidUID);
+    const UID third =
+        marks.host.driver.Frame(db, layer, PMRect(origin.x + 300, origin.y + 60, origin.x + 330, origin.y + 90));
+    ASSERT_EQ(IxSlugUtils::SetSlugOnItems(UIDRefToIxUIDRef(UIDRef(db, third)), slug), 0);
+    update();
+    EXPECT_EQ(gaps(), 1) << (errors.lines.empty() ? std::string() : errors.lines.front());
 }
 
 } // namespace update_comps_host_test

@@ -26,6 +26,8 @@
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "host/values/layout/IxBoxInImpl.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxModuleManager.h"
@@ -598,7 +600,8 @@ TEST_F(DlgEditComponentTest, EditingOffersTheTemplateOnlyWhenAFlagOfTheCentralCo
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.key) + "=" + c.value);
         Sql("DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnftagc IN ('UseLimitText', "
-            "'AllowChangeTemplateOfComponent'); INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', '" +
+            "'AllowChangeTemplateOfComponent'); INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
+            "'" +
             std::string(c.section) + "', '" + c.key + "', '" + c.value + "')");
         ClientCentralConfigMgr(factory).Clear();
         bool offered = !c.offered;
@@ -787,6 +790,10 @@ public:
 // resolution gives fit 0 and the never-placed flag. A failing open and a missing element make
 // nothing.
 TEST_F(DlgEditComponentTest, AnImageBecomesAnAssetNamedAfterItAndNeverPlacedWithoutResolution) {
+    // The new component's picture box is laid out in a layout object of the host's.
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
     constexpr int32_t kImage = 17108050;
     ASSERT_EQ(
         domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, new EverywhereRights(ObjectModel())),
@@ -808,9 +815,9 @@ TEST_F(DlgEditComponentTest, AnImageBecomesAnAssetNamedAfterItAndNeverPlacedWith
     pictures->failure = 0x80004;
     EXPECT_EQ(module->CreateImageComponent(target, flyer, stand, artKeyObj(), kImage), 0x80004);
     EXPECT_EQ(Text(count), "0") << "a failing open makes nothing";
-    EXPECT_EQ(module->CreateImageComponent(target, flyer, proKeyObj(kFruitStand + 77, Flyer::kVariant), artKeyObj(),
-                                           kImage),
-              0);
+    EXPECT_EQ(
+        module->CreateImageComponent(target, flyer, proKeyObj(kFruitStand + 77, Flyer::kVariant), artKeyObj(), kImage),
+        0);
     EXPECT_EQ(pictures->opened.size(), 1u) << "without the element the image is not opened";
     EXPECT_EQ(Text(count), "0");
 
@@ -1101,7 +1108,8 @@ TEST_F(DlgEditComponentTest, ANewLogoIsNamedAfterItsLogoVariantAndLocalWhenThatH
 // A new copy text is named after the raw text selected in the element list; another selected
 // component gives no name.
 TEST_F(DlgEditComponentTest, ANewCopyTextIsNamedAfterTheRawTextSelectedInTheElementList) {
-    testsupport::ScopedSlot<PalElementListMakers> makers{PalElementListMakersSlot, PalElementListMakers{nullptr, &ListOf}};
+    testsupport::ScopedSlot<PalElementListMakers> makers{PalElementListMakersSlot,
+                                                         PalElementListMakers{nullptr, &ListOf}};
     CurrentComponentList list;
     ASSERT_EQ(IxWindowManager::Get()->AddWindow(&list), 0);
     struct Remove {
@@ -1163,6 +1171,56 @@ TEST_F(DlgEditComponentTest, APreviewShowsAnElementsComponentByItsThumbnailAndIs
     int32_t width = 0, height = 0;
     palette.GetRememberedSize(width, height);
     EXPECT_EQ(std::make_pair(width, height), std::make_pair(1000, 300)) << "fitted into 1000 x 600";
+}
+
+// The pictures module as the preview asks it: the image's name and its rendered preview, empty
+// when the test gives no picture; the keys rendered are recorded.
+class PreviewPictures : public IxModule, public testsupport::PictModuleDouble {
+public:
+    PreviewPictures() : IxModule(1009) {}
+    int32_t GetPreviewBitmap(int32_t key, ZTBitMapRef &bitmap) override {
+        rendered.push_back(key);
+        if (png.empty())
+            return 0;
+        bitmap.Attach(new ZTBitMap);
+        return BitmapLoadMemory(png.data(), static_cast<int32_t>(png.size()), &bitmap);
+    }
+    int32_t GetImageName(int32_t, ZTWString &name) override {
+        name = ZTWString(u"Pears.jpg");
+        return 0;
+    }
+    std::vector<uint8_t> png;
+    std::vector<int32_t> rendered;
+};
+
+// With the pictures module a picture component's preview is its image, rendered at its own size
+// under the image's name; an image that renders empty is a missing asset, and the palette shown
+// for it is hidden again.
+TEST_F(DlgEditComponentTest, APreviewOfAPictureComponentShowsItsImageAndAnEmptyImageIsAMissingAsset) {
+    constexpr int32_t kImage = 17108060, kPicture = kPhoto + 50;
+    Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+        "komordi, kompoxi, kompoyi, komwidi, komheii, komsnrs, kompfls, kombfls) VALUES (" +
+        std::to_string(kPicture) + ", " + std::to_string(Flyer::kVariant) + ", " + std::to_string(kFruitStand) +
+        ", 0, 'Pears part', 1, 3, " + std::to_string(kImage) + ", 2, 0, 0, 131072000, 39321600, 0, 0, 0)");
+    auto pictures = std::make_unique<PreviewPictures>();
+    pictures->png = testsupport::OneColourPng(64, 48);
+    PalPreview palette(ui.app, 5);
+    ASSERT_NE(palette.GetImpl(), nullptr);
+    palette.GetImpl()->CreateControls();
+    palette.GetImpl()->InitControls();
+    const komKeyObj photo(kPicture, Flyer::kVariant);
+    ASSERT_EQ(palette.ShowComponent(photo), 0) << log.All();
+    EXPECT_EQ(pictures->rendered, std::vector<int32_t>{kImage});
+    EXPECT_EQ(demosession::S(palette.GetShownTitle()), "Pears.jpg");
+    int32_t width = 0, height = 0;
+    palette.GetRememberedSize(width, height);
+    EXPECT_EQ(std::make_pair(width, height), std::make_pair(64, 48)) << "the image's size, not the component's";
+    EXPECT_EQ(FindPreviewShowing(kPicture, Flyer::kVariant, PalPreview::kComponent), 5);
+
+    pictures->png.clear();
+    palette.HidePanel();
+    EXPECT_EQ(palette.ShowElementComponent(proKeyObj(kFruitStand, Flyer::kVariant), photo), 0xE0063);
+    EXPECT_EQ(palette.IsShown(), 0);
 }
 
 // The history dialog keeps its list's column layout in its settings: a width the user gave a
