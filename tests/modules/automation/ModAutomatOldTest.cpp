@@ -184,8 +184,8 @@ protected:
             "VALUES (" +
             std::to_string(key) + ", 0, " + std::to_string(type) + ", " + Quoted(worker) +
             (othersClaim ? ", 3, '2099-01-01 08:00:00', " : ", 3, '2020-01-01 08:00:00', ") + std::to_string(stopped) +
-            ", " + Quoted(error) + ", " +
-            std::to_string(document) + ", 100, 0, 0, 0, 0, 'EDITOR', '', '', 0, " + std::to_string(priority) + ", 0)");
+            ", " + Quoted(error) + ", " + std::to_string(document) + ", 100, 0, 0, 0, 0, 'EDITOR', '', '', 0, " +
+            std::to_string(priority) + ", 0)");
     }
     std::vector<int32_t> Keys() const {
         std::vector<int32_t> keys;
