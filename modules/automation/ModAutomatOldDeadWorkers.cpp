@@ -11,6 +11,7 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTUtf8.h"
 #include "base/core/value/ZTDatum.h"
+#include "base/io/file/ZTWPath.h"
 #include "datamodel/aquData.h"
 #include "datamodel/dvfData.h"
 #include "host/values/records/DokSlug.h"
@@ -18,6 +19,7 @@
 #include "managers/proxies/ClientAquMgr.h"
 #include "managers/proxies/ClientDvfMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
+#include "managers/proxies/DocumentFileMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/automation/AutomatJobCodes.h"
@@ -186,16 +188,25 @@ void ModAutomatOld::HandBackJobInHand() {
                  row.aquwrkc.Compare(settings.Name) == 0;
     }
     // A host that quits closes its documents itself; the documents module keeps a saving job's
-    // lock then. It goes with the job, unless a copy the file server did not take waits under it.
+    // lock then. It goes with the job, unless a new version's copy that the file server has not
+    // got waits under it: the next open stores that copy first.
     const int32_t file = _aCurrDocParam._nDvfKey;
     ModDokuPtr documents;
     if (inHand && file != 0 && _aCurrDocParam._nLockVariant && !(_aCurrJob.aquflgi & AutomatJobCodes::kKeepLockFlag) &&
         !(documents && documents->IsUploadPending(file))) {
+        ClientDvfMgr files(factory);
+        dvfData row;
+        bool waits = true;
+        if (files.LoadByKey(dvfKeyObj(file), row, 1) == 0) {
+            const ZTWPath copy =
+                DocumentFileMgr(factory).GetPath(file, 0, row.dvfvnrs + 1, _aCurrDocParam._nDokKey, row.dvfkavkeyi);
+            waits = !copy.GetPathText(ZTWPath::PLATFORM_PATH_TYPE).IsEmpty() && copy.Exists();
+        }
         ZTWString holder, user;
         DataBaseMgr(factory).GetUserName(user);
-        ClientDvfMgr files(factory);
         int32_t changed = 0;
-        if (files.LockHolder(dvfKeyObj(file), holder) == 0 && holder.GetLength() > 0 && holder.Compare(user) == 0)
+        if (!waits && files.LockHolder(dvfKeyObj(file), holder) == 0 && holder.GetLength() > 0 &&
+            holder.Compare(user) == 0)
             if (const int32_t rc = files.SetLock(dvfKeyObj(file), 0, changed))
                 LogError(rc, 1, 1, 0);
     }
