@@ -108,17 +108,17 @@ int32_t SimpleAquMgr::CountOtherJobTypes(const aquData &row) {
     return CountOrFailure(rc, count);
 }
 
-int32_t SimpleAquMgr::Claim(const aquKeyObj &key, const ZTWString &worker, int32_t &code) {
+int32_t SimpleAquMgr::Claim(const aquKeyObj &key, const ZTWString &worker, const ZTDatum &now, int32_t &code) {
     code = 0;
     if (!access)
         return 0;
     aquData row;
     int32_t changed = 0;
-    code =
-        SqlExecuteForKey(*this, row,
-                         "UPDATE aqu SET aquwrkc = :2, aquerrc = '' WHERE aqukeyi = :1 AND aquspes = 0 AND (aquwrkc = "
-                         "'' OR aquwrkc IS NULL OR aquwrkc = :2)",
-                         {SqlBind::Int(1, key.aqukeyi), SqlBind::WText(2, worker)}, &changed, key);
+    code = SqlExecuteForKey(
+        *this, row,
+        "UPDATE aqu SET aquwrkc = :2, aquerrc = '', aqunxtd = :3 WHERE aqukeyi = :1 AND aquspes = 0 "
+        "AND (aquwrkc = '' OR aquwrkc IS NULL OR aquwrkc = :2)",
+        {SqlBind::Int(1, key.aqukeyi), SqlBind::WText(2, worker), SqlBind::Date(3, now)}, &changed, key);
     return code == 0 && changed > 0 ? 1 : 0;
 }
 

@@ -94,6 +94,7 @@ int32_t AutoSettings::Assign(const AutoSettings &other) {
     OnlyNamedJobs = other.OnlyNamedJobs;
     TimeInterval = other.TimeInterval;
     SleepBetweenJobs = other.SleepBetweenJobs;
+    ClaimTimeout = other.ClaimTimeout;
     JobsPerPackage = other.JobsPerPackage;
     if (const int32_t rc = JobTypes.AssignKeys(other.JobTypes); rc != 0)
         return rc;
@@ -160,6 +161,7 @@ void AutoSettings::Read(ZTConfig &ini) {
     ini.GetBool("OnlyNamedJobs", OnlyNamedJobs, 0);
     ini.GetLong("TimeInterval", TimeInterval, 5);
     ini.GetLong("SleepBetweenJobs", SleepBetweenJobs, 5);
+    ini.GetLong("ClaimTimeout", ClaimTimeout, 600);
     ini.GetLong("JobsPerPackage", JobsPerPackage, 10);
     ReadText(ini, "SmtpHost", SmtpHost);
     ReadText(ini, "MailFrom", MailFrom);

@@ -50,6 +50,8 @@ public:
     int32_t OnlyNamedJobs = 0;
     int32_t TimeInterval = 5;
     int32_t SleepBetweenJobs = 5;
+    // Seconds after which a claim no automaton renewed is a dead automaton's (0: never).
+    int32_t ClaimTimeout = 600;
     int32_t JobsPerPackage = 10;
     ZTKeyArr JobTypes;
     int32_t AutoStart = 0;

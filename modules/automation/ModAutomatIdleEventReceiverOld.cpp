@@ -11,6 +11,7 @@ void ModAutomatIdleEventReceiverOld::OnIdle() {
     ModAutomatOld *automat = &m_module;
     if (!automat->_bRunning)
         return;
+    automat->RenewClaims();
     if (automat->_bReconnecting) {
         automat->ReconnectTick();
         return;

@@ -95,6 +95,7 @@ int32_t ModAutomatOld::PrepareQuit() {
     if (!IsAutomationMode())
         return 0;
     LogText(WithText(kTextQuit, settings.Name), 2, 1);
+    HandBackJobInHand();
     if (IModuleApp *app = GetApp())
         SaveWindowSettings(app->GetConfig());
     return 0;
@@ -103,6 +104,7 @@ int32_t ModAutomatOld::PrepareQuit() {
 void ModAutomatOld::Logout() {
     if (!IsAutomationMode())
         return;
+    HandBackJobInHand();
     ZTDiscard(Stop(), "stopping always succeeds");
     Log(kTextLogout, 2, 1);
     if (IModuleApp *app = GetApp())

@@ -134,7 +134,18 @@ public:
     // Takes this automaton's name on its queue for this process; false, with the reason logged, when a
     // live process of this computer works the queue under the name already.
     bool TakeWorkerName();
+    // The name of an automaton's lock on this computer; queueServer receives the queue's server.
+    std::string WorkerLockKey(const ZTWString &worker, ZTString *queueServer) const;
     [[nodiscard]] int32_t MarkCrashedJobs();
+    // The jobs other automatons hold: those of a dead one (its name lock on this computer free
+    // after its end, or its claims renewed by no one for ClaimTimeout seconds) are marked crashed
+    // as its restart would, and the files it left locked are released.
+    [[nodiscard]] int32_t MarkDeadWorkersJobs();
+    // A live automaton's claims renewed, every quarter of ClaimTimeout at most (idle ticks).
+    void RenewClaims();
+    // At the quit: the job in hand goes back to the queue for another try, its document's lock
+    // released as after a failure.
+    void HandBackJobInHand();
     [[nodiscard]] int32_t ReportCrashedJobs();
     [[nodiscard]] virtual int32_t MustWaitForOtherJobs(const aquData &entry);
     // Ends the running cycle: back to the countdown, or stopped after keys given by hand.
@@ -294,6 +305,8 @@ public:
     int32_t _nDocDone = 0;
     int32_t _bReconnecting = 0;
     int32_t _nLastCycleTicks = 0;
+    // When the claims were last renewed (ticks); 0: not yet.
+    uint32_t _nLastClaimRenewal = 0;
     // Set by the job steps while they handle the document file themselves.
     int32_t documentHandled = 0;
     int16_t CorrectionDocJpgResolution = 300;

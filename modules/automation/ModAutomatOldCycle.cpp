@@ -31,6 +31,7 @@
 #include "managers/proxies/ClientWebServiceConnectMgr.h"
 #include "managers/proxies/WebServiceMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "services/vfs/VeskVfsHttpAccess.h"
 
 #include <cstdio>
 #include <memory>
@@ -124,9 +125,7 @@ uint32_t ModAutomatOld::ElapsedTicks(uint32_t from, uint32_t now) {
     return now + (kLastTick - from) + 1;
 }
 
-bool ModAutomatOld::TakeWorkerName() {
-    // The claim lets a worker take its own rows back, which is right only after its crash: two
-    // live processes under one name would both run every job.
+std::string ModAutomatOld::WorkerLockKey(const ZTWString &worker, ZTString *queueServer) const {
     ZTString server;
     if (DataModelFactory *factory = FactoryOf(GetApp()))
         server = WebServiceMgr(factory).GetServiceURL(kVersionService);
@@ -134,8 +133,16 @@ bool ModAutomatOld::TakeWorkerName() {
     const std::string address = server.GetText();
     if (const size_t slash = address.rfind('/'); slash != std::string::npos && slash > address.find("//") + 1)
         server = ZTString(address.substr(0, slash).c_str());
-    const ZTString name = NarrowText(settings.Name);
-    const std::string key = std::string("automat\n") + name.GetText() + "\n" + server.GetText();
+    if (queueServer)
+        *queueServer = server;
+    return std::string("automat\n") + NarrowText(worker).GetText() + "\n" + server.GetText();
+}
+
+bool ModAutomatOld::TakeWorkerName() {
+    // The claim lets a worker take its own rows back, which is right only after its crash: two
+    // live processes under one name would both run every job.
+    ZTString server;
+    const std::string key = WorkerLockKey(settings.Name, &server);
     int64_t holder = 0;
     std::string path;
     const psys::NamedProcessLock::Result taken = _workerLock.Take(key, holder, path);
@@ -288,6 +295,10 @@ int32_t ModAutomatOld::ReadQueueEntries(int16_t &priority) {
         _bStartRequest = 1;
         return rc;
     }
+    // A dead automaton's jobs and locks would otherwise block its documents for good; a failed
+    // look at them leaves them for the next read.
+    if (const int32_t dead = MarkDeadWorkersJobs())
+        LogError(dead, 1, 1, 0);
     ZTObjArr rows;
     ClientAquMgr queue(factory);
     rc = queue.LoadDueJobs(settings.JobTypes, settings.Name, settings.OnlyNamedJobs, rows);
@@ -474,7 +485,11 @@ void ModAutomatOld::HandleMessage(int32_t id, IxStorageReader &reader, uint32_t 
         // upload refused, the local file gone): it fails, and is not fetched again to save again.
         if (_bSaveCloseAsked && IsSavingJob() && _nJobResult == 0 && _aJobKeys.Find(_aCurrJob.aqukeyi) >= 0) {
             _bSaveCloseAsked = 0;
-            int32_t notStored = ZTErr::FILE_IOERR;
+            // An upload the file server did not take: the documents module named the server and
+            // the file, and keeps the copy for the next open; the job is tried again.
+            ModDokuPtr documents;
+            int32_t notStored = documents && documents->IsUploadPending(_aCurrDocParam._nDvfKey) ? VfsErr::NOT_SAVED
+                                                                                                 : ZTErr::FILE_IOERR;
             FinishJob(notStored);
             break;
         }
@@ -544,8 +559,7 @@ void ModAutomatOld::HandleMessage(int32_t id, IxStorageReader &reader, uint32_t 
         ModDokuPtr documents;
         const bool refused =
             id == MessageIds::kUploadDocumentFile && documents && documents->IsUploadPending(_aCurrDocParam._nDvfKey);
-        if (IsSavingJob() && _nJobResult == 0 && !otherFile && !refused &&
-            _aJobKeys.Find(_aCurrJob.aqukeyi) >= 0) {
+        if (IsSavingJob() && _nJobResult == 0 && !otherFile && !refused && _aJobKeys.Find(_aCurrJob.aqukeyi) >= 0) {
             // 1105 comes while the file's document is still loaded: the status it was asked for.
             int32_t rc = SetSavedDocumentStatus();
             if (rc != 0)

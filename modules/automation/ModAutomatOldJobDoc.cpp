@@ -154,7 +154,18 @@ int32_t ModAutomatOld::BuildDocParams(const aquData &row) {
     param._nJobType = row.aqujobs;
     if (row.aqujobs == 10 || row.aqujobs == 11 || row.aqujobs == 12 || row.aqujobs == 15)
         param._nPavKey = row.aqulf3i;
+    // Unattended: no dialog of the host's open. Only the saving jobs change the stored document,
+    // so only they take its lock: the output jobs read it, also while a user holds it.
+    param._nSilentOpen = 1;
+    param._nLockVariant = row.aqujobs == 21 || row.aqujobs == 25 || row.aqujobs == 28 ? 1 : 0;
     param._nKeepLock = (row.aquflgi & kKeepLockFlag) ? 1 : 0;
+    // Page by page where the PDF job's settings ask for it; the open marks the document so.
+    if ((row.aqujobs == 11 || row.aqujobs == 15) && row.aqujsekeyi) {
+        const AutomatJobSetting *setting = AutomatMgr(factory).GetJobSetting(jseKeyObj(row.aqujsekeyi));
+        if (!setting)
+            return kErrInvalidSetting;
+        param._nSinglePages = setting->GetFreeNumber(1) == 1 ? 1 : 0;
+    }
     // The save job's status: the row's when its flag asks for it or its settings do.
     if (row.aqujobs == 21) {
         const AutomatJobSetting *setting =

@@ -39,6 +39,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/automation/AutomatJobCodes.h"
 #include "modules/automation/AutomatSettingsDump.h"
+#include "services/vfs/VeskVfsHttpAccess.h"
 #include "platform/sys/Clock.h"
 
 #include <climits>
@@ -213,13 +214,19 @@ void ModAutomatOld::FetchNextJob() {
         // A row that is gone loads as an empty row: it is logged as deleted below.
         if (queue.LoadByKey(aquKeyObj(listedKey), row) != 0)
             row.Clear();
+        // The claim's time: another automaton takes a claim that is not renewed for a dead one's.
+        ZTDatum now;
         if (row.aqukeyi != 0)
-            claimed = queue.ClaimJob(aquKeyObj(row.aqukeyi), settings.Name, rc);
+            rc = DataBaseMgr(factory).GetServerDateTime(now);
+        if (row.aqukeyi != 0 && rc == 0)
+            claimed = queue.ClaimJob(aquKeyObj(row.aqukeyi), settings.Name, now, rc);
         // The job's copy holds what the claim wrote: every later update of the row (the open's
         // repeat bit, the finish) would otherwise hand the job back as free while it runs.
         if (claimed) {
             row.aquwrkc = settings.Name;
             row.aquerrc = ZTWString();
+            row.aqunxtd = now;
+            _nLastClaimRenewal = Now();
         }
     }
     int32_t accepted = 0;
@@ -576,12 +583,18 @@ void ModAutomatOld::FinishJob(int32_t &code) {
     }
     const ZTWString text = ErrorText(app ? app->GetErrorHandler() : nullptr, code);
     const bool lockError = IsLockError(code);
+    // A saving job whose upload the file server did not take is tried again, as the export jobs
+    // are: the server may be back, and the next open stores the waiting copy.
+    const bool notStored = code == VfsErr::NOT_SAVED && IsSavingJob();
     aquData &job = _aCurrJob;
-    if (job.aqutrys > 0 && !lockError)
+    // A lock uses a try as well: a lock that is never given up (its holder dead and not started
+    // again, a user who keeps the file) stops the job after its tries, with the holder named,
+    // instead of offering it again without end.
+    if (job.aqutrys > 0)
         --job.aqutrys;
     if (factory)
         ZTDiscard(DataBaseMgr(factory).GetServerDateTime(job.aqunxtd), "a row without a new date keeps its old one");
-    if (lockError || (IsRetryType(job.aqujobs) && job.aqutrys > 0)) {
+    if ((lockError || notStored || IsRetryType(job.aqujobs)) && job.aqutrys > 0) {
         job.aquwrkc = ZTWString();
         job.aquspes = 0;
         job.aquflgi |= kRepeatFlag;
@@ -602,17 +615,8 @@ void ModAutomatOld::FinishJob(int32_t &code) {
         _aCurrDoc = IxUIDRef();
     }
     if (factory) {
-        ClientAquMgr queue(factory);
-        int32_t rc = 0;
-        if (job.aqutrys == 0 && job.aquspes == 0) {
-            ZTObjArr keys;
-            rc = keys.Add(aquKeyObj(job.aqukeyi));
-            if (rc == 0)
-                rc = queue.DeleteMany(keys);
-        } else {
-            rc = queue.Update(0, job);
-            RefreshPalettes();
-        }
+        const int32_t rc = ClientAquMgr(factory).Update(0, job);
+        RefreshPalettes();
         if (rc != 0)
             LogError(rc, 1, 1, 0);
     }

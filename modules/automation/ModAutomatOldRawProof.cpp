@@ -214,6 +214,11 @@ int32_t ModAutomatOld::BuildRawProofDocParams(const aquData &row) {
     param._nJobType = row.aqujobs;
     param._nFirstPage = document->doksnei;
     param._nLastPage = document->doksnli;
+    // The file is the template's fresh copy, opened unattended and without a lock: the proof
+    // stores nothing back.
+    param._nNewDocument = 1;
+    param._nSilentOpen = 1;
+    param._nLockVariant = 0;
     param._nPavKey = row.aqulf5i;
     if (row.aqulf5i == 0) {
         katData project;
@@ -262,9 +267,8 @@ int32_t ModAutomatOld::CreateRawProof() {
         if (rc == 0)
             rc = GetRawProofPdfPath(proof, param._nKavKey, 1);
         if (rc == 0) {
-            const IxPdfExportSettings params = AutomatSpreadsPdf(proof, ZTWString(kRawProofPreset), 0,
-                                                                 spreads.GetCount() - 1,
-                                                                 settings.SuppressPDFErrors_NoGUI);
+            const IxPdfExportSettings params = AutomatSpreadsPdf(
+                proof, ZTWString(kRawProofPreset), 0, spreads.GetCount() - 1, settings.SuppressPDFErrors_NoGUI);
             rc = ExportDocumentPdf(document, params, 1, nullptr);
         }
         ZTWPath store;

@@ -205,6 +205,8 @@ private:
     // place is dropped, and the failure names the document and the file.
     // The stored file a job means, as its failures name it.
     std::string StoredFileText(const dvfData &row, const dokKeyObj &dok, int32_t kind, int32_t version);
+    // The detail of an upload the file server did not take names the server and the stored file.
+    void NameFailedUpload(int32_t rc, int32_t file, int32_t version);
     // The detail of a failed host open names the stored file where the host named the local copy.
     static void NameStoredFileInDetail(int32_t rc, const ZTWPath &copy, const std::string &stored);
     // The host refused the local copy it was to open: the copy leaves the file cache, and the

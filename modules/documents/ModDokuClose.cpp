@@ -16,6 +16,7 @@
 #include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/io/file/ZTWPath.h"
+#include "datamodel/dvaData.h"
 #include "datamodel/dvfData.h"
 #include "host/values/records/DokSlug.h"
 #include "ix/core/IxAlert.h"
@@ -24,6 +25,7 @@
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/objects/Document.h"
+#include "managers/proxies/ClientDvaMgr.h"
 #include "managers/proxies/ClientDvfMgr.h"
 #include "managers/proxies/DocumentFileMgr.h"
 #include "managers/proxies/DocumentMgr.h"
@@ -32,6 +34,8 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/documents/DokuHandlerScope.h"
 #include "modules/documents/DokuResults.h"
+#include "services/vfs/FileManager.h"
+#include "services/vfs/FileManagerParam.h"
 
 using namespace doku;
 
@@ -119,6 +123,36 @@ int32_t ModDoku::OnDocClosing(const IxUIDRef &document, ZTKeyArr &recent) {
     return DokuHandlerScope::Shown(rc);
 }
 
+void ModDoku::NameFailedUpload(int32_t rc, int32_t file, int32_t version) {
+    SubErrHand *errors = SubErrHand::GetInstance();
+    if (!errors)
+        return;
+    DataModelFactory *factory = GetFactory();
+    IModuleApp *app = GetApp();
+    std::string server = "(none set)";
+    if (FileManager *files = app ? app->GetFileManager() : nullptr) {
+        FileManagerParam param;
+        files->GetParam(param);
+        server = param.hostUrl.GetText();
+    }
+    std::string stored = "variant file " + std::to_string(file);
+    dvfData row;
+    dvaData variant;
+    if (factory && ClientDvfMgr(factory).LoadByKey(dvfKeyObj(file), row, 0) == 0 &&
+        ClientDvaMgr(factory).LoadByKey(dvaKeyObj(row.dvfdvakeyi), variant) == 0)
+        stored = StoredFileText(row, dokKeyObj(variant.dvadokkeyi, row.dvfkavkeyi), 0, version);
+    ZTString reason;
+    errors->GetErrorText(rc, reason);
+    std::string text = "(file server " + server + ", " + stored;
+    if (!reason.IsEmpty())
+        text += std::string(": ") + reason.GetText();
+    text += ")";
+    constexpr size_t kLongest = 1000;
+    if (text.size() > kLongest)
+        text.resize(kLongest);
+    errors->SetErrorText(ZTString(text.c_str()), rc);
+}
+
 int32_t ModDoku::OnUploadDocumentFile(int32_t file, const ZTWPath &path, int32_t version) {
     IModuleApp *app = GetApp();
     DokuHandlerScope busy(app);
@@ -132,6 +166,8 @@ int32_t ModDoku::OnUploadDocumentFile(int32_t file, const ZTWPath &path, int32_t
             ExplainMissingFile(path);
         } else {
             rc = DocumentFileMgr(factory).Put(file, 0, path, version, 1, 0, 1, 0, 0);
+            if (rc != 0)
+                NameFailedUpload(rc, file, version);
             // The row names the version only now that the file server holds it.
             if (rc == 0) {
                 ZTPausePoint::Reach("document-file-stored");

@@ -143,18 +143,39 @@ private:
 
 // Every automaton logs in as the one automation user, so a lock in that name is not by itself
 // this automaton's leftover of a crash: it is another live automaton's while that one holds a
-// waiting job of the file's document variant. Set to 1 then; an error of the reads is returned.
-int32_t HeldByOtherAutomaton(DataModelFactory *factory, const dvfKeyObj &file, const ZTWString &worker, int32_t &held) {
-    held = 0;
+// waiting job of the file's document variant (the automation marks a dead one's jobs crashed
+// before it reads the queue). `worker` then names it and `job` its job; an error of the reads is
+// returned.
+int32_t HeldByOtherAutomaton(DataModelFactory *factory, const dvfKeyObj &file, const ZTWString &self, ZTWString &worker,
+                             int32_t &job) {
+    worker = ZTWString();
+    job = 0;
     dvfData row;
     int32_t rc = ClientDvfMgr(factory).LoadByKey(file, row, 0);
     if (rc != 0)
         return rc;
-    int32_t count = 0;
-    rc = ClientAquMgr(factory).CountHeldByOthers(row.dvfdvakeyi, worker, count);
-    if (rc == 0)
-        held = count > 0 ? 1 : 0;
+    ZTObjArr rows;
+    rc = ClientAquMgr(factory).LoadHeldByOthers(row.dvfdvakeyi, self, rows);
+    if (const auto *first = rc == 0 && rows.GetCount() > 0 ? dynamic_cast<const aquData *>(rows.GetAt(0)) : nullptr) {
+        worker = first->aquwrkc;
+        job = first->aqukeyi;
+    }
     return rc;
+}
+
+// The refusal of a locked file names the file, its document and who holds it: an unattended
+// job's row is all a print shop reads of it.
+void NameLockHolder(const dvfKeyObj &file, const ZTWString &holder, const ZTWString &automaton, int32_t job) {
+    std::string text = "(variant file " + std::to_string(file.dvfkeyi);
+    text += std::string(", locked by ") + ZTWideToString(holder, kTextCodePage).GetText();
+    if (automaton.GetLength() > 0)
+        text += std::string(" for the Automat ") + ZTWideToString(automaton, kTextCodePage).GetText() +
+                " at work on job " + std::to_string(job);
+    text += ")";
+    if (text.size() > size_t(kMaxDetail))
+        text.resize(size_t(kMaxDetail));
+    if (SubErrHand *errors = SubErrHand::GetInstance())
+        errors->SetErrorText(ZTString(text.c_str()), kErrLocked);
 }
 
 // The variant file's row and its document variant's.
@@ -186,14 +207,15 @@ int32_t ModDoku::LockDocumentVariant(const dvfKeyObj &file, int32_t &noLock, int
         ZTWString user;
         DataBaseMgr(factory).GetUserName(user);
         int32_t own = holder.Compare(user) == 0 || readOnly ? 1 : 0;
+        ZTWString automaton;
+        int32_t automatonJob = 0;
         if (own && automation && !readOnly) {
             ModAutomatOldPtr automat;
             const aquData *job = automat ? automat->GetCurrentJobRow() : nullptr;
-            int32_t held = 0;
-            rc = HeldByOtherAutomaton(factory, file, job ? job->aquwrkc : ZTWString(), held);
+            rc = HeldByOtherAutomaton(factory, file, job ? job->aquwrkc : ZTWString(), automaton, automatonJob);
             if (rc != 0)
                 return rc;
-            own = held ? 0 : 1;
+            own = automaton.GetLength() > 0 ? 0 : 1;
         }
         if (own) {
             int32_t answer = IxAlertYes;
@@ -231,8 +253,10 @@ int32_t ModDoku::LockDocumentVariant(const dvfKeyObj &file, int32_t &noLock, int
             if (!automation)
                 ZTDiscard(Alert(kTextOtherLock, IxAlertOk, kKindError, IxAlertOk, &holder), "a note");
         }
-        if (automation && noLock && !readOnly)
+        if (automation && noLock && !readOnly) {
+            NameLockHolder(file, holder, automaton, automatonJob);
             return kErrLocked;
+        }
         if (noLock && !readOnly) {
             // A user who could change the layout may not open a locked file; one without either
             // right opens it without the lock.

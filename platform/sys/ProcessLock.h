@@ -26,6 +26,12 @@ public:
     void Release();
     bool IsHeld() const { return m_fd >= 0; }
 
+    // Whether a process of this computer holds the lock of `name`: Live while one does (holder:
+    // its process id), Ended when one took it here and ended without giving it up (a crash or a
+    // kill; holder: the id it had), Unknown when none took it here or the last one gave it up.
+    enum class Presence { Live, Ended, Unknown };
+    static Presence Probe(const std::string &name, int64_t &holder);
+
 private:
     int m_fd = -1;
     std::string m_name;

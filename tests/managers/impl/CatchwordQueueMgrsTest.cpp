@@ -480,6 +480,8 @@ TEST_F(CatchwordQueueMgrsTest, OperationsRunTheirClassMethods) {
     cozData assignment;
     assignment.cozcwokeyi = 80;
     int32_t code = 0;
+    ZTDatum claimed;
+    claimed.SetNow();
     struct Case {
         const char *name;
         std::function<int32_t()> run;
@@ -516,8 +518,8 @@ TEST_F(CatchwordQueueMgrsTest, OperationsRunTheirClassMethods) {
         {"LoadStoppedByWorker", [&] { return aqu->LoadStoppedByWorker(ZTWString(u"w1"), out); },
          "WHERE aquspes = 1 AND aquwrkc = :1"},
         {"LoadByJobSetting", [&] { return aqu->LoadByJobSetting(jseKeyObj(2), out); }, "WHERE aqujsekeyi = :1"},
-        {"ClaimJob", [&] { return aqu->ClaimJob(aquKeyObj(5), ZTWString(u"w1"), code); },
-         "UPDATE aqu SET aquwrkc = :2, aquerrc = '' WHERE aqukeyi = :1", 1},
+        {"ClaimJob", [&] { return aqu->ClaimJob(aquKeyObj(5), ZTWString(u"w1"), claimed, code); },
+         "UPDATE aqu SET aquwrkc = :2, aquerrc = '', aqunxtd = :3 WHERE aqukeyi = :1", 1},
         {"KeysOpenByCatalogOfVariant", [&] { return aqu->KeysOpenByCatalogOfVariant(101, out); },
          "SELECT aqukeyi FROM aqu, kav K1, kav K2 WHERE (aqujobs = 14 OR aqujobs = 34)"},
     };

@@ -262,13 +262,18 @@ TEST_F(CatchwordIndexQueueDemoTest, QueueDueEntriesAndClaims) {
         {7400500, "worker1", 1}, {7400503, "worker1", 0}, {7400506, "worker1", 1},
         {7400504, "worker1", 0}, {7400500, "worker2", 0},
     };
+    // The claim is stamped with its time, which its worker renews while it lives.
+    ZTDatum stamp;
+    ASSERT_EQ(stamp.SetFromTm(126, 4, 4, 3, 2, 1), 0);
     for (const Claim &c : claims) {
         SCOPED_TRACE(c.key);
         int32_t code = -1;
-        EXPECT_EQ(queue.ClaimJob(aquKeyObj(c.key), W(c.worker), code), c.result);
+        EXPECT_EQ(queue.ClaimJob(aquKeyObj(c.key), W(c.worker), stamp, code), c.result);
         EXPECT_EQ(code, 0);
     }
     EXPECT_EQ(Text("SELECT aquwrkc FROM aqu WHERE aqukeyi = 7400500"), "worker1");
+    EXPECT_EQ(Text("SELECT substr(aqunxtd, 1, 4) FROM aqu WHERE aqukeyi = 7400500"), "2026");
+    EXPECT_NE(Text("SELECT substr(aqunxtd, 1, 4) FROM aqu WHERE aqukeyi = 7400503"), "2026") << "a refused claim";
     EXPECT_EQ(Text("SELECT aquwrkc FROM aqu WHERE aqukeyi = 7400503"), "worker2");
 
     // A crashed worker's entries stop with the reason.

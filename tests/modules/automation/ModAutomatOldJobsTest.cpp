@@ -177,24 +177,27 @@ protected:
     CountingAutomat *automat = nullptr;
 };
 
-TEST_F(ModAutomatOldJobsTest, AFailedJobIsReleasedLockedOrDeletedByItsRules) {
+// A lock error uses a try as well: a lock never given up stops its job after its tries, and a
+// saving job whose upload the file server did not take is released as a retry type is.
+TEST_F(ModAutomatOldJobsTest, AFailedJobIsReleasedOrLockedByItsRules) {
     struct Case {
         const char *name;
         int16_t type, tries;
         int32_t code;
-        // expected: "deleted", or the row's tries, stopped flag, repeat bit and worker
-        bool deleted;
+        // expected: the row's tries, stopped flag, repeat bit and worker
         int16_t tries_after, stopped;
         int32_t repeat;
         const char *worker;
     } cases[] = {
-        {"no retry type: locked, a try used", 10, 3, 0x100003, false, 2, 1, 0, "Auto-1"},
-        {"retry type with tries left: released", 3, 3, 0x100003, false, 2, 0, 8, ""},
-        {"retry type, last try used: locked", 4, 1, 0x100003, false, 0, 1, 0, "Auto-1"},
-        {"lock error: released without using a try", 10, 2, 0x100011, false, 2, 0, 8, ""},
-        {"file open for writing is a lock error", 12, 1, 0x70012, false, 1, 0, 8, ""},
-        {"lock error with no tries left: deleted", 10, 0, 0xF001A, true, 0, 0, 0, ""},
-        {"a variant in use, no tries left: deleted", 11, 0, 0x10003A, true, 0, 0, 0, ""},
+        {"no retry type: locked, a try used", 10, 3, 0x100003, 2, 1, 0, "Auto-1"},
+        {"retry type with tries left: released", 3, 3, 0x100003, 2, 0, 8, ""},
+        {"retry type, last try used: locked", 4, 1, 0x100003, 0, 1, 0, "Auto-1"},
+        {"lock error: released, a try used", 10, 2, 0x100011, 1, 0, 8, ""},
+        {"file open for writing is a lock error, its last try used: locked", 12, 1, 0x70012, 0, 1, 0, "Auto-1"},
+        {"lock error with no tries left: locked", 10, 0, 0xF001A, 0, 1, 0, "Auto-1"},
+        {"a variant in use, no tries left: locked", 11, 0, 0x10003A, 0, 1, 0, "Auto-1"},
+        {"a save the file server did not take: released", 21, 3, 0xF0022, 2, 0, 8, ""},
+        {"a file not stored by a job that saves nothing: locked", 10, 3, 0xF0022, 2, 1, 0, "Auto-1"},
     };
     int32_t key = 9300;
     for (const Case &c : cases) {
@@ -207,10 +210,6 @@ TEST_F(ModAutomatOldJobsTest, AFailedJobIsReleasedLockedOrDeletedByItsRules) {
         automat->FinishJob(code);
         EXPECT_EQ(code, 0);
         EXPECT_EQ(automat->_bBusy, 0);
-        if (c.deleted) {
-            EXPECT_EQ(Column(key, "COUNT(*)"), "0");
-            continue;
-        }
         EXPECT_EQ(Column(key, "aqutrys"), std::to_string(c.tries_after));
         EXPECT_EQ(Column(key, "aquspes"), std::to_string(c.stopped));
         EXPECT_EQ(Column(key, "aquflgi & 8"), std::to_string(c.repeat));

@@ -174,14 +174,18 @@ protected:
     // An empty text is stored as the database stores it: null.
     static std::string Quoted(const char *text) { return *text ? "'" + std::string(text) + "'" : "NULL"; }
     // A due queue row (its next run lies in the past).
+    // A row another automaton holds carries its live claim's time: a claim nobody renews is a
+    // dead automaton's.
     void Queue(int32_t key, int16_t type, int32_t document, const char *worker = "", int16_t priority = 0,
                int16_t stopped = 0, const char *error = "") {
+        const bool othersClaim = *worker && std::string(worker) != "Auto-1";
         Sql("INSERT INTO aqu (aqukeyi, aqujsekeyi, aqujobs, aquwrkc, aqutrys, aqunxtd, aquspes, aquerrc, aqulf1i, "
             "aqulf2i, aqulf3i, aqulf4i, aqulf5i, aqulf6i, aqutf1c, aqutf2c, aqutf3c, aquflgi, aqupris, aquwtci) "
             "VALUES (" +
             std::to_string(key) + ", 0, " + std::to_string(type) + ", " + Quoted(worker) +
-            ", 3, '2020-01-01 08:00:00', " + std::to_string(stopped) + ", " + Quoted(error) + ", " +
-            std::to_string(document) + ", 100, 0, 0, 0, 0, 'EDITOR', '', '', 0, " + std::to_string(priority) + ", 0)");
+            (othersClaim ? ", 3, '2099-01-01 08:00:00', " : ", 3, '2020-01-01 08:00:00', ") + std::to_string(stopped) +
+            ", " + Quoted(error) + ", " + std::to_string(document) + ", 100, 0, 0, 0, 0, 'EDITOR', '', '', 0, " +
+            std::to_string(priority) + ", 0)");
     }
     std::vector<int32_t> Keys() const {
         std::vector<int32_t> keys;
@@ -372,6 +376,9 @@ TEST_F(ModAutomatOldTest, AStartLocksTheJobsLeftInWorkByThisAutomatonAndReadsThe
     Queue(9301, 10, 1001, "Auto-1");
     Queue(9302, 10, 1002, "Auto-2");
     Queue(9303, 12, 1003);
+    // Another automaton's claim that nobody renewed for longer than ClaimTimeout: a dead one's.
+    Queue(9304, 21, 1004, "Auto-3");
+    Sql("UPDATE aqu SET aqunxtd = '2020-01-01 08:00:00' WHERE aqukeyi = 9304");
     automat->GetSettings().SmtpPasswd = "Smtp-Secret5";
     ASSERT_EQ(automat->OpenLogFile(), 0);
     ASSERT_EQ(automat->Start(), 0);
@@ -379,7 +386,14 @@ TEST_F(ModAutomatOldTest, AStartLocksTheJobsLeftInWorkByThisAutomatonAndReadsThe
     EXPECT_EQ(Text("SELECT aquspes || '|' || aquerrc FROM aqu WHERE aqukeyi = 9301"),
               "1| Automat crashed or was quit by the WatchDog");
     EXPECT_EQ(Text("SELECT aquspes FROM aqu WHERE aqukeyi = 9302"), "0");
+    EXPECT_EQ(Text("SELECT aquspes || '|' || aquwrkc || '|' || aquerrc FROM aqu WHERE aqukeyi = 9304"),
+              "1|Auto-3| Automat crashed or was quit by the WatchDog");
     const std::string logged = Logged();
+    EXPECT_NE(logged.find(" The Automat Auto-3 is dead (no claim of it was renewed for 600 seconds): its jobs in work "
+                          "are marked as crashed\r\n"),
+              std::string::npos)
+        << logged;
+    EXPECT_EQ(logged.find(" The Automat Auto-2 is dead"), std::string::npos) << logged;
     EXPECT_NE(logged.find(" Starting the Automat Auto-1\r\n"), std::string::npos) << logged;
     // The settings dump follows the start line, stamped, without the mail password.
     const size_t dump = logged.find(" TimeInterval: 5 sec  SleepBetweenJobs: 5 sec  JobsPerPackage: 10 job(s)\r\n");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -90,6 +91,49 @@ TEST_F(ProcessLockTest, ALiveHolderIsRefusedAndADeadOneIsNot) {
     EXPECT_EQ(lock.Take("automat\nNight-Run\nhttp://a", holder, path), NamedProcessLock::Result::Taken);
     for (int fd : {ready[0], ready[1], go[0], go[1]})
         ::close(fd);
+}
+
+// Another automaton's look at a name: Live while a process holds it, Unknown once it let go (a
+// quit) or where none took it here, Ended after its holder was killed holding it, with the id
+// the holder had; a file a holder of another computer wrote on a shared folder is Unknown.
+TEST_F(ProcessLockTest, AProbeTellsALiveHolderFromOneThatEndedHoldingIt) {
+    const std::string name = "automat\nNight-Run\nhttp://a";
+    int64_t holder = -1;
+    EXPECT_EQ(NamedProcessLock::Probe(name, holder), NamedProcessLock::Presence::Unknown);
+    int ready[2], go[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t live = Holder(name, ready, go, false);
+    EXPECT_EQ(NamedProcessLock::Probe(name, holder), NamedProcessLock::Presence::Live);
+    EXPECT_EQ(holder, live);
+    // The look leaves the lock to its holder.
+    NamedProcessLock lock;
+    std::string path;
+    EXPECT_EQ(lock.Take(name, holder, path), NamedProcessLock::Result::Held);
+    char c = 'g';
+    ASSERT_EQ(::write(go[1], &c, 1), 1);
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    EXPECT_EQ(NamedProcessLock::Probe(name, holder), NamedProcessLock::Presence::Unknown);
+    ::kill(live, SIGKILL);
+    ::waitpid(live, nullptr, 0);
+
+    const pid_t dead = Holder(name, ready, go, true);
+    ASSERT_EQ(::waitpid(dead, nullptr, 0), dead);
+    EXPECT_EQ(NamedProcessLock::Probe(name, holder), NamedProcessLock::Presence::Ended);
+    EXPECT_EQ(holder, dead);
+    // A restart takes it at once, and is live to the next look.
+    EXPECT_EQ(lock.Take(name, holder, path), NamedProcessLock::Result::Taken);
+    EXPECT_EQ(NamedProcessLock::Probe(name, holder), NamedProcessLock::Presence::Live);
+    lock.Release();
+    for (int fd : {ready[0], ready[1], go[0], go[1]})
+        ::close(fd);
+
+    // The same leftover written on another computer.
+    FILE *file = std::fopen(path.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs("4242\nanother-computer\n", file);
+    std::fclose(file);
+    EXPECT_EQ(NamedProcessLock::Probe(name, holder), NamedProcessLock::Presence::Unknown);
 }
 
 // A lock folder others may write into is not used: a lock file there could be another user's.

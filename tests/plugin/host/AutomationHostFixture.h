@@ -208,15 +208,19 @@ protected:
     void Sql(const std::string &sql) { testsupport::RunSql(m_database, sql); }
     std::string Text(const std::string &sql) { return testsupport::QueryText(m_database, sql); }
     static std::string Quoted(const char *text) { return *text ? "'" + std::string(text) + "'" : "NULL"; }
+    // A row another automaton holds carries its live claim's time: a claim nobody renews is a
+    // dead automaton's.
     void Queue(const QueueRow &row) {
+        const bool othersClaim = *row.worker && std::string(row.worker) != automationhost::kAutomatName;
         Sql("INSERT INTO aqu (aqukeyi, aqujsekeyi, aqujobs, aquwrkc, aqutrys, aqunxtd, aquspes, aquerrc, aqulf1i, "
             "aqulf2i, aqulf3i, aqulf4i, aqulf5i, aqulf6i, aqutf1c, aqutf2c, aqutf3c, aquflgi, aqupris, aquwtci) "
             "VALUES (" +
             std::to_string(row.key) + ", " + std::to_string(row.setting) + ", " + std::to_string(row.type) + ", " +
-            Quoted(row.worker) + ", " + std::to_string(row.tries) + ", '2020-01-01 08:00:00', " +
-            std::to_string(row.stopped) + ", " + Quoted(row.error) + ", " + std::to_string(row.dva) + ", " +
-            std::to_string(row.kav) + ", " + std::to_string(row.pav) + ", 0, 0, 0, 'EDITOR', '', '', " +
-            std::to_string(row.flags) + ", " + std::to_string(row.priority) + ", 0)");
+            Quoted(row.worker) + ", " + std::to_string(row.tries) +
+            (othersClaim ? ", '2099-01-01 08:00:00', " : ", '2020-01-01 08:00:00', ") + std::to_string(row.stopped) +
+            ", " + Quoted(row.error) + ", " + std::to_string(row.dva) + ", " + std::to_string(row.kav) + ", " +
+            std::to_string(row.pav) + ", 0, 0, 0, 'EDITOR', '', '', " + std::to_string(row.flags) + ", " +
+            std::to_string(row.priority) + ", 0)");
     }
     // Job settings (table jse) as a job names them by key: integers 0 to 3 and texts 0 to 3
     // (for the export types text 0 is the output style, text 1 the output folder). No automaton

@@ -199,10 +199,10 @@ TEST_F(AutomationHostTest, AComponentAreasJobRunsTheWholeChainOnTheFlyerFromTheF
     Sql("UPDATE aqu SET aquwrkc = 'Day-Run' WHERE aqukeyi = 11402");
 
     ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 20)) << Log();
-    // Open: fetched from the file server, locked for the automaton's login, open in the host with
-    // the slug of its database document.
+    // Open: fetched from the file server, open in the host with the slug of its database document;
+    // not locked, as the job stores nothing back.
     EXPECT_NE(Control("stats").find("cmd.Get=1\n"), std::string::npos) << Control("stats");
-    EXPECT_EQ(Text("SELECT dvfbenc FROM dvf WHERE dvfkeyi = 610"), automationhost::kAutomatUser);
+    EXPECT_EQ(Text("SELECT COALESCE(dvfbenc, '') FROM dvf WHERE dvfkeyi = 610"), "");
     IDataBase *flyer = host->FrontDocument();
     ASSERT_NE(flyer, nullptr);
     EXPECT_EQ(DocumentSlugs(flyer), (std::vector<std::vector<int32_t>>{{1100, 63, 610, 110, 1}}));
@@ -339,10 +339,10 @@ TEST_F(AutomationHostTest, AJobsPaletteRefreshReloadsTheQueuePaletteAndKeepsTheC
 }
 
 // The automation's open of the flyer through the documents module: one Get of its file from the
-// file server under the automaton's login, the file locked for it, the host document carrying
-// the document slug of its rows and no template slug; after message 1003 the pages follow the
-// database's range, here a first page of the other parity than the file's 1.
-TEST_F(AutomationHostTest, TheOpenFetchesTheFlyerLocksItAndBringsItsPagesToTheDatabaseRange) {
+// file server under the automaton's login, the file not locked for a job that only outputs it, the
+// host document carrying the document slug of its rows and no template slug; after message 1003
+// the pages follow the database's range, here a first page of the other parity than the file's 1.
+TEST_F(AutomationHostTest, TheOpenFetchesTheFlyerWithoutALockAndBringsItsPagesToTheDatabaseRange) {
     WriteProfile({{"Automat Settings", "JobDelay", "300"}});
     Sql("UPDATE dok SET doksnei = 2, doksnli = 5 WHERE dokkeyi = 1100");
     Queue({.key = 11441});
@@ -354,7 +354,7 @@ TEST_F(AutomationHostTest, TheOpenFetchesTheFlyerLocksItAndBringsItsPagesToTheDa
     EXPECT_NE(requests.find(get), std::string::npos) << requests;
     EXPECT_EQ(requests.find(get), requests.rfind(get)) << "fetched once\n" << requests;
     EXPECT_NE(requests.find("&usr=AUTOMAT&"), std::string::npos) << requests;
-    EXPECT_EQ(Text("SELECT dvfbenc FROM dvf WHERE dvfkeyi = 610"), automationhost::kAutomatUser);
+    EXPECT_EQ(Text("SELECT COALESCE(dvfbenc, '') FROM dvf WHERE dvfkeyi = 610"), "");
     EXPECT_EQ(Text("SELECT dvfvnrs FROM dvf WHERE dvfkeyi = 610"), "1");
     IDataBase *flyer = host->FrontDocument();
     ASSERT_NE(flyer, nullptr);
@@ -517,28 +517,44 @@ TEST_F(AutomationHostTest, WithTheWebServicesServerGoneTheFailureNamesItsAddress
         << Log();
 }
 
-// A flyer whose file another user holds is not fetched: the open ends with the lock error, which
-// leaves the lock to its holder and releases the job for a later attempt with its tries kept.
+// A flyer whose file another user holds is not fetched for a save job: the open ends with the lock
+// error naming the file and its holder, which leaves the lock to its holder and releases the job
+// for a later attempt, a try used: a lock never given up stops the job after its tries.
 TEST_F(AutomationHostTest, AFlyerHeldByAnotherUserIsNotFetchedAndItsJobWaitsForALaterAttempt) {
-    WriteProfile();
+    WriteProfile({{"Automat Settings", "JobType", "21"}});
     Sql("UPDATE dvf SET dvfbenc = 'EDITOR' WHERE dvfkeyi = 610");
-    Queue({.key = 11451});
+    AddJobSetting({.key = 11450, .name = "Save flyer", .type = 21});
+    Queue({.key = 11451, .type = 21, .setting = 11450});
     Load();
     Control("clear");
     ASSERT_TRUE(IdleUntilLogged(" The jobs are done\r\n", 40)) << Log();
-    EXPECT_NE(InOrder({" Start Job 11451\r\n", " Open document\r\n", " Error: The document is locked.\r\n"}).back(),
+    const std::string locked = "The document is locked. (variant file 610, locked by EDITOR)";
+    EXPECT_NE(InOrder({" Start Job 11451\r\n", " Open document\r\n", " Error: " + locked + "\r\n"}).back(),
               std::string::npos)
         << Log();
     EXPECT_EQ(Control("stats").find("cmd.Get"), std::string::npos) << Control("stats");
     EXPECT_EQ(Text("SELECT dvfbenc FROM dvf WHERE dvfkeyi = 610"), "EDITOR");
     EXPECT_EQ(host->FrontDocument(), nullptr);
-    // Free again, not locked, the tries kept, the repeat bit set, the reason stored.
+    // Free again, not locked, a try used, the repeat bit set, the reason stored.
     EXPECT_EQ(Row(11451, "COALESCE(aquwrkc, '')"), "");
     EXPECT_EQ(Row(11451, "aquspes"), "0");
-    EXPECT_EQ(Row(11451, "aqutrys"), "3");
+    EXPECT_EQ(Row(11451, "aqutrys"), "2");
     EXPECT_EQ(Row(11451, "aquflgi"), "8");
-    EXPECT_EQ(Row(11451, "aquerrc"), "The document is locked.");
+    EXPECT_EQ(Row(11451, "aquerrc"), locked);
     EXPECT_EQ(Log().find("jobs executed"), std::string::npos);
+}
+
+// A job that only outputs the flyer reads it while another user holds it: no lock is asked, the
+// holder keeps it, and the job is done.
+TEST_F(AutomationHostTest, AnOutputJobReadsAFlyerAnotherUserHoldsAndLeavesTheLockToTheHolder) {
+    WriteProfile();
+    Sql("UPDATE dvf SET dvfbenc = 'EDITOR' WHERE dvfkeyi = 610");
+    Queue({.key = 11452});
+    Load();
+    ASSERT_TRUE(IdleUntilLogged("----- 1 jobs executed\r\n", 100)) << Log();
+    EXPECT_EQ(Text("SELECT dvfbenc FROM dvf WHERE dvfkeyi = 610"), "EDITOR");
+    EXPECT_EQ(Row(11452, "aqukeyi"), "");
+    EXPECT_EQ(Log().find("The document is locked"), std::string::npos) << Log();
 }
 
 // A fetched file the host cannot open ends the open: the file's lock is released, no document

@@ -47,6 +47,14 @@ protected:
             ADD_FAILURE() << "the host did not take signal " << signal;
     }
 
+    // A save job of the flyer for the automaton of that name. The flyer's variant gets the type its
+    // rights ask for, so that the automaton may store it on the file server.
+    void QueueFlyerSave(int32_t key, const char *automaton, int16_t tries) {
+        Sql("UPDATE kav SET kavkvtkeyi = 5 WHERE kavkeyi = " + std::to_string(kFlyerKav));
+        AddJobSetting({.key = key, .name = "Save flyer", .type = 21});
+        Sql("UPDATE jse SET jsewrkc = '" + std::string(automaton) + "' WHERE jsekeyi = " + std::to_string(key));
+        Queue({.key = key + 1, .type = 21, .setting = key, .tries = tries});
+    }
     // A PDF job of the whole flyer for the automaton of that name, under a name of its own.
     void QueueFlyerPdf(int32_t key, const char *automaton, const char *suffix) {
         QueueExport(key, 11, automationhost::kPdfStyle, ("$(DocVar)-" + std::string(suffix)).c_str());
@@ -56,17 +64,17 @@ protected:
     // The second host's folders: its profile (the first one's settings under its own name, its
     // own cache), its application data with its dated log, its home.
     std::string Second(const char *sub) const { return folder.Local("second") + "/" + sub; }
-    void WriteProfiles(std::vector<testsupport::ProfileIniValue> second) {
+    void WriteProfiles(std::vector<testsupport::ProfileIniValue> second, const char *types = "11") {
         std::u16string cache;
         ASSERT_TRUE(psys::MapToWindowsPath(Second("cache"), cache));
         second.push_back({"Automat Settings", "Name", kOtherName});
         second.push_back({"General", "CachePath", psys::Utf16ToUtf8(cache)});
-        second.push_back({"Automat Settings", "JobType", "11"});
+        second.push_back({"Automat Settings", "JobType", types});
         ASSERT_NO_FATAL_FAILURE(WriteProfile(second));
         for (const char *sub : {"local", "home", "config", "cache", "app/Presets/InDesign Workspaces"})
             std::filesystem::create_directories(Second(sub));
         std::filesystem::copy(Profile(), Second("profile"), std::filesystem::copy_options::recursive);
-        ASSERT_NO_FATAL_FAILURE(WriteProfile({{"Automat Settings", "JobType", "11"}}));
+        ASSERT_NO_FATAL_FAILURE(WriteProfile({{"Automat Settings", "JobType", types}}));
     }
     std::string SecondLog() const {
         const std::string in = Second("local") + "/zentavia/CS";
@@ -127,15 +135,16 @@ protected:
     std::vector<std::unique_ptr<testsupport::HostProgramRun>> m_runs;
 };
 
-// The second host holds the flyer, locked in the automation user's name, while the first takes a
-// job on it: the first gets "The document is locked." and leaves the lock alone (no crash leftover
-// released), and once the second is done it does its job. Both PDFs are written whole and the
-// flyer ends free.
+// The second host holds the flyer, locked in the automation user's name for its save job, while
+// the first takes a save job on it: the first's job fails naming the second automaton and its job
+// and waits, the lock left alone (no crash leftover released: the stopped host still lives), and
+// once the second is done it does its job. Both saves are stored and the flyer ends free.
 TEST_F(AutomationHostsHostTest, ALockAnotherHostHoldsIsNotReleasedAsACrashLeftover) {
-    QueueFlyerPdf(11900, kOtherName, "second");
-    QueueFlyerPdf(11910, automationhost::kAutomatName, "first");
+    QueueFlyerSave(11900, kOtherName, 3);
+    // Enough tries to outlast the second host's job.
+    QueueFlyerSave(11910, automationhost::kAutomatName, 99);
     // A job delay of ten seconds keeps the document open while the second host's job runs.
-    ASSERT_NO_FATAL_FAILURE(WriteProfiles({{"Automat Settings", "JobDelay", "600"}}));
+    ASSERT_NO_FATAL_FAILURE(WriteProfiles({{"Automat Settings", "JobDelay", "600"}}, "21"));
 
     testsupport::HostProgramRun &second = StartHost(true);
     ASSERT_TRUE(WaitFor([&] {
@@ -143,28 +152,28 @@ TEST_F(AutomationHostsHostTest, ALockAnotherHostHoldsIsNotReleasedAsACrashLeftov
     })) << SecondLog();
     // Held while it works: stopped in its job delay (its open's writes done), it stays the live
     // holder of its row and of the lock.
-    ASSERT_TRUE(WaitFor([&] { return SecondLog().find(" Open document") != std::string::npos; })) << SecondLog();
+    ASSERT_TRUE(WaitFor([&] { return SecondLog().find(" Update document") != std::string::npos; })) << SecondLog();
     std::this_thread::sleep_for(std::chrono::seconds(2));
     ASSERT_TRUE(second.Signal(SIGSTOP));
     StartHost(false);
     ASSERT_TRUE(WaitFor([&] {
         return Row(11911, "aquerrc").find("locked") != std::string::npos || Row(11911, "aqukeyi").empty();
     })) << Log();
-    EXPECT_EQ(Row(11911, "aquerrc"), "The document is locked.") << Log();
+    EXPECT_EQ(Row(11911, "aquerrc"), "The document is locked. (variant file 610, locked by AUTOMAT for the Automat " +
+                                         std::string(kOtherName) + " at work on job 11901)")
+        << Log();
     EXPECT_EQ(FlyerLock(), automationhost::kAutomatUser);
     EXPECT_EQ(Row(11901, "aquwrkc"), kOtherName);
+    EXPECT_EQ(Row(11901, "aquspes"), "0");
     EXPECT_EQ(Log().find(kLeftover), std::string::npos) << Log();
 
     ASSERT_TRUE(second.Signal(SIGCONT));
     ASSERT_TRUE(WaitFor([&] { return Text("SELECT COUNT(*) FROM aqu") == "0"; })) << Log() << SecondLog();
-    for (const char *name : {"Autumn_main-first.pdf", "Autumn_main-second.pdf"}) {
-        const std::string pdf = ProjectFolder() + "/" + name;
-        EXPECT_TRUE(testsupport::QpdfCheck(pdf)) << name;
-        EXPECT_EQ(testsupport::QpdfPageCount(pdf), 4) << name;
-    }
+    EXPECT_EQ(Text("SELECT dvfvnrs FROM dvf WHERE dvfkeyi = " + std::to_string(kFlyerDvf)), "3");
     EXPECT_EQ(FlyerLock(), "");
     EXPECT_EQ(Log().find(kLeftover), std::string::npos) << Log();
     EXPECT_EQ(SecondLog().find(kLeftover), std::string::npos) << SecondLog();
+    EXPECT_EQ(Log().find(" is dead ("), std::string::npos) << Log();
     EXPECT_EQ(PageRows(), FlyerPages());
 }
 

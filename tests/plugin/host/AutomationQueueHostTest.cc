@@ -103,11 +103,12 @@ TEST_F(AutomationQueueHostTest, TheReadTakesAPackageInPriorityOrderDeletesDouble
 
 // A failed job is released for a later attempt, locked or deleted by its rules, on the real road
 // of each failure: a type without a document step (locked, a try used), element jobs (retry types:
-// released while tries are left, locked after the last), a flyer another user holds (a lock
-// error: the tries kept, and with none left the row deleted), settings that are gone, and an
+// released while tries are left, locked after the last), a flyer another user holds for a save job
+// (a lock error: released with a try used, and with none left locked naming the holder, so that a
+// lock never given up ends the job), settings that are gone, and an
 // error text of 2,500 characters stored as "..." and its last 1,997.
 TEST_F(AutomationQueueHostTest, AFailedJobIsReleasedLockedOrDeletedByItsRules) {
-    WriteProfile({{"Automat Settings", "JobType", "3,4,5,10"}});
+    WriteProfile({{"Automat Settings", "JobType", "3,4,5,10,21"}});
     std::string folder = "/no/such/folder/";
     for (int32_t i = 0; folder.size() < 2500; ++i)
         folder += std::to_string(i % 10);
@@ -116,9 +117,9 @@ TEST_F(AutomationQueueHostTest, AFailedJobIsReleasedLockedOrDeletedByItsRules) {
     Queue({.key = 11631, .type = 5, .dva = 61});
     Queue({.key = 11632, .type = 3, .dva = 0, .kav = 0});
     Queue({.key = 11633, .type = 4, .dva = 0, .kav = 0, .tries = 1});
-    Queue({.key = 11634, .type = 10, .tries = 2});
+    Queue({.key = 11634, .type = 21, .tries = 2});
     // Not a double of the row before: another pagination variant.
-    Queue({.key = 11635, .type = 10, .pav = 1, .tries = 0});
+    Queue({.key = 11635, .type = 21, .pav = 1, .tries = 0});
     Queue({.key = 11636, .type = 10, .dva = 62, .setting = 11630});
     Queue({.key = 11637, .type = 10, .dva = 61, .setting = 987654});
     Load();
@@ -134,8 +135,8 @@ TEST_F(AutomationQueueHostTest, AFailedJobIsReleasedLockedOrDeletedByItsRules) {
         {11631, "no document step: locked, a try used", "2", "1", "0", automationhost::kAutomatName},
         {11632, "retry type with tries left: released", "2", "0", "8", ""},
         {11633, "retry type, last try used: locked", "0", "1", "0", automationhost::kAutomatName},
-        {11634, "lock error: released without using a try", "2", "0", "8", ""},
-        {11635, "lock error with no tries left: deleted", "", "", "", ""},
+        {11634, "lock error: released, a try used", "1", "0", "8", ""},
+        {11635, "lock error with no tries left: locked", "0", "1", "0", automationhost::kAutomatName},
         {11636, "a folder that is missing: locked", "2", "1", "0", automationhost::kAutomatName},
         {11637, "settings that are gone: locked", "2", "1", "0", automationhost::kAutomatName},
     };
@@ -153,7 +154,8 @@ TEST_F(AutomationQueueHostTest, AFailedJobIsReleasedLockedOrDeletedByItsRules) {
         EXPECT_NE(Row(c.key, "aqunxtd"), "2020-01-01 08:00:00") << "the next attempt is dated now";
     }
     EXPECT_EQ(Row(11631, "aquerrc"), "Unknown job type. The job cannot be processed.");
-    EXPECT_EQ(Row(11634, "aquerrc"), "The document is locked.");
+    for (int32_t key : {11634, 11635})
+        EXPECT_EQ(Row(key, "aquerrc"), "The document is locked. (variant file 610, locked by EDITOR)") << key;
     EXPECT_EQ(Text("SELECT dvfbenc FROM dvf WHERE dvfkeyi = 610"), "EDITOR");
     // The long text keeps its end behind three dots.
     const std::string stored = Row(11636, "aquerrc");

@@ -298,7 +298,8 @@ TEST_F(DocumentSaveCloseHostTest, TheSaveJobStoresTheMovedComponentAsTheNextVers
 // The file server refuses the upload of the saved flyer: the database keeps the element sizes the
 // save set but names the stored version still (the new one only once the store holds its file),
 // the store lacks the new version, and the automaton keeps the file's lock for the local copy
-// that waits; the job fails.
+// that waits; the job fails naming the file server and the file, and is tried again, as the export
+// jobs are: with the server back, the next try stores the flyer and frees it.
 TEST_F(DocumentSaveCloseHostTest, ARefusedUploadAtTheCloseKeepsTheLockOfTheSavedFlyer) {
     IDataBase *flyer = OpenFlyerInASaveJob(11350);
     ASSERT_NE(flyer, nullptr);
@@ -314,9 +315,8 @@ TEST_F(DocumentSaveCloseHostTest, ARefusedUploadAtTheCloseKeepsTheLockOfTheSaved
     ASSERT_EQ(Control("vfs fault cmd=Put error=5 count=9"), "ok\n");
     const size_t from = Log().size();
     ASSERT_TRUE(IdleUntilLogged(" Close document\r\n", 60, from)) << Log();
-    for (int i = 0; i < 10; ++i)
-        Idle();
-    Control("clear");
+    // Seen as the job fails, before its next try.
+    ASSERT_TRUE(IdleUntilLogged(" Error: ", 20, from)) << Log();
     EXPECT_EQ(host->FrontDocument(), nullptr);
     EXPECT_EQ(Version(), "1") << Log();
     EXPECT_TRUE(Stored(1));
@@ -336,14 +336,27 @@ TEST_F(DocumentSaveCloseHostTest, ARefusedUploadAtTheCloseKeepsTheLockOfTheSaved
     EXPECT_EQ(Text("SELECT prowidi || ',' || proheii FROM pro WHERE prokeyi = 21300010"),
               Text("SELECT komwidi || ',' || komheii FROM kom WHERE komkeyi = 21300101"));
     EXPECT_NE(Text("SELECT prowidi FROM pro WHERE prokeyi = 21300010"), "0");
-    // The job ends as a failure, locked with its reason, and is not run again: a save job taken up
-    // again would save the flyer once more and raise its version for a file the store never got.
-    for (int i = 0; i < 30; ++i)
-        Idle();
-    EXPECT_EQ(Row(11351, "aquspes"), "1") << Log();
-    EXPECT_EQ(Row(11351, "aquerrc"), "General I/O error") << Log();
+    // The job is handed back with a try used, its reason naming the server and the stored file.
+    const std::string error = Row(11351, "aquerrc");
+    EXPECT_EQ(Row(11351, "aquspes"), "0") << Log();
+    EXPECT_EQ(Row(11351, "aqutrys"), "2") << Log();
+    EXPECT_EQ(error.rfind("The file could not be saved! (file server http://127.0.0.1:", 0), 0u) << error;
+    EXPECT_NE(error.find("/servlet/vfs, k610v2.dku (version 2) of document 1100 (Autumn base), variant file 610"),
+              std::string::npos)
+        << error;
     EXPECT_EQ(Log().find("jobs executed"), std::string::npos) << Log();
-    EXPECT_EQ(Log().find(" Start Job 11351", Log().find(" Start Job 11351") + 1), std::string::npos) << Log();
+    // The server takes files again: the next try stores the flyer and leaves it free.
+    Control("clear");
+    ASSERT_TRUE(IdleUntilLogged("----- 1 jobs executed\r\n", 200)) << Log();
+    EXPECT_EQ(Row(11351, "aqukeyi"), "");
+    // The next try's open stored the copy the failed try left, then its own save: every version
+    // the database names is on the file server.
+    EXPECT_NE(Log().find("\nLocal copy from previous crash stored as version 2\r\n"), std::string::npos) << Log();
+    EXPECT_EQ(Version(), "3");
+    EXPECT_TRUE(Stored(2));
+    EXPECT_TRUE(Stored(3));
+    EXPECT_FALSE(Stored(4));
+    EXPECT_EQ(Holder(), "");
 }
 
 // The flyer's second layout variant has its file held by the demo layouter: the save job's open
@@ -353,7 +366,8 @@ TEST_F(DocumentSaveCloseHostTest, AFileTheLayouterHoldsIsNeitherFetchedNorChange
     Queue({.key = 11361, .type = 21, .dva = 22600064, .setting = 11360});
     Load();
     Control("clear");
-    ASSERT_TRUE(IdleUntilLogged(" Error: The document is locked.\r\n", 40)) << Log();
+    ASSERT_TRUE(IdleUntilLogged(" Error: The document is locked. (variant file 22600613, locked by LAYOUT)\r\n", 40))
+        << Log();
     EXPECT_EQ(Control("vfs plain").find("id=22600613"), std::string::npos) << Control("vfs plain");
     EXPECT_EQ(host->FrontDocument(), nullptr);
     EXPECT_EQ(Text("SELECT dvfbenc || ':' || dvfvnrs FROM dvf WHERE dvfkeyi = 22600613"), "LAYOUT:1");

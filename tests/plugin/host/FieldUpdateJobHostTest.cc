@@ -86,8 +86,8 @@ TEST_F(FieldUpdateJobHostTest, TheJobsOpenBringsThePlaceholdersToTheDatabaseValu
     ASSERT_NE(flyer, nullptr) << Log();
     EXPECT_EQ(DocumentSlugs(flyer),
               (std::vector<std::vector<int32_t>>{{kFlyer, kFlyerVariant, kFlyerFile, kVariant, 1}}));
-    EXPECT_EQ(Text("SELECT dvfbenc FROM dvf WHERE dvfkeyi = " + std::to_string(kFlyerFile)),
-              automationhost::kAutomatUser);
+    // A job that outputs the flyer reads it without a lock.
+    EXPECT_EQ(Text("SELECT COALESCE(dvfbenc, '') FROM dvf WHERE dvfkeyi = " + std::to_string(kFlyerFile)), "");
     const auto [text299, marks299] = Updated(StaleFlyer(), false);
     EXPECT_EQ(StoryText(flyer), text299);
     EXPECT_EQ(Marks(flyer, IxMarkType::PlhMark), marks299);
