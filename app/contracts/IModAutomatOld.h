@@ -63,6 +63,9 @@ public:
     // While a job runs, the automat's parameters of the job's document; null otherwise, and
     // from an automat that keeps none.
     virtual const DocParam *GetCurrentDocParam() const { return nullptr; }
+    // The job's document failed its preparation at the open and is closed again: the job's next
+    // step reports this code (its detail names the cause) in place of a missing document.
+    virtual void NoteOpenFailure(int32_t code) { (void)code; }
 
     // --- documents module core: the save preparation ---
     // The preview of the database document open in the host document: its thumbnail and one

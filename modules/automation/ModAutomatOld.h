@@ -193,6 +193,8 @@ public:
     void CloseDocument();
     // Unfinished media jobs that loading the document's assets reported.
     int32_t _nOpenMediaJobs = 0;
+    // The code of the open-time preparation that failed and closed the job's document, 0 when none.
+    int32_t _nOpenFailure = 0;
 
     // --- output folders and file names of the export steps ---
     // The folder below the job's output folder that the current document is written into (the
@@ -271,6 +273,9 @@ public:
         return GetChangeMarkerColor(style, color);
     }
     const aquData *GetCurrentJobRow() const override { return _aCurrJob.aqukeyi ? &_aCurrJob : nullptr; }
+    // The documents module asks at the open and the close of a job's document.
+    const DocParam *GetCurrentDocParam() const override { return _aCurrJob.aqukeyi ? &_aCurrDocParam : nullptr; }
+    void NoteOpenFailure(int32_t code) override { _nOpenFailure = code; }
     int32_t IsProofJob() const override;
     [[nodiscard]] int32_t CreateDocumentPreview(const IxUIDRef &document) override {
         return WriteDocumentPreviews(document);

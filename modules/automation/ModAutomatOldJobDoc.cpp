@@ -184,6 +184,7 @@ int32_t ModAutomatOld::BuildDocParams(const aquData &row) {
 
 void ModAutomatOld::OpenDoc() {
     _aCurrDoc = IxUIDRef();
+    _nOpenFailure = 0;
     ApplyHidePrices();
     _nOpenMediaJobs = 0;
     int32_t rc = 0;
@@ -260,7 +261,7 @@ void ModAutomatOld::UpdateDocument() {
         return;
     IxUIDRef document;
     if (!HasDocument(document)) {
-        int32_t rc = kErrNoDocument;
+        int32_t rc = _nOpenFailure ? _nOpenFailure : kErrNoDocument;
         FinishJob(rc);
         return;
     }

@@ -441,7 +441,7 @@ void ModAutomatOld::ExecuteJob() {
             rc = CheckJobDocument(document);
     }
     if (!open && !IsNoDocumentType(_aCurrJob.aqujobs))
-        rc = kErrNoDocument;
+        rc = _nOpenFailure ? _nOpenFailure : kErrNoDocument;
     // The steps that end their job themselves clear it; what follows goes by the type it had.
     const int16_t type = _aCurrJob.aqujobs;
     if (rc == 0) {

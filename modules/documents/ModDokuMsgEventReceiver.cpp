@@ -313,6 +313,10 @@ void ModDokuMsgEventReceiver::OnDocOpened(const IxUIDRef &document) {
     if (rc != 0) {
         if (rc != VESKNGERR_DOK_NOTFOUND)
             IxErrorAlert(rc);
+        // The job whose document this was reports the cause, not a document that is missing.
+        if (m_app->GetAutomationMode())
+            if (ModAutomatOldPtr automat; automat)
+                automat->NoteOpenFailure(rc);
         ZTDiscard(IxDocUtils::ScheduleCommand(document), "a document that cannot close stays as it is");
     }
     ZTDiscard(m_app->SetBusy(wasBusy), "the previous value is put back");

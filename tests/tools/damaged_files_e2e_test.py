@@ -231,8 +231,9 @@ def truncated_image(build, base, folder, env, check):
         for job in jobs:
             error = errors[ROWS[job]] or ""
             check(error and f" Error: {error}\r\n" in log, f"job {job} did not fail: {error!r}")
-            # The save job places the asset in the open's update, whose failure closes the document.
-            check(named(error) if job != "save" else error, f"job {job} does not name the damaged asset: {error!r}")
+            # The save job places the asset in the open's update, whose failure closes the document:
+            # its row carries that failure, not a missing document.
+            check(named(error), f"job {job} does not name the damaged asset: {error!r}")
         save = log[log.find(f" Start Job {ROWS['save']}\r\n"):]
         check(named(save), f"the save job's log does not name the damaged asset:\n{save[-3000:]}")
         check(case.written() == [], f"published with a damaged image: {case.written()}")
