@@ -129,6 +129,15 @@ int32_t ModEleArtData::CreateEditedElement(const IxUIDRef &document, ElementEdit
     if (edit.row.protyps == ElementEdit::kGroupElement)
         if (const int32_t rc = StoreSubElements(newKey, edit.subElements))
             return rc;
+    // Each created row of the document's variants takes the colours of its sections.
+    for (int32_t i = 0; i < created.GetCount(); ++i) {
+        const auto &key = static_cast<const proKeyObj &>(*created.GetAt(i));
+        proData row;
+        row.prokeyi = key.prokeyi;
+        row.prokavkeyi = key.prokavkeyi;
+        if (const int32_t rc = UpdateSectionColors(document, *dbDocument, row))
+            return rc;
+    }
     if (newKeys)
         for (int32_t i = 0; i < created.GetCount(); ++i)
             if (const int32_t rc = newKeys->Add(*created.GetAt(i)))

@@ -263,6 +263,19 @@ TEST_F(ModEleArtDataElementTest, StoredElementsOfTheDocumentsVariantUpdateTheirS
     EXPECT_EQ(sections.calls, (std::vector<std::tuple<bool, int32_t, int32_t>>{{true, kApples, kVariant}}));
     (void)Posted(1026);
 
+    // A new element takes its colours in the document's variant it was created in.
+    sections.calls.clear();
+    ElementEdit fresh;
+    ASSERT_EQ(module.PrepareNewElement(document, fresh.row), 0);
+    fresh.row.probezc = ZTWString(u"Quinces");
+    ASSERT_EQ(fresh.variantTypes.Add(0), 0);
+    ZTObjArr created;
+    EXPECT_EQ(module.CreateEditedElement(document, fresh, &created), 0) << log.All();
+    ASSERT_EQ(created.GetCount(), 1);
+    EXPECT_EQ(sections.calls, (std::vector<std::tuple<bool, int32_t, int32_t>>{
+                                  {true, static_cast<const proKeyObj &>(*created.GetAt(0)).prokeyi, kVariant}}));
+    (void)Posted(1026);
+
     sections.calls.clear();
     sections.fails = ZTErr::SQL_DISCON;
     EXPECT_EQ(module.StoreEditedElement(document, edit), ZTErr::SQL_DISCON);
