@@ -2,6 +2,7 @@
 
 #include "app/contracts/BatchProp.h"
 #include "base/core/misc/ZTTextCodes.h"
+#include "base/core/string/ZTSafeFileName.h"
 
 ZTWString ExportPageFileName(int32_t useFolio, int32_t folioPage, int32_t first, int32_t last) {
     ZTWString name;
@@ -27,8 +28,10 @@ ZTWString ExportPageFileName(int32_t useFolio, int32_t folioPage, int32_t first,
     return name;
 }
 
-ZTWString ExportCleanName(const ZTWString &text, int32_t shorten) {
-    ZTWString clean = MakeFileNameSafe(text);
+ZTWString ExportCleanName(const ZTWString &text, int32_t shorten, bool fileName) {
+    // Portable first for folder names; a file name gets its special characters replaced first,
+    // so that the portable step keeps its extension intact.
+    ZTWString clean = fileName ? ZTSafeFileNameW(MakeFileNameSafe(text)) : MakeFileNameSafe(ZTSafeFileNameW(text));
     if (shorten && clean.GetLength() > 20)
         clean = clean.Mid(0, 20);
     return clean;

@@ -12,8 +12,8 @@ void ModExport::BuildExportFileName(const ExportNameData &data) {
     if (m_pattern.GetLength() > 0 && data.patternError == 0)
         m_fileName = data.patternName;
     if (data.patternError != 0 || m_fileName.GetLength() == 0)
-        m_fileName = ExportPageFileName(m_settings.useFolio && m_current._nPavKey != 0, data.folioPage,
-                                        data.firstPage, data.lastPage);
+        m_fileName = ExportPageFileName(m_settings.useFolio && m_current._nPavKey != 0, data.folioPage, data.firstPage,
+                                        data.lastPage);
     m_fileNameCopy = m_fileName;
     m_variantName = data.documentVariantName;
 }
@@ -29,7 +29,7 @@ int32_t ModExport::BuildExportPath() {
         folderText += u"\\";
     const ZTWString catalog = ExportCleanName(data.catalogName, data.shortNames);
     m_variantName = ExportCleanName(m_variantName, data.shortNames);
-    m_fileName = ExportCleanName(m_fileName, data.shortNames);
+    m_fileName = ExportCleanName(m_fileName, data.shortNames, true);
     if (m_settings.mode == ExportSettings::kModeTranslation)
         return 0;
     auto add = [&folderText](const ZTWString &part) {
