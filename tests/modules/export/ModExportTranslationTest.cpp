@@ -10,6 +10,7 @@
 #include "modules/export/ModExport.h"
 #include "modules/export/PalExportParams.h"
 #include "tests/modules/export/ExportRunHostDouble.h"
+#include "tests/modules/export/ExportTestTexts.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/TempFolder.h"
 
@@ -75,6 +76,12 @@ TEST_F(ModExportTranslationTest, TheOriginalsJobComesFirst) {
     EXPECT_EQ(host->alerts, std::vector<std::string>{"3 translation job(s) has/have been submitted."});
     EXPECT_FALSE(module.IsRunning());
     EXPECT_EQ(module.GetQueuedCount(), 0);
+
+    // The alert is the text of the resources, the count in its place.
+    exporttest::NamingTexts named;
+    host->alerts.clear();
+    ASSERT_EQ(module.StartTranslationExport({Document(10, 502, 102)}, settings), 0) << log.All();
+    EXPECT_EQ(host->alerts, std::vector<std::string>{"[6:2663]1"});
 }
 
 TEST_F(ModExportTranslationTest, NothingIsWrittenWithoutWhatTheJobsNeed) {
