@@ -2,20 +2,31 @@
 
 #include "app/contracts/BatchProp.h"
 #include "base/core/misc/ZTTextCodes.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/ZTSafeFileName.h"
+
+namespace export_names {
+
+// The name's word for folio pages and for the document's own pages.
+constexpr int32_t kTextFolioName = (6 << 16) | 2667;
+constexpr int32_t kTextPagesName = (6 << 16) | 2668;
+
+} // namespace export_names
+
+using namespace export_names;
 
 ZTWString ExportPageFileName(int32_t useFolio, int32_t folioPage, int32_t first, int32_t last) {
     ZTWString name;
     int32_t from = 0, to = 0;
     if (useFolio) {
-        name = u"F";
+        name = GetTextById(kTextFolioName);
         if (folioPage != 0) {
             from = folioPage;
             to = folioPage + last - first;
         }
     }
     if (from == 0 || to == 0) {
-        name = u"WP";
+        name = GetTextById(kTextPagesName);
         from = first;
         to = last;
     }

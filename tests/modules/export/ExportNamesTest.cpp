@@ -2,6 +2,7 @@
 // file names, the box-class folder, which box commands a current document needs, and where an
 // image lands on the file server.
 #include "modules/export/ExportNames.h"
+#include "tests/modules/export/ExportTestTexts.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,10 @@ TEST(ExportNamesTest, PageNameFollowsFolioOrOwnPages) {
     for (const Case &c : cases)
         EXPECT_EQ(Narrow(ExportPageFileName(c.useFolio, c.folio, c.first, c.last)), c.expected)
             << c.useFolio << " " << c.folio << " " << c.first << "-" << c.last;
+    // The words are the texts of the resources.
+    exporttest::NamingTexts named;
+    EXPECT_EQ(Narrow(ExportPageFileName(0, 0, 3, 3)), "[6:2668] 3");
+    EXPECT_EQ(Narrow(ExportPageFileName(1, 7, 3, 4)), "[6:2667] 7-8");
 }
 
 TEST(ExportNamesTest, CleanNamesAreSafeAndShortenedOnlyWhenAsked) {
