@@ -16,6 +16,8 @@
 namespace export_log_file {
 
 // The log's texts, of the layout client's message block.
+// "Copy for print: the logfile could not be created in the selected directory."
+constexpr int32_t kTextNoLogFile = (16 << 16) | 22;
 constexpr int32_t kTextExport = (6 << 16) | 2640;
 constexpr int32_t kTextSettings = (6 << 16) | 2641;
 constexpr int32_t kTextMode = (6 << 16) | 2642;
@@ -63,9 +65,9 @@ int32_t ExportLogFile::Open(const ZTWPath &folder) {
     path.InsertPart(u"logfile.txt", INT_MAX);
     const int32_t error = m_file.OpenForWriting(path, 1);
     if (error != 0) {
-        if (SubErrHand *handler = SubErrHand::GetInstance())
-            handler->SetErrorContext("Copy for print: the logfile could not be created in the selected directory.",
-                                     error);
+        if (SubErrHand *handler = SubErrHand::GetInstance()) {
+            handler->SetErrorContext(ZTWideToString(GetTextById(kTextNoLogFile), ZTCodePageWestern), error);
+        }
         return error;
     }
     m_pathText = path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);

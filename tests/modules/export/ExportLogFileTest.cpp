@@ -7,6 +7,7 @@
 #include "modules/export/ExportLogFile.h"
 #include "tests/modules/export/ExportRunHostDouble.h"
 #include "tests/modules/export/ExportTestTexts.h"
+#include "tests/support/ErrorRecorder.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
 
@@ -120,6 +121,12 @@ TEST(ExportLogFileTest, AMissingFolderTakesNoLog) {
     EXPECT_FALSE(log.IsOpen());
     EXPECT_EQ(Narrow(log.GetPathText()), "");
     EXPECT_FALSE(std::filesystem::exists(folder.Local("absent")));
+
+    // Its explanation is the text of the resources.
+    testsupport::ErrorRecorder errors(testsupport::ErrorRecorder::Catalogue::HexMessages);
+    exporttest::NamingTexts named;
+    EXPECT_EQ(log.Open(Folder(folder.Local("absent"))), ZTErr::FILE_DIRNOTF);
+    EXPECT_EQ(errors.Context(ZTErr::FILE_DIRNOTF), "[16:22]");
 }
 
 TEST(ExportLogFileTest, TextsOfTheSettings) {
