@@ -17,6 +17,11 @@ public:
 
     // What a list box is given to show the rows; owned by the model.
     virtual MCDataBas2 *GetListData() = 0;
+    // Exactly these columns (element column ids) in this order, before SetupColumns; none: the
+    // element list's own set.
+    [[nodiscard]] virtual int32_t SetConfiguredColumns(const ZTKeyArr &columns) = 0;
+    // 1: Ctrl and Shift clicks choose several rows.
+    virtual void SetCellClickOption(int32_t option) = 0;
     // The element list's columns, once before the rows.
     [[nodiscard]] virtual int32_t SetupColumns() = 0;
     // The rows: the elements (proKeyObj) of a database document's variant file, or of an element

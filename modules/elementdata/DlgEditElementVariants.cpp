@@ -80,11 +80,15 @@ void DlgEditElementVariants::CreateControls() {
     LBArray2 types;
     int32_t total = 0;
     IxWindowManager *windows = IxWindowManager::Get();
-    if (auto *dialog = dynamic_cast<DlgEditElement *>(windows ? windows->FindWindow(DlgEditElement::kWindowId) : nullptr))
+    if (auto *dialog =
+            dynamic_cast<DlgEditElement *>(windows ? windows->FindWindow(DlgEditElement::kWindowId) : nullptr))
         dialog->GetVariantTypes(types, total);
     if (rc == 0) {
         m_data.reset(new (std::nothrow) DlgEditElementVariantsListBoxData(types));
         rc = m_data ? m_data->AddColumnWithTextId(1, 1, kTitleTextId, 60, kTitleTextId, -1) : ZTErr::ALLOCERR;
+        // Ctrl and Shift pick several variant types.
+        if (rc == 0)
+            m_data->m_cellClickOption = 1;
     }
     if (rc == 0)
         return;

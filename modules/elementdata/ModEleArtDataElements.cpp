@@ -19,7 +19,9 @@
 #include "ix/objects/IxUIDRef.h"
 #include "managers/objects/CatalogVariant.h"
 #include "managers/objects/Document.h"
+#include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/ClientCompInheritanceMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ClientWobMgr.h"
 #include "managers/registry/DataModelFactory.h"
@@ -129,6 +131,26 @@ int32_t ModEleArtData::CreateEditedElement(const IxUIDRef &document, ElementEdit
     if (edit.row.protyps == ElementEdit::kGroupElement)
         if (const int32_t rc = StoreSubElements(newKey, edit.subElements))
             return rc;
+    // With component inheritance the new rows follow the element's master variant, when it has one.
+    if (CentralConfig(factory).GetComponentInheritance()) {
+        ClientCompInheritanceMgr inheritance(factory);
+        proKeyObj master;
+        if (const int32_t rc =
+                inheritance.FindMasterElement(proKeyObj(newKey.prokeyi, dbDocument->GetVariantKavKeyValue()), master))
+            return rc;
+        if (master.prokeyi != 0)
+            if (const int32_t rc = inheritance.InheritComponents(created, kavKeyObj(master.prokavkeyi), 0))
+                return rc;
+    }
+    // Each created row of the document's variants takes the colours of its sections.
+    for (int32_t i = 0; i < created.GetCount(); ++i) {
+        const auto &key = static_cast<const proKeyObj &>(*created.GetAt(i));
+        proData row;
+        row.prokeyi = key.prokeyi;
+        row.prokavkeyi = key.prokavkeyi;
+        if (const int32_t rc = UpdateSectionColors(document, *dbDocument, row))
+            return rc;
+    }
     if (newKeys)
         for (int32_t i = 0; i < created.GetCount(); ++i)
             if (const int32_t rc = newKeys->Add(*created.GetAt(i)))

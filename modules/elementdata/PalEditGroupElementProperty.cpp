@@ -61,7 +61,8 @@ void PalEditGroupElementProperty::CreateControls() {
     m_membersList = new (std::nothrow) IxListBox(this, kMembersList);
     m_up = new (std::nothrow) IxImageButton(this, kUpButton, -1, -1);
     m_down = new (std::nothrow) IxImageButton(this, kDownButton, -1, -1);
-    int32_t rc = m_info && m_add && m_remove && m_availableList && m_membersList && m_up && m_down ? 0 : ZTErr::ALLOCERR;
+    int32_t rc =
+        m_info && m_add && m_remove && m_availableList && m_membersList && m_up && m_down ? 0 : ZTErr::ALLOCERR;
     if (rc == 0)
         rc = AttachControls({m_info, m_add, m_remove, m_membersList, m_availableList, m_up, m_down});
     if (rc == 0)
@@ -86,6 +87,15 @@ void PalEditGroupElementProperty::InitControls() {
         m_availableModel.reset(makers.makeElementListModel(*m_app));
         m_membersModel.reset(m_availableModel ? makers.makeElementListModel(*m_app) : nullptr);
         rc = m_availableModel && m_membersModel ? 0 : ZTErr::ALLOCERR;
+        // Both lists take several rows at once and show the caller's columns (the element
+        // list's name pair) when it gives any.
+        if (rc == 0) {
+            m_availableModel->SetCellClickOption(1);
+            m_membersModel->SetCellClickOption(1);
+            rc = m_availableModel->SetConfiguredColumns(callerKeys);
+        }
+        if (rc == 0)
+            rc = m_membersModel->SetConfiguredColumns(callerKeys);
         if (rc == 0)
             rc = m_availableModel->SetupColumns();
         if (rc == 0)

@@ -125,6 +125,14 @@ public:
 
     aflKeyObj GetRowAttribute(int32_t row) const { return GetRowKeyAt(row); }
 
+    // Rows move by dragging while one article is listed by its attribute order and the user may
+    // edit the front document's attributes.
+    int32_t CanMoveRows() override;
+    // The article's attributes in the order of the moved rows; an error is shown and returned.
+    [[nodiscard]] int32_t MoveRows(int32_t target, const ZTKeyArr &moved) override;
+    // Each attribute (aflKeyObj) numbered by its 1-based place and written; the first error stops.
+    [[nodiscard]] int32_t SetAttributeOrder(const ZTObjArr &attributes);
+
 protected:
     DataModelFactory *Factory() const override;
     listed_articles::ElementVariant Variant() const override {
@@ -137,6 +145,8 @@ protected:
     bool ReadRow(const aflKeyObj &key, AttributeListRow &row) const override;
 
 private:
+    [[nodiscard]] int32_t MoveAttributes(int32_t target, const ZTKeyArr &moved);
+
     IModuleApp &m_app;
     int32_t m_flagShown[kFlagCount] = {};
 };

@@ -15,6 +15,10 @@ public:
     explicit ElementListModel(IModuleApp &app) : m_data(app) { m_data.KeepGivenOrder(); }
 
     MCDataBas2 *GetListData() override { return &m_data; }
+    int32_t SetConfiguredColumns(const ZTKeyArr &columns) override {
+        return m_data.ConfiguredColumns().AssignKeys(columns);
+    }
+    void SetCellClickOption(int32_t option) override { m_data.m_cellClickOption = option; }
     int32_t SetupColumns() override { return m_data.SetupColumns(); }
     int32_t SetElementRows(const dvfKeyObj &file, const kavKeyObj &variant, const ZTObjArr &elements,
                            int32_t force) override {

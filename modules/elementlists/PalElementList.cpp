@@ -89,10 +89,10 @@ enum Kind : int32_t { kButton, kSplitter, kList, kTreeControl, kImages };
 struct ControlEntry {
     int32_t id;
     Kind kind;
-    int32_t tooltip;     // block 6 text, 0 for none
-    int32_t action;      // palette-set action, -1 for none
-    int32_t icon;        // PNG resource, 0 for none
-    int32_t splitFirst;  // splitter range
+    int32_t tooltip;    // block 6 text, 0 for none
+    int32_t action;     // palette-set action, -1 for none
+    int32_t icon;       // PNG resource, 0 for none
+    int32_t splitFirst; // splitter range
     int32_t splitSecond;
 };
 
@@ -509,9 +509,16 @@ void PalElementList::InitControls() {
         rc = m_priceListData->DefineColumns();
     if (m_attributeListData && rc == 0)
         rc = m_attributeListData->DefineColumns();
+    // Ctrl and Shift choose several rows in each detail list.
+    for (MCDataBas2 *model :
+         {static_cast<MCDataBas2 *>(m_elementListData), static_cast<MCDataBas2 *>(m_articleListData),
+          static_cast<MCDataBas2 *>(m_priceListData), static_cast<MCDataBas2 *>(m_attributeListData)})
+        if (model)
+            model->m_cellClickOption = 1;
     m_detailList->SetListData(m_elementListData);
-    for (MCDataBas2 *further : {static_cast<MCDataBas2 *>(m_articleListData), static_cast<MCDataBas2 *>(m_priceListData),
-                                static_cast<MCDataBas2 *>(m_attributeListData)})
+    for (MCDataBas2 *further :
+         {static_cast<MCDataBas2 *>(m_articleListData), static_cast<MCDataBas2 *>(m_priceListData),
+          static_cast<MCDataBas2 *>(m_attributeListData)})
         if (further)
             m_detailList->AddListData(further);
     m_propertyListData = new (std::nothrow) GenericPropertyListBoxData(&App());
@@ -1496,7 +1503,8 @@ void PalElementList::LoadSettings(ZTWConfig &config) {
     if (ini.GetString("ShowCompList", written, "") <= 0)
         return;
     ElementTreeNodeColumns columns;
-    int32_t rc = ReadNodeColumns(ini, m_elementListData, m_articleListData, m_priceListData, m_attributeListData, columns);
+    int32_t rc =
+        ReadNodeColumns(ini, m_elementListData, m_articleListData, m_priceListData, m_attributeListData, columns);
     if (rc == 0 && m_compListData)
         rc = m_compListData->LoadLayout(ini);
     if (rc == 0 && m_treeData)
@@ -1578,10 +1586,10 @@ void PalElementList::SaveSettings(ZTWConfig &config) {
     m_stored.horSplitter2Y = y;
     m_stored.Write(ini, true, true, m_showCompList && m_showCompThumbs);
     int32_t rc = 0;
-    for (MCDataBas2 *model : {static_cast<MCDataBas2 *>(m_elementListData), static_cast<MCDataBas2 *>(m_articleListData),
-                              static_cast<MCDataBas2 *>(m_priceListData),
-                              static_cast<MCDataBas2 *>(m_attributeListData),
-                              static_cast<MCDataBas2 *>(m_compListData)})
+    for (MCDataBas2 *model :
+         {static_cast<MCDataBas2 *>(m_elementListData), static_cast<MCDataBas2 *>(m_articleListData),
+          static_cast<MCDataBas2 *>(m_priceListData), static_cast<MCDataBas2 *>(m_attributeListData),
+          static_cast<MCDataBas2 *>(m_compListData)})
         if (model && rc == 0)
             rc = model->SaveLayout(ini);
     if (rc != 0)
@@ -1610,8 +1618,8 @@ int32_t PalElementList::IsTextInsertionTarget() const {
 int32_t PalElementList::IsTextSelectionOnPlaceholder() {
     IxUIDRef frame, story;
     int32_t start = 0, end = 0, length = 0;
-    if (!IxLayoutUtils::IsToolActive(kTextToolKind) || !IxTextUtils::GetTextSelection(frame, story, start, end, length) ||
-        story.IsNull())
+    if (!IxLayoutUtils::IsToolActive(kTextToolKind) ||
+        !IxTextUtils::GetTextSelection(frame, story, start, end, length) || story.IsNull())
         return 0;
     for (const int32_t position : {start, end}) {
         PlhMark mark;

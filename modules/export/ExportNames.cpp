@@ -2,19 +2,31 @@
 
 #include "app/contracts/BatchProp.h"
 #include "base/core/misc/ZTTextCodes.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/string/ZTSafeFileName.h"
+
+namespace export_names {
+
+// The name's word for folio pages and for the document's own pages.
+constexpr int32_t kTextFolioName = (6 << 16) | 2667;
+constexpr int32_t kTextPagesName = (6 << 16) | 2668;
+
+} // namespace export_names
+
+using namespace export_names;
 
 ZTWString ExportPageFileName(int32_t useFolio, int32_t folioPage, int32_t first, int32_t last) {
     ZTWString name;
     int32_t from = 0, to = 0;
     if (useFolio) {
-        name = u"F";
+        name = GetTextById(kTextFolioName);
         if (folioPage != 0) {
             from = folioPage;
             to = folioPage + last - first;
         }
     }
     if (from == 0 || to == 0) {
-        name = u"WP";
+        name = GetTextById(kTextPagesName);
         from = first;
         to = last;
     }
@@ -27,8 +39,10 @@ ZTWString ExportPageFileName(int32_t useFolio, int32_t folioPage, int32_t first,
     return name;
 }
 
-ZTWString ExportCleanName(const ZTWString &text, int32_t shorten) {
-    ZTWString clean = MakeFileNameSafe(text);
+ZTWString ExportCleanName(const ZTWString &text, int32_t shorten, bool fileName) {
+    // Portable first for folder names; a file name gets its special characters replaced first,
+    // so that the portable step keeps its extension intact.
+    ZTWString clean = fileName ? ZTSafeFileNameW(MakeFileNameSafe(text)) : MakeFileNameSafe(ZTSafeFileNameW(text));
     if (shorten && clean.GetLength() > 20)
         clean = clean.Mid(0, 20);
     return clean;

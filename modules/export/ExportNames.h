@@ -11,9 +11,10 @@
 // "WP <first>[-<last>]" by the document's own pages.
 ZTWString ExportPageFileName(int32_t useFolio, int32_t folioPage, int32_t first, int32_t last);
 
-// A catalogue, variant or file name made safe for a folder or file name; cut to 20 characters for
-// the customer whose file system asks for it (shorten).
-ZTWString ExportCleanName(const ZTWString &text, int32_t shorten);
+// A catalogue, variant or file name made safe for a folder or file name: portable (control
+// characters dropped, accented letters spelt out, at most 255 characters) and without the special
+// characters; cut to 20 characters for the customer whose file system asks for it (shorten).
+ZTWString ExportCleanName(const ZTWString &text, int32_t shorten, bool fileName = false);
 
 // The folder of the visible-box classes in mode 0: "Complete" with black and coloured boxes,
 // "Black" or "Color" with one of them, empty with neither.

@@ -1,4 +1,6 @@
 #include "modules/export/ModExport.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "modules/export/ExportLogTexts.h"
 
 #include "app/contracts/IModuleApp.h"
 #include "app/core/PictureConnectorModeScope.h"
@@ -17,6 +19,8 @@
 #include <cstdio>
 #include <new>
 #include <utility>
+
+using namespace export_log_texts;
 
 ModExport::ModExport() : ModVeskLayoutBase(kModuleId) {}
 
@@ -82,7 +86,8 @@ int32_t ModExport::StartExport(const std::vector<DocParam> &queue, const ExportS
     if (m_running)
         return kErrNotStarted;
     ResetRun();
-    if (queue.empty() || (settings.mode != ExportSettings::kModePrint && settings.mode != ExportSettings::kModeAssetList))
+    if (queue.empty() ||
+        (settings.mode != ExportSettings::kModePrint && settings.mode != ExportSettings::kModeAssetList))
         return 0;
     m_queue = queue;
     m_settings.Assign(settings);
@@ -169,7 +174,8 @@ void ModExport::ExportNextDocument() {
     m_current = m_queue.front();
     m_queue.erase(m_queue.begin());
     ZTWString open;
-    open.Format(u"Open document: dvfkeyi=%ld", static_cast<long>(m_current._nDvfKey));
+    open.Format(u": dvfkeyi=%ld", static_cast<long>(m_current._nDvfKey));
+    open = GetTextById(kTextOpenDocument) + open;
     m_log.WriteText(open, 0);
     ExportRunHost &host = GetRunHost();
     if (m_settings.currentDocument == 0) {
@@ -189,8 +195,7 @@ void ModExport::ExportNextDocument() {
         HandleStepResult();
         return;
     }
-    const int32_t classes =
-        GetExportBoxClasses(m_boxSettings._nVisibleBoxes, m_boxSettings._nHideNonComponents);
+    const int32_t classes = GetExportBoxClasses(m_boxSettings._nVisibleBoxes, m_boxSettings._nHideNonComponents);
     std::vector<ZTWString> messages;
     int32_t rc = host.StoreBoxClasses(m_settings.currentDocument, classes);
     if (rc == VESKNGERR_DOK_NOTFOUND) {
@@ -217,7 +222,7 @@ void ModExport::PrepareDocument() {
     if (rc == 0)
         rc = BuildExportPath();
     if (rc == 0 && m_settings.mode != ExportSettings::kModeTranslation) {
-        m_log.WriteText(u"Export document: ", 0);
+        m_log.WriteText(GetTextById(kTextExportDocument) + u": ", 0);
         m_log.WriteText(m_targetPath.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), 0);
         ZTWPath folder;
         m_targetPath.CopyParentTo(folder, INT_MAX);
@@ -232,8 +237,8 @@ void ModExport::PrepareDocument() {
 
 void ModExport::FinishDocument() {
     ExportRunHost &host = GetRunHost();
-    int32_t rc = host.SaveDocument(m_document, m_current, m_targetPath, m_fileNameCopy, m_variantName,
-                                   m_settings.removeStrikes);
+    int32_t rc =
+        host.SaveDocument(m_document, m_current, m_targetPath, m_fileNameCopy, m_variantName, m_settings.removeStrikes);
     Step(rc);
     if (!m_running)
         return;
@@ -257,7 +262,7 @@ void ModExport::HandleStepResult() {
     ZTString text;
     SubErrHand *handler = SubErrHand::GetInstance();
     if (handler && handler->GetMessage(m_error, text, nullptr) == 0 && text.GetLength() > 0)
-        m_log.WriteText(ZTWString(u"Error: ") + ZTStringToWide(text, ZTCodePageWestern), 1);
+        m_log.WriteText(GetTextById(kTextError) + u": " + ZTStringToWide(text, ZTCodePageWestern), 1);
     else if (!cancel && !host.IsAutomationMode())
         host.ErrorAlert(m_error);
     if (cancel) {
@@ -300,17 +305,18 @@ void ModExport::EndExport() {
     if (m_error == 0) {
         if (!m_continue) {
             m_log.WriteText(ZTWString(), 0);
-            m_log.WriteText(u"You have cancelled the export.", 0);
+            m_log.WriteText(GetTextById(kTextCancelled), 0);
             if (!automation)
-                host.Alert(u"You have cancelled the export.");
+                host.Alert(GetTextById(kTextCancelled));
         } else if (!m_log.IsClean()) {
             if (!automation) {
                 ZTWString bad;
-                bad.Format(u"Please read the (error) messages in %ls.", m_log.GetPathText().GetText());
+                bad = GetTextById(kTextReadTheMessages);
+                bad.Replace(u"%ls", m_log.GetPathText().GetText(), 0);
                 host.Alert(bad);
             }
         } else if (!automation) {
-            host.Alert(u"The function was executed successfully.");
+            host.Alert(GetTextById(kTextDone));
         }
     }
     const int32_t error = m_error;

@@ -1,9 +1,13 @@
 // The export's names, folders and the image transfer to the file server.
 #include "base/core/object/ZTErrors.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "modules/export/ExportLogTexts.h"
 #include "modules/export/ExportNames.h"
 #include "modules/export/ModExport.h"
 
 #include <climits>
+
+using namespace export_log_texts;
 
 void ModExport::BuildExportFileName(const ExportNameData &data) {
     m_fileName.Empty();
@@ -12,8 +16,8 @@ void ModExport::BuildExportFileName(const ExportNameData &data) {
     if (m_pattern.GetLength() > 0 && data.patternError == 0)
         m_fileName = data.patternName;
     if (data.patternError != 0 || m_fileName.GetLength() == 0)
-        m_fileName = ExportPageFileName(m_settings.useFolio && m_current._nPavKey != 0, data.folioPage,
-                                        data.firstPage, data.lastPage);
+        m_fileName = ExportPageFileName(m_settings.useFolio && m_current._nPavKey != 0, data.folioPage, data.firstPage,
+                                        data.lastPage);
     m_fileNameCopy = m_fileName;
     m_variantName = data.documentVariantName;
 }
@@ -29,7 +33,7 @@ int32_t ModExport::BuildExportPath() {
         folderText += u"\\";
     const ZTWString catalog = ExportCleanName(data.catalogName, data.shortNames);
     m_variantName = ExportCleanName(m_variantName, data.shortNames);
-    m_fileName = ExportCleanName(m_fileName, data.shortNames);
+    m_fileName = ExportCleanName(m_fileName, data.shortNames, true);
     if (m_settings.mode == ExportSettings::kModeTranslation)
         return 0;
     auto add = [&folderText](const ZTWString &part) {
@@ -78,10 +82,10 @@ int32_t ModExport::MakeDocumentFolder(ZTWPath &folder) {
         candidate.SetPartText(numbered, INT_MAX, 1);
     }
     if (!candidate.IsEqual(folder)) {
-        m_log.WriteText(ZTWString(u"The folder ") + folder.GetPathText(ZTWPath::PLATFORM_PATH_TYPE) +
-                            u" exists already; the document goes to " +
-                            candidate.GetPathText(ZTWPath::PLATFORM_PATH_TYPE),
-                        0);
+        ZTWString line = GetTextById(kTextFolderExists);
+        line.Replace(u"%ls", folder.GetPathText(ZTWPath::PLATFORM_PATH_TYPE).GetText(), 0);
+        line.Replace(u"%ls", candidate.GetPathText(ZTWPath::PLATFORM_PATH_TYPE).GetText(), 0);
+        m_log.WriteText(line, 0);
     }
     if (const int32_t rc = candidate.CreateFolders(); rc != 0)
         return rc;
@@ -103,7 +107,7 @@ void ModExport::ExportImagesToServer() {
     ExportRunHost &host = GetRunHost();
     const bool logging = host.PictureLogging() && !transfers.empty();
     if (logging)
-        m_log.WriteText(ExportLogFile::Now() + u" => VFS export", 0);
+        m_log.WriteText(ExportLogFile::Now() + u" => " + GetTextById(kTextVfsExport), 0);
     ZTWString localBase = m_settings.folder.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
     if (localBase.GetLength() > 0 && localBase.GetText()[localBase.GetLength() - 1] == u'\\')
         localBase = localBase.Mid(0, localBase.GetLength() - 1);
@@ -114,7 +118,7 @@ void ModExport::ExportImagesToServer() {
         const int32_t rc = host.SendImage(entry.imageKey, kImageFileKind, serverPath);
         if (rc != 0) {
             // The local copy is the export's only one of the image now: it stays.
-            m_log.WriteText(ZTWString(u"The local copy of the image stays: ") + entry.localPath, 1);
+            m_log.WriteText(GetTextById(kTextLocalCopyStays) + entry.localPath, 1);
             Step(rc);
             continue;
         }
@@ -123,10 +127,11 @@ void ModExport::ExportImagesToServer() {
             Step(local.DeleteTree());
         if (logging) {
             ZTWString line;
-            line.Format(u"VFS export of image: %ls (%ld)", serverPath.GetText(), static_cast<long>(entry.imageKey));
+            line.Format(u"%ls (%ld)", serverPath.GetText(), static_cast<long>(entry.imageKey));
+            line = GetTextById(kTextVfsExportOfImage) + line;
             m_log.WriteText(line, 0);
         }
     }
     if (logging)
-        m_log.WriteText(ExportLogFile::Now() + u" <= VFS export", 0);
+        m_log.WriteText(ExportLogFile::Now() + u" <= " + GetTextById(kTextVfsExport), 0);
 }

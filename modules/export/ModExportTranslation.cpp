@@ -1,5 +1,7 @@
 // Export mode 1: no files, one transfer-server job per document for its translation.
 #include "app/contracts/IModuleApp.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "modules/export/ExportLogTexts.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
@@ -17,6 +19,8 @@
 #include "modules/documents/NonVeskDocumentMsgEventReceiver.h"
 
 #include <vector>
+
+using namespace export_log_texts;
 
 namespace mod_export_translation {
 
@@ -110,7 +114,7 @@ int32_t ModExport::SubmitTranslationJobs() {
     if (count > 0) {
         ZTWString number;
         number.Format(u"%ld", static_cast<long>(count));
-        ZTWString text(u"<JOBCOUNT> translation job(s) has/have been submitted.");
+        ZTWString text = GetTextById(kTextJobsSubmitted);
         text.Replace(u"<JOBCOUNT>", number.GetText(), 0);
         GetRunHost().Alert(text);
     }

@@ -39,8 +39,8 @@ namespace pal_export_params {
 
 // The six options in the order of their check boxes.
 int32_t *Flag(ExportSettings &settings, int32_t index) {
-    int32_t *flags[] = {&settings.useFolio,   &settings.exportAssignedAssets, &settings.correctFileExtensions,
-                        &settings.assetInfo,  &settings.adjustAssetSize,      &settings.removeStrikes};
+    int32_t *flags[] = {&settings.useFolio,  &settings.exportAssignedAssets, &settings.correctFileExtensions,
+                        &settings.assetInfo, &settings.adjustAssetSize,      &settings.removeStrikes};
     return flags[index];
 }
 constexpr int32_t kFlagIds[] = {view_pal_export_params::kUseFolio,
@@ -87,7 +87,7 @@ int32_t PalExportParams::FillImageModeChoices(LBArray2 &modes, bool vfsExport) {
     const struct {
         const char16_t *text;
         int32_t mode;
-    } entries[] = {{u"With original assets", 0}, {u"With FPO assets", 4},      {u"Without assets", 1},
+    } entries[] = {{u"With original assets", 0}, {u"With FPO assets", 4},     {u"Without assets", 1},
                    {u"VFS export", 5},           {u"Without TIFF assets", 2}, {u"Without TIFF and EPS assets", 3}};
     int32_t rc = 0;
     for (const auto &entry : entries)
@@ -122,8 +122,11 @@ int32_t PalExportParams::FillBoxChoices(LBArray2 &boxes) {
     const struct {
         const char16_t *text;
         int32_t classes;
-    } entries[] = {{u"Complete document", 55},     {u"Only local components", 49}, {u"Only global components", 50},
-                   {u"Only black boxes", 23},      {u"Only colored boxes", 39}};
+    } entries[] = {{u"Complete document", 55},
+                   {u"Only local components", 49},
+                   {u"Only global components", 50},
+                   {u"Only black boxes", 23},
+                   {u"Only colored boxes", 39}};
     int32_t rc = 0;
     for (const auto &entry : entries)
         if (rc == 0)
@@ -162,9 +165,26 @@ void PalExportParams::CreateControls() {
         m_mode = nullptr;
         return;
     }
-    if (AttachControls({m_modeLabel, m_mode, m_boxesLabel, m_boxes, m_flags[0], m_flags[1], m_flags[2], m_flags[3],
-                        m_flags[4], m_flags[5], m_folderText, m_path, m_colorsLabel, m_colors, m_translationLabels[0],
-                        m_original, m_translationLabels[1], m_configuration, m_translationLabels[2], m_server,
+    if (AttachControls({m_modeLabel,
+                        m_mode,
+                        m_boxesLabel,
+                        m_boxes,
+                        m_flags[0],
+                        m_flags[1],
+                        m_flags[2],
+                        m_flags[3],
+                        m_flags[4],
+                        m_flags[5],
+                        m_folderText,
+                        m_path,
+                        m_colorsLabel,
+                        m_colors,
+                        m_translationLabels[0],
+                        m_original,
+                        m_translationLabels[1],
+                        m_configuration,
+                        m_translationLabels[2],
+                        m_server,
                         m_imageList}) != 0)
         m_mode = nullptr;
 }
@@ -234,8 +254,8 @@ int32_t PalExportParams::FillTransferChoices() {
         const auto *row = static_cast<const tscData *>(rows.GetAt(i));
         if (!row || row->tscsnmc.IsEmpty())
             continue;
-        const bool listed = std::any_of(names.begin(), names.end(),
-                                        [row](const auto &entry) { return entry.first == row->tscsnmc; });
+        const bool listed =
+            std::any_of(names.begin(), names.end(), [row](const auto &entry) { return entry.first == row->tscsnmc; });
         if (!listed)
             names.emplace_back(row->tscsnmc, static_cast<int32_t>(names.size()) + 1);
     }
@@ -261,6 +281,19 @@ int32_t PalExportParams::SetCatalog(int32_t catalogType, int32_t catalog) {
     m_lastCatalog = catalog;
     if (!m_factory)
         return 0;
+    const int32_t rc = FillOriginals(catalogType, catalog);
+    if (rc != 0) {
+        // Nothing of a catalogue that could not be read stays offered or chosen.
+        m_originals.Clear();
+        m_settings.originalVariant = 0;
+        if (m_original)
+            m_original->SetItems(m_originals, 0);
+        UpdateControls();
+    }
+    return rc;
+}
+
+int32_t PalExportParams::FillOriginals(int32_t catalogType, int32_t catalog) {
     std::vector<std::pair<ZTWString, int32_t>> entries;
     int32_t preselected = 0, smallest = 0;
     if (catalog) {
@@ -358,18 +391,16 @@ void PalExportParams::LoadSettings(ZTWConfig &config) {
 }
 
 void PalExportParams::SaveSettings(ZTWConfig &config) {
-    const char16_t *keys[] = {u"NameByFolio", u"CopyBZOs", u"CorrectFileExt", u"WriteInfo", u"ScaleImages",
-                              u"Strikes"};
-    ZTDiscard(config.SetString(ZTWString(u"ExportForPrintDir"),
-                               m_printFolder.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)),
+    const char16_t *keys[] = {u"NameByFolio", u"CopyBZOs", u"CorrectFileExt", u"WriteInfo", u"ScaleImages", u"Strikes"};
+    ZTDiscard(config.SetString(ZTWString(u"ExportForPrintDir"), m_printFolder.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)),
               "an INI that keeps nothing loses a preference");
     ZTDiscard(config.SetString(ZTWString(u"ExportInfoDir"), m_listFolder.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)),
               "as above");
     for (int32_t i = 0; i < 6; ++i)
         ZTDiscard(config.SetBool(ZTWString(keys[i]), *Flag(m_settings, i)), "as above");
-    ZTDiscard(config.SetLong(ZTWString(u"VisibleComps"), m_boxSettings._nVisibleBoxes ? m_boxSettings._nVisibleBoxes
-                                                                                         : 55),
-              "as above");
+    ZTDiscard(
+        config.SetLong(ZTWString(u"VisibleComps"), m_boxSettings._nVisibleBoxes ? m_boxSettings._nVisibleBoxes : 55),
+        "as above");
     for (const auto &[type, typeMode] : m_settings.imageTypeModes)
         ZTDiscard(config.SetLong(type, typeMode), "as above");
     if (ConnectorHas(ZTPictCon2::kFeatureExportKeepsMode))

@@ -95,6 +95,8 @@ public:
     }
 
 private:
+    // The original-variant list and the preselected variant of the pair; the first error.
+    [[nodiscard]] int32_t FillOriginals(int32_t catalogType, int32_t catalog);
     void ShowFolder();
     void TakeChoice(IxPopup *popup, const LBArray2 &choices, int32_t &value);
 

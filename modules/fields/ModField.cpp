@@ -304,7 +304,6 @@ int32_t ModField::ListFields(const IxUIDRef &document, LBArray64 &list, uint32_t
                              int32_t elementTypeKey, int32_t articleTypeKey, int32_t articleKey,
                              int32_t imageTypeSource, int32_t imageConfiguration, int32_t allTypes) {
     (void)imageConfiguration;
-    (void)allTypes;
     const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
     const bool hasTemplate = routines.loadVgbOfObject && routines.loadVgbOfObject(Factory(), document) != nullptr;
     const CatalogType *catalogType = CatalogTypeOf(document);
@@ -312,7 +311,7 @@ int32_t ModField::ListFields(const IxUIDRef &document, LBArray64 &list, uint32_t
         catalogType && elementTypeKey ? catalogType->GetElementType(etyKeyObj(elementTypeKey)) : nullptr;
     const ArticleType *articleType =
         catalogType && articleTypeKey ? catalogType->GetArticleType(atyKeyObj(articleTypeKey)) : nullptr;
-    int32_t rc = ListFieldsOfType(catalogType, hasTemplate, list, flags1, flags2, elementType, articleType);
+    int32_t rc = ListFieldsOfType(catalogType, hasTemplate, list, flags1, flags2, elementType, articleType, allTypes);
     // The attribute fields of the context article and of a fixed one.
     Document *documentObject = routines.getDocDbContext ? routines.getDocDbContext(Factory(), document) : nullptr;
     for (const auto &[bit, fixed] : {std::pair<int32_t, bool>{14, false}, std::pair<int32_t, bool>{15, true}})
@@ -339,10 +338,28 @@ bool Bit(uint32_t word, int32_t bit) {
     return (word >> bit) & 1u;
 }
 
+const FieldDef *OwnField(const CatalogType &type, CatalogType::FieldList list, int32_t index) {
+    switch (list) {
+    case CatalogType::CatalogFields:
+        return type.GetCatalogField(index);
+    case CatalogType::VariantFields:
+        return type.GetVariantField(index);
+    case CatalogType::DocumentFields:
+        return type.GetDocumentField(index);
+    case CatalogType::PageFields:
+        return type.GetPageField(index);
+    case CatalogType::VariantTypeFields:
+        return type.GetVariantTypeField(index);
+    default:
+        return nullptr;
+    }
+}
+
 } // namespace
 
 int32_t ModField::ListFieldsOfType(const CatalogType *catalogType, bool hasTemplate, LBArray64 &list, uint32_t flags1,
-                                   uint32_t flags2, const ElementType *elementType, const ArticleType *articleType) {
+                                   uint32_t flags2, const ElementType *elementType, const ArticleType *articleType,
+                                   int32_t allTypes) {
     list.Clear();
     if (!catalogType)
         return 0;
@@ -374,8 +391,9 @@ int32_t ModField::ListFieldsOfType(const CatalogType *catalogType, bool hasTempl
     auto ownProperty = [&](int32_t objectKind, int32_t key) {
         const bool typed = objectKind == kElementPropertyKind ? elementType != nullptr : articleType != nullptr;
         const ZTKeyArr &keys = objectKind == kElementPropertyKind ? elementProperties : articleProperties;
+        // Without a type, every type's properties only when all types are asked for.
         if (!typed)
-            return true;
+            return allTypes != 0;
         for (int32_t i = 0; i < keys.GetCount(); ++i)
             if (keys.GetAt(i) == key)
                 return true;
@@ -395,6 +413,17 @@ int32_t ModField::ListFieldsOfType(const CatalogType *catalogType, bool hasTempl
             rc = AddFieldEntry(catalogType, list, kind, '_', type->GetData().ptykeyi);
             if (rc == 0 && names)
                 rc = AddFieldEntry(catalogType, list, nameKind, '_', type->GetData().ptykeyi);
+        }
+    };
+    // The user fields of one of the catalogue type's own lists: up to its count, each only when
+    // its definition is active and shown; a list without any definition offers the default count.
+    auto typeFields = [&](CatalogType::FieldList own, int32_t defaults, char kind, char first) {
+        const int32_t used = catalogType->GetUsedFieldCount(own);
+        const int32_t count = used > 0 ? used : defaults;
+        for (int32_t i = 0; i < count && rc == 0; ++i) {
+            if (used > 0 && !offered(OwnField(*catalogType, own, i)))
+                continue;
+            add(kind, static_cast<char>(first + i));
         }
     };
     auto elementFields = [&](char kind, bool names, char nameKind) {
@@ -496,34 +525,33 @@ int32_t ModField::ListFieldsOfType(const CatalogType *catalogType, bool hasTempl
             if (Bit(flags2, bit))
                 add('7', field);
     }
+    using Own = CatalogType::FieldList;
     if (Bit(flags1, 17))
-        for (int32_t i = 0; i < catalogType->GetDocumentFieldCount() && rc == 0; ++i)
-            add('7', static_cast<char>('a' + i));
+        typeFields(Own::DocumentFields, catalogType->GetDocumentFieldCount(), '7', 'a');
     if (Bit(flags2, 11))
-        for (int32_t i = 0; i < catalogType->GetDocumentFieldCount() && rc == 0; ++i)
-            add('@', static_cast<char>('a' + i));
+        typeFields(Own::DocumentFields, catalogType->GetDocumentFieldCount(), '@', 'a');
     if (Bit(flags1, 24)) {
-        users('E', catalogType->GetPageFieldCount());
+        typeFields(Own::PageFields, kDefaultPageFields, 'E', 'K');
         if (Bit(flags2, 12))
-            users('e', catalogType->GetPageFieldCount());
+            typeFields(Own::PageFields, kDefaultPageFields, 'e', 'K');
     }
     if (Bit(flags1, 23)) {
-        users('D', kDefaultUserFields);
+        typeFields(Own::CatalogFields, kDefaultUserFields, 'D', 'K');
         add('D', 'W');
         if (Bit(flags2, 13))
-            users('d', kDefaultUserFields);
+            typeFields(Own::CatalogFields, kDefaultUserFields, 'd', 'K');
     }
     if (Bit(flags1, 21)) {
         if (m_printingPlantPlanning)
             add('C', 'V');
-        users('C', kDefaultUserFields);
+        typeFields(Own::VariantFields, kDefaultUserFields, 'C', 'K');
         if (Bit(flags2, 14))
-            users('c', kDefaultUserFields);
+            typeFields(Own::VariantFields, kDefaultUserFields, 'c', 'K');
     }
     if (Bit(flags2, 0)) {
-        users('F', kDefaultUserFields);
+        typeFields(Own::VariantTypeFields, kDefaultUserFields, 'F', 'K');
         if (Bit(flags2, 15))
-            users('f', kDefaultUserFields);
+            typeFields(Own::VariantTypeFields, kDefaultUserFields, 'f', 'K');
     }
     if (Bit(flags1, 9)) {
         add('9', 'A');
@@ -534,7 +562,6 @@ int32_t ModField::ListFieldsOfType(const CatalogType *catalogType, bool hasTempl
         add('L', 'A');
     if (Bit(flags1, 26))
         add('l', 'A');
-    (void)kDefaultPageFields;
     if (rc != 0)
         list.Clear();
     return rc;

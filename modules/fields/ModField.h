@@ -108,10 +108,11 @@ public:
                                         int32_t extraKey);
     // ListFields for a catalogue type (null: an empty list and 0); hasTemplate: the document has
     // a template. An element or article type (null: none) narrows the user fields to its count
-    // and to the definitions that are active and shown, and the property fields to its own.
+    // and to the definitions that are active and shown, and the property fields to its own;
+    // without a type, property fields only with allTypes.
     [[nodiscard]] int32_t ListFieldsOfType(const CatalogType *catalogType, bool hasTemplate, LBArray64 &list,
                                            uint32_t flags1, uint32_t flags2, const ElementType *elementType = nullptr,
-                                           const ArticleType *articleType = nullptr);
+                                           const ArticleType *articleType = nullptr, int32_t allTypes = 0);
     void SetLanguage(int32_t languageKey) override;
     FieldDefCache &GetDefinitions() { return m_definitions; }
 

@@ -323,6 +323,11 @@ int32_t ModField::GetArtField(const PlhMark &mark, FieldContext &context, FieldP
             if (assignment) {
                 prefix = assignment->GetData().aezbprc;
                 postfix = assignment->GetData().aezbpoc;
+            } else if (!element) {
+                // The document's elements holding the article agree on them, or give none.
+                if (const int32_t rc = context.documentObject->GetArticleAssignmentTexts(
+                        artKeyObj(param.articleKey, param.catalogVariantKey), prefix, postfix))
+                    return rc;
             }
             if (const CatalogVariant *variant = context.documentObject->GetKavCatalogVariant()) {
                 variantPrefix = variant->GetData().kavbprc;

@@ -89,6 +89,11 @@ int32_t FamilyName(const ModField &module, const Family &family, const PlhMark &
         return 0;
     }
     if (context.docTemplate) {
+        // The template's own sample text first.
+        if (const ZTWString own = module.GetTemplateSampleText(mark, context); !own.IsEmpty()) {
+            param.text = own;
+            return 0;
+        }
         ZTWString text = GetTextById(family.label);
         text += ZTWStringFromInt(index + 1);
         text += GetTextById(TxtFieldName);

@@ -8,6 +8,7 @@
 #include "datamodel/vgbData.h"
 #include "datamodel/proData.h"
 #include "host/values/records/PlhMark.h"
+#include "ix/objects/IxStory.h"
 #include "managers/config/FieldParam.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/Document.h"
@@ -126,8 +127,15 @@ int32_t ModField::GetPosNrField(const PlhMark &mark, FieldContext &context, Fiel
     DocTemplate *formatTemplate = context.documentObject ? context.documentObject->GetTemplate() : context.docTemplate;
     if (!format && formatTemplate)
         format = formats.GetPlhFormat(plfKeyObj(1, formatTemplate->GetKey().vgbkeyi, code, mark.ftykeyi), 0);
-    if (format)
-        fontName = format->GetData().plffntc;
+    // The font attribute of the format, in either stored form: laid on one character and read back.
+    if (format) {
+        IxStory scratch;
+        if (const int32_t rc = scratch.AppendText(ZTWString(u"#")))
+            return rc;
+        if (const int32_t rc = ApplyFormatRow(format->GetData(), scratch, 0, scratch.GetLength()))
+            return rc;
+        fontName = scratch.GetFontName(0);
+    }
     Element *element =
         param.elementKey ? elements.FindElement(proKeyObj(param.elementKey, param.catalogVariantKey), 0) : nullptr;
     if (!element) {

@@ -8,6 +8,7 @@
 #include "managers/objects/CatalogDocument.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "datamodel/kvtData.h"
+#include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/Document.h"
@@ -133,10 +134,13 @@ ZTWString ModField::GetEquivalentVariants(Document *document, int32_t order, con
 }
 
 ZTWString ModField::ExpandExportFileName(const IxUIDRef &document, const IxUIDRef &pageItem, int32_t pageNumber) {
-    (void)pageItem;
     PlaceholderSubstitute substitute(Factory());
     substitute.SetText(m_exportFileNamePattern);
-    const int32_t side = pageNumber > 0 ? (pageNumber % 2 == 1 ? 2 : 1) : -1;
+    // The side of the item's page (left 1, right 2); without an item, the page number's parity.
+    int32_t side = pageNumber > 0 ? (pageNumber % 2 == 1 ? 2 : 1) : -1;
+    IxLayObjInfo info;
+    if (pageItem.IsValid() && IxLayObjUtils::GetItemLayObjInfo(pageItem, info) == 0 && info.GetPage().IsValid())
+        side = info.IsPagePosZero() ? 1 : 2;
     ZTWString text;
     const int32_t rc = substitute.Substitute(document, text, pageNumber > 0 ? &pageNumber : nullptr, side,
                                              PlaceholderSubstitute::kAsPathComponent);

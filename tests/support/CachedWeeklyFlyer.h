@@ -32,9 +32,10 @@ struct WeeklyFlyerKeys {
 };
 
 // The flyer's rows in the object model's stores and the flyer in its open documents (variantName:
-// the document variant's name, or null for none); flyer is the document the module holds.
+// the document variant's name, or null for none); flyer is the document the module holds, on
+// pages 1 to lastPage.
 inline void OpenCachedWeeklyFlyer(ZTUnknown *objectModel, DataModelFactory *factory, const char16_t *variantName,
-                                  Document *&flyer) {
+                                  Document *&flyer, int32_t lastPage = 4) {
     using K = WeeklyFlyerKeys;
     dvfData file;
     file.dvfkeyi = K::kDvf;
@@ -55,7 +56,7 @@ inline void OpenCachedWeeklyFlyer(ZTUnknown *objectModel, DataModelFactory *fact
     row.dokvgbkeyi = K::kTemplate;
     row.dokdvakeyi = K::kDva;
     row.doksnei = 1;
-    row.doksnli = 4;
+    row.doksnli = lastPage;
     row.dokbenc = ZTWString(u"Weekly flyer");
     ASSERT_EQ(ObjectMgr(objectModel, K::kFileStore).Add(dvfKeyObj(K::kDvf), new DocVarFile(objectModel, file)), 0);
     ASSERT_EQ(

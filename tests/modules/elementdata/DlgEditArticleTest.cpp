@@ -9,6 +9,7 @@
 #include "modules/elementdata/ElementDataViews.h"
 #include "modules/elementdata/ModEleArtData.h"
 #include "modules/elementdata/PalEditGroupElementProperty.h"
+#include "modules/elementlists/ElementListBoxData.h"
 #include "modules/elementlists/PalElementList.h"
 #include "managers/proxies/ElementRightsMgr.h"
 
@@ -152,9 +153,7 @@ protected:
         g_posted = nullptr;
         ElementListsDemoSession::TearDown();
     }
-    std::map<int32_t, int32_t> Posted() {
-        return testsupport::TakeQueuedCounts(messages);
-    }
+    std::map<int32_t, int32_t> Posted() { return testsupport::TakeQueuedCounts(messages); }
 
     EditorHost ui;
     int32_t hostSessionKept = (g_hostSession = IxSessionDataSlot.Get(), 1);
@@ -384,7 +383,7 @@ namespace dlg_edit_article_test {
 std::u16string Name(DataModelFactory *factory, int32_t key) {
     const Element *element = ClientElementMgr(factory).FindElement(ElementKey(key), 0);
     return element && element->GetData().probezc.GetText() ? std::u16string(element->GetData().probezc.GetText())
-                                                            : std::u16string();
+                                                           : std::u16string();
 }
 
 // The element editor on the host: the terrace's name typed into its cell lands in the database on
@@ -479,7 +478,8 @@ protected:
         EditorSession::SetUp();
         if (HasFatalFailure())
             return;
-        Sql("INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES (21330005, 1, 0, 0, 'Coast')");
+        Sql("INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES (21330005, 1, 0, 0, "
+            "'Coast')");
         AddRows();
         ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(610)), 0) << log.All();
         g_cover = DocumentMgr(factory).FindDocument(dvfKeyObj(610));
@@ -547,6 +547,35 @@ TEST_F(DlgEditElementVariantsTest, TheVariantsOfANewElementOpenWithEveryTypeChos
     EXPECT_EQ(before, std::u16string(GetTextById((6 << 16) | 5).GetText()));
     EXPECT_EQ(after, before) << "Cancel changes nothing";
     EXPECT_EQ(created.GetCount(), 0);
+}
+
+// Ctrl adds a variant type to the chosen ones: a plain click on one type and a Ctrl-click on
+// another choose both, and OK hands both to the element page.
+TEST_F(DlgEditElementVariantsTest, CtrlChoosesSeveralVariantTypes) {
+    std::vector<std::u16string> chosen;
+    std::u16string shown;
+    bool ran = false;
+    ui.Step([&](IWindow *window) {
+        EXPECT_TRUE(hostsim::user::Click(window, view_pal_edit_element_property::kButton));
+        shown = hostsim::user::ShownText(window, view_pal_edit_element_property::kVariantsEdit);
+        hostsim::user::Click(window, uitesthooks::kCancel);
+    });
+    ui.Step([&](IWindow *window) {
+        ran = true;
+        (void)ui.host.UseDialogWindow();
+        IControlView *panel = window->GetDialogPanel();
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(panel, DlgEditElementVariants::kList, u"Region"));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(panel, DlgEditElementVariants::kList, u"Coast", 1, IEvent::kControl));
+        chosen = hostsim::user::HighlightedTexts(panel, DlgEditElementVariants::kList);
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    ZTObjArr created;
+    const ZTKeyArr none;
+    EXPECT_EQ(module.NewElement(document, dvfKeyObj(0), 0, none, &created), 0) << log.All();
+    ASSERT_TRUE(ran);
+    std::sort(chosen.begin(), chosen.end());
+    EXPECT_EQ(chosen, (std::vector<std::u16string>{u"Coast", u"Region"}));
+    EXPECT_EQ(shown, std::u16string(GetTextById((6 << 16) | 5).GetText())) << "both types are all there are";
 }
 
 // The autumn cover's elements in the test's copy: the crate a group of the pears, beside apples,
@@ -678,6 +707,56 @@ TEST_F(GroupElementPageTest, MembersAddedAndMovedOnThePageAreStoredInTheShownOrd
     });
     EXPECT_EQ(module.EditElement(document, dvfKeyObj(610), proKeyObj(kCrate, kVariant), none), 0) << log.All();
     EXPECT_EQ(withoutRight, (std::vector<bool>{false, false, false, false}));
+}
+
+// The element list hands its name columns to the dialog: both lists of the group page show
+// exactly those columns; without them they show the element list's own set (the pages too).
+TEST_F(GroupElementPageTest, BothListsShowTheCallersColumns) {
+    using Page = PalEditGroupElementProperty;
+    std::vector<std::u16string> members, available;
+    auto look = [&](IWindow *window) {
+        (void)ui.host.UseDialogWindow();
+        EXPECT_TRUE(hostsim::user::SelectTab(window, DlgEditPropertyFrame::kRider, 1));
+        members = hostsim::user::DrawnTexts(window, Page::kMembersList);
+        available = hostsim::user::DrawnTexts(window, Page::kAvailableList);
+        hostsim::user::Click(window, uitesthooks::kCancel);
+    };
+    auto shows = [](const std::vector<std::u16string> &texts, const std::u16string &text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    ui.Step(look);
+    const ZTKeyArr none;
+    EXPECT_EQ(module.EditElement(document, dvfKeyObj(610), proKeyObj(kCrate, kVariant), none), 0) << log.All();
+    EXPECT_TRUE(shows(members, u"Pears"));
+    EXPECT_TRUE(shows(members, u"2")) << "the element list's own set shows the pages";
+    EXPECT_TRUE(shows(available, u"2"));
+
+    ZTKeyArr pair;
+    ASSERT_EQ(pair.Add(ElementListBoxData::kName), 0);
+    ASSERT_EQ(pair.Add(ElementListBoxData::kId), 0);
+    ui.Step(look);
+    EXPECT_EQ(module.EditElement(document, dvfKeyObj(610), proKeyObj(kCrate, kVariant), pair), 0) << log.All();
+    EXPECT_TRUE(shows(members, u"Pears"));
+    EXPECT_TRUE(shows(available, u"Apples"));
+    EXPECT_FALSE(shows(members, u"2")) << "only the caller's columns";
+    EXPECT_FALSE(shows(available, u"2"));
+}
+
+// Ctrl-clicks choose several available elements, and ">>" moves them all into the group.
+TEST_F(GroupElementPageTest, SeveralElementsChosenWithCtrlJoinTheGroupAtOnce) {
+    using Page = PalEditGroupElementProperty;
+    ui.Step([&](IWindow *window) {
+        (void)ui.host.UseDialogWindow();
+        EXPECT_TRUE(hostsim::user::SelectTab(window, DlgEditPropertyFrame::kRider, 1));
+        IControlView *panel = window->GetDialogPanel();
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(panel, Page::kAvailableList, u"Apples"));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(panel, Page::kAvailableList, u"Plums", 1, IEvent::kControl));
+        EXPECT_TRUE(hostsim::user::Click(window, Page::kAddButton));
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    const ZTKeyArr none;
+    EXPECT_EQ(module.EditElement(document, dvfKeyObj(610), proKeyObj(kCrate, kVariant), none), 0) << log.All();
+    EXPECT_EQ(Members(kCrate), (std::vector<int32_t>{kPears, kApples, kPlums}));
 }
 
 // A new group element made through the dialog: its name typed into the empty name cell, the

@@ -21,12 +21,15 @@
 #include "ix/utils/IxDocUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
+#include "managers/impl/ICompInheritanceMgr.h"
+#include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "tests/host/document/storage/StorageHost.h"
+#include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/JobModuleDouble.h"
 #include "tests/support/ModuleMessageRecorder.h"
@@ -263,6 +266,19 @@ TEST_F(ModEleArtDataElementTest, StoredElementsOfTheDocumentsVariantUpdateTheirS
     EXPECT_EQ(sections.calls, (std::vector<std::tuple<bool, int32_t, int32_t>>{{true, kApples, kVariant}}));
     (void)Posted(1026);
 
+    // A new element takes its colours in the document's variant it was created in.
+    sections.calls.clear();
+    ElementEdit fresh;
+    ASSERT_EQ(module.PrepareNewElement(document, fresh.row), 0);
+    fresh.row.probezc = ZTWString(u"Quinces");
+    ASSERT_EQ(fresh.variantTypes.Add(0), 0);
+    ZTObjArr created;
+    EXPECT_EQ(module.CreateEditedElement(document, fresh, &created), 0) << log.All();
+    ASSERT_EQ(created.GetCount(), 1);
+    EXPECT_EQ(sections.calls, (std::vector<std::tuple<bool, int32_t, int32_t>>{
+                                  {true, static_cast<const proKeyObj &>(*created.GetAt(0)).prokeyi, kVariant}}));
+    (void)Posted(1026);
+
     sections.calls.clear();
     sections.fails = ZTErr::SQL_DISCON;
     EXPECT_EQ(module.StoreEditedElement(document, edit), ZTErr::SQL_DISCON);
@@ -325,6 +341,59 @@ TEST_F(ModEleArtDataElementTest, ANewElementInAWorkflowHasItsJobsStartedInItsVar
     ZTObjArr sloes;
     EXPECT_EQ(module.CreateEditedElement(document, edit, &sloes), ZTErr::SQL_DISCON);
     EXPECT_EQ(Posted(1026), 0) << "a refused start tells nobody";
+}
+
+// The component inheritance manager as a new element reaches it: the master asked for, the rows
+// handed on with it.
+class InheritanceProbe : public domaindoubles::Double<ICompInheritanceMgr> {
+public:
+    using Double::Double;
+    int32_t FindMasterElement(const proKeyObj &element, proKeyObj &found) override {
+        asked.emplace_back(element.prokeyi, element.prokavkeyi);
+        found = master;
+        return 0;
+    }
+    int32_t InheritComponents(const ZTObjArr &rows, const kavKeyObj &variant, int32_t) override {
+        for (int32_t i = 0; i < rows.GetCount(); ++i)
+            inherited.emplace_back(static_cast<const proKeyObj &>(*rows.GetAt(i)).prokeyi, variant.kavkeyi);
+        return 0;
+    }
+    proKeyObj master;
+    std::vector<std::pair<int32_t, int32_t>> asked, inherited;
+};
+
+// With component inheritance on, a new element asks for its master in the document's variant and
+// hands its rows to the inheritance with the master's variant; without a master, nothing is
+// inherited, and with the switch off nothing is asked.
+TEST_F(ModEleArtDataElementTest, ANewElementFollowsItsMasterVariantWithComponentInheritance) {
+    auto *probe = new InheritanceProbe(ObjectModel());
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICompInheritanceMgr::kInterfaceId, probe), 0);
+    auto create = [&](const char16_t *name) {
+        ElementEdit edit;
+        EXPECT_EQ(module.PrepareNewElement(document, edit.row), 0);
+        edit.row.probezc = ZTWString(name);
+        EXPECT_EQ(edit.variantTypes.Add(0), 0);
+        ZTObjArr created;
+        EXPECT_EQ(module.CreateEditedElement(document, edit, &created), 0) << log.All();
+        (void)Posted(1026);
+        return created.GetCount() == 1 ? static_cast<const proKeyObj &>(*created.GetAt(0)).prokeyi : 0;
+    };
+    const int32_t off = create(u"Quinces");
+    EXPECT_NE(off, 0);
+    EXPECT_TRUE(probe->asked.empty()) << "the switch is off";
+
+    Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Components', 'ComponentInheritance', "
+        "'1')");
+    ClientCentralConfigMgr(factory).Clear();
+    ASSERT_EQ(CentralConfig(factory).Load(), 0) << log.All();
+    ASSERT_EQ(CentralConfig(factory).GetComponentInheritance(), 1);
+    const int32_t alone = create(u"Medlars");
+    EXPECT_EQ(probe->asked, (std::vector<std::pair<int32_t, int32_t>>{{alone, kVariant}}));
+    EXPECT_TRUE(probe->inherited.empty()) << "no master";
+
+    probe->master = proKeyObj(4711, 120);
+    const int32_t followed = create(u"Sloes");
+    EXPECT_EQ(probe->inherited, (std::vector<std::pair<int32_t, int32_t>>{{followed, 120}}));
 }
 
 } // namespace elementdata_element_test

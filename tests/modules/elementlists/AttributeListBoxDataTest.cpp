@@ -11,7 +11,9 @@
 #include "managers/proxies/ClientElementMgr.h"
 #include "modules/elementlists/AttributeListBoxData.h"
 #include "tests/base/core/list/RecordingListControl.h"
+#include "tests/managers/objects/DomainDoubles.h"
 #include "tests/modules/elementlists/ElementListsDemoSession.h"
+#include "managers/impl/IArticleRightsMgr.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -218,6 +220,78 @@ TEST_F(AttributeListBoxDataTest, TheTypesFieldsAndTheConfiguredFlagColumnsShowAn
         EXPECT_EQ(message.m_value2, kBench);
         EXPECT_EQ(message.m_value3, kVariant);
     }
+}
+
+} // namespace attribute_list_box_data_test
+
+namespace attribute_list_box_data_test {
+
+// The front document as its document slug names it: the garden pages.
+FrontDocumentRoutines GardenPagesInFront() {
+    FrontDocumentRoutines routines = Routines();
+    routines.readDocKeyFromDokSlug = [](const IxUIDRef &, dokKeyObj &key) {
+        key = dokKeyObj(15200500, kVariant);
+        return 1;
+    };
+    return routines;
+}
+
+// The right to edit the attributes of the garden pages, in place of the login's rights manager
+// (the session's factory goes with the test).
+class GrantingAttributes : public domaindoubles::Double<IArticleRightsMgr> {
+public:
+    using Double::Double;
+    int32_t MayEditAttributes(const dokKeyObj &document, int32_t, int32_t *out) override {
+        const int32_t may = document.dokkeyi == 15200500 ? granted : 0;
+        if (out)
+            *out = may;
+        return may;
+    }
+    int32_t granted = 1;
+};
+
+// Rows move by dragging only while one article is listed by its attribute order and the front
+// document names itself by its slug.
+TEST_F(AttributeListBoxDataTest, RowsMoveOnlyForOneArticleInAttributeOrderInANamedDocument) {
+    const int32_t order = model->GetColumnPosition(AttributeListBoxData::kOrder);
+    model->SetSortColumn(order);
+    ASSERT_EQ(model->SetArticles(Articles({kBench}), ElementKey(kTerrace)), 0) << log.All();
+    EXPECT_EQ(model->CanMoveRows(), 0) << "the front document carries no document key";
+    testsupport::ScopedSlot<FrontDocumentRoutines> named{FrontDocumentRoutinesSlot, GardenPagesInFront()};
+    EXPECT_EQ(model->CanMoveRows(), 0) << "the editor may not edit the garden pages' attributes";
+    auto *right = new GrantingAttributes(ObjectModel());
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IArticleRightsMgr::kInterfaceId, right), 0);
+    EXPECT_EQ(model->CanMoveRows(), 1);
+    model->SetSortColumn(model->GetColumnPosition(AttributeListBoxData::kValue));
+    EXPECT_EQ(model->CanMoveRows(), 0) << "sorted by value";
+    model->SetSortColumn(order);
+    ASSERT_EQ(model->SetArticles(Articles({kBench, kGardenChair}), ElementKey(kTerrace)), 0) << log.All();
+    ASSERT_GT(model->GetRowCount(), 2);
+    EXPECT_EQ(model->CanMoveRows(), 0) << "two articles";
+}
+
+// The bench's second attribute dragged above its first: both are numbered by their new places in
+// the database and the list shows them in that order; back below, past the last row.
+TEST_F(AttributeListBoxDataTest, MovedRowsNumberTheArticlesAttributesByTheirPlaces) {
+    const std::string stored = "SELECT group_concat(aflftykeyi || ':' || aflnums, ' ') FROM (SELECT aflftykeyi, "
+                               "aflnums FROM afl WHERE aflartkeyi = 15200110 AND aflkavkeyi = 15200003 ORDER BY "
+                               "aflftykeyi)";
+    model->SetSortColumn(model->GetColumnPosition(AttributeListBoxData::kOrder));
+    ASSERT_EQ(model->SetArticles(Articles({kBench}), ElementKey(kTerrace)), 0) << log.All();
+    ASSERT_EQ(RowOf(Afl(kBench, kLength)), 0);
+    ASSERT_EQ(Text(stored), "15200050:1 15200051:2");
+    ZTKeyArr second;
+    ASSERT_EQ(second.Add(1), 0);
+    ASSERT_EQ(model->MoveRows(0, second), 0) << log.All();
+    EXPECT_EQ(Text(stored), "15200050:2 15200051:1");
+    EXPECT_EQ(RowOf(Afl(kBench, kLength)), 1);
+    EXPECT_EQ(Cell(AttributeListBoxData::kOrder, Afl(kBench, kLength)), "2");
+
+    ZTKeyArr first;
+    ASSERT_EQ(first.Add(0), 0);
+    ASSERT_EQ(model->MoveRows(2, first), 0) << log.All();
+    EXPECT_EQ(Text(stored), "15200050:1 15200051:2");
+    EXPECT_EQ(RowOf(Afl(kBench, kLength)), 0);
 }
 
 } // namespace attribute_list_box_data_test

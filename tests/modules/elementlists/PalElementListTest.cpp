@@ -17,7 +17,6 @@
 #include "app/core/LogKind.h"
 #include "managers/proxies/LogMgr.h"
 
-
 #include "app/core/PlhMessage.h"
 
 #include "app/contracts/InternetTextContext.h"
@@ -288,6 +287,44 @@ TEST_F(PalElementListTest, TreeSelectionsArePublishedAndTheDetailListShowsTheirM
                 << "button 0x" << std::hex << id << " picture " << std::dec << button->GetValue();
         }
     EXPECT_GE(buttons, 40);
+}
+
+// Ctrl adds a row to the chosen ones in the element list and in the article list alike.
+TEST_F(PalElementListTest, CtrlChoosesSeveralRowsInTheDetailLists) {
+    IControlView *panel = ui.host.Panel(PalElementList::kWindowId);
+    ASSERT_NE(panel, nullptr);
+    const int32_t list = view_pal_element_list::kDetailList;
+    // Every row's text in the column clicked, the first plainly and the others with Ctrl.
+    auto chooseAll = [&](MCDataBas2 &model, int32_t nameColumn) {
+        std::vector<std::u16string> names;
+        for (int32_t row = 0; row < model.GetRowCount(); ++row) {
+            const std::u16string text(model.GetCellText(nameColumn, model.GetRowKey(row)).GetText());
+            // A long name is drawn cut short: its drawn form is clicked.
+            for (const std::u16string &drawn : hostsim::user::DrawnTexts(panel, list))
+                if (drawn == text || (drawn.size() > 3 && drawn.ends_with(u"...") &&
+                                      text.starts_with(drawn.substr(0, drawn.size() - 3)))) {
+                    names.push_back(drawn);
+                    break;
+                }
+            ASSERT_EQ(names.size(), static_cast<size_t>(row + 1)) << std::string(text.begin(), text.end());
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(panel, list, names.back(), 1, row ? IEvent::kControl : 0));
+        }
+        const std::vector<std::u16string> chosen = hostsim::user::HighlightedTexts(panel, list);
+        for (const std::u16string &name : names)
+            EXPECT_NE(std::find(chosen.begin(), chosen.end(), name), chosen.end())
+                << std::string(name.begin(), name.end());
+    };
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    ASSERT_EQ(palette->GetShownDetailModel(), palette->GetElementListData());
+    ASSERT_EQ(palette->GetElementListData()->GetRowCount(), 2);
+    chooseAll(*palette->GetElementListData(), ElementListBoxData::kName);
+
+    const proKeyObj terrace = ElementKey(kTerrace);
+    const aezKeyObj bench(kTerrace, kVariant, kBench);
+    Click({&terrace, &bench});
+    ASSERT_EQ(palette->GetShownDetailModel(), palette->GetArticleListData());
+    ASSERT_EQ(palette->GetArticleListData()->GetRowCount(), 2);
+    chooseAll(*palette->GetArticleListData(), ArticleListBoxData::kName);
 }
 
 TEST_F(PalElementListTest, SelectionsFromElsewhereComeBackWithoutRepeatingThemselves) {
@@ -566,7 +603,8 @@ TEST_F(PalElementListTest, TheTreeFollowsTheSortAndColumnsOfTheLists) {
     list->m_sortDescending = 1;
     const int32_t rebuilds = tree->GetRebuildCount();
     palette->OnControlEvent(view_pal_element_list::kDetailList, PalElementList::kSortChanged);
-    const ElementTreeCtrlLoader::LevelColumns &columns = tree->GetLoader().GetColumns(ElementTreeCtrlLoader::kElementLevel);
+    const ElementTreeCtrlLoader::LevelColumns &columns =
+        tree->GetLoader().GetColumns(ElementTreeCtrlLoader::kElementLevel);
     EXPECT_EQ(columns.sort, list->GetColumnIdAt(2));
     EXPECT_EQ(columns.firstName, list->GetColumnIdAt(0));
     EXPECT_EQ(columns.secondName, list->GetColumnIdAt(1));
@@ -665,8 +703,7 @@ TEST_F(PalElementListTest, TheSettingsComeBackFromTheWrittenSection) {
     palette->LoadSettings(section);
     EXPECT_FALSE(palette->GetControl(view_pal_element_list::kThumbnails)->IsVisible());
     EXPECT_TRUE(palette->GetControl(view_pal_element_list::kCompList)->IsVisible());
-    EXPECT_EQ(std::to_string(palette->GetStoredLayout().vertSplitterX),
-              std::string(splitter.begin(), splitter.end()));
+    EXPECT_EQ(std::to_string(palette->GetStoredLayout().vertSplitterX), std::string(splitter.begin(), splitter.end()));
 }
 
 } // namespace pal_element_list_test
@@ -682,7 +719,8 @@ ZTRealPoint PointOverElement(PalElementList &palette, int32_t element) {
     tree->GetSize(width, height);
     for (int32_t y = 1; y < height; ++y) {
         const int32_t node = control->GetNodeAtPoint(20, y);
-        const auto *key = node >= 0 ? dynamic_cast<const proKeyObj *>(palette.GetTreeData()->GetItemKey(node)) : nullptr;
+        const auto *key =
+            node >= 0 ? dynamic_cast<const proKeyObj *>(palette.GetTreeData()->GetItemKey(node)) : nullptr;
         if (key && key->prokeyi == element)
             return ZTRealPoint(left + 20, top + y);
     }
@@ -1268,13 +1306,27 @@ struct ElementButtons {
     int32_t id;
 };
 constexpr ElementButtons kElementButtons[] = {
-    {"New element", 0xAD529},       {"Edit", 0xAD52A},           {"Put components", 0xAD52B},
-    {"Unplace", 0xAD52C},           {"Select", 0xAD52D},         {"Info palette", 0xAD52E},
-    {"Activate deleted", 0xAD52F},  {"Light table", 0xAD539},    {"Project elements", 0xAD55E},
-    {"Similar", 0xAD537},           {"Reset change log", 0xAD536}, {"Web preview", 0xAD538},
-    {"Root element", 0xAD53A},      {"Reset layout saved", 0xAD55D}, {"Auto populate", 0xAD55F},
-    {"Layout ready", 0xAD560},      {"Split", 0xAD55A},          {"Merge", 0xAD55B},
-    {"Split suggestions", 0xAD561}, {"Delete", 0xAD530},         {"Property list", 0xAD53C},
+    {"New element", 0xAD529},
+    {"Edit", 0xAD52A},
+    {"Put components", 0xAD52B},
+    {"Unplace", 0xAD52C},
+    {"Select", 0xAD52D},
+    {"Info palette", 0xAD52E},
+    {"Activate deleted", 0xAD52F},
+    {"Light table", 0xAD539},
+    {"Project elements", 0xAD55E},
+    {"Similar", 0xAD537},
+    {"Reset change log", 0xAD536},
+    {"Web preview", 0xAD538},
+    {"Root element", 0xAD53A},
+    {"Reset layout saved", 0xAD55D},
+    {"Auto populate", 0xAD55F},
+    {"Layout ready", 0xAD560},
+    {"Split", 0xAD55A},
+    {"Merge", 0xAD55B},
+    {"Split suggestions", 0xAD561},
+    {"Delete", 0xAD530},
+    {"Property list", 0xAD53C},
 };
 
 std::string EnabledButtons(PalElementList &palette) {
@@ -1290,13 +1342,17 @@ std::string EnabledButtons(PalElementList &palette) {
 class PalElementListButtonsTest : public PalElementListTest {
 protected:
     void BeforeLogin() override {
-        Sql("UPDATE cnf SET cnfvalc = 'Y' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Features' AND cnftagc = 'Autopopulation'");
-        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Elements', 'ElementSplitEnabled', 'Y')");
+        Sql("UPDATE cnf SET cnfvalc = 'Y' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Features' AND cnftagc = "
+            "'Autopopulation'");
+        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Elements', 'ElementSplitEnabled', "
+            "'Y')");
         Sql("UPDATE faz SET fazmans = 1 WHERE fazatykeyi = 15200040 AND fazftykeyi = 15200051");
         if (dunka)
-            Sql("UPDATE cnf SET cnfvalc = 'Dunka' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
+            Sql("UPDATE cnf SET cnfvalc = 'Dunka' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = "
+                "'Customer'");
         if (rootEdition)
-            Sql("UPDATE cnf SET cnfvalc = 'Brastow' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
+            Sql("UPDATE cnf SET cnfvalc = 'Brastow' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = "
+                "'Customer'");
     }
     // A layout document in front that stands for the loaded element document; the palette set
     // holds the features of the login, as the plug-in's reading of the configuration fills them.
@@ -1554,7 +1610,8 @@ protected:
     static constexpr int32_t kLinkedText = 15209005, kPlainText = 15209006;
     void BeforeLogin() override {
         PalElementListCompUITest::BeforeLogin();
-        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, komlf2i) "
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+            "komlf2i) "
             "VALUES (15209005, 15200003, 15200210, 0, 'Deck note', 1, 1, 0, 15209001), "
             "(15209006, 15200003, 15200210, 0, 'Deck remark', 1, 1, 0, 0)");
     }
@@ -1696,7 +1753,8 @@ TEST_F(PalElementListTextButtonsTest, TheCoreTextButtonFollowsTheContextAndKeeps
     const UID story = ui.host.StoryOf(db, frame);
     ASSERT_TRUE(ui.host.SetStoryText(db, story, u"Deck 12 boards"));
     PlhMark placeholder('2', 'a');
-    ASSERT_EQ(IxMarkTextUtils::CreateMark(UIDRefToIxUIDRef(UIDRef(db, story)), 5, 4, placeholder), 0) << "over \"12 b\"";
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(UIDRefToIxUIDRef(UIDRef(db, story)), 5, 4, placeholder), 0)
+        << "over \"12 b\"";
     ASSERT_TRUE(ui.host.SelectItems(db, {frame}));
 
     struct Case {
@@ -1797,7 +1855,8 @@ protected:
             return;
         elementInfo = std::make_unique<PalElementInfo>(*app);
         articleInfo = std::make_unique<PalArticleInfo>(*app);
-        for (IxPallete *info : {static_cast<IxPallete *>(elementInfo.get()), static_cast<IxPallete *>(articleInfo.get())}) {
+        for (IxPallete *info :
+             {static_cast<IxPallete *>(elementInfo.get()), static_cast<IxPallete *>(articleInfo.get())}) {
             ASSERT_NE(info->GetImpl(), nullptr);
             info->GetImpl()->CreateControls();
             info->GetImpl()->InitControls();
@@ -1852,8 +1911,7 @@ protected:
 };
 
 TEST(InfoHeaderLineTest, TheHeaderIsCutToSixtyCharacters) {
-    EXPECT_EQ(testsupport::Narrow(InfoHeaderLine(ZTWString(u"Terrace"))),
-              "_____ Terrace " + std::string(60 - 14, '_'));
+    EXPECT_EQ(testsupport::Narrow(InfoHeaderLine(ZTWString(u"Terrace"))), "_____ Terrace " + std::string(60 - 14, '_'));
     const std::string longName(70, 'x');
     EXPECT_EQ(testsupport::Narrow(InfoHeaderLine(ZTWString(std::u16string(70, u'x').c_str()))),
               "_____ " + longName.substr(0, 54));
@@ -2012,9 +2070,7 @@ public:
     int32_t FindSimilarArticles(const IxUIDRef &, const artKeyObj &, int32_t, ZTObjArr *) override {
         return kUnexpected;
     }
-    int32_t FindSimilarPrices(const IxUIDRef &, const prsKeyObj &, int32_t, ZTObjArr *) override {
-        return kUnexpected;
-    }
+    int32_t FindSimilarPrices(const IxUIDRef &, const prsKeyObj &, int32_t, ZTObjArr *) override { return kUnexpected; }
     int32_t FindSimilarAttributes(const IxUIDRef &, const aflKeyObj &, int32_t, ZTObjArr *) override {
         return kUnexpected;
     }

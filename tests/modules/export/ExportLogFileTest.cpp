@@ -6,6 +6,8 @@
 #include "base/io/file/ZTWPath.h"
 #include "modules/export/ExportLogFile.h"
 #include "tests/modules/export/ExportRunHostDouble.h"
+#include "tests/modules/export/ExportTestTexts.h"
+#include "tests/support/ErrorRecorder.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
 
@@ -60,14 +62,15 @@ TEST(ExportLogFileTest, SettingsBlockAndClosingLinesOnDisk) {
     ASSERT_EQ(bytes.rfind("\xEF\xBB\xBF\r\nExport: ", 0), 0u);
     const size_t settingsAt = bytes.find("\r\n\r\nExport settings\r\n");
     ASSERT_NE(settingsAt, std::string::npos);
-    const std::string expected = "\r\n\r\nExport settings\r\nMode: ???\r\nVisible: ???\r\nPath: " +
-                                 WinPath(folder.Path()) +
-                                 "\r\nCurrent document: No\r\nUse folio: Yes\r\nAssigned assets: No\r\n"
-                                 "Correct file extension: No\r\nAsset info: No\r\nAdjust asset size: No\r\n"
-                                 "Remove strikes: Yes\r\n\r\nImage types / export modes\r\n"
-                                 "<none> / With original assets\r\nTIFF / VFS export\r\nEPS / \r\n\r\n"
-                                 "Gr\xC3\xB6\xC3\x9F" "e ?\r\nError: something\r\n" +
-                                 std::string(60, '-') + "\r\n\r\nExport: ";
+    const std::string expected =
+        "\r\n\r\nExport settings\r\nMode: ???\r\nVisible: ???\r\nPath: " + WinPath(folder.Path()) +
+        "\r\nCurrent document: No\r\nUse folio: Yes\r\nAssigned assets: No\r\n"
+        "Correct file extension: No\r\nAsset info: No\r\nAdjust asset size: No\r\n"
+        "Remove strikes: Yes\r\n\r\nImage types / export modes\r\n"
+        "<none> / With original assets\r\nTIFF / VFS export\r\nEPS / \r\n\r\n"
+        "Gr\xC3\xB6\xC3\x9F"
+        "e ?\r\nError: something\r\n" +
+        std::string(60, '-') + "\r\n\r\nExport: ";
     EXPECT_EQ(bytes.substr(settingsAt, expected.size()), expected);
     EXPECT_EQ(bytes.find("after the close"), std::string::npos);
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
@@ -84,6 +87,32 @@ TEST(ExportLogFileTest, SettingsBlockAndClosingLinesOnDisk) {
     EXPECT_EQ(replaced.rfind("\xEF\xBB\xBF\r\nExport: ", 0), 0u);
 }
 
+// Every word of the log is a text of the resources, in the interface language.
+TEST(ExportLogFileTest, TheLogsWordsAreTheTextsOfTheResources) {
+    testsupport::TempFolder folder("vesk-export-log");
+    ASSERT_TRUE(folder.Ok());
+    ExportSettings settings;
+    settings.mode = 0;
+    settings.folder = Folder(folder.Path());
+    settings.useFolio = 1;
+    settings.imageTypeModes = {{W("TIFF"), 5}};
+    exporttest::NamingTexts named;
+    ExportLogFile log;
+    ASSERT_EQ(log.Open(settings.folder), 0);
+    log.WriteSettings(settings, 55, 1);
+    log.Close();
+    const std::string bytes = Bytes(folder.Local("logfile.txt"));
+    const std::string expected = "\xEF\xBB\xBF\r\n[6:2640]: ";
+    ASSERT_EQ(bytes.rfind(expected, 0), 0u) << bytes;
+    const std::string settingsBlock = "\r\n\r\n[6:2641]\r\n[6:2642][6:2645]\r\n[6:2643][6:2648]\r\n[6:2644]" +
+                                      WinPath(folder.Path()) +
+                                      "\r\n[6:2653][6:3]\r\n[6:2654][6:2]\r\n[6:594][6:3]\r\n[6:2655][6:3]\r\n"
+                                      "[6:2656][6:3]\r\n[6:2657][6:3]\r\n[6:2658][6:3]\r\n\r\n[6:2659]\r\n"
+                                      "TIFF / [6:2660]\r\n\r\n";
+    EXPECT_NE(bytes.find(settingsBlock), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find(std::string(60, '-') + "\r\n\r\n[6:2640]: "), std::string::npos) << bytes;
+}
+
 TEST(ExportLogFileTest, AMissingFolderTakesNoLog) {
     testsupport::TempFolder folder("vesk-export-log");
     ASSERT_TRUE(folder.Ok());
@@ -92,6 +121,12 @@ TEST(ExportLogFileTest, AMissingFolderTakesNoLog) {
     EXPECT_FALSE(log.IsOpen());
     EXPECT_EQ(Narrow(log.GetPathText()), "");
     EXPECT_FALSE(std::filesystem::exists(folder.Local("absent")));
+
+    // Its explanation is the text of the resources.
+    testsupport::ErrorRecorder errors(testsupport::ErrorRecorder::Catalogue::HexMessages);
+    exporttest::NamingTexts named;
+    EXPECT_EQ(log.Open(Folder(folder.Local("absent"))), ZTErr::FILE_DIRNOTF);
+    EXPECT_EQ(errors.Context(ZTErr::FILE_DIRNOTF), "[16:22]");
 }
 
 TEST(ExportLogFileTest, TextsOfTheSettings) {

@@ -2,6 +2,7 @@
 // file names, the box-class folder, which box commands a current document needs, and where an
 // image lands on the file server.
 #include "modules/export/ExportNames.h"
+#include "tests/modules/export/ExportTestTexts.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -18,12 +19,16 @@ TEST(ExportNamesTest, PageNameFollowsFolioOrOwnPages) {
         int32_t useFolio, folio, first, last;
         const char *expected;
     } cases[] = {
-        {0, 0, 12, 13, "WP 12-13"}, {0, 0, 5, 5, "WP 5"},     {1, 101, 12, 13, "F 101-102"},
+        {0, 0, 12, 13, "WP 12-13"}, {0, 0, 5, 5, "WP 5"},         {1, 101, 12, 13, "F 101-102"},
         {1, 0, 12, 13, "WP 12-13"}, {0, 101, 12, 13, "WP 12-13"}, {1, 7, 3, 3, "F 7"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Narrow(ExportPageFileName(c.useFolio, c.folio, c.first, c.last)), c.expected)
             << c.useFolio << " " << c.folio << " " << c.first << "-" << c.last;
+    // The words are the texts of the resources.
+    exporttest::NamingTexts named;
+    EXPECT_EQ(Narrow(ExportPageFileName(0, 0, 3, 3)), "[6:2668] 3");
+    EXPECT_EQ(Narrow(ExportPageFileName(1, 7, 3, 4)), "[6:2667] 7-8");
 }
 
 TEST(ExportNamesTest, CleanNamesAreSafeAndShortenedOnlyWhenAsked) {
@@ -33,6 +38,18 @@ TEST(ExportNamesTest, CleanNamesAreSafeAndShortenedOnlyWhenAsked) {
     EXPECT_EQ(ExportCleanName(longName, 0).GetLength(), longName.GetLength());
     EXPECT_EQ(Narrow(ExportCleanName(longName, 1)), "Autumn_catalogue_202");
     EXPECT_EQ(Narrow(ExportCleanName(W("WP 3"), 1)), "WP_3");
+
+    // Portable too, for folder and file names alike: control characters dropped, accented
+    // letters spelt out, at most 255 characters.
+    for (const bool fileName : {false, true}) {
+        const ZTWString clean = ExportCleanName(ZTWString(u"Gr\u00fcn\tSommer"), 0, fileName);
+        for (int32_t i = 0; i < clean.GetLength(); ++i)
+            EXPECT_TRUE(clean.GetAt(i) > 0x20 && clean.GetAt(i) < 0x7F) << Narrow(clean);
+        EXPECT_EQ(Narrow(clean).substr(0, 2), "Gr") << Narrow(clean);
+        EXPECT_NE(Narrow(clean).find("Sommer"), std::string::npos) << Narrow(clean);
+        std::u16string many(300, u'a');
+        EXPECT_LE(ExportCleanName(ZTWString(many.c_str()), 0, fileName).GetLength(), 255);
+    }
 }
 
 TEST(ExportNamesTest, BoxClassFolder) {

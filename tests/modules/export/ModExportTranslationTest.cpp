@@ -8,7 +8,9 @@
 #include "modules/export/ExportCatalogTypes.h"
 #include "modules/export/ExportNameRows.h"
 #include "modules/export/ModExport.h"
+#include "modules/export/PalExportParams.h"
 #include "tests/modules/export/ExportRunHostDouble.h"
+#include "tests/modules/export/ExportTestTexts.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/TempFolder.h"
 
@@ -52,9 +54,10 @@ protected:
     }
 
     std::string Jobs() {
-        return Text("SELECT group_concat(row, ';') FROM (SELECT tsjtyps || ',' || tsjstas || ',' || tsjuntkeyi || ',' || "
-                    "tsjlf2i || ',' || tsjlf3i || ',' || tsjlf4i || ',' || tsjnlbc AS row FROM tsj "
-                    "WHERE tsjjdnc = 'Translator one' ORDER BY tsjkeyi)");
+        return Text(
+            "SELECT group_concat(row, ';') FROM (SELECT tsjtyps || ',' || tsjstas || ',' || tsjuntkeyi || ',' || "
+            "tsjlf2i || ',' || tsjlf3i || ',' || tsjlf4i || ',' || tsjnlbc AS row FROM tsj "
+            "WHERE tsjjdnc = 'Translator one' ORDER BY tsjkeyi)");
     }
 
     ModExport module;
@@ -73,6 +76,12 @@ TEST_F(ModExportTranslationTest, TheOriginalsJobComesFirst) {
     EXPECT_EQ(host->alerts, std::vector<std::string>{"3 translation job(s) has/have been submitted."});
     EXPECT_FALSE(module.IsRunning());
     EXPECT_EQ(module.GetQueuedCount(), 0);
+
+    // The alert is the text of the resources, the count in its place.
+    exporttest::NamingTexts named;
+    host->alerts.clear();
+    ASSERT_EQ(module.StartTranslationExport({Document(10, 502, 102)}, settings), 0) << log.All();
+    EXPECT_EQ(host->alerts, std::vector<std::string>{"[6:2663]1"});
 }
 
 TEST_F(ModExportTranslationTest, NothingIsWrittenWithoutWhatTheJobsNeed) {
@@ -207,3 +216,21 @@ TEST_F(ModExportTranslationTest, TheDocumentsOfAnotherCatalogueTypeAreFound) {
 }
 
 } // namespace mod_export_translation_test
+
+namespace export_translation_test {
+
+// The settings palette's original variants follow the dialog's catalogue; a catalogue that cannot
+// be read leaves none offered and none chosen, not the last catalogue's.
+class PalExportParamsCatalogTest : public demosession::EditorSession {};
+
+TEST_F(PalExportParamsCatalogTest, ACatalogueThatCannotBeReadLeavesNoOriginalVariant) {
+    PalExportParams palette;
+    palette.SetDataModelFactory(factory);
+    ASSERT_EQ(palette.SetCatalog(7700001, 0), 0) << log.All();
+    const int32_t typed = palette.GetSettings().originalVariant;
+    ASSERT_NE(typed, 0) << "the catalogue type's variant types";
+    EXPECT_NE(palette.SetCatalog(7700001, 18999999), 0) << "no such catalogue";
+    EXPECT_EQ(palette.GetSettings().originalVariant, 0);
+}
+
+} // namespace export_translation_test

@@ -78,6 +78,7 @@
 #include "host/document/documents/InLayObjUtilsRoutines.h"
 #include "host/values/text/IxStyleInImpl.h"
 #include "ix/core/IxUtils.h"
+#include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxStyle.h"
 #include "modules/fields/ModFeaturePoint.h"
@@ -173,7 +174,7 @@ protected:
             loadedElements.push_back(element);
         }
         ASSERT_NO_FATAL_FAILURE(
-            demosession::OpenCachedWeeklyFlyer(ObjectModel(), factory, u"Weekly flyer layout", flyer));
+            demosession::OpenCachedWeeklyFlyer(ObjectModel(), factory, u"Weekly flyer layout", flyer, flyerLastPage));
         ASSERT_NE(DocumentMgr(factory).FindVariantFile(dvfKeyObj(kDvf)), nullptr);
         ASSERT_NE(flyer->GetVariant(), nullptr);
         ASSERT_EQ(flyer->GetVgbKey().vgbkeyi, kTemplate);
@@ -251,6 +252,7 @@ protected:
     hosttest::HostSlots hostSlots;
     std::unique_ptr<ModField> fields;
     std::vector<int32_t> loadedElements;
+    int32_t flyerLastPage = 4;
     Document *flyer = nullptr;
     IDataBase *db = nullptr;
     IxUIDRef document;
@@ -278,6 +280,22 @@ TEST_F(FieldTextHostTest, TheFlyersPlaceholdersShowTheDemoRowsInTheTemplatesForm
         {Mark('B', 'A', kBoskoop, kColour), "red"},
         {Mark('a', 'A', 0, kColour), "Colour"},
     });
+}
+
+// The export file name of a page item takes the side of the item's page: a two-page flyer's frame
+// on its first page, a right page in the host, names the right side without a page number.
+TEST_F(FieldTextHostTest, TheExportFileNameOfAPageItemTakesItsPagesSide) {
+    flyerLastPage = 2;
+    Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Placeholder', 'ExportFileNamePattern', "
+        "'side_$(LeftRightPage)')");
+    Start();
+    if (HasFatalFailure())
+        return;
+    IxLayObjInfo info;
+    ASSERT_EQ(IxLayObjUtils::GetItemLayObjInfo(Ref(frame), info), 0);
+    ASSERT_TRUE(info.HasPagePos()) << "the host's first page is a right page";
+    EXPECT_EQ(demosession::S(fields->ExpandExportFileName(document, Ref(frame), 0)), "side_ri");
+    EXPECT_EQ(demosession::S(fields->ExpandExportFileName(document, IxUIDRef(), 0)), "side_");
 }
 
 TEST_F(FieldTextHostTest, AnotherVariantTypeShowsPricesInItsOwnForm) {
@@ -763,8 +781,8 @@ TEST_F(FieldTextHostTableTest, AnUpdatedPlaceholderInACellGivesItTheColourItsVal
     IxUIDRef cellStory;
     int32_t first = 0, last = 0, length = 0;
     ASSERT_EQ(IxTableUtils::GetCellInfo(Ref(table), 0, 1, cellStory, first, last, length), 0);
-    EXPECT_EQ(demosession::S(ZTWString(
-                  hostsim::HostText::GetText(db, storyUid).substr(size_t(first), size_t(length)).c_str())),
+    EXPECT_EQ(demosession::S(
+                  ZTWString(hostsim::HostText::GetText(db, storyUid).substr(size_t(first), size_t(length)).c_str())),
               "OPEN");
 }
 
@@ -827,8 +845,7 @@ protected:
         ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), 0, static_cast<int32_t>(text.size()), component), 0);
         for (size_t i = 0; i < fields.size(); ++i) {
             PlhMark mark = fields[i].first;
-            ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), ranges[i].first, ranges[i].second, mark), 0)
-                << Code(mark);
+            ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), ranges[i].first, ranges[i].second, mark), 0) << Code(mark);
         }
     }
     std::string Column(const std::string &sql) { return Text(sql); }
@@ -853,9 +870,8 @@ TEST_F(FieldImportHostTest, TheEditedTextsGoBackIntoTheEditableFieldsTheyShow) {
     ASSERT_NE(rights, nullptr);
     PlhMark origin = Mark('4', 'L', kCoxApples);
     origin.prsnums = 1;
-    ASSERT_NO_FATAL_FAILURE(Edited({{Mark('3', 'L', kCoxApples), u"Espa\rgne"},
-                                    {Mark('0', 'C'), u"Obststand"},
-                                    {origin, u"Chile"}}));
+    ASSERT_NO_FATAL_FAILURE(
+        Edited({{Mark('3', 'L', kCoxApples), u"Espa\rgne"}, {Mark('0', 'C'), u"Obststand"}, {origin, u"Chile"}}));
     log.ClearLines();
     ASSERT_EQ(fields->ImportPlaceholderFields(document, *flyer, nullptr), 0) << log.All();
     EXPECT_EQ(Column("SELECT artvf2c FROM art WHERE artkeyi = 18902001"), "Espagne");
@@ -954,10 +970,8 @@ TEST_F(ExportSaveQuestionHostTest, TheExportAsksToSaveOnlyAModifiedDocumentTheUs
         int32_t modified, allowed, answer, expected;
         bool asked;
     } cases[] = {
-        {0, 1, IxAlertYes, ModExportUI::kAnswerGoOn, false},
-        {1, 0, IxAlertYes, ModExportUI::kAnswerGoOn, false},
-        {1, 1, IxAlertYes, ModExportUI::kAnswerSave, true},
-        {1, 1, IxAlertNo, ModExportUI::kAnswerGoOn, true},
+        {0, 1, IxAlertYes, ModExportUI::kAnswerGoOn, false},     {1, 0, IxAlertYes, ModExportUI::kAnswerGoOn, false},
+        {1, 1, IxAlertYes, ModExportUI::kAnswerSave, true},      {1, 1, IxAlertNo, ModExportUI::kAnswerGoOn, true},
         {1, 1, IxAlertCancel, ModExportUI::kAnswerCancel, true},
     };
     for (const auto &c : cases) {
@@ -1132,8 +1146,8 @@ protected:
         ZTUnknown *model = factory->GetManager(4763);
         ASSERT_NE(model, nullptr);
         model->Release();
-        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId, new TextDocumentRights(model)),
-                  0);
+        ASSERT_EQ(
+            domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId, new TextDocumentRights(model)), 0);
         ASSERT_EQ(
             domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, new TextComponentRights(model)),
             0);

@@ -15,7 +15,13 @@
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/DocTemplateMgr.h"
 #include "managers/proxies/PosFontMapMgr.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
+#include "datamodel/plfData.h"
+#include "host/values/text/IxStoryInImpl.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "ix/objects/IxStory.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "datamodel/vgbData.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -97,6 +103,9 @@ protected:
     }
 
     FieldTestTexts texts;
+    // The host's stories, as the plug-in has them: a format's attributes are laid on text.
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> stories{IxStoryHostSlot, IxStoryInImplFamily};
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
     std::unique_ptr<ModField> fields;
 };
 
@@ -382,6 +391,54 @@ TEST_F(ModFieldKindsTest, AnImageFieldsSampleIsTheTemplatesTextOfItsCode) {
     }
 }
 
+// The order number of an article asked without its element takes the prefix its elements in the
+// document agree on; with the element, that element's own.
+TEST_F(ModFieldKindsTest, AnOrderNumberWithoutItsElementTakesThePrefixOfTheDocumentsElements) {
+    ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+    Document *flyer = OpenFlyer();
+    ASSERT_NE(flyer, nullptr);
+    for (const int32_t element : {18901000, 0}) {
+        FieldContext context;
+        context.documentObject = flyer;
+        context.docTemplate = flyer->GetTemplate();
+        context._aProKeyObj = proKeyObj(18901000, kVariant);
+        FieldParam param;
+        param.kind = '1';
+        param.field = 'B';
+        param.elementKey = element;
+        param.articleKey = 18902002;
+        param.catalogVariantKey = kVariant;
+        EXPECT_EQ(fields->GetFTextNoPrep(PlhMark('1', 'B'), context, param), 0) << element;
+        EXPECT_EQ(S(param.text).substr(0, 4), "No. ") << element << " " << S(param.text);
+    }
+}
+
+// In the template a document, page or project field's name shows the template's own sample text
+// of its code first, the family's numbered label only without one.
+TEST_F(ModFieldKindsTest, AFieldNamesSampleIsTheTemplatesTextOfItsCodeFirst) {
+    for (const char *code : {"@a", "eK", "dL"})
+        Sql(std::string("INSERT INTO pvg (pvgvgbkeyi, pvgkvtkeyi, pvgfldc, pvgpvgc, pvgprec, pvgposc, pvgsepc) VALUES "
+                        "(7700001, 0, '") +
+            code + "', 'Own " + code + "', '', '', '')");
+    ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+    Document *flyer = OpenFlyer();
+    ASSERT_NE(flyer, nullptr);
+    const struct {
+        char kind, field;
+        const char *text;
+    } cases[] = {
+        {'@', 'a', "Own @a"},
+        {'e', 'K', "Own eK"},
+        {'d', 'L', "Own dL"},
+        {'@', 'b', "Document field 2 field name"},
+    };
+    for (const auto &c : cases) {
+        std::string text;
+        EXPECT_EQ(Value(nullptr, flyer->GetTemplate(), c.kind, c.field, text), 0) << c.kind << c.field;
+        EXPECT_EQ(text, c.text) << c.kind << c.field;
+    }
+}
+
 TEST_F(ModFieldKindsTest, TheExportFileNameIsTheModulesPatternWithSafeValues) {
     Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Placeholder', 'ExportFileNamePattern', "
         "'$(User)_$(Year)_$(WPFrom)')");
@@ -450,6 +507,32 @@ TEST_F(ModFieldKindsTest, ThePlaceholderFormatsFontPicksItsFontMapEntries) {
         EXPECT_EQ(Value(flyer, flyer->GetTemplate(), '0', 'A', text, c.element), 0) << c.element;
         EXPECT_EQ(text, c.text) << c.element;
     }
+}
+
+// The format stored in the option form, as the template editor writes it, names its font there
+// alone: that font's map entries still give the position numbers.
+TEST_F(ModFieldKindsTest, AFormatInTheOptionFormPicksItsFontsMapEntries) {
+    plfData row;
+    row.plffntc = ZTWString(u"Image Sans");
+    row.plfatrs = -1;
+    ASSERT_EQ(ModField::ConvertFormatToOptions(row), 0);
+    ASSERT_FALSE(row.plfoptc.IsEmpty()) << "the host kind writes option texts";
+    ASSERT_TRUE(row.plffntc.IsEmpty());
+    auto quoted = [](const ZTWString &text) {
+        std::string out = "'";
+        for (char c : S(text))
+            out += c == '\'' ? std::string("''") : std::string(1, c);
+        return out + "'";
+    };
+    Sql("INSERT INTO plf (plfmtys, plfmaskeyi, plftyps, plfftykeyi, plffntc, plfoptc, plfcltc) VALUES (1, 7700001, " +
+        std::to_string('0' * 256 + 'A') + ", 0, '', " + quoted(row.plfoptc) + ", " + quoted(row.plfcltc) + ")");
+    ASSERT_EQ(PosFontMapMgr(factory).LoadPositionFontMap(), 0) << log.All();
+    ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+    Document *flyer = OpenFlyer();
+    ASSERT_NE(flyer, nullptr);
+    std::string text;
+    EXPECT_EQ(Value(flyer, flyer->GetTemplate(), '0', 'A', text, 18901000), 0);
+    EXPECT_EQ(text, "one") << "(\"Image Sans\", 1, digits) of the font map";
 }
 
 namespace {

@@ -8,6 +8,8 @@
 #include "managers/objects/plhData.h"
 #include "modules/fields/ModField.h"
 
+#include "datamodel/fdfData.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -327,6 +329,45 @@ TEST_F(ModFieldDefinitionsTest, TheFlagWordsChooseTheListedFields) {
             EXPECT_TRUE(Has(codes, code)) << code;
         for (const std::string &code : c.absent)
             EXPECT_FALSE(Has(codes, code)) << code;
+    }
+}
+
+// A catalogue type with its own document, page and catalogue fields offers only those whose
+// definition is active and shown, up to its last defined one; lists it defines nothing in keep
+// the default counts.
+TEST_F(ModFieldDefinitionsTest, TheTypesOwnFieldsAreOfferedWhenActiveAndShown) {
+    const struct {
+        const char16_t *column;
+        int16_t type;
+        int32_t flags;
+    } definitions[] = {
+        {u"dokvf1c", 1, 0},  {u"dokvf2c", 1, 1}, {u"dokvf3c", 1, 0}, // the second one switched off
+        {u"dpgvf2c", 1, 0},                                          // the first page field undefined
+        {u"katpf1dc", 1, 0},
+    };
+    for (const auto &d : definitions) {
+        fdfData row;
+        row.fdfobjkeyi = 8100001;
+        row.fdfmtys = 0;
+        row.fdffldc = ZTWString(d.column);
+        row.fdftyps = d.type;
+        row.fdfflgi = d.flags;
+        ASSERT_EQ(market->AddFieldDef(row), 0);
+    }
+    const struct {
+        uint32_t flags1, flags2;
+        std::vector<std::string> listed;
+    } cases[] = {
+        {1u << 17, 0, {"7a", "7c"}},
+        {0, 1u << 11, {"@a", "@c"}},
+        {1u << 24, 1u << 12, {"EL", "eL"}},
+        {1u << 23, 0, {"DK", "DW"}},
+        {1u << 21, 0, {"CK", "CL", "CM", "CN", "CO", "CP", "CQ", "CR", "CS", "CT"}},
+    };
+    for (const auto &c : cases) {
+        LBArray64 list;
+        ASSERT_EQ(fields.ListFieldsOfType(market.get(), false, list, c.flags1, c.flags2), 0);
+        EXPECT_EQ(Codes(list), c.listed) << c.flags1 << " " << c.flags2;
     }
 }
 

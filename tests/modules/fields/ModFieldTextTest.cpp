@@ -215,8 +215,9 @@ TEST_F(ModFieldTextTest, ScriptVariablesReadTheRecordsOfTheirContext) {
     // One user field each of the project, its variants and the variant types of "Market hall"
     // (the demo may define some of them already).
     for (const char *column : {"katpf1c", "kavvf1c", "kvtvf1c"})
-        Sql(std::string("INSERT OR IGNORE INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, "
-                        "fdflens, fdfscos, fdfpatc, fdfppdc, fdfinac) VALUES (7700001, 0, '") +
+        Sql(std::string(
+                "INSERT OR IGNORE INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, "
+                "fdflens, fdfscos, fdfpatc, fdfppdc, fdfinac) VALUES (7700001, 0, '") +
             column + "', 0, 'Label', 1, 48, 40, 0, '', '', '')");
     Sql("INSERT INTO pez (pezprokeyi, pezkavkeyi, pezartkeyi, pezprsnums) VALUES (18901000, 18900200, 18902001, 1)");
     Sql("INSERT INTO pez (pezprokeyi, pezkavkeyi, pezartkeyi, pezprsnums) VALUES (18901000, 18900200, 18902002, 1)");
@@ -570,7 +571,7 @@ TEST_F(ModFieldTextTest, TheImageFieldsAreThoseOfTheImageTypeSet) {
     g_modules = nullptr;
 }
 
-// The palette's lists hold the property fields whose types are in use, with their names where
+// The lists of all types hold the property fields whose types are in use, with their names where
 // asked, among the element and the price fields.
 TEST_F(ModFieldTextTest, TheListedFieldsHoldThePropertyFieldsInUse) {
     Sql("INSERT INTO pty (ptykeyi, ptyktykeyi, ptymnukeys, ptyucakeyi, ptyptykeyi, ptybezc, ptyotys, ptytyps, ptyflgi, "
@@ -599,8 +600,13 @@ TEST_F(ModFieldTextTest, TheListedFieldsHoldThePropertyFieldsInUse) {
         {1u << 2, 0, '2', '<', 18900900, false, false},
     };
     for (const auto &c : cases) {
+        // Without a type the property fields of every type are listed only when all types are asked.
+        LBArray64 none;
+        ASSERT_EQ(fields->ListFieldsOfType(catalogType, true, none, c.flags1, c.flags2), 0);
+        EXPECT_LT(none.FindKey(static_cast<int64_t>(MakePlhFieldId(c.kind, '_', c.propertyType))), 0)
+            << c.kind << c.propertyType;
         LBArray64 list;
-        ASSERT_EQ(fields->ListFieldsOfType(catalogType, true, list, c.flags1, c.flags2), 0);
+        ASSERT_EQ(fields->ListFieldsOfType(catalogType, true, list, c.flags1, c.flags2, nullptr, nullptr, 1), 0);
         EXPECT_EQ(list.FindKey(static_cast<int64_t>(MakePlhFieldId(c.kind, '_', c.propertyType))) >= 0, c.listed)
             << c.kind << c.propertyType;
         EXPECT_EQ(list.FindKey(static_cast<int64_t>(MakePlhFieldId(c.nameKind, '_', c.propertyType))) >= 0, c.named)
