@@ -4,6 +4,7 @@
 #include "app/contracts/DocComponent.h"
 #include "app/contracts/IModComp.h"
 #include "app/core/AppLayoutEventReceiver.h"
+#include "app/core/CompTemplatePlacementSeam.h"
 #include "app/core/DataSetArrMessage.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/KeyMessage.h"
@@ -31,6 +32,7 @@
 #include "ix/objects/IxTextUtils.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
@@ -83,6 +85,12 @@ Document *ModCompDocDragReceiver::FrontDocument(IxUIDRef &target) const {
     return GetFrontDocDbContext(factory);
 }
 
+bool ModCompDocDragReceiver::PageItemsSelected() {
+    // The insertion point a text drop puts into the frame under the mouse is no selected item.
+    IxUIDRefList selected;
+    return IxDocUtils::GetSelectedItems(selected) != 0 && selected.GetCount() > 0 && !IxTextUtils::IsSelectionInText();
+}
+
 int32_t ModCompDocDragReceiver::MayDrop(int32_t kind, const Document &document, const proKeyObj &element) const {
     ComponentRightsMgr rights(m_module.Factory());
     const dokKeyObj key = document.GetDokKey();
@@ -102,6 +110,7 @@ int32_t ModCompDocDragReceiver::MayDrop(int32_t kind, const Document &document, 
         // With Control held the logo goes in without an element.
         return layout && (current || (IxUtils::GetModifierKeys() & ModCompUI::kControlKeys) != 0) ? 1 : 0;
     case kTemplates:
+        // The templates themselves are the palette's placement test.
         return layout || rights.MayModifyTextContent(key, nullptr) ? 1 : 0;
     default:
         return 0;
@@ -111,14 +120,16 @@ int32_t ModCompDocDragReceiver::MayDrop(int32_t kind, const Document &document, 
 int32_t ModCompDocDragReceiver::CanAccept(const ZTRealPoint &, IxStorageReader &reader) {
     IxUIDRef target;
     Document *document = FrontDocument(target);
-    if (!document || !IsTakenKind(reader.GetType()))
+    if (!document || !IsTakenKind(reader.GetType()) || PageItemsSelected())
         return 0;
     ModContextPtr context;
     if (!context)
         return 0;
     if (reader.GetType() == kTemplates) {
         DataSetArrMessage templates(kTemplates);
-        if (reader.Read(templates) != 0)
+        const CompTemplatePlacementTest mayPlace = CompTemplatePlacementSlot.Get();
+        if (reader.Read(templates) != 0 || !mayPlace ||
+            !mayPlace(m_module.Factory(), document->GetDokKey(), templates.m_keys))
             return 0;
     }
     proKeyObj element;
@@ -215,7 +226,7 @@ int32_t ModCompDocDragReceiver::PlaceIntoStory(const IxUIDRef &target, Document 
 int32_t ModCompDocDragReceiver::CanDropAt(const ZTRealPoint &, IxStorageReader &reader, int32_t &cursor) {
     IxUIDRef target;
     Document *document = FrontDocument(target);
-    if (!document || !IsTakenKind(reader.GetType()))
+    if (!document || !IsTakenKind(reader.GetType()) || PageItemsSelected())
         return 0;
     switch (reader.GetType()) {
     case kImage:
