@@ -32,7 +32,6 @@
 #include "ix/objects/IxTextUtils.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/objects/IxUIDRef.h"
-#include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
@@ -85,12 +84,6 @@ Document *ModCompDocDragReceiver::FrontDocument(IxUIDRef &target) const {
     return GetFrontDocDbContext(factory);
 }
 
-bool ModCompDocDragReceiver::PageItemsSelected() {
-    // The insertion point a text drop puts into the frame under the mouse is no selected item.
-    IxUIDRefList selected;
-    return IxDocUtils::GetSelectedItems(selected) != 0 && selected.GetCount() > 0 && !IxTextUtils::IsSelectionInText();
-}
-
 int32_t ModCompDocDragReceiver::MayDrop(int32_t kind, const Document &document, const proKeyObj &element) const {
     ComponentRightsMgr rights(m_module.Factory());
     const dokKeyObj key = document.GetDokKey();
@@ -120,7 +113,7 @@ int32_t ModCompDocDragReceiver::MayDrop(int32_t kind, const Document &document, 
 int32_t ModCompDocDragReceiver::CanAccept(const ZTRealPoint &, IxStorageReader &reader) {
     IxUIDRef target;
     Document *document = FrontDocument(target);
-    if (!document || !IsTakenKind(reader.GetType()) || PageItemsSelected())
+    if (!document || !IsTakenKind(reader.GetType()))
         return 0;
     ModContextPtr context;
     if (!context)
@@ -226,7 +219,7 @@ int32_t ModCompDocDragReceiver::PlaceIntoStory(const IxUIDRef &target, Document 
 int32_t ModCompDocDragReceiver::CanDropAt(const ZTRealPoint &, IxStorageReader &reader, int32_t &cursor) {
     IxUIDRef target;
     Document *document = FrontDocument(target);
-    if (!document || !IsTakenKind(reader.GetType()) || PageItemsSelected())
+    if (!document || !IsTakenKind(reader.GetType()))
         return 0;
     switch (reader.GetType()) {
     case kImage:

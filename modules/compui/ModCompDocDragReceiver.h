@@ -59,9 +59,6 @@ public:
 private:
     // The front document and its database document; null without one.
     Document *FrontDocument(IxUIDRef &target) const;
-    // The framework's selection test: page items of the layout selection are selected, which
-    // refuses every drag.
-    static bool PageItemsSelected();
     // The dragged components that can go into this document as boxes: they exist, no variant
     // file of the document holds them, they are for print and unplaced or placed here.
     [[nodiscard]] int32_t ReadBoxComponents(IxStorageReader &reader, const Document &document, ZTObjArr &boxes) const;

@@ -1131,20 +1131,6 @@ TEST_F(CompDropHostTest, TemplatesDroppedTogetherLandStaggeredAndWhatCannotGoInA
     EXPECT_FALSE(canAccept(three));
 }
 
-// While page items are selected in the document every drag is refused; a text selection is none.
-TEST_F(CompDropHostTest, SelectedPageItemsRefuseTheDrag) {
-    const ZTBuffer one = Payload({kSign});
-    EXPECT_TRUE(Accepts(one));
-    const UID frame = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(0, 0, 80, 40));
-    ASSERT_TRUE(host.driver.SelectItems(doc, {frame}));
-    EXPECT_FALSE(Accepts(one));
-    int32_t cursor = 0;
-    IxStorageReader reader(&one);
-    EXPECT_FALSE(receiver->CanDropAt(ZTRealPoint(), reader, cursor));
-    ASSERT_TRUE(host.driver.DeselectAll());
-    EXPECT_TRUE(Accepts(one));
-}
-
 // A dropped image goes in as an asset component at 50, 50 above the drop point, several images to
 // the same corner one after the other; a logo variant is centred on the drop point by its stored
 // layout, and with Control held it is taken without a current element.
