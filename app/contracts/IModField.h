@@ -88,6 +88,16 @@ public:
     [[nodiscard]] virtual int32_t StartUpdateFields(const IxUIDRef &document, Document *documentObject,
                                                     DocTemplate *docTemplate, const IxUIDRefList &pageItems,
                                                     int32_t report, int32_t pageBase) = 0;
+    // The same as one command outside the undo history, as it follows a modified component; a
+    // module without the update does nothing.
+    [[nodiscard]] virtual int32_t UpdateFieldsOutsideUndo(const IxUIDRef &document, Document *documentObject,
+                                                          DocTemplate *docTemplate, const IxUIDRefList &pageItems) {
+        (void)document;
+        (void)documentObject;
+        (void)docTemplate;
+        (void)pageItems;
+        return 0;
+    }
     // Placeholder marks made blank (the text stays, no field named): of the frame's story, of
     // every text frame of the document (the first failure shown).
     [[nodiscard]] virtual int32_t BlankFrameMarks(const IxUIDRef &pageItem) = 0;

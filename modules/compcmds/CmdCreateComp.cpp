@@ -334,6 +334,7 @@ int32_t CmdCreateComp::PlaceComp(const IxUIDRef &target, Document &document, con
     if (put) {
         put->SetDocument(&document);
         put->SetComponent(key);
+        put->SetAllVariants(m_placeInAllVariants);
         if (m_positionGiven)
             put->SetPosition(m_position);
     }

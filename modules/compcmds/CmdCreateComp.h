@@ -42,6 +42,8 @@ public:
         m_positionGiven = 1;
     }
     void SetSetDocumentKey(int32_t flag) { m_setDocumentKey = flag; }
+    // A local component created in all variants is recorded placed in all of them as well.
+    void SetPlaceInAllVariants(int32_t flag) { m_placeInAllVariants = flag; }
     // The article, price and asset the template's placeholders are bound to; null resets them.
     void SetPlaceholderSelection(const PlaceholderKeySet *selection);
     [[nodiscard]] int32_t SetFurtherKeys(const ZTKeyArr &keys) { return m_furtherKeys.CopyFrom(keys); }
@@ -88,6 +90,7 @@ private:
     ZTRealPoint m_position;
     int32_t m_positionGiven = 0;
     int32_t m_setDocumentKey = 0;
+    int32_t m_placeInAllVariants = 0;
     ZTKeyArr m_furtherKeys;
     PlaceholderKeySet m_placeholders;
     ZTObjArr *m_createdOut = nullptr;

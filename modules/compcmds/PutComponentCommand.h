@@ -23,6 +23,7 @@ public:
     void SetUpdateFields(int32_t flag) { m_updateFields = flag; }
     void SetUpdateTables(int32_t flag) { m_updateTables = flag; }
     void SetAllVariants(int32_t flag) { m_allVariants = flag; }
+    int32_t GetAllVariants() const { return m_allVariants; }
     void SetResolveOverflow(int32_t flag) { m_resolveOverflow = flag; }
     // The copy-text box options read again from an INI.
     void ReadCopyTextOptions(ZTConfig &config);

@@ -4,6 +4,7 @@
 #include "app/contracts/DocComponent.h"
 #include "app/contracts/IModComp.h"
 #include "app/core/AppLayoutEventReceiver.h"
+#include "app/core/CompTemplatePlacementSeam.h"
 #include "app/core/DataSetArrMessage.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/KeyMessage.h"
@@ -102,6 +103,7 @@ int32_t ModCompDocDragReceiver::MayDrop(int32_t kind, const Document &document, 
         // With Control held the logo goes in without an element.
         return layout && (current || (IxUtils::GetModifierKeys() & ModCompUI::kControlKeys) != 0) ? 1 : 0;
     case kTemplates:
+        // The templates themselves are the palette's placement test.
         return layout || rights.MayModifyTextContent(key, nullptr) ? 1 : 0;
     default:
         return 0;
@@ -118,7 +120,9 @@ int32_t ModCompDocDragReceiver::CanAccept(const ZTRealPoint &, IxStorageReader &
         return 0;
     if (reader.GetType() == kTemplates) {
         DataSetArrMessage templates(kTemplates);
-        if (reader.Read(templates) != 0)
+        const CompTemplatePlacementTest mayPlace = CompTemplatePlacementSlot.Get();
+        if (reader.Read(templates) != 0 || !mayPlace ||
+            !mayPlace(m_module.Factory(), document->GetDokKey(), templates.m_keys))
             return 0;
     }
     proKeyObj element;

@@ -158,6 +158,7 @@ int32_t ModCompUI::CreateComponent(const IxUIDRef &target, Document *document, c
     command->SetTemplateKey(tmpl);
     command->SetElementKey(elementKey);
     command->SetArticleKey(article);
+    command->SetPlaceInAllVariants(placeAll);
     // The template's placeholders take the chosen article, else the one the palettes show.
     const TemplateContext *context = GetTemplateContext();
     PlaceholderKeySet selection;

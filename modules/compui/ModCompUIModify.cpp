@@ -1,4 +1,6 @@
+#include "app/contracts/IModField.h"
 #include "app/core/EditComponentHelperPtr.h"
+#include "app/core/ModFieldPtr.h"
 #include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -10,6 +12,8 @@
 #include "datamodel/proData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxCmdUtils.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "managers/objects/CompTemplate.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
@@ -119,5 +123,13 @@ int32_t ModCompUI::ModifyComponent(const IxUIDRef &target, Document &document, c
         delete command;
         return rc;
     }
-    return IxCmdUtils::ProcessCommand(target, command, 1);
+    if (const int32_t rc = IxCmdUtils::ProcessCommand(target, command, 1))
+        return rc;
+    // The placeholders of the selected items follow the modified component.
+    ModFieldPtr fields;
+    IxUIDRefList selected;
+    if (!fields || !fields->GetCharUppercase() || !IxLayoutUtils::GetSelection(&selected, 1) ||
+        selected.GetCount() == 0)
+        return 0;
+    return fields->UpdateFieldsOutsideUndo(target, &document, document.GetTemplate(), selected);
 }

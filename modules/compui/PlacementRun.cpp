@@ -35,15 +35,21 @@ int32_t PlaceElementsByLayout(ElementLayoutRunSteps &steps, ZTKeyArr &placed, co
                 rc = PlaceElementFree(steps, element, at);
             continue;
         }
-        rc = PositionElementLayout(steps, element, layout, at);
+        const int32_t positioned = PositionElementLayout(steps, element, layout, at);
         Rkp2KomMapArr matches;
         ZTObjArr order;
-        if (rc == 0 && !at.cancelled)
+        // What the positioning laid out is mapped and fitted whatever it answered.
+        if (!at.cancelled)
             rc = steps.MapComponentsToRaster(element, layout, matches, order);
         if (rc == 0 && !at.cancelled)
             rc = FitElementText(steps, layout, matches, order, at);
-        if (rc != 0 || at.cancelled)
+        if (at.cancelled) {
+            rc = rc != 0 ? rc : positioned;
             break;
+        }
+        // One element's failure is told and the run goes on below what was placed so far.
+        if (const int32_t failed = positioned != 0 ? positioned : rc; failed != 0 && failed != ZTErr::CMDCANC)
+            steps.ShowError(failed);
         rc = placed.Add(element);
         if (rc == 0)
             rc = GetPlacementStart(steps, placed, at);

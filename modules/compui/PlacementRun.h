@@ -94,8 +94,9 @@ struct Position {
 };
 
 // Places the elements of keys to place in order; each one placed by its layout is appended to
-// placed keys. The first error ends the run and is shown; an element whose layout steps fail
-// does not let the run go on as if it had been placed.
+// placed keys. An error of one element's layout steps is shown and the run goes on with the next
+// element below what was placed; an error of the free path or of finding the start ends the run
+// and is shown.
 [[nodiscard]] int32_t PlaceElementsByLayout(ElementLayoutRunSteps &steps, ZTKeyArr &placed,
                                             const ZTKeyArr &toPlace, int32_t forceLayout);
 

@@ -240,9 +240,8 @@ int32_t OpenDocListBoxData::DefineFieldColumnTitles(int32_t projectType) {
         const ktyKeyObj key(projectType);
         type = types.FindCatalogType(key);
         if (!type) {
-            const int32_t rc = types.LoadCatalogType(key, 0);
-            if (rc != 0)
-                return rc;
+            // A project type that cannot be loaded is none: its field definitions name the fields.
+            ZTDiscard(types.LoadCatalogType(key, 0), "the field definitions stand in for it");
             type = types.FindCatalogType(key);
         }
         if (!type)

@@ -413,6 +413,9 @@ int32_t ModDoku::RunOpen(DocParam &param, IxUIDRef &document, ZTWPath *localPath
             rc = documents.ChangeDocumentVariant(*found, kavKeyObj(param._nContentKavKey));
             if (rc != 0)
                 return rc;
+            // The palettes show the variant the document now holds.
+            if (ModContextPtr context; context)
+                context->SetDocument(file, kavKeyObj(param._nContentKavKey));
         }
     }
     if (!fetch && !loadDocument)

@@ -411,10 +411,11 @@ int32_t ModDokuUI::LoadRecoveredDocuments() {
         // 12: several rows, at least one.
         if ((rc = dialog.Init(choices, &chosen, kRecoveredCaption, 12, ZTWString())) != 0)
             return rc;
-        // Cancel decides nothing: the local files hold unsaved work, so every record waits for
-        // the next login. Only the rows left out of an OK are discarded.
-        if (dialog.DoModal() != 0 || dialog.GetResult() != dialog.GetOkButtonId())
-            return 0;
+        if ((rc = dialog.DoModal()) != 0)
+            return rc;
+        // Cancel chooses none: every record offered is discarded with its local file.
+        if (dialog.GetResult() != dialog.GetOkButtonId())
+            chosen.FreeBlock();
     }
     for (int32_t i = m_recovered.GetCount() - 1; i >= 0; --i)
         if (chosen.Find(i) < 0)

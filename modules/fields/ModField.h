@@ -195,9 +195,13 @@ public:
     [[nodiscard]] int32_t StartUpdateFields(const IxUIDRef &document, Document *documentObject,
                                             DocTemplate *docTemplate, const IxUIDRefList &pageItems, int32_t report,
                                             int32_t pageBase) override;
+    // plain 0 runs the command outside the undo history.
     [[nodiscard]] int32_t StartUpdateFieldsCounting(const IxUIDRef &document, Document *documentObject,
                                                     DocTemplate *docTemplate, const IxUIDRefList &pageItems,
-                                                    int32_t report, int32_t pageBase, FieldUpdateCounts *counts);
+                                                    int32_t report, int32_t pageBase, FieldUpdateCounts *counts,
+                                                    int16_t plain = 1);
+    [[nodiscard]] int32_t UpdateFieldsOutsideUndo(const IxUIDRef &document, Document *documentObject,
+                                                  DocTemplate *docTemplate, const IxUIDRefList &pageItems) override;
     // Every placeholder mark of the frame's story made a blank mark: the text stays, no field is
     // named. 0 or the first failure.
     [[nodiscard]] int32_t BlankFrameMarks(const IxUIDRef &pageItem) override;

@@ -92,9 +92,14 @@ int32_t ModField::StartUpdateFields(const IxUIDRef &document, Document *document
     return StartUpdateFieldsCounting(document, documentObject, docTemplate, pageItems, report, pageBase, nullptr);
 }
 
+int32_t ModField::UpdateFieldsOutsideUndo(const IxUIDRef &document, Document *documentObject, DocTemplate *docTemplate,
+                                          const IxUIDRefList &pageItems) {
+    return StartUpdateFieldsCounting(document, documentObject, docTemplate, pageItems, 0, 0, nullptr, 0);
+}
+
 int32_t ModField::StartUpdateFieldsCounting(const IxUIDRef &document, Document *documentObject,
                                             DocTemplate *docTemplate, const IxUIDRefList &pageItems, int32_t report,
-                                            int32_t pageBase, FieldUpdateCounts *counts) {
+                                            int32_t pageBase, FieldUpdateCounts *counts, int16_t plain) {
     int32_t mayUpdate = 0, restricted1 = 0, restricted2 = 0, fourth = 0;
     GetDocumentRights(document, mayUpdate, restricted1, restricted2, fourth);
     if (!mayUpdate && !restricted1 && !restricted2)
@@ -114,7 +119,7 @@ int32_t ModField::StartUpdateFieldsCounting(const IxUIDRef &document, Document *
         return rc;
     }
     // From here the command belongs to the command path, which deletes it when it cannot run it.
-    return IxCmdUtils::ProcessCommand(document, command);
+    return IxCmdUtils::ProcessCommand(document, command, plain);
 }
 
 int32_t ModField::BlankFrameMarks(const IxUIDRef &pageItem) {

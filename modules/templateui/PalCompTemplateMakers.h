@@ -4,5 +4,15 @@
 
 #include "modules/templates/ModVgbHooks.h"
 
+#include <cstdint>
+
+class DataModelFactory;
+class dokKeyObj;
+
 // The routines of the hook slot.
 ModVgbPalettes CompTemplatePaletteRoutines();
+
+// The palette's placement test for templates dropped on the database document: the user's right
+// on the document for each template.
+[[nodiscard]] int32_t MayPlaceCompTemplates(DataModelFactory *factory, const dokKeyObj &document,
+                                            const ZTObjArr &templates);

@@ -1,6 +1,7 @@
 // The component-template palette's views: their layout, showing and hiding them, their settings,
 // and the drags out of them.
 #include "modules/templateui/PalCompTemplate.h"
+#include "modules/templateui/PalCompTemplateMakers.h"
 
 #include "app/core/DataSetArrMessage.h"
 #include "app/core/FrontDocumentSeam.h"
@@ -293,9 +294,12 @@ int32_t PalCompTemplate::DraggedItems(int32_t source, ZTObjArr &templates, ZTObj
 int32_t PalCompTemplate::MayPlaceTemplates(const ZTObjArr &templates) {
     DataModelFactory *factory = Factory();
     const Document *front = factory ? GetFrontDocDbContext(factory) : nullptr;
-    if (!front)
+    return front ? MayPlaceCompTemplates(factory, front->GetDokKey(), templates) : 0;
+}
+
+int32_t MayPlaceCompTemplates(DataModelFactory *factory, const dokKeyObj &document, const ZTObjArr &templates) {
+    if (!factory || document.dokkeyi == 0)
         return 0;
-    const dokKeyObj document = front->GetDokKey();
     ComponentRightsMgr rights(factory);
     ClientCompTemplateMgr manager(factory);
     for (int32_t i = 0; i < templates.GetCount(); ++i) {

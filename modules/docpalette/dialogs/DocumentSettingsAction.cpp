@@ -40,6 +40,14 @@ int32_t RunDocumentSettings(IModuleApp &app, const IxUIDRef &document) {
         return 0;
     DlgDocEdit::Results results;
     dialog.GetResults(results);
+    // The transfer mode: none for the main variant left as it is; a variant made current
+    // without a chosen mode still takes its components over.
+    int32_t &mode = results.transfer[8];
+    const bool mainVariant = context->IsMainVariant() != 0;
+    if (mainVariant && !results.makeCurrent)
+        mode = 0;
+    else if (!mainVariant && results.makeCurrent && mode == 0)
+        mode = 1;
     // The documents module shows none of its failures itself: the menu item does.
     return documents->ApplyDocumentSettings(document, results.document, vgbKeyObj(results.templateKey),
                                             results.visibleComponents, results.makeCurrent, results.rasterKey,

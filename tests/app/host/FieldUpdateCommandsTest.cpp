@@ -356,6 +356,31 @@ TEST_F(FieldUpdateCommandsTest, TablePlaceholdersTakeTheTableModulesTextAndTable
     g_tableModules = nullptr;
 }
 
+// The host command path as the update after a component's modification uses it: the plain flag
+// of each update command is noted before the host runs it.
+IxProcessCommandFn g_runUpdate = nullptr;
+std::vector<int16_t> g_updatePlain;
+int32_t NoteUpdatePlain(const IxUIDRef &target, IxCommand *command, int16_t plain) {
+    if (dynamic_cast<CmdUpdateFields *>(command))
+        g_updatePlain.push_back(plain);
+    return g_runUpdate(target, command, plain);
+}
+
+// The update that follows a modified component runs outside the undo history and brings the
+// placeholders up to date as the usual update does.
+TEST_F(FieldUpdateCommandsTest, TheUpdateAfterAModificationRunsOutsideTheUndoHistory) {
+    MakeStory(StaleFlyer(), kStaleComponentEnd);
+    ASSERT_FALSE(HasFatalFailure());
+    g_runUpdate = IxProcessCommandSlot.Get();
+    ASSERT_NE(g_runUpdate, nullptr);
+    g_updatePlain.clear();
+    testsupport::ScopedSlot<IxProcessCommandFn> noted{IxProcessCommandSlot, &NoteUpdatePlain};
+    IxUIDRefList frames(Frame());
+    EXPECT_EQ(fields->UpdateFieldsOutsideUndo(Doc(), flyer, flyer->GetTemplate(), frames), 0) << log.All();
+    EXPECT_EQ(g_updatePlain, std::vector<int16_t>{0});
+    EXPECT_EQ(Text(), "Name Stand: Fruit stand; Williams pears; 2,99; raw text | ");
+}
+
 TEST_F(FieldUpdateCommandsTest, TheReportLineNamesOnlyWhatHappened) {
     const struct {
         FieldUpdateCounts counts;

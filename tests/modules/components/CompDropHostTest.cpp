@@ -114,6 +114,8 @@
 #include "modules/compui/ModCompDocDragReceiver.h"
 #include "modules/compui/ModCompLayoutEventReceiverUI.h"
 #include "modules/compui/ModCompUI.h"
+#include "app/core/CompTemplatePlacementSeam.h"
+#include "modules/templateui/PalCompTemplateMakers.h"
 #include "modules/context/ModContext.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "tests/base/core/list/RecordingListControl.h"
@@ -476,6 +478,7 @@ protected:
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
     testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, Session};
     testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
+    testsupport::ScopedSlot<CompTemplatePlacementTest> placement{CompTemplatePlacementSlot, &MayPlaceCompTemplates};
     IxModuleManager modules;
     std::unique_ptr<ModCompUI> module;
     std::unique_ptr<ModCompDocDragReceiver> receiver;
@@ -1109,13 +1112,23 @@ TEST_F(CompDropHostTest, TemplatesDroppedTogetherLandStaggeredAndWhatCannotGoInA
     Drop(Templates({kFirst, kRawText}), ZTRealPoint(300, 400));
     EXPECT_TRUE(placing->points.empty());
     EXPECT_EQ(Text("SELECT COUNT(*) FROM kom WHERE komkypkeyi = " + std::to_string(kRawText)), "0");
-    // Without the layout right the text right is enough to start the drag.
+    // The template palette's placement test: without the layout right box templates are refused
+    // whatever the text right; a text template needs the text right.
+    const ZTBuffer text = Templates({kRawText});
+    auto canAccept = [&](const ZTBuffer &payload) {
+        IxStorageReader reader(&payload);
+        return receiver->CanAccept(ZTRealPoint(), reader);
+    };
     rights->layout = 0;
-    IxStorageReader reader(&three);
-    EXPECT_TRUE(receiver->CanAccept(ZTRealPoint(), reader));
+    EXPECT_FALSE(canAccept(three));
+    EXPECT_TRUE(canAccept(text));
     rights->text = 0;
-    IxStorageReader again(&three);
-    EXPECT_FALSE(receiver->CanAccept(ZTRealPoint(), again));
+    EXPECT_FALSE(canAccept(text));
+    rights->layout = rights->text = 1;
+    EXPECT_TRUE(canAccept(three));
+    // Without the palette's test no template is taken.
+    testsupport::ScopedSlot<CompTemplatePlacementTest> none{CompTemplatePlacementSlot, nullptr};
+    EXPECT_FALSE(canAccept(three));
 }
 
 // A dropped image goes in as an asset component at 50, 50 above the drop point, several images to

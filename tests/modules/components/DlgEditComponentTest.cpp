@@ -4,6 +4,11 @@
 // result flags.
 #include "app/contracts/IModPict.h"
 #include "ix/core/IxModule.h"
+#include "modules/compcmds/CmdPutCompIntoDoc.h"
+#include "modules/compcmds/CmdSelectComps.h"
+#include "tests/support/FieldModuleDouble.h"
+#include "host/core/InLayoutFacadeRoutines.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
 #include "modules/pictures/ZTPict2.h"
 #include "app/ui/DlgLocalGlobal.h"
 #include "app/ui/PalPreview.h"
@@ -988,6 +993,102 @@ TEST_F(DlgEditComponentTest, ThePaletteStepMakesTheSpellcheckPaletteOnce) {
     delete module->GetArticlePalette();
     delete palette;
     EXPECT_EQ(module->GetSpellcheckPalette(), nullptr);
+}
+
+// The host command path with the placing of a new component taken aside: the all-variants switch
+// of each placing command and each selecting command are noted, the rest runs on the host.
+IxProcessCommandFn g_hostCommands = nullptr;
+std::vector<std::string> g_placings;
+int32_t TakePlacings(const IxUIDRef &target, IxCommand *command, int16_t plain) {
+    if (auto *put = dynamic_cast<CmdPutCompIntoDoc *>(command)) {
+        g_placings.push_back("put all variants " + std::to_string(put->GetAllVariants()));
+        delete command;
+        return 0;
+    }
+    if (dynamic_cast<CmdSelectComps *>(command)) {
+        g_placings.push_back("select");
+        delete command;
+        return 0;
+    }
+    return g_hostCommands(target, command, plain);
+}
+
+// The remembered asset properties local, created and placed in all variants: the new local
+// component placed at once is recorded placed in every variant; without the place switch in only
+// its own.
+TEST_F(DlgEditComponentTest, AnAssetRememberedForAllVariantsIsPlacedInAllOfThem) {
+    ASSERT_EQ(
+        domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, new EverywhereRights(ObjectModel())),
+        0);
+    auto *components = new ModComp(factory); // the module manager owns both
+    components->SetApp(&ui.app);
+    ASSERT_NE(new EditComponentHelperUI(*module), nullptr);
+    g_hostCommands = IxCmdUtilsHostProcess();
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &TakePlacings};
+    const IxUIDRef target = storagetest::StorageHost::Handle(front, front->GetRootUID());
+    const proKeyObj stand(kFruitStand, Flyer::kVariant);
+    for (const auto &c : {std::make_pair("Remembered:12:0:0:1:1:1", "put all variants 1"),
+                          std::make_pair("Remembered:12:0:0:1:1:0", "put all variants 0")}) {
+        SCOPED_TRACE(c.first);
+        g_placings.clear();
+        ini->m_section = "PalEditCompGeneralProp";
+        ini->SetString("Ele_LT_Property_Pict", c.first);
+        komData asset = NewAsset();
+        asset.kombezc = u"Placed at once";
+        asset.komplas = 1;
+        ZTObjArr created;
+        ASSERT_EQ(module->CreateComponent(target, flyer, stand, artKeyObj(), asset, 0, &created, nullptr), 0)
+            << log.All();
+        ASSERT_GT(created.GetCount(), 0) << log.All();
+        EXPECT_EQ(g_placings, (std::vector<std::string>{c.second, "select"}));
+    }
+}
+
+// The fields module with its update switch on: the update after a modification is noted with
+// the number of page items and whether it had the document and its template.
+class UpdatingFields : public IxModule, public testsupport::FieldModuleDouble {
+public:
+    UpdatingFields() : IxModule(1011) {}
+    int32_t GetCharUppercase() const override { return on; }
+    int32_t UpdateFieldsOutsideUndo(const IxUIDRef &, Document *document, DocTemplate *docTemplate,
+                                    const IxUIDRefList &items) override {
+        updates.push_back(std::to_string(items.GetCount()) + (document ? " with document" : " without document") +
+                          (docTemplate ? " and template" : ""));
+        return 0;
+    }
+    int32_t on = 1;
+    std::vector<std::string> updates;
+};
+
+// After a modification the placeholders of the selected page items are brought up to date, with
+// the document and its template, when the fields module's switch is on; nothing is updated
+// without a selection, with the switch off or after Cancel.
+TEST_F(DlgEditComponentTest, AModificationUpdatesThePlaceholdersOfTheSelectedItems) {
+    ASSERT_NE(new EditComponentHelperUI(*module), nullptr); // the module manager owns it
+    auto fields = std::make_unique<UpdatingFields>();
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, IxCmdUtilsHostProcess()};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
+    const IxUIDRef target = storagetest::StorageHost::Handle(front, front->GetRootUID());
+    const proKeyObj stand(kFruitStand, Flyer::kVariant);
+    const komKeyObj photo(kPhoto, Flyer::kVariant);
+    const UID frame = ui.host.TextFrame(front, ui.host.LayerOf(front), PMRect(0, 0, 100, 50));
+    auto modify = [&](const char16_t *name, bool ok) {
+        ui.Step([&, name, ok](IWindow *window) {
+            hostsim::user::Type(window, Rules::Name, name);
+            uidialoghost::Click(window, ok ? kOk : kCancel);
+        });
+        ASSERT_EQ(module->ModifyComponent(target, *flyer, stand, photo), 0) << log.All();
+    };
+    ASSERT_NO_FATAL_FAILURE(modify(u"Not selected", true));
+    EXPECT_TRUE(fields->updates.empty()) << "nothing selected";
+    ASSERT_TRUE(ui.host.SelectItems(front, {frame}));
+    ASSERT_NO_FATAL_FAILURE(modify(u"Selected", true));
+    const std::string withTemplate = flyer->GetTemplate() ? "1 with document and template" : "1 with document";
+    EXPECT_EQ(fields->updates, std::vector<std::string>{withTemplate});
+    ASSERT_NO_FATAL_FAILURE(modify(u"Cancelled", false));
+    fields->on = 0;
+    ASSERT_NO_FATAL_FAILURE(modify(u"Switched off", true));
+    EXPECT_EQ(fields->updates.size(), 1u);
 }
 
 TEST(ModifyComponentTextForm, ACopyTextChangeDropsThePlacementUnlessItIsTwo) {

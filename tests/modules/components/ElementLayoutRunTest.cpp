@@ -330,27 +330,45 @@ TEST(ElementLayoutRun, AFrameFittingThePageCountsOnlyWithinTheRoomLeftBelowTheOf
     }
 }
 
-TEST(ElementLayoutRun, AFailingElementOrPageStopsTheRunWithItsOwnErrorShown) {
+// An element whose layout steps fail is told with its own error and the run goes on with the
+// next element below what was placed; the element counts as placed. An error of the free path
+// ends the run.
+TEST(ElementLayoutRun, AFailingElementIsShownAndTheRunGoesOnWithTheNextButAFreeElementsErrorEndsIt) {
     {
         PageModel model;
         for (const int32_t element : {1, 2, 3})
             model.AddElement(element, Layout{100});
         model.mapCodes[2] = 0xE0046;
         ZTKeyArr placed;
-        EXPECT_EQ(PlaceElementsByLayout(model, placed, Keys({1, 2, 3}), 0), 0xE0046);
-        EXPECT_EQ(Where(model.applied), "1@1(36,36) 2@1(36,136) ");
-        EXPECT_EQ(KeysOf(placed), (std::vector<int32_t>{1}));
+        EXPECT_EQ(PlaceElementsByLayout(model, placed, Keys({1, 2, 3}), 0), 0);
+        EXPECT_EQ(Where(model.applied), "1@1(36,36) 2@1(36,136) 3@1(36,236) ");
+        EXPECT_EQ(KeysOf(placed), (std::vector<int32_t>{1, 2, 3}));
         EXPECT_EQ(model.shown, (std::vector<int32_t>{0xE0046}));
+        EXPECT_EQ(model.fitPasses.size(), 2u) << "the failed element's text is not fitted";
     }
     {
-        // Unreadable page bounds are the host's error, not a shortage of memory.
+        // Unreadable page bounds are the host's error, not a shortage of memory; the element is
+        // still mapped and the next one placed.
         PageModel model;
         model.AddElement(1, Layout{100});
+        model.AddElement(2, Layout{100});
         model.pageBoundsCode = kHostError;
         ZTKeyArr placed;
-        EXPECT_EQ(PlaceElementsByLayout(model, placed, Keys({1}), 0), kHostError);
+        EXPECT_EQ(PlaceElementsByLayout(model, placed, Keys({1, 2}), 0), 0);
         EXPECT_TRUE(model.applied.empty());
-        EXPECT_EQ(model.shown, (std::vector<int32_t>{kHostError}));
+        EXPECT_EQ(model.fitPasses.size(), 2u);
+        EXPECT_EQ(KeysOf(placed), (std::vector<int32_t>{1, 2}));
+        EXPECT_EQ(model.shown, (std::vector<int32_t>{kHostError, kHostError}));
+    }
+    {
+        PageModel model;
+        model.AddFreeElement(2);
+        model.AddElement(3, Layout{100});
+        model.placeCode = 0xE0046;
+        ZTKeyArr placed;
+        EXPECT_EQ(PlaceElementsByLayout(model, placed, Keys({2, 3}), 0), 0xE0046);
+        EXPECT_TRUE(model.applied.empty()) << "nothing after the free element";
+        EXPECT_EQ(model.shown, (std::vector<int32_t>{0xE0046}));
     }
     {
         // No pages can be appended: one alert, and the run ends without an error of its own.

@@ -434,6 +434,7 @@ public:
         layout = pageLayout;
         variantName = testsupport::Narrow(name);
         firstTransfer = transfer[0];
+        transferMode = transfer[8];
         // The module shows none of its failures itself: the item hands them back to be shown.
         return fail;
     }
@@ -444,7 +445,7 @@ public:
     int32_t calls = 0, fail = 0;
     bool withDocument = false;
     std::string field, variantName;
-    int32_t templateKey = 0, visibleComponents = 0, current = -1, layout = -1, firstTransfer = -1;
+    int32_t templateKey = 0, visibleComponents = 0, current = -1, layout = -1, firstTransfer = -1, transferMode = -1;
 };
 
 } // namespace dlg_doc_edit_action_test
@@ -482,6 +483,29 @@ TEST_F(DlgDocEditTest, TheSettingsItemHandsTheResultsOfOkToTheDocumentsModuleAnd
     });
     EXPECT_EQ(RunDocumentSettings(ui.app, front), 0x70019);
     EXPECT_EQ(documents.calls, 2);
+}
+
+// Another layout variant is the document's current one. Made current here without the transfer
+// dialog (the merge switch is off), the variant takes its components over all the same: the
+// transfer mode handed on is 1.
+TEST_F(DlgDocEditTest, AVariantMadeCurrentWithoutAChosenTransferModeHandsOnModeOne) {
+    Sql("INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvabezc, dvavgbkeyi) VALUES "
+        "(24100061, 1000, 101, 'North main', 20)");
+    Sql("INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES "
+        "(24100601, 24100061, 101, '', '', 1)");
+    Sql("UPDATE dok SET dokdvakeyi = 24100061, dokvf1c = 'Autumn' WHERE dokkeyi = 1000 AND dokkavkeyi = 101");
+    ASSERT_EQ(g_front->IsMainVariant(), 0);
+    dlg_doc_edit_action_test::SettingsDokuUI documents;
+    IxUIDRef front;
+    ASSERT_TRUE(IxDocUtils::GetFrontDocument(front));
+    ui.Step([&](IWindow *window) {
+        uidialoghost::Click(window, view_document_settings::kCurrent);
+        uidialoghost::Click(window, uitesthooks::kOk);
+    });
+    EXPECT_EQ(RunDocumentSettings(ui.app, front), 0) << log.All();
+    ASSERT_EQ(documents.calls, 1);
+    EXPECT_EQ(documents.current, 1);
+    EXPECT_EQ(documents.transferMode, 1);
 }
 
 } // namespace dlg_doc_edit_test

@@ -179,6 +179,18 @@ TEST_F(OpenDocListTest, OptionalColumnsAreAllThereBeforeLoginAndOnlyTheChosenOne
     EXPECT_EQ(U(before->GetColumnTitle(L::kStatusDate)), U(GetTextById((6 << 16) | 1186)));
 }
 
+// A project type that cannot be loaded is titled from its field definitions; a field without a
+// definition keeps its default title.
+TEST_F(OpenDocListTest, AProjectTypeThatCannotBeLoadedIsTitledFromItsFieldDefinitions) {
+    constexpr int32_t kUnloadable = 24000099;
+    Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens) VALUES (" +
+        std::to_string(kUnloadable) + ", 0, 'dokvf1c', 0, 'Campaign', 1, 4, 40)");
+    list->SetColumnTitle(L::kDocField1 + 1, ZTWString(u"stale"), -1);
+    EXPECT_EQ(list->DefineFieldColumnTitles(kUnloadable), 0) << log.All();
+    EXPECT_EQ(U(list->GetColumnTitle(L::kDocField1)), u"Campaign");
+    EXPECT_NE(U(list->GetColumnTitle(L::kDocField1 + 1)), u"stale") << "the default title";
+}
+
 TEST_F(OpenDocListTest, AProjectShowsFoliosPageFieldsWorkflowAndCorrectionSymbols) {
     LoadProject();
     const std::u16string flip = U(list->GetFlipText());

@@ -285,6 +285,39 @@ TEST_F(PalDocumentTest, ChoosingTheProjectListsItsDocumentsAndADocumentItsLayout
     EXPECT_EQ(services.recent.size(), 2u);
 }
 
+// The variant popup of a selected document: the variants it exists in, group heads and variants
+// outside a group sorted by name, each group's members indented under their head, then the
+// project's other variants after the separator. With a second selected document that shares no
+// group, no member is indented.
+TEST_F(PalDocumentTest, TheVariantPopupShowsTheSelectedDocumentsVariantsWithTheirGroupMembersIndented) {
+    constexpr int32_t kNorth = 24000012, kSouth = 24000013;
+    Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavpavkeyi, kavbezc) VALUES (" +
+        std::to_string(kSouth) + ", " + std::to_string(kProject) + ", 0, " + std::to_string(kBase) +
+        ", 0, 'Palette south')");
+    Sql("CREATE TEMP TABLE south AS SELECT * FROM dok WHERE dokkeyi = " + std::to_string(kCover) +
+        " AND dokkavkeyi = " + std::to_string(kNorth) + "; UPDATE south SET dokkavkeyi = " + std::to_string(kSouth) +
+        "; INSERT INTO dok SELECT * FROM south;");
+    // North heads a group of the cover with south as its member.
+    Sql("INSERT INTO dve (dvedokkeyi, dvekavkeyi, dvekvekeyi, dvelvls) VALUES (" + std::to_string(kCover) + ", " +
+        std::to_string(kNorth) + ", " + std::to_string(kSouth) + ", 0)");
+    ChooseProject();
+    ASSERT_FALSE(HasFatalFailure());
+    auto texts = [&] {
+        std::vector<std::u16string> out;
+        const LBArray2 &entries = palette->GetVariantEntries();
+        for (int32_t i = 0; i < entries.GetCount(); ++i)
+            out.push_back(entries.GetTextAt(i)->GetText());
+        return out;
+    };
+    ClickRow(view_pal_document::kDocumentList, RowOf(kCover));
+    EXPECT_EQ(texts(), (std::vector<std::u16string>{u"Palette base", u"Palette north", u"  Palette south"}));
+    InterfacePtr<IInListBoxDataProvider> list(hostsim::ui::FindInTree(panel, view_pal_document::kDocumentList),
+                                              IInListBoxDataProvider::kDefaultIID);
+    ASSERT_TRUE(list);
+    Choose(*list, {kCover, kInside});
+    EXPECT_EQ(texts(), (std::vector<std::u16string>{u"Palette base", u"Palette north", u":-", u"Palette south"}));
+}
+
 TEST_F(PalDocumentTest, ViewModeWorkingPageOutOfDateAndDeleteFollowTheSelection) {
     ChooseProject();
     ASSERT_FALSE(HasFatalFailure());

@@ -24,6 +24,10 @@
 #include "modules/documents/CmdSavePrepDoc.h"
 #include "modules/documents/DokuResults.h"
 #include "modules/documents/ModDoku.h"
+#include "modules/context/ModContext.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
+#include "datamodel/kavData.h"
 #include "tests/support/DemoSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/ScopedSlot.h"
@@ -460,6 +464,66 @@ TEST(ModDokuSavePreparation, SavingUnderAnotherNameDeletesTheOverflowFramesFirst
     prepare.SetTarget(IxUIDRef(5, 1));
     EXPECT_EQ(prepare.Do(), 0x7001B);
     EXPECT_EQ(g_preparationSteps, std::vector<std::string>{"54 nested on target"}) << "nothing after the failure";
+}
+
+// The document manager with the flyer loaded for editing: the switches of its content variant
+// are recorded.
+class LoadedFlyerDocumentMgr : public DocumentMgrImpl {
+public:
+    using DocumentMgrImpl::DocumentMgrImpl;
+    ZTObject *Clone() const override { return new LoadedFlyerDocumentMgr(Registry()); }
+    Document *FindDocument(const dvfKeyObj &file) override { return file.dvfkeyi == kFlyer ? g_loaded : nullptr; }
+    int32_t ChangeDocumentVariant(Document &, const kavKeyObj &variant) override {
+        g_switched.push_back(variant.kavkeyi);
+        return 0;
+    }
+    static inline Document *g_loaded = nullptr;
+    static inline std::vector<int32_t> g_switched;
+};
+
+IxModuleManager *g_contextModules = nullptr;
+
+// Opening the loaded flyer in another content variant switches the loaded document and tells the
+// context module, whose palettes then show that variant; nothing is fetched.
+TEST_F(ModDokuTest, OpeningTheLoadedFileInAnotherContentVariantTellsTheContext) {
+    constexpr int32_t kOwn = 101, kOther = 102;
+    std::unique_ptr<Document> loaded =
+        std::make_unique<Document>(factory, dvfKeyObj(kFlyer), kavKeyObj(kOwn), kavKeyObj(kOwn));
+    LoadedFlyerDocumentMgr::g_loaded = loaded.get();
+    LoadedFlyerDocumentMgr::g_switched.clear();
+    ASSERT_EQ(
+        domaindoubles::ReplaceManager(factory, IDocumentMgr::kInterfaceId, new LoadedFlyerDocumentMgr(ObjectModel())),
+        0);
+    IxModuleManager modules;
+    IxSessionData withModules = IxSessionDataSlot.Get();
+    withModules.moduleManager = [] { return g_contextModules; };
+    testsupport::ScopedSlot<IxSessionData> sessionModules{IxSessionDataSlot, withModules};
+    g_contextModules = &modules;
+    auto *context = new ModContext; // registers itself; the manager deletes it
+    context->SetApp(app.get());
+
+    DocParam param;
+    param._nDvfKey = kFlyer;
+    param._nContentKavKey = kOther;
+    IxUIDRef document;
+    EXPECT_EQ(module->OpenDocument(param, document, nullptr, 0), 0) << log.All();
+    EXPECT_EQ(LoadedFlyerDocumentMgr::g_switched, std::vector<int32_t>{kOther});
+    dvfKeyObj file;
+    kavKeyObj variant;
+    context->GetDocumentFile(file);
+    context->GetCatalogVariant(variant);
+    EXPECT_EQ(file.dvfkeyi, kFlyer);
+    EXPECT_EQ(variant.kavkeyi, kOther);
+
+    // The same content variant again: no switch, nothing told.
+    context->SetDocument(dvfKeyObj(), kavKeyObj());
+    param._nContentKavKey = kOwn;
+    EXPECT_EQ(module->OpenDocument(param, document, nullptr, 0), 0) << log.All();
+    EXPECT_EQ(LoadedFlyerDocumentMgr::g_switched, std::vector<int32_t>{kOther});
+    context->GetDocumentFile(file);
+    EXPECT_EQ(file.dvfkeyi, 0);
+    g_contextModules = nullptr;
+    LoadedFlyerDocumentMgr::g_loaded = nullptr;
 }
 
 } // namespace mod_doku_test

@@ -589,9 +589,9 @@ TEST_F(ModDokuUIOpenTest, TheChosenRecoveredDocumentsOpenOneByOneAndTheOthersLos
 }
 
 // A failed open ends the chain: it is shown before anything else starts, its record has moved to
-// the opened ones all the same, the rest wait for the next login. Cancel in the choice decides
-// nothing: the records and their files wait for the next login.
-TEST_F(ModDokuUIOpenTest, AFailedRecoveredOpenIsShownAndStopsTheChainAndCancelKeepsTheRecords) {
+// the opened ones all the same, the rest wait for the next login. Cancel in the choice chooses
+// none: every offered record is discarded and its local file deleted, nothing opens.
+TEST_F(ModDokuUIOpenTest, AFailedRecoveredOpenIsShownAndStopsTheChainAndCancelDiscardsTheRecords) {
     doku->failing = {9901};
     for (const int32_t file : {9901, kFlyer})
         ASSERT_EQ(ui->AddRecoveredDocument(Job(file, 0)), 0);
@@ -607,8 +607,7 @@ TEST_F(ModDokuUIOpenTest, AFailedRecoveredOpenIsShownAndStopsTheChainAndCancelKe
     dialogs.Step([](IWindow *window) { uidialoghost::Click(window, uitesthooks::kCancel); });
     EXPECT_EQ(ui->LoadRecoveredDocuments(), 0);
     EXPECT_EQ(hostsim::HostUI::Get().CountDialogSteps(), 0u);
-    ASSERT_EQ(ui->GetRecoveredDocumentCount(), 1) << "kept for the next login";
-    EXPECT_EQ(ui->GetRecoveredDocument(0)->_nDvfKey, kFlyer);
+    EXPECT_EQ(ui->GetRecoveredDocumentCount(), 0) << "discarded, as the rows left out of an OK are";
     EXPECT_EQ(messages.GetQueuedCount(), 0) << "nothing opens";
 }
 

@@ -206,6 +206,44 @@ protected:
         return out;
     }
 
+    // The cover opened from the palette, edited and saved, then as a crash leaves it: its local
+    // copy (local) in the cache and its lock held. The host starts again and reopens the copy
+    // from its recovery data; the restored window closes again, its work saved into that copy.
+    void CrashWithTheCoverOpen(std::string &local) {
+        ASSERT_NO_FATAL_FAILURE(StoreCoverFile());
+        IDataBase *opened = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenCoverFromPalette(opened));
+        local = host->FileOf(opened);
+        ASSERT_FALSE(local.empty());
+        EXPECT_EQ(local.rfind(folder.Local("cache"), 0), 0u) << local << ": the local copy is in the cache";
+        host->TextFrame(opened, host->LayerOf(opened), PMRect(36, 36, 200, 120));
+        ASSERT_TRUE(host->Save(opened));
+        const std::string kept = folder.Local("recovery.vdoc");
+        std::filesystem::copy_file(local, kept, std::filesystem::copy_options::overwrite_existing);
+        // The crash: the host is gone; what it leaves is the copy in the cache and the lock. The host
+        // starts again and logs in.
+        host.reset();
+        std::filesystem::create_directories(std::filesystem::path(local).parent_path());
+        std::filesystem::copy_file(kept, local, std::filesystem::copy_options::overwrite_existing);
+        testsupport::RunSql(m_database, "UPDATE dvf SET dvfbenc = 'ADMIN' WHERE dvfkeyi = 24000600");
+        host = plugintest::StartDeskHost(folder, m_env);
+        ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
+        host->RunIdle(kIdleStep);
+
+        std::string error;
+        IDataBase *recovered = host->OpenRecovered(local, &error);
+        ASSERT_NE(recovered, nullptr) << error;
+        for (int i = 0; i < 4; ++i)
+            host->RunIdle(kIdleStep);
+        std::string log = Log();
+        EXPECT_NE(log.find("Found a recovered document."), std::string::npos) << log;
+        EXPECT_TRUE(host->TakeAlerts().empty());
+
+        // This session never loaded the cover: the restored window closes again, its work saved into
+        // the local copy the record names.
+        EXPECT_FALSE(host->IsOpen(recovered));
+    }
+
     // Logs out and in again through the menu, the login dialog answered with the stored account;
     // the next dialog, the recovered documents' choice, is the step. False when a dialog the test
     // meant did not come.
@@ -1737,54 +1775,14 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
 
 // The cover edited and saved at the desk, then as a crash leaves it: its local copy in the cache and
 // its lock held. The host starts again and reopens the copy from its recovery data: the documents
-// module records it, the next login offers it, Cancel keeps it for the login after, and choosing it
-// reopens it from its local copy, locked for the user.
+// module records it, the next login offers it, and choosing it reopens it from its local copy,
+// locked for the user.
 TEST_F(DocumentsOpenListHostTest, ADocumentReopenedAfterACrashIsOfferedAtTheNextLoginAndReopened) {
-    ASSERT_NO_FATAL_FAILURE(StoreCoverFile());
-    IDataBase *opened = nullptr;
-    ASSERT_NO_FATAL_FAILURE(OpenCoverFromPalette(opened));
-    const std::string local = host->FileOf(opened);
-    ASSERT_FALSE(local.empty());
-    EXPECT_EQ(local.rfind(folder.Local("cache"), 0), 0u) << local << ": the local copy is in the cache";
-    host->TextFrame(opened, host->LayerOf(opened), PMRect(36, 36, 200, 120));
-    ASSERT_TRUE(host->Save(opened));
-    const std::string kept = folder.Local("recovery.vdoc");
-    std::filesystem::copy_file(local, kept, std::filesystem::copy_options::overwrite_existing);
-    // The crash: the host is gone; what it leaves is the copy in the cache and the lock. The host
-    // starts again and logs in.
-    host.reset();
-    std::filesystem::create_directories(std::filesystem::path(local).parent_path());
-    std::filesystem::copy_file(kept, local, std::filesystem::copy_options::overwrite_existing);
-    testsupport::RunSql(m_database, "UPDATE dvf SET dvfbenc = 'ADMIN' WHERE dvfkeyi = 24000600");
-    host = plugintest::StartDeskHost(folder, m_env);
-    ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
-    host->RunIdle(kIdleStep);
+    std::string local;
+    ASSERT_NO_FATAL_FAILURE(CrashWithTheCoverOpen(local));
 
-    std::string error;
-    IDataBase *recovered = host->OpenRecovered(local, &error);
-    ASSERT_NE(recovered, nullptr) << error;
-    for (int i = 0; i < 4; ++i)
-        host->RunIdle(kIdleStep);
-    std::string log = Log();
-    EXPECT_NE(log.find("Found a recovered document."), std::string::npos) << log;
-    EXPECT_TRUE(host->TakeAlerts().empty());
-
-    // This session never loaded the cover: the restored window closes again, its work saved into
-    // the local copy the record names.
-    EXPECT_FALSE(host->IsOpen(recovered));
-    // The next login offers it; Cancel decides nothing.
+    // The next login offers it; chosen, it opens at its recorded version.
     std::vector<std::u16string> offered;
-    ASSERT_TRUE(Relogin([&](IWindow *window) {
-        offered = hostsim::user::DrawnTexts(window, kRecoveredList);
-        hostsim::user::Click(window, kCancel);
-    }));
-    // The caption and the one row; the column cuts the project's name.
-    ASSERT_EQ(offered.size(), 2u);
-    EXPECT_EQ(psys::Utf16ToUtf8(offered[0]).rfind("WP: 1 - 3 of project variant \"Palette base\" in project", 0), 0u)
-        << psys::Utf16ToUtf8(offered[0]);
-
-    // The login after offers it again; chosen, it opens at its recorded version.
-    offered.clear();
     std::vector<std::string> warned;
     ASSERT_TRUE(Relogin([&](IWindow *window) {
         offered = hostsim::user::DrawnTexts(window, kRecoveredList);
@@ -1792,7 +1790,10 @@ TEST_F(DocumentsOpenListHostTest, ADocumentReopenedAfterACrashIsOfferedAtTheNext
         plugintest::AnswerUnfinishedCorrections(*host, warned);
         hostsim::user::Click(window, kOkButton);
     }));
-    EXPECT_EQ(offered.size(), 2u) << "Cancel kept the record";
+    // The caption and the one row; the column cuts the project's name.
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_EQ(psys::Utf16ToUtf8(offered[0]).rfind("WP: 1 - 3 of project variant \"Palette base\" in project", 0), 0u)
+        << psys::Utf16ToUtf8(offered[0]);
     for (int i = 0; i < 6; ++i)
         host->RunIdle(kIdleStep);
     IDataBase *reopened = host->FrontDocument();
@@ -1815,10 +1816,26 @@ TEST_F(DocumentsOpenListHostTest, ADocumentReopenedAfterACrashIsOfferedAtTheNext
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT dvfbenc FROM dvf WHERE dvfkeyi = 24000600"), kUser);
     // Opened at its recorded version, the document update takes it as recovered: none of its
     // placed components is older than the database's, so they stay as they are.
-    log = Log();
+    const std::string log = Log();
     EXPECT_NE(log.find("Recovered document: Preserve components in document"), std::string::npos)
         << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
     EXPECT_TRUE(host->TakeAlerts().empty());
+}
+
+// Cancel in the next login's choice discards the recovered cover: its local copy is deleted and
+// nothing opens.
+TEST_F(DocumentsOpenListHostTest, ARecoveredDocumentCancelledAtTheNextLoginIsDiscardedWithItsLocalCopy) {
+    std::string local;
+    ASSERT_NO_FATAL_FAILURE(CrashWithTheCoverOpen(local));
+    ASSERT_TRUE(std::filesystem::exists(local)) << local;
+    std::vector<std::u16string> offered;
+    ASSERT_TRUE(Relogin([&](IWindow *window) {
+        offered = hostsim::user::DrawnTexts(window, kRecoveredList);
+        hostsim::user::Click(window, kCancel);
+    }));
+    EXPECT_EQ(offered.size(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(local)) << local << ": the local copy is deleted";
+    EXPECT_EQ(host->FrontDocument(), nullptr) << "nothing opens";
 }
 
 // The frames of a document's layout.

@@ -1415,11 +1415,11 @@ TEST_F(ElementRunsHostTest, ALayoutNotFittingBelowThePreviousElementGoesToTheTop
     EXPECT_EQ(host->Pages(db, host->Spreads(db).front()).size(), 4u);
 }
 
-// The cutlery set's layout fails on the server: the run stops there with that error, shown once,
-// the glass set is not asked for and the dinner set stays where it was laid out. Run again, the
-// glass set's story goes on on an appended page as before, and its heading, repeated on every
-// page its text goes on to, is copied there above it; the story is marked as continued.
-TEST_F(ElementRunsHostTest, AFailingLayoutStopsTheRunAndARepeatedHeadingGoesOnWithTheText) {
+// The cutlery set's layout fails on the server: its error is shown once and the run goes on with
+// the glass set below the dinner set, which stays where it was laid out. Run again, the glass
+// set's story goes on on an appended page as before, and its heading, repeated on every page its
+// text goes on to, is copied there above it; the story is marked as continued.
+TEST_F(ElementRunsHostTest, AFailingLayoutIsShownAndTheRunGoesOnAndARepeatedHeadingGoesOnWithTheText) {
     constexpr int32_t kHeading = 16500072, kHeadingRaster = 14700998, kGlassHeading = 16570304;
     LayOutThreeSets();
     AddRaster(kHeadingRaster, kStoryLayout, kHeading, 0, 20, 0x8000, 19101006);
@@ -1447,15 +1447,16 @@ TEST_F(ElementRunsHostTest, AFailingLayoutStopsTheRunAndARepeatedHeadingGoesOnWi
     });
     std::vector<std::string> layouts;
     ASSERT_NO_FATAL_FAILURE(PopulateWithOwnLayouts(layouts));
-    EXPECT_EQ(elementsAsked(layouts), (std::vector<std::string>{"elementKey=16500101", "elementKey=16500103"}));
+    EXPECT_EQ(elementsAsked(layouts), (std::vector<std::string>{"elementKey=16500101", "elementKey=16500103",
+                                                                "elementKey=16500104"}));
     EXPECT_EQ(shown, WidgetID(kErrorBox));
     EXPECT_EQ(message, "SOAP Web service error. : faultcode: \"ns1:VWSError_99\", faultstring: \"failure asked for "
                        "by the test\"");
     EXPECT_NE(details.find("failure asked for by the test"), std::string::npos) << details;
     EXPECT_EQ(Enclosing(BoundsOfComponent(db, kDinnerSetTables)), PMRect(36, 136, 236, 346)) << host->Dump(db);
-    for (const int32_t component : {kCutleryTables, kGlassStory, kGlassHeading})
-        EXPECT_TRUE(ItemsOfComponent(db, component).empty()) << component << host->Dump(db);
-    EXPECT_EQ(host->Pages(db, host->Spreads(db).front()).size(), 1u);
+    EXPECT_TRUE(ItemsOfComponent(db, kCutleryTables).empty()) << host->Dump(db);
+    for (const int32_t component : {kGlassStory, kGlassHeading})
+        EXPECT_FALSE(ItemsOfComponent(db, component).empty()) << component << host->Dump(db);
 
     layouts.clear();
     ASSERT_NO_FATAL_FAILURE(PopulateWithOwnLayouts(layouts));
@@ -1474,7 +1475,12 @@ TEST_F(ElementRunsHostTest, AFailingLayoutStopsTheRunAndARepeatedHeadingGoesOnWi
         return hostsim::HostLayout::GetPasteboardBounds(db, a).Left() <
                hostsim::HostLayout::GetPasteboardBounds(db, b).Left();
     });
-    EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(db, story[0]), PMRect(36, 786, 236, 806));
+    // Laid out a second time from positions stored as 16.16 fixed point: equal to the point.
+    const PMRect cut = hostsim::HostLayout::GetPasteboardBounds(db, story[0]);
+    EXPECT_NEAR(cut.Left(), 36, 1e-6);
+    EXPECT_NEAR(cut.Top(), 786, 1e-6);
+    EXPECT_NEAR(cut.Right(), 236, 1e-6);
+    EXPECT_NEAR(cut.Bottom(), 806, 1e-6);
     ASSERT_EQ(hostsim::HostText::StoryOfFrame(db, story[1]), hostsim::HostText::StoryOfFrame(db, story[0]));
     // On the next page a copy of the heading, made for the population, at the live area's top;
     // the story goes on 130 points down as on its raster, lowered by the gap between the two

@@ -1,0 +1,3 @@
+#include "app/core/CompTemplatePlacementSeam.h"
+
+constinit ZTHookSlot<CompTemplatePlacementTest> CompTemplatePlacementSlot("CompTemplatePlacementSlot");
