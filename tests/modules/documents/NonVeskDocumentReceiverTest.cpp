@@ -40,6 +40,7 @@
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/managers/support/ShippedTexts.h"
+#include "tests/modules/export/ExportTestTexts.h"
 #include "tests/modules/export/ExportRunHostDouble.h"
 #include "tests/modules/support/FactoryApp.h"
 #include "tests/support/DemoSession.h"
@@ -291,6 +292,9 @@ TEST_F(NonVeskDocumentReceiverTest, LogoutForgetsTheRememberedDocumentsAndAnyClo
 // is not saved by the module's idle steps and the run goes on to its end; the next close of a
 // document saves it.
 TEST_F(NonVeskDocumentReceiverTest, TheExportModuleLeavesRememberedDocumentsAloneWhileARunExports) {
+    // The run names its folders with the shipped words ("WP").
+    exporttest::ShippedTexts texts;
+    ASSERT_EQ(texts.loaded, 0);
     // The export module itself answers under its id.
     exporter.reset();
     ModExport module;
