@@ -9554,9 +9554,19 @@ TEST_F(ForeignDocumentAssetsHostTest, SavingAnOrdinaryDocumentWithADatabaseImage
             EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kAssetList, u"Red kettle (red-kettle.jpg) [16100001]"));
             hostsim::user::Click(dialog, kYes);
         });
+    // A local file no database file name holds a part of: not replaced, and reported so.
+    const std::string unknownFile = folder.Local("zqxw.eps");
+    std::ofstream(unknownFile) << "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 40 40\n";
+    const UID unknown = host->Frame(db, host->LayerOf(db), PMRect(500, 0, 550, 50));
+    ASSERT_NE(hostsim::HostImages::MakeContent(db, unknownFile, unknown, why), kInvalidUID) << why;
+    // The report in the read-only text dialog: only OK to close it.
+    constexpr WidgetID kReportText = 0xAD515, kReportCancel = 0x603;
     std::string report;
-    host->ScriptDo([&report](IWindow *dialog) {
-        report = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText));
+    bool cancelShown = true;
+    host->ScriptDo([&](IWindow *dialog) {
+        report = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kReportText));
+        IControlView *cancel = hostsim::user::Find(dialog, kReportCancel);
+        cancelShown = cancel && cancel->IsVisible(0);
         hostsim::user::PressDefault(dialog);
     });
     host->RebuildMenus();
@@ -9578,8 +9588,12 @@ TEST_F(ForeignDocumentAssetsHostTest, SavingAnOrdinaryDocumentWithADatabaseImage
             << hostsim::HostImages::GetLinkPath(db, shown[0]);
     }
     EXPECT_NE(report.find("\"kettle.eps\": replaced by \"Red kettle\" (16100001)"), std::string::npos) << report;
-    EXPECT_NE(report.find("\"red_kettle_alt.eps\": replaced by \"Red kettle\" (16100001)"), std::string::npos)
-        << report;
+    // The text field shows each line feed as the host's line break.
+    EXPECT_EQ(report, "\"kettle.eps\": replaced by \"Red kettle\" (16100001)\r\n"
+                      "\"red_kettle_alt.eps\": replaced by \"Red kettle\" (16100001)\r\n"
+                      "\"zqxw.eps\": not replaced\r\n")
+        << "one line a file, sorted by file name";
+    EXPECT_FALSE(cancelShown) << "the report is only read";
     for (const hostsim::AlertRecord &alert : host->TakeAlerts())
         ADD_FAILURE() << alert.text;
 }
