@@ -6,6 +6,7 @@
 
 #include "app/contracts/ConfigData.h"
 #include "app/core/AppTxtHand.h"
+#include "app/core/DataSetArrMessage.h"
 #include "app/core/MessageIds.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "ix/core/IxAlert.h"
@@ -27,6 +28,7 @@
 #include "modules/picturesui/ModPictMsgEventReceiverUI.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
 #include "modules/picturesui/ModPictUIBrowserHook.h"
 #include "modules/picturesui/ModPictUIImportHook.h"
 #include "modules/picturesui/ImageCheckin.h"
@@ -216,37 +218,37 @@ TEST_F(ModPictUISessionTest, ThePalettesAreMadeImportFirstAndAFailureEndsTheStep
     ModPictUIImport import;
     import.makeImageImport = [](IModuleApp &) { return MadePalette("import", ModPictUIImport::kWindowId);
 };
-    ModPictUIBrowser browser;
-    browser.makeImageBrowser = [](IModuleApp &) { return MadePalette("browser", ModPictUIBrowser::kWindowId); };
-    ModPictUIAssign assign;
-    assign.makeAssignImages = [](IModuleApp &) { return MadePalette("assign", ModPictUIAssign::kWindowId); };
-    testsupport::ScopedSlot<ModPictUIImport> importSlot{ModPictUIImportSlot, import};
-    testsupport::ScopedSlot<ModPictUIAssign> assignSlot{ModPictUIAssignSlot, assign};
-    modtest::FactoryApp app{nullptr};
-    {
-        testsupport::ScopedSlot<ModPictUIBrowser> browserSlot{ModPictUIBrowserSlot, browser};
-        g_made.clear();
-        ModPictUI module;
-        module.SetApp(&app);
-        ASSERT_EQ(module.CreatePalettes(), 0);
-        EXPECT_EQ(g_made, (std::vector<std::string>{"import", "browser", "assign"}));
-        EXPECT_NE(module.GetImageImport(), nullptr);
-        EXPECT_NE(module.GetImageBrowser(), nullptr);
-        EXPECT_NE(module.GetAssignImages(), nullptr);
-    }
-    ModPictUIBrowser failing;
-    failing.makeImageBrowser = [](IModuleApp &) -> IxPallete * {
-        g_made.emplace_back("browser");
-        return nullptr;
-    };
-    testsupport::ScopedSlot<ModPictUIBrowser> browserSlot{ModPictUIBrowserSlot, failing};
+ModPictUIBrowser browser;
+browser.makeImageBrowser = [](IModuleApp &) { return MadePalette("browser", ModPictUIBrowser::kWindowId); };
+ModPictUIAssign assign;
+assign.makeAssignImages = [](IModuleApp &) { return MadePalette("assign", ModPictUIAssign::kWindowId); };
+testsupport::ScopedSlot<ModPictUIImport> importSlot{ModPictUIImportSlot, import};
+testsupport::ScopedSlot<ModPictUIAssign> assignSlot{ModPictUIAssignSlot, assign};
+modtest::FactoryApp app{nullptr};
+{
+    testsupport::ScopedSlot<ModPictUIBrowser> browserSlot{ModPictUIBrowserSlot, browser};
     g_made.clear();
     ModPictUI module;
     module.SetApp(&app);
-    EXPECT_EQ(module.CreatePalettes(), ZTErr::ALLOCERR);
-    EXPECT_EQ(g_made, (std::vector<std::string>{"import", "browser"}));
-    EXPECT_EQ(module.GetAssignImages(), nullptr);
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    EXPECT_EQ(g_made, (std::vector<std::string>{"import", "browser", "assign"}));
+    EXPECT_NE(module.GetImageImport(), nullptr);
+    EXPECT_NE(module.GetImageBrowser(), nullptr);
+    EXPECT_NE(module.GetAssignImages(), nullptr);
 }
+ModPictUIBrowser failing;
+failing.makeImageBrowser = [](IModuleApp &) -> IxPallete * {
+    g_made.emplace_back("browser");
+    return nullptr;
+};
+testsupport::ScopedSlot<ModPictUIBrowser> browserSlot{ModPictUIBrowserSlot, failing};
+g_made.clear();
+ModPictUI module;
+module.SetApp(&app);
+EXPECT_EQ(module.CreatePalettes(), ZTErr::ALLOCERR);
+EXPECT_EQ(g_made, (std::vector<std::string>{"import", "browser"}));
+EXPECT_EQ(module.GetAssignImages(), nullptr);
+} // namespace mod_pict_ui_test
 
 // Updating the selected images tells that no database asset was selected and has the browser
 // read the lists of its current images again, as after every update.
@@ -285,6 +287,10 @@ TEST_F(ModPictUISessionTest, AnotherFrontDocumentReloadsTheAssignedAssetsWithThe
         g_palettes.push_back("assign reload " + std::to_string(attach));
         return 0;
     };
+    assign.setElement = [](IxPallete &, const proKeyObj &element, int32_t) {
+        g_palettes.push_back("assign element " + std::to_string(element.prokeyi));
+        return 0;
+    };
     testsupport::ScopedSlot<ModPictUIBrowser> browserSlot{ModPictUIBrowserSlot, browser};
     testsupport::ScopedSlot<ModPictUIAssign> assignSlot{ModPictUIAssignSlot, assign};
     testsupport::ScopedSlot<ModPictUIImport> importSlot{ModPictUIImportSlot};
@@ -304,6 +310,17 @@ TEST_F(ModPictUISessionTest, AnotherFrontDocumentReloadsTheAssignedAssetsWithThe
     EXPECT_EQ(deliver(MessageIds::kLayoutSelectionChanged),
               (std::vector<std::string>{"browser refresh", "assign reload 0"}));
     EXPECT_EQ(deliver(MessageIds::kCurrentDocumentFile), std::vector<std::string>{});
+    // Another current element goes to the palette and refreshes the browser.
+    ZTObjArr one;
+    ASSERT_EQ(one.Add(proKeyObj(4711, 12)), 0);
+    DataSetArrMessage current(MessageIds::kCurrentElements, one);
+    ZTBuffer buffer;
+    IxStorageWriter writer(&buffer);
+    ASSERT_EQ(writer.Write(current), 0);
+    IxStorageReader reader(&buffer);
+    g_palettes.clear();
+    EXPECT_EQ(receiver.OnMessage(MessageIds::kCurrentElements, reader), 0);
+    EXPECT_EQ(g_palettes, (std::vector<std::string>{"assign element 4711", "browser refresh"}));
 }
 
 // The images of an import are shown in the browser, opened when hidden, in place of what it
