@@ -89,6 +89,7 @@
 #include "modules/picturesui/browser/ImageSearchCriteria.h"
 #include "modules/picturesui/models/ImageBrowserImageListData.h"
 #include "app/core/ModPictUIPtr.h"
+#include "app/ui/ListLayoutConfig.h"
 #include "app/contracts/IModPictUI.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
@@ -856,6 +857,18 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         LayoutRows(true);
         break;
     }
+    case view_pal_image_browser::kTreeSplitter:
+        if (IxControl *bar = ControlOf(widgetId)) {
+            int32_t x = 0, y = 0, w = 0, h = 0;
+            bar->GetPosition(x, y);
+            bar->GetSize(w, h);
+            RelayoutAfterSplitter(x, y, w, h);
+        }
+        break;
+    case view_pal_image_browser::kUsageSplitter:
+    case view_pal_image_browser::kMetaDataSplitter:
+        OnInfoSplitterMoved(widgetId == view_pal_image_browser::kUsageSplitter);
+        break;
     default:
         if (widgetId >= RowControlId(0, 0) && widgetId <= RowControlId(kMaxRows - 1, kRowRemove)) {
             const int32_t row = (widgetId - RowControlId(0, 0)) / 11, offset = (widgetId - RowControlId(0, 0)) % 11;
@@ -883,8 +896,8 @@ int32_t PalImageBrowserOldImpl::SaveOrDeleteQuery(bool save) {
     ZTWString name;
     static_cast<IxEdit *>(edit)->GetText(name);
     ReadRows();
-    const int32_t rc = save ? SaveNamedQuery(*ini, m_queryNames, name, m_criteria)
-                            : DeleteNamedQuery(*ini, m_queryNames, name);
+    const int32_t rc =
+        save ? SaveNamedQuery(*ini, m_queryNames, name, m_criteria) : DeleteNamedQuery(*ini, m_queryNames, name);
     FillQueryPopup();
     return rc;
 }
@@ -940,6 +953,16 @@ void PalImageBrowserOldImpl::LayoutLists() {
     int32_t treeWidth = 0, treeHeight = 0;
     if (tree)
         tree->GetSize(treeWidth, treeHeight);
+    // The tree reaches to the split bar between tree and lists, the lists start behind it.
+    if (IxControl *bar = ControlOf(view_pal_image_browser::kTreeSplitter)) {
+        int32_t barX = 0, barY = 0, barWidth = 0, barHeight = 0;
+        bar->GetPosition(barX, barY);
+        bar->GetSize(barWidth, barHeight);
+        if (barX > 0 && barX + barWidth < right) {
+            treeWidth = barX;
+            left = barX + barWidth;
+        }
+    }
     // The list area starts under the criteria rows in use, so that no row reaches into it; before
     // the bar is laid out there is no criteria top, and the kept heights wait for the first layout.
     if (m_criteriaTop <= 0)
@@ -987,6 +1010,77 @@ void PalImageBrowserOldImpl::LayoutLists() {
         if (IxControl *list = ControlOf(entry.list))
             list->SetFrame(0, entry.listTop, width, entry.listTop + entry.listHeight);
     }
+    UpdateSplitterLimits();
+}
+
+void PalImageBrowserOldImpl::UpdateSplitterLimits() {
+    int32_t treeX = 0, treeTop = 0, treeWidth = 0, treeHeight = 0;
+    if (IxControl *tree = ControlOf(view_pal_image_browser::kTree)) {
+        tree->GetPosition(treeX, treeTop);
+        tree->GetSize(treeWidth, treeHeight);
+    }
+    int32_t metaWidth = 0, metaHeight = 0;
+    if (IxControl *meta = ControlOf(view_pal_image_browser::kMetaDataList))
+        meta->GetSize(metaWidth, metaHeight);
+    const bool usage = m_settings.showUsage != 0, metaData = m_settings.showMetaData != 0;
+    if (IxControl *bar = ControlOf(view_pal_image_browser::kUsageSplitter); bar && usage)
+        static_cast<IxSplitBar *>(bar)->SetRange(treeTop + 114, 106 + (metaData ? metaHeight + 6 : 0));
+    if (IxControl *bar = ControlOf(view_pal_image_browser::kMetaDataSplitter); bar && metaData)
+        static_cast<IxSplitBar *>(bar)->SetRange(usage ? treeTop + treeHeight + 120 : treeTop + 114, 106);
+}
+
+void PalImageBrowserOldImpl::RelayoutAfterSplitter(int32_t, int32_t, int32_t, int32_t) {
+    LayoutRows(true);
+}
+
+void PalImageBrowserOldImpl::OnInfoSplitterMoved(bool usage) {
+    IxControl *bar =
+        ControlOf(usage ? view_pal_image_browser::kUsageSplitter : view_pal_image_browser::kMetaDataSplitter);
+    if (!bar)
+        return;
+    int32_t barX = 0, barTop = 0;
+    bar->GetPosition(barX, barTop);
+    const auto endAt = [this](int32_t id, int32_t bottom) {
+        if (IxControl *control = ControlOf(id)) {
+            int32_t l = 0, t = 0, r = 0, b = 0;
+            control->GetFrame(l, t, r, b);
+            control->SetFrame(l, t, r, bottom);
+        }
+    };
+    const auto startAt = [this](int32_t id, int32_t top) {
+        if (IxControl *control = ControlOf(id)) {
+            int32_t l = 0, t = 0, r = 0, b = 0;
+            control->GetFrame(l, t, r, b);
+            control->SetFrame(l, top, r, b);
+        }
+    };
+    if (!usage && m_settings.showUsage != 0) {
+        endAt(view_pal_image_browser::kUsageList, barTop);
+    } else {
+        // The tree, the shown image list and the split bar beside them end above the info line.
+        endAt(view_pal_image_browser::kTree, barTop - 14);
+        endAt(m_settings.thumbnailView ? view_pal_image_browser::kImageList : view_pal_image_browser::kDetailList,
+              barTop - 14);
+        endAt(view_pal_image_browser::kTreeSplitter, barTop - 14);
+        if (IxControl *info = ControlOf(view_pal_image_browser::kInfoText)) {
+            int32_t l = 0, t = 0, r = 0, b = 0;
+            info->GetFrame(l, t, r, b);
+            info->SetFrame(l, barTop - 14, r, barTop - 14 + (b - t));
+        }
+    }
+    startAt(usage ? view_pal_image_browser::kUsageList : view_pal_image_browser::kMetaDataList, barTop + 6);
+    UpdateSplitterLimits();
+    int32_t w = 0, h = 0;
+    if (m_settings.showUsage != 0)
+        if (IxControl *list = ControlOf(view_pal_image_browser::kUsageList)) {
+            list->GetSize(w, h);
+            m_settings.usageListHeight = h;
+        }
+    if (!usage && m_settings.showMetaData != 0)
+        if (IxControl *list = ControlOf(view_pal_image_browser::kMetaDataList)) {
+            list->GetSize(w, h);
+            m_settings.metaDataListHeight = h;
+        }
 }
 
 int32_t PalImageBrowserOldImpl::ListTop(int32_t rowHeight, int32_t stripHeight) const {
@@ -1197,18 +1291,29 @@ void PalImageBrowserOldImpl::ApplyPaletteConfig(int32_t width, int32_t, IxPalett
 }
 
 void PalImageBrowserOldImpl::LoadSettings(ZTWConfig &config) {
+    if (m_detailListData) {
+        ListLayoutConfig layout(config);
+        ZTDiscard(m_detailListData->LoadLayout(layout), "a missing layout keeps the defined columns");
+    }
     m_settings.Load(config);
     m_settingsApplied = 1;
     ShowLists();
     if (IxControl *splitter = ControlOf(view_pal_image_browser::kTreeSplitter);
         splitter && m_settings.treeSplitterX != 0) {
-        int32_t x = 0, y = 0;
+        int32_t x = 0, y = 0, w = 0, h = 0;
         splitter->GetPosition(x, y);
         splitter->MoveTo(m_settings.treeSplitterX, y);
+        splitter->GetSize(w, h);
+        if (ModPictUIPtr module; module && module->IsHierarchyEnabled())
+            RelayoutAfterSplitter(m_settings.treeSplitterX, y, w, h);
     }
 }
 
 void PalImageBrowserOldImpl::SaveSettings(ZTWConfig &config) {
+    if (m_detailListData) {
+        ListLayoutConfig layout(config);
+        ZTDiscard(m_detailListData->SaveLayout(layout), "a layout not saved is defined again next time");
+    }
     // The split bar's place as the user left it.
     if (IxControl *splitter = ControlOf(view_pal_image_browser::kTreeSplitter)) {
         int32_t x = 0, y = 0;
@@ -1430,8 +1535,7 @@ int32_t PalImageBrowserOldImpl::FillUserFieldRow(ImageSearchRow &row) {
     constexpr int32_t kUserFields = 10;
     for (int32_t i = 0; i < kUserFields; ++i)
         if (const UserFld2 *definition = type->GetFreeField(i); definition && definition->type != 0)
-            if (const int32_t rc =
-                    row.subItems.Add(type->GetFreeFieldLabel(i, language.m_contentLanguage.lankeyi), i))
+            if (const int32_t rc = row.subItems.Add(type->GetFreeFieldLabel(i, language.m_contentLanguage.lankeyi), i))
                 return rc;
     if (row.subItems.GetCount() == 0)
         return 0;
@@ -1650,8 +1754,8 @@ void PalImageBrowserOldImpl::LayoutRows(bool refill) {
         if (visible && refill)
             FillRowPopups(r);
         const ImageSearchRow &row = m_criteria.rows[r];
-        PlaceRow(r, rowHeight, visible && !OperatorTakesNoValue(row.operatorCode) && m_ignoreCaseBySearch == 0 &&
-                                   row.valueKind == 0);
+        PlaceRow(r, rowHeight,
+                 visible && !OperatorTakesNoValue(row.operatorCode) && m_ignoreCaseBySearch == 0 && row.valueKind == 0);
         for (int32_t offset = 0; offset <= kRowRemove; ++offset) {
             IxControl *control = ControlOf(RowControlId(r, offset));
             if (!control)
@@ -1719,9 +1823,9 @@ void PalImageBrowserOldImpl::PlaceRow(int32_t r, int32_t rowHeight, bool ignoreC
         m_valueEditWidths[r] = widths[kRowValueEdit];
     const int32_t editWidth = widths[kRowValueEdit];
     widths[kRowValueEdit] = m_valueEditWidths[r];
-    const CriteriaRowPlaces places = PlaceCriteriaRow(row.fieldKey, OperatorTakesNoValue(row.operatorCode) != 0,
-                                                      ignoreCaseShown, widths, m_criteriaLeft,
-                                                      m_criteriaTop + r * rowHeight);
+    const CriteriaRowPlaces places =
+        PlaceCriteriaRow(row.fieldKey, OperatorTakesNoValue(row.operatorCode) != 0, ignoreCaseShown, widths,
+                         m_criteriaLeft, m_criteriaTop + r * rowHeight);
     for (int32_t offset = 0; offset < CriteriaRowPlaces::kControls; ++offset) {
         IxControl *control = ControlOf(RowControlId(r, offset));
         if (!control || !places.placed[offset])
@@ -1756,7 +1860,8 @@ int32_t PalImageBrowserOldImpl::SearchImages(int32_t mode) {
         return 0;
     BrowserSearchPorts ports(m_appImpl, m_listedKeys, m_selectedKeys);
     ImageSearchResult result;
-    int32_t rc = vesk::modPict::SearchImages(mode, m_criteria, sortField, sortDirection, *ini, m_history, ports, result);
+    int32_t rc =
+        vesk::modPict::SearchImages(mode, m_criteria, sortField, sortDirection, *ini, m_history, ports, result);
     if (rc != 0 || !result.ran)
         return rc;
     rc = ShowImages(result.keys, result.replace ? 1 : 0, 1, 0);
@@ -1772,8 +1877,7 @@ int32_t PalImageBrowserOldImpl::PlaceImageIntoSelectedFrame() {
     // A section document's frames are replaced without asking.
     ModSectionUIPtr sections;
     const bool sectionDocument = sections && sections->IsSectionDocument(document) != 0;
-    const PlaceDecision decision =
-        DecidePlacement(true, IxUIDRefUtils::FrameHoldsImage(frame) != 0, sectionDocument);
+    const PlaceDecision decision = DecidePlacement(true, IxUIDRefUtils::FrameHoldsImage(frame) != 0, sectionDocument);
     if (!decision.place)
         return 0;
     int32_t placed = 0;
@@ -1786,9 +1890,8 @@ int32_t PalImageBrowserOldImpl::SelectedTreeFolder() const {
         return 0;
     ZTKeyArr items;
     static_cast<IxTreeCtrl *>(tree)->GetSelectedNodes(items);
-    const auto *folder = items.GetCount() == 1 ? dynamic_cast<const hirKeyObj *>(
-                                                     m_treeController->GetItemKey(items.GetAt(0)))
-                                               : nullptr;
+    const auto *folder =
+        items.GetCount() == 1 ? dynamic_cast<const hirKeyObj *>(m_treeController->GetItemKey(items.GetAt(0))) : nullptr;
     return folder ? folder->hirkeyi : 0;
 }
 
@@ -2075,8 +2178,8 @@ void PalImageBrowserOldImpl::OnLogout() {
     m_listedKeys.CopyFrom(ZTKeyArr());
     m_selectedKeys.CopyFrom(ZTKeyArr());
     m_infoKeys.CopyFrom(ZTKeyArr());
-    for (MCVarData2 *info : {static_cast<MCVarData2 *>(m_usageListData.get()),
-                             static_cast<MCVarData2 *>(m_metaDataListData.get())})
+    for (MCVarData2 *info :
+         {static_cast<MCVarData2 *>(m_usageListData.get()), static_cast<MCVarData2 *>(m_metaDataListData.get())})
         if (info) {
             info->ClearAllRows();
             info->RedrawView();
@@ -2145,8 +2248,9 @@ int32_t PalImageBrowserOldImpl::AssignImagesToContext() {
             continue;
         ZTObjArr assignments;
         for (int32_t k = 0; k < m_selectedKeys.GetCount(); ++k)
-            if (const int32_t rc = assignments.Add(article ? bozKeyObj(m_selectedKeys.GetAt(k), article->artkeyi, kArticleType)
-                                                          : bozKeyObj(m_selectedKeys.GetAt(k), element->prokeyi, kElementType)))
+            if (const int32_t rc =
+                    assignments.Add(article ? bozKeyObj(m_selectedKeys.GetAt(k), article->artkeyi, kArticleType)
+                                            : bozKeyObj(m_selectedKeys.GetAt(k), element->prokeyi, kElementType)))
                 return rc;
         if (const int32_t rc = article ? ClientArticleMgr(factory).AppendArticleImageAssignments(*article, assignments)
                                        : ClientElementMgr(factory).AppendImageAssignments(*element, assignments))
@@ -2159,7 +2263,8 @@ int32_t PalImageBrowserOldImpl::AssignImagesToContext() {
     const auto *element = articles ? nullptr : dynamic_cast<const proKeyObj *>(objects.GetAt(0));
     if (!article && !element)
         return 0;
-    KeyMessage shown(id, article ? article->artkeyi : element->prokeyi, article ? article->artkavkeyi : element->prokavkeyi);
+    KeyMessage shown(id, article ? article->artkeyi : element->prokeyi,
+                     article ? article->artkavkeyi : element->prokavkeyi);
     return IxMsgUtils::PostDataMessage(id, shown, ZTWString());
 }
 
@@ -2500,7 +2605,8 @@ int32_t PalImageBrowserOldImpl::FindRelatedImages(bool original) {
     if (const int32_t rc = selected.CopyFrom(m_selectedKeys))
         return rc;
     image_browser_variants::ConnectorVariants source(*pictures, *connector);
-    if (const int32_t rc = original ? FindOriginalKeys(selected, source, keys) : FindVariantKeys(selected, source, keys))
+    if (const int32_t rc =
+            original ? FindOriginalKeys(selected, source, keys) : FindVariantKeys(selected, source, keys))
         return rc;
     if (keys.GetCount() == 0)
         return 0;
@@ -2573,8 +2679,9 @@ int32_t PalImageBrowserOldImpl::DeleteImages() {
     // Every selected image is asked, also behind an expired one: the cluster right guards the delete.
     for (int32_t i = 0; m_pictureConnector && i < n; ++i)
         if (!m_pictureConnector->CheckPictureClusters(keys.GetAt(i))) {
-            ZTDiscard(IxModalAlert(GetTextById(n == 1 ? kNotInMyClusterText : kSomeNotInMyClusterText), IxAlertOk, 0, 1),
-                      "OK is the only answer");
+            ZTDiscard(
+                IxModalAlert(GetTextById(n == 1 ? kNotInMyClusterText : kSomeNotInMyClusterText), IxAlertOk, 0, 1),
+                "OK is the only answer");
             return 0;
         }
     // The usage count of the first used image decides the question.
@@ -2597,7 +2704,9 @@ int32_t PalImageBrowserOldImpl::DeleteImages() {
     if (n == 1 && count > 0)
         question.Format(GetTextById(pba::kAskDeleteUsedOne).GetText(), static_cast<unsigned long>(count));
     else
-        question = GetTextById(n == 1 ? pba::kAskDeleteOne : count > 0 ? pba::kAskDeleteUsedSeveral : pba::kAskDeleteSeveral);
+        question = GetTextById(n == 1      ? pba::kAskDeleteOne
+                               : count > 0 ? pba::kAskDeleteUsedSeveral
+                                           : pba::kAskDeleteSeveral);
     if (IxModalAlert(question, IxAlertYes | IxAlertNo, 1, IxAlertNo) != IxAlertYes)
         return 0;
     // The module asks the delete right for each image and leaves out those it may not delete.
@@ -2651,7 +2760,7 @@ int32_t PalImageBrowserOldImpl::ExportImages() {
     const int32_t rc = module->ExportImages(m_selectedKeys, 1);
     if (rc != 0 && rc != ZTErr::CMDCANC)
         return rc;
-    const int32_t told = rc == ZTErr::CMDCANC ? pba::kExportCancelled
+    const int32_t told = rc == ZTErr::CMDCANC             ? pba::kExportCancelled
                          : m_selectedKeys.GetCount() == 0 ? pba::kNoAssetsFound
                                                           : 0;
     if (told != 0)

@@ -226,6 +226,12 @@ private:
     // The views, the information line and the shown information lists placed below the list
     // area's top by the palette's height.
     void LayoutLists();
+    // The drag ranges of the usage and metadata lists' split bars, from where the tree lies now.
+    void UpdateSplitterLimits();
+    // All rows and lists laid out again for the moved split bar between tree and lists.
+    void RelayoutAfterSplitter(int32_t x, int32_t y, int32_t width, int32_t height);
+    // A split bar above the usage or metadata list dragged to its new top.
+    void OnInfoSplitterMoved(bool usage);
     // The list area's top for the criteria as they are now.
     [[nodiscard]] int32_t ListTop(int32_t rowHeight, int32_t stripHeight) const;
     [[nodiscard]] int32_t TreeTop() const;

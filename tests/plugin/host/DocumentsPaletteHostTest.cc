@@ -3106,6 +3106,45 @@ TEST_F(ImageBrowserEditorHostTest, TheInformationListsResizeThePaletteAroundTheI
     EXPECT_LE(frame(kUsage).Bottom(), 999);
 }
 
+// The split bar between tree and lists gives the tree its width and the lists the rest; the
+// split bar above the shown usage list moves the lists' ends 14 points above it and the usage
+// list's top 6 below it, and the usage bar's drag range follows the tree.
+TEST_F(ImageBrowserEditorHostTest, TheSplitBarsDivideThePaletteWhereTheyAreDragged) {
+    constexpr WidgetID kBrowser = 0xAD4CF, kThumbnails = 0xAD529, kTree = 0xAD54D, kTreeSplitter = 0xAD54E,
+                       kUsageSplitter = 0xAD5B5, kUsage = 0xAD5B6, kUsageToggle = 0xAD5B9, kInfoLine = 0xAD549;
+    ASSERT_NE(host->Panel(kBrowser), nullptr) << host->DumpPanels();
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    const auto frame = [&](WidgetID id) {
+        IControlView *view = host->PanelWidget(kBrowser, id);
+        EXPECT_NE(view, nullptr) << id;
+        return view ? view->GetFrame() : PMRect();
+    };
+    const double right = frame(kThumbnails).Right(), barTop = frame(kTreeSplitter).Top();
+    ASSERT_TRUE(host->MoveSplitBarInPanel(kBrowser, kTreeSplitter, 260, barTop));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(frame(kTree).Width(), 260) << "the tree reaches to the bar";
+    EXPECT_EQ(frame(kThumbnails).Left(), 260 + frame(kTreeSplitter).Width()) << "the lists start behind it";
+    EXPECT_EQ(frame(kThumbnails).Right(), right);
+
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kUsageToggle));
+    host->RunIdle(kIdleStep);
+    const auto range = [&] {
+        InterfacePtr<ISplitterData> data(host->PanelWidget(kBrowser, kUsageSplitter), ISplitterData::kDefaultIID);
+        return data ? data->GetPoint() : PMPoint(-1, -1);
+    };
+    EXPECT_EQ(range(), PMPoint(frame(kTree).Top() + 114, 106));
+    const double usageBottom = frame(kUsage).Bottom(), dragged = frame(kUsageSplitter).Top() - 40;
+    ASSERT_TRUE(host->MoveSplitBarInPanel(kBrowser, kUsageSplitter, 0, dragged));
+    host->RunIdle(kIdleStep);
+    for (const WidgetID id : {kTree, kThumbnails, kTreeSplitter})
+        EXPECT_EQ(frame(id).Bottom(), dragged - 14) << id;
+    EXPECT_EQ(frame(kInfoLine).Top(), dragged - 14);
+    EXPECT_EQ(frame(kUsage).Top(), dragged + 6);
+    EXPECT_EQ(frame(kUsage).Bottom(), usageBottom) << "the usage list keeps its bottom";
+    EXPECT_EQ(range(), PMPoint(frame(kTree).Top() + 114, 106));
+}
+
 // With "UpdateAssetDataAfterSearch" on, the files this machine keeps of every image the search
 // shows are deleted, so that they are fetched anew; an image the search does not show keeps its
 // files.
