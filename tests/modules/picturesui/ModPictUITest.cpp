@@ -218,37 +218,37 @@ TEST_F(ModPictUISessionTest, ThePalettesAreMadeImportFirstAndAFailureEndsTheStep
     ModPictUIImport import;
     import.makeImageImport = [](IModuleApp &) { return MadePalette("import", ModPictUIImport::kWindowId);
 };
-ModPictUIBrowser browser;
-browser.makeImageBrowser = [](IModuleApp &) { return MadePalette("browser", ModPictUIBrowser::kWindowId); };
-ModPictUIAssign assign;
-assign.makeAssignImages = [](IModuleApp &) { return MadePalette("assign", ModPictUIAssign::kWindowId); };
-testsupport::ScopedSlot<ModPictUIImport> importSlot{ModPictUIImportSlot, import};
-testsupport::ScopedSlot<ModPictUIAssign> assignSlot{ModPictUIAssignSlot, assign};
-modtest::FactoryApp app{nullptr};
-{
-    testsupport::ScopedSlot<ModPictUIBrowser> browserSlot{ModPictUIBrowserSlot, browser};
+    ModPictUIBrowser browser;
+    browser.makeImageBrowser = [](IModuleApp &) { return MadePalette("browser", ModPictUIBrowser::kWindowId); };
+    ModPictUIAssign assign;
+    assign.makeAssignImages = [](IModuleApp &) { return MadePalette("assign", ModPictUIAssign::kWindowId); };
+    testsupport::ScopedSlot<ModPictUIImport> importSlot{ModPictUIImportSlot, import};
+    testsupport::ScopedSlot<ModPictUIAssign> assignSlot{ModPictUIAssignSlot, assign};
+    modtest::FactoryApp app{nullptr};
+    {
+        testsupport::ScopedSlot<ModPictUIBrowser> browserSlot{ModPictUIBrowserSlot, browser};
+        g_made.clear();
+        ModPictUI module;
+        module.SetApp(&app);
+        ASSERT_EQ(module.CreatePalettes(), 0);
+        EXPECT_EQ(g_made, (std::vector<std::string>{"import", "browser", "assign"}));
+        EXPECT_NE(module.GetImageImport(), nullptr);
+        EXPECT_NE(module.GetImageBrowser(), nullptr);
+        EXPECT_NE(module.GetAssignImages(), nullptr);
+    }
+    ModPictUIBrowser failing;
+    failing.makeImageBrowser = [](IModuleApp &) -> IxPallete * {
+        g_made.emplace_back("browser");
+        return nullptr;
+    };
+    testsupport::ScopedSlot<ModPictUIBrowser> browserSlot{ModPictUIBrowserSlot, failing};
     g_made.clear();
     ModPictUI module;
     module.SetApp(&app);
-    ASSERT_EQ(module.CreatePalettes(), 0);
-    EXPECT_EQ(g_made, (std::vector<std::string>{"import", "browser", "assign"}));
-    EXPECT_NE(module.GetImageImport(), nullptr);
-    EXPECT_NE(module.GetImageBrowser(), nullptr);
-    EXPECT_NE(module.GetAssignImages(), nullptr);
+    EXPECT_EQ(module.CreatePalettes(), ZTErr::ALLOCERR);
+    EXPECT_EQ(g_made, (std::vector<std::string>{"import", "browser"}));
+    EXPECT_EQ(module.GetAssignImages(), nullptr);
 }
-ModPictUIBrowser failing;
-failing.makeImageBrowser = [](IModuleApp &) -> IxPallete * {
-    g_made.emplace_back("browser");
-    return nullptr;
-};
-testsupport::ScopedSlot<ModPictUIBrowser> browserSlot{ModPictUIBrowserSlot, failing};
-g_made.clear();
-ModPictUI module;
-module.SetApp(&app);
-EXPECT_EQ(module.CreatePalettes(), ZTErr::ALLOCERR);
-EXPECT_EQ(g_made, (std::vector<std::string>{"import", "browser"}));
-EXPECT_EQ(module.GetAssignImages(), nullptr);
-} // namespace mod_pict_ui_test
 
 // Updating the selected images tells that no database asset was selected and has the browser
 // read the lists of its current images again, as after every update.
