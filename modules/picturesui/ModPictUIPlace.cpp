@@ -338,9 +338,9 @@ int32_t ModPictUI::PutImageAsNewBox(int32_t key, int32_t &placed, IxUIDRefList &
         return rc;
     ModConfigPtr settings;
     const ConfigData *data = settings ? settings->GetConfigData() : nullptr;
-    const NewBoxFit fit = pict_ui::FitNewBox(width, height, data && data->BoxMaxSizeSet != 0,
-                                             data ? pict_ui::ParseBoxMaxSize(ZTStringToWide(data->BoxMaxSize, 0))
-                                                  : pict_ui::kMaxBoxDefault);
+    const NewBoxFit fit =
+        pict_ui::FitNewBox(width, height, data && data->BoxMaxSizeSet != 0,
+                           data ? pict_ui::ParseBoxMaxSize(ZTStringToWide(data->BoxMaxSize, 0)) : pict_ui::kMaxBoxDefault);
 
     IxLayObj layout;
     IxBox box(layout.GetLibType());

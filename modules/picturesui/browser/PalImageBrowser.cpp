@@ -896,8 +896,8 @@ int32_t PalImageBrowserOldImpl::SaveOrDeleteQuery(bool save) {
     ZTWString name;
     static_cast<IxEdit *>(edit)->GetText(name);
     ReadRows();
-    const int32_t rc =
-        save ? SaveNamedQuery(*ini, m_queryNames, name, m_criteria) : DeleteNamedQuery(*ini, m_queryNames, name);
+    const int32_t rc = save ? SaveNamedQuery(*ini, m_queryNames, name, m_criteria)
+                            : DeleteNamedQuery(*ini, m_queryNames, name);
     FillQueryPopup();
     return rc;
 }
@@ -1535,7 +1535,8 @@ int32_t PalImageBrowserOldImpl::FillUserFieldRow(ImageSearchRow &row) {
     constexpr int32_t kUserFields = 10;
     for (int32_t i = 0; i < kUserFields; ++i)
         if (const UserFld2 *definition = type->GetFreeField(i); definition && definition->type != 0)
-            if (const int32_t rc = row.subItems.Add(type->GetFreeFieldLabel(i, language.m_contentLanguage.lankeyi), i))
+            if (const int32_t rc =
+                    row.subItems.Add(type->GetFreeFieldLabel(i, language.m_contentLanguage.lankeyi), i))
                 return rc;
     if (row.subItems.GetCount() == 0)
         return 0;
@@ -1754,8 +1755,8 @@ void PalImageBrowserOldImpl::LayoutRows(bool refill) {
         if (visible && refill)
             FillRowPopups(r);
         const ImageSearchRow &row = m_criteria.rows[r];
-        PlaceRow(r, rowHeight,
-                 visible && !OperatorTakesNoValue(row.operatorCode) && m_ignoreCaseBySearch == 0 && row.valueKind == 0);
+        PlaceRow(r, rowHeight, visible && !OperatorTakesNoValue(row.operatorCode) && m_ignoreCaseBySearch == 0 &&
+                                   row.valueKind == 0);
         for (int32_t offset = 0; offset <= kRowRemove; ++offset) {
             IxControl *control = ControlOf(RowControlId(r, offset));
             if (!control)
@@ -1823,9 +1824,9 @@ void PalImageBrowserOldImpl::PlaceRow(int32_t r, int32_t rowHeight, bool ignoreC
         m_valueEditWidths[r] = widths[kRowValueEdit];
     const int32_t editWidth = widths[kRowValueEdit];
     widths[kRowValueEdit] = m_valueEditWidths[r];
-    const CriteriaRowPlaces places =
-        PlaceCriteriaRow(row.fieldKey, OperatorTakesNoValue(row.operatorCode) != 0, ignoreCaseShown, widths,
-                         m_criteriaLeft, m_criteriaTop + r * rowHeight);
+    const CriteriaRowPlaces places = PlaceCriteriaRow(row.fieldKey, OperatorTakesNoValue(row.operatorCode) != 0,
+                                                      ignoreCaseShown, widths, m_criteriaLeft,
+                                                      m_criteriaTop + r * rowHeight);
     for (int32_t offset = 0; offset < CriteriaRowPlaces::kControls; ++offset) {
         IxControl *control = ControlOf(RowControlId(r, offset));
         if (!control || !places.placed[offset])
@@ -1860,8 +1861,7 @@ int32_t PalImageBrowserOldImpl::SearchImages(int32_t mode) {
         return 0;
     BrowserSearchPorts ports(m_appImpl, m_listedKeys, m_selectedKeys);
     ImageSearchResult result;
-    int32_t rc =
-        vesk::modPict::SearchImages(mode, m_criteria, sortField, sortDirection, *ini, m_history, ports, result);
+    int32_t rc = vesk::modPict::SearchImages(mode, m_criteria, sortField, sortDirection, *ini, m_history, ports, result);
     if (rc != 0 || !result.ran)
         return rc;
     rc = ShowImages(result.keys, result.replace ? 1 : 0, 1, 0);
@@ -1877,7 +1877,8 @@ int32_t PalImageBrowserOldImpl::PlaceImageIntoSelectedFrame() {
     // A section document's frames are replaced without asking.
     ModSectionUIPtr sections;
     const bool sectionDocument = sections && sections->IsSectionDocument(document) != 0;
-    const PlaceDecision decision = DecidePlacement(true, IxUIDRefUtils::FrameHoldsImage(frame) != 0, sectionDocument);
+    const PlaceDecision decision =
+        DecidePlacement(true, IxUIDRefUtils::FrameHoldsImage(frame) != 0, sectionDocument);
     if (!decision.place)
         return 0;
     int32_t placed = 0;
@@ -1890,8 +1891,9 @@ int32_t PalImageBrowserOldImpl::SelectedTreeFolder() const {
         return 0;
     ZTKeyArr items;
     static_cast<IxTreeCtrl *>(tree)->GetSelectedNodes(items);
-    const auto *folder =
-        items.GetCount() == 1 ? dynamic_cast<const hirKeyObj *>(m_treeController->GetItemKey(items.GetAt(0))) : nullptr;
+    const auto *folder = items.GetCount() == 1 ? dynamic_cast<const hirKeyObj *>(
+                                                     m_treeController->GetItemKey(items.GetAt(0)))
+                                               : nullptr;
     return folder ? folder->hirkeyi : 0;
 }
 
@@ -2178,8 +2180,8 @@ void PalImageBrowserOldImpl::OnLogout() {
     m_listedKeys.CopyFrom(ZTKeyArr());
     m_selectedKeys.CopyFrom(ZTKeyArr());
     m_infoKeys.CopyFrom(ZTKeyArr());
-    for (MCVarData2 *info :
-         {static_cast<MCVarData2 *>(m_usageListData.get()), static_cast<MCVarData2 *>(m_metaDataListData.get())})
+    for (MCVarData2 *info : {static_cast<MCVarData2 *>(m_usageListData.get()),
+                             static_cast<MCVarData2 *>(m_metaDataListData.get())})
         if (info) {
             info->ClearAllRows();
             info->RedrawView();
@@ -2248,9 +2250,8 @@ int32_t PalImageBrowserOldImpl::AssignImagesToContext() {
             continue;
         ZTObjArr assignments;
         for (int32_t k = 0; k < m_selectedKeys.GetCount(); ++k)
-            if (const int32_t rc =
-                    assignments.Add(article ? bozKeyObj(m_selectedKeys.GetAt(k), article->artkeyi, kArticleType)
-                                            : bozKeyObj(m_selectedKeys.GetAt(k), element->prokeyi, kElementType)))
+            if (const int32_t rc = assignments.Add(article ? bozKeyObj(m_selectedKeys.GetAt(k), article->artkeyi, kArticleType)
+                                                          : bozKeyObj(m_selectedKeys.GetAt(k), element->prokeyi, kElementType)))
                 return rc;
         if (const int32_t rc = article ? ClientArticleMgr(factory).AppendArticleImageAssignments(*article, assignments)
                                        : ClientElementMgr(factory).AppendImageAssignments(*element, assignments))
@@ -2263,8 +2264,7 @@ int32_t PalImageBrowserOldImpl::AssignImagesToContext() {
     const auto *element = articles ? nullptr : dynamic_cast<const proKeyObj *>(objects.GetAt(0));
     if (!article && !element)
         return 0;
-    KeyMessage shown(id, article ? article->artkeyi : element->prokeyi,
-                     article ? article->artkavkeyi : element->prokavkeyi);
+    KeyMessage shown(id, article ? article->artkeyi : element->prokeyi, article ? article->artkavkeyi : element->prokavkeyi);
     return IxMsgUtils::PostDataMessage(id, shown, ZTWString());
 }
 
@@ -2605,8 +2605,7 @@ int32_t PalImageBrowserOldImpl::FindRelatedImages(bool original) {
     if (const int32_t rc = selected.CopyFrom(m_selectedKeys))
         return rc;
     image_browser_variants::ConnectorVariants source(*pictures, *connector);
-    if (const int32_t rc =
-            original ? FindOriginalKeys(selected, source, keys) : FindVariantKeys(selected, source, keys))
+    if (const int32_t rc = original ? FindOriginalKeys(selected, source, keys) : FindVariantKeys(selected, source, keys))
         return rc;
     if (keys.GetCount() == 0)
         return 0;
@@ -2679,9 +2678,8 @@ int32_t PalImageBrowserOldImpl::DeleteImages() {
     // Every selected image is asked, also behind an expired one: the cluster right guards the delete.
     for (int32_t i = 0; m_pictureConnector && i < n; ++i)
         if (!m_pictureConnector->CheckPictureClusters(keys.GetAt(i))) {
-            ZTDiscard(
-                IxModalAlert(GetTextById(n == 1 ? kNotInMyClusterText : kSomeNotInMyClusterText), IxAlertOk, 0, 1),
-                "OK is the only answer");
+            ZTDiscard(IxModalAlert(GetTextById(n == 1 ? kNotInMyClusterText : kSomeNotInMyClusterText), IxAlertOk, 0, 1),
+                      "OK is the only answer");
             return 0;
         }
     // The usage count of the first used image decides the question.
@@ -2704,9 +2702,7 @@ int32_t PalImageBrowserOldImpl::DeleteImages() {
     if (n == 1 && count > 0)
         question.Format(GetTextById(pba::kAskDeleteUsedOne).GetText(), static_cast<unsigned long>(count));
     else
-        question = GetTextById(n == 1      ? pba::kAskDeleteOne
-                               : count > 0 ? pba::kAskDeleteUsedSeveral
-                                           : pba::kAskDeleteSeveral);
+        question = GetTextById(n == 1 ? pba::kAskDeleteOne : count > 0 ? pba::kAskDeleteUsedSeveral : pba::kAskDeleteSeveral);
     if (IxModalAlert(question, IxAlertYes | IxAlertNo, 1, IxAlertNo) != IxAlertYes)
         return 0;
     // The module asks the delete right for each image and leaves out those it may not delete.
@@ -2760,7 +2756,7 @@ int32_t PalImageBrowserOldImpl::ExportImages() {
     const int32_t rc = module->ExportImages(m_selectedKeys, 1);
     if (rc != 0 && rc != ZTErr::CMDCANC)
         return rc;
-    const int32_t told = rc == ZTErr::CMDCANC             ? pba::kExportCancelled
+    const int32_t told = rc == ZTErr::CMDCANC ? pba::kExportCancelled
                          : m_selectedKeys.GetCount() == 0 ? pba::kNoAssetsFound
                                                           : 0;
     if (told != 0)
