@@ -1921,6 +1921,26 @@ bool PalImageBrowserOldImpl::MayManageFolders() const {
     return factory && m_appImpl.IsLoggedIn() != 0 && ImageRightsMgr(factory).MayEditImageTree() != 0;
 }
 
+int32_t PalImageBrowserOldImpl::RefreshImages(const ZTKeyArr &keys) {
+    if (keys.GetCount() == 0)
+        return 0;
+    if (m_thumbnailData)
+        if (const int32_t rc = m_thumbnailData->RefreshImages(keys))
+            return rc;
+    if (m_detailListData)
+        if (const int32_t rc = m_detailListData->UpdateRows(keys))
+            return rc;
+    // The assigned assets palette shows the same images: read again while it is in view.
+    ModPictUIPtr handle;
+    if (auto *module = dynamic_cast<ModPictUI *>(handle.Get()))
+        if (IxPallete *assign = module->GetAssignImages(); assign && assign->IsShown())
+            if (const int32_t rc = module->ReloadAssignedImages(1))
+                return rc;
+    if (IsShown())
+        UpdateControls();
+    return 0;
+}
+
 int32_t PalImageBrowserOldImpl::EditFolder(int32_t folder) {
     ModPictUIPtr handle;
     auto *module = handle.Get();
@@ -1949,11 +1969,7 @@ int32_t PalImageBrowserOldImpl::EditImage() {
         rc = module->EditImageProperties(edited.GetAt(0));
     if (rc == ZTErr::CMDCANC)
         return 0;
-    if (rc == 0 && m_thumbnailData)
-        rc = m_thumbnailData->RefreshImages(edited);
-    if (rc == 0 && m_detailListData)
-        rc = m_detailListData->UpdateRows(edited);
-    return rc;
+    return rc != 0 ? rc : RefreshImages(edited);
 }
 
 int32_t PalImageBrowserOldImpl::SendJobForImages() {
@@ -1985,9 +2001,8 @@ int32_t PalImageBrowserOldImpl::CheckInImages() {
     if (rc != 0)
         // One image's cancel was the user's own answer.
         return rc == ZTErr::CMDCANC && keys.GetCount() == 1 ? 0 : rc;
-    if (m_thumbnailData)
-        if (const int32_t refreshed = m_thumbnailData->RefreshImages(keys))
-            return refreshed;
+    if (const int32_t refreshed = RefreshImages(keys))
+        return refreshed;
     if (newKeys.GetCount() == 0)
         return 0;
     // The new variants join the end of the lists, which then show no folder's images.
@@ -2415,10 +2430,8 @@ int32_t PalImageBrowserOldImpl::RefreshListedImages() {
     ZTKeyArr shown;
     if (rc == 0)
         rc = shown.CopyFrom(m_listedKeys);
-    if (rc == 0 && m_thumbnailData)
-        rc = m_thumbnailData->RefreshImages(shown);
-    if (rc == 0 && m_detailListData)
-        rc = m_detailListData->UpdateRows(shown);
+    if (rc == 0)
+        rc = RefreshImages(shown);
     if (rc == 0)
         rc = SelectKeys(selected);
     return rc;

@@ -3145,6 +3145,66 @@ TEST_F(ImageBrowserEditorHostTest, TheSplitBarsDivideThePaletteWhereTheyAreDragg
     EXPECT_EQ(range(), PMPoint(frame(kTree).Top() + 114, 106));
 }
 
+// An image node chosen in the hierarchy tree is dragged out alone onto a page, where it lands in
+// a box of its own that carries its slug; a folder node starts no drag.
+// The red kettle, whose files the store holds, filed in the kitchen too.
+class ImageBrowserTreeDragHostTest : public ImageBrowserEditorHostTest {
+protected:
+    std::string MoreSql() const override {
+        return "INSERT INTO ohz (ohzhirkeyi, ohzvarkeyi, ohzobjkeyi, ohztyps, ohznums, ohzafgs) VALUES "
+               "(14100005, 0, 16100001, 15, 3, 0);";
+    }
+};
+
+TEST_F(ImageBrowserTreeDragHostTest, AnImageNodeOfTheTreeIsDraggedOntoThePage) {
+    constexpr WidgetID kBrowser = 0xAD4CF, kTree = 0xAD54D, kArea = 0xAD003;
+    IDataBase *db = host->NewDocument("Tree drop");
+    ASSERT_NE(db, nullptr);
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kTree, u"Kitchen"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickExpanderInPanel(kBrowser, kTree, u"Kitchen"));
+    host->RunIdle(kIdleStep);
+    InterfacePtr<IPanelControlData> parts(host->PanelWidget(kBrowser, kTree), IPanelControlData::kDefaultIID);
+    IControlView *area = parts ? parts->FindWidget(kArea, 9999) : nullptr;
+    ASSERT_NE(area, nullptr) << "the tree's drawing area";
+    IControlView *page = hostsim::ui::LayoutViewOf(hostsim::HostDocuments::Get().GetWindow(db, 0));
+    ASSERT_NE(page, nullptr);
+    InterfacePtr<IControlView> window(hostsim::ui::HostDrawing::Get().WindowFor(page), IControlView::kDefaultIID);
+    ASSERT_TRUE(window);
+    const PMRect frame = window->GetFrame(), bounds = page->GetBBox();
+    const SysPoint onto{int32_t(frame.Left() + bounds.Right() - 40),
+                        int32_t(frame.Top() + (bounds.Top() + bounds.Bottom()) / 2)};
+    const UID layer = host->LayerOf(db);
+    const std::vector<UID> before = hostsim::HostLayout::GetChildren(db, layer);
+    SysPoint folderAt{}, redKettleAt{};
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kTree, u"Red kettle"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kTree, u"Red kettle", redKettleAt));
+    const hostsim::ui::DragOutcome placed = host->DragAndDrop(area, redKettleAt, {onto});
+    EXPECT_TRUE(placed.started && placed.accepted && placed.dropped)
+        << placed.started << placed.accepted << placed.dropped;
+    host->RunIdle(kIdleStep);
+    std::vector<int32_t> carried;
+    for (const UID item : hostsim::HostLayout::GetChildren(db, layer))
+        if (std::find(before.begin(), before.end(), item) == before.end()) {
+            int32_t key = 0;
+            plugintest::ForEachItemRecord(db, item, [&key](const uint8_t *b, int32_t size) {
+                if (size >= 8 && b[0] == 0 && b[1] == 0 && b[2] == 0 && b[3] == 1)
+                    key = (b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7];
+                return key == 0;
+            });
+            carried.push_back(key);
+        }
+    EXPECT_EQ(carried, std::vector<int32_t>{16100001}) << "the red kettle in a box of its own";
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kTree, u"Kitchen"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kTree, u"Kitchen", folderAt));
+    EXPECT_FALSE(host->DragAndDrop(area, folderAt, {onto}).started) << "a folder is no image";
+    plugintest::FailOnAlerts(*host, "the tree's drags");
+}
+
 // With "UpdateAssetDataAfterSearch" on, the files this machine keeps of every image the search
 // shows are deleted, so that they are fetched anew; an image the search does not show keeps its
 // files.
