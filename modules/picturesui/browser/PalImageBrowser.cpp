@@ -463,11 +463,22 @@ int32_t PalImageBrowserOldImpl::CreateTree() {
 void PalImageBrowserOldImpl::ReloadTree() {
     if (!m_treeController || !m_treeLoader)
         return;
+    // The chosen folder, or else the chosen image, is chosen again in the tree read anew.
+    int32_t folder = 0, image = 0;
+    if (!m_treeController->GetSelectedFolder(folder))
+        m_treeController->GetSelectedImage(image);
     m_treeLoader->ResetState();
     m_treeLoader->SetKeepState(false);
-    if (const int32_t rc = m_treeController->Rebuild(1, 1))
-        IxErrorAlert(rc);
+    const int32_t rc = m_treeController->Rebuild(1, 1);
     m_treeLoader->SetKeepState(true);
+    if (folder != 0)
+        m_treeController->SelectFolder(folder);
+    else if (image != 0)
+        m_treeController->SelectImage(image);
+    else
+        m_treeController->ClearSelection();
+    if (rc != 0)
+        IxErrorAlert(rc);
 }
 
 void PalImageBrowserOldImpl::FollowSortOrderInTree(int32_t sortDirection) {

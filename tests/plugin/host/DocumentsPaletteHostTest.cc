@@ -3931,6 +3931,26 @@ TEST_F(ImageBrowserEditorHostTest, NewAssetFolderFilesTheNamedFolderUnderTheChos
     EXPECT_EQ(host->HighlightedTextsInPanel(kBrowser, kTree), std::vector<std::u16string>{u"Spoons"});
 }
 
+// A folder renamed through "Edit" stays chosen in the tree read anew under its new name.
+TEST_F(ImageBrowserEditorHostTest, ARenamedFolderStaysChosenInTheTreeReadAnew) {
+    constexpr WidgetID kBrowser = 0xAD4CF, kTree = 0xAD54D, kEdit = 0xAD532, kFolderName = 0xAD515;
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kTree, u"Kitchen"));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->HighlightedTextsInPanel(kBrowser, kTree), std::vector<std::u16string>{u"Kitchen"});
+    host->ScriptDo([](IWindow *dialog) {
+        EXPECT_TRUE(hostsim::user::Type(dialog, kFolderName, u"Galley"));
+        hostsim::user::Click(dialog, 0x602);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kEdit));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the name was asked";
+    plugintest::FailOnAlerts(*host, "the renamed folder");
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM hir WHERE hirbezc = 'Galley'"), "1");
+    EXPECT_EQ(host->HighlightedTextsInPanel(kBrowser, kTree), std::vector<std::u16string>{u"Galley"});
+}
+
 // A double-click on the red kettle's thumbnail, and in the detail view on its row, opens its data
 // in the asset dialog; cancelled, the lists stay as they were.
 TEST_F(ImageBrowserEditorHostTest, ADoubleClickOnAThumbnailOrADetailRowOpensTheAssetsData) {
