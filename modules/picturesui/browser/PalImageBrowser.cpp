@@ -1942,11 +1942,9 @@ int32_t PalImageBrowserOldImpl::RefreshImages(const ZTKeyArr &keys) {
         if (const int32_t rc = m_detailListData->UpdateRows(keys))
             return rc;
     // The assigned assets palette shows the same images: read again while it is in view.
-    ModPictUIPtr handle;
-    if (auto *module = dynamic_cast<ModPictUI *>(handle.Get()))
-        if (IxPallete *assign = module->GetAssignImages(); assign && assign->IsShown())
-            if (const int32_t rc = module->ReloadAssignedImages(1))
-                return rc;
+    if (ModPictUIPtr module; module)
+        if (const int32_t rc = module->ReloadShownAssignedImages())
+            return rc;
     if (IsShown())
         UpdateControls();
     return 0;
