@@ -4499,11 +4499,10 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
         EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(hirbezc, ',') FROM (SELECT hirbezc FROM hir "
                                                      "WHERE hirhirkeyi = 14100007 ORDER BY hirbezc)"),
                   "Lids,Pans,Zinc ware");
-        // The tree is read again, closed.
-        ASSERT_TRUE(host->ClickExpanderInPanel(kBrowser, kImageTree, u"Alpha"));
-        host->RunIdle(kIdleStep);
+        // The tree is read again, opened down to the renamed folder, which stays chosen.
         nodes = host->DrawnTextsInPanel(kBrowser, kImageTree);
         EXPECT_TRUE(holds(nodes, u"Lids") && !holds(nodes, u"Pots")) << joined(nodes);
+        EXPECT_EQ(host->HighlightedTextsInPanel(kBrowser, kImageTree), std::vector<std::u16string>{u"Lids"});
         plugintest::FailOnAlerts(*host, "the folder renamed");
     }
     // "Copy asset" of the red kettle: with OPI names a name with "/" is refused as it is typed,
