@@ -27,6 +27,9 @@ public:
     virtual int32_t IsHierarchyManagementEnabled() const = 0;
     // The selected page items' database images brought up to date.
     [[nodiscard]] virtual int32_t UpdateSelectedImages() = 0;
+    // The assigned assets palette read again with its list attached, while it is shown; 0 while
+    // it is hidden or missing.
+    [[nodiscard]] virtual int32_t ReloadShownAssignedImages() { return 0; }
     // The media jobs for the scaled copies the front document's image boxes need.
     [[nodiscard]] virtual int32_t CreateScalingJobs() = 0;
     // The front document's local images replaced by their database images.

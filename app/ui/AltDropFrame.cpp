@@ -30,6 +30,12 @@ bool AltDropFrameUnderCursor(IxUIDRef &frame) {
         return true;
     if ((IxLayoutUtils::GetActiveToolKinds() & kTextTool) == 0)
         ZTDiscard(IxLayoutUtils::SwitchTool(kTextTool), "without the text tool the box goes in at the story's start");
-    ZTDiscard(IxTextUtils::SetTextSelection(story, offset, offset), "the insertion point stays where it was");
+    // The insertion point goes to the text under the mouse when it lies in this frame's story.
+    int32_t position = offset;
+    IxUIDRef hitFrame, hitStory;
+    int32_t at = -1;
+    if (IxTextUtils::GetTextAtCursor(hitFrame, hitStory, at) && hitStory == story && at >= 0)
+        position = at;
+    ZTDiscard(IxTextUtils::SetTextSelection(story, position, position), "the insertion point stays where it was");
     return true;
 }

@@ -237,5 +237,9 @@ void CmdUpdateImageInDoc::ApplySteps(const bldKeyObj &key, bool placing) {
         ZTWString unique;
         row.kombezc = MakeUniqueName(unique, names, imageName, kMaxComponentName);
     }
-    Check(compui->CreateComponent(document, dbDocument, single, artKeyObj(), row, 0, nullptr, nullptr));
+    // The free box itself is read into the new component: the selection test above allows no
+    // other selected item, so the box is what the read command takes as the selection.
+    IxUIDRefList items;
+    Check(items.Add(box));
+    Check(compui->ReadComponentFromItems(document, items, *dbDocument, row, nullptr, 0, 0));
 }

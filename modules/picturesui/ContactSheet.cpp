@@ -62,12 +62,12 @@ int32_t ContactSheet::Layout(const ZTKeyArr &keys, const ContactSheetOptions &op
 int32_t ContactSheet::Run(const ZTKeyArr &keys, const ContactSheetOptions &options) {
     bool documentMade = false;
     const int32_t rc = Layout(keys, options, documentMade);
-    if (rc == 0)
-        return 0;
-    m_source.ShowFailure(rc);
-    // The pages made so far stay; their links are brought up to date, and the failure is what
-    // the caller learns.
-    if (documentMade)
-        ZTDiscard(m_source.UpdateLinks(), "the layout's failure is the one reported");
-    return rc;
+    if (rc != 0)
+        m_source.ShowFailure(rc);
+    // The new document's links are brought up to date, also for the pages a failure left; the
+    // failure is what the caller learns, else the update's answer.
+    if (!documentMade)
+        return rc;
+    const int32_t links = m_source.UpdateLinks();
+    return rc != 0 ? rc : links;
 }

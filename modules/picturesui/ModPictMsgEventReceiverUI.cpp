@@ -137,6 +137,8 @@ int32_t ModPictMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &reader
         rc = ReadSingleElement(reader, element);
         if (rc == 0)
             ZTDiscard(m_module.ShowAssignedImagesOfElement(element, 0), "the palette tells its own load error");
+        // The browser's element-dependent buttons follow the current element.
+        m_module.RefreshImageBrowser();
         break;
     }
     case MessageIds::kElementImagesChanged: {

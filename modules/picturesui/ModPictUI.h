@@ -65,6 +65,7 @@ public:
     [[nodiscard]] int32_t ShowAssignedImagesOfElement(const proKeyObj &element, int32_t reload);
     [[nodiscard]] int32_t ShowAssignedImagesOfArticle(const artKeyObj &article, int32_t reload);
     [[nodiscard]] int32_t ReloadAssignedImages(int32_t attach);
+    [[nodiscard]] int32_t ReloadShownAssignedImages() override;
     // The user's thumbnail size for the assigned assets and import palettes; nothing without the
     // settings.
     void ApplyAssignedThumbSize();

@@ -7,6 +7,7 @@
 #include "app/contracts/IModPict.h"
 #include "modules/picturesui/ModPictUI.h"
 #include "modules/picturesui/ModPictUIAssignHook.h"
+#include "ix/window/IxPallete.h"
 #include "modules/picturesui/ModPictUIBrowserHook.h"
 #include "modules/picturesui/ModPictUIImportHook.h"
 
@@ -26,6 +27,11 @@ int32_t ModPictUI::ReloadAssignedImages(int32_t attach) {
     IxPallete *palette = GetAssignImages();
     const auto reload = ModPictUIAssignSlot.Get().reload;
     return palette && reload ? reload(*palette, attach) : 0;
+}
+
+int32_t ModPictUI::ReloadShownAssignedImages() {
+    IxPallete *palette = GetAssignImages();
+    return palette && palette->IsShown() ? ReloadAssignedImages(1) : 0;
 }
 
 void ModPictUI::ApplyAssignedThumbSize() {

@@ -8,6 +8,7 @@
 #include "app/contracts/IModuleApp.h"
 #include "app/modules/DlgSelectReplaceVeskAsset.h"
 #include "app/ui/DocDbContext.h"
+#include "app/ui/DlgEditMultyText.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -127,15 +128,12 @@ public:
     }
     int32_t FindByFileName(const ZTWString &fileName, int32_t &key) override {
         key = 0;
-        // The manager matches the name up to its extension; only the very file name counts here.
-        bldData row;
-        const int32_t rc = ClientBldMgr(m_factory).LoadByFileName(fileName, row);
-        if (rc == VESKNGERR_BLD_NOT_IN_DB)
-            return 0;
-        if (rc != 0)
+        // Only the very file name counts: its extension and letter case too.
+        ZTKeyArr keys;
+        if (const int32_t rc = ClientBldMgr(m_factory).LoadKeysByFileName(fileName, keys))
             return rc;
-        if (row.bldfnmc.Upper() == fileName.Upper())
-            key = row.bldkeyi;
+        if (keys.GetCount() > 0)
+            key = keys.GetAt(0);
         return 0;
     }
     int32_t FindByParts(const ZTWStrArr &parts, ZTKeyArr &keys) override {
@@ -184,10 +182,11 @@ public:
         ZTDiscard(IxModalAlert(text, IxAlertOk, 1, IxAlertOk), "an information has one button");
     }
     void ShowReport(const ZTWString &title, const ZTWString &report) override {
-        ZTWString text = title;
-        text += u"\n\n";
-        text += report;
-        ZTDiscard(IxModalAlert(text, IxAlertOk, 1, IxAlertOk), "an information has one button");
+        DlgEditMultyText dialog;
+        dialog.title = title;
+        dialog.text = report;
+        dialog.readOnly = 1;
+        ZTDiscard(dialog.DoModal(), "the report only informs");
     }
 
 private:

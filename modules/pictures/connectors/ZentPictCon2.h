@@ -136,6 +136,10 @@ public:
     bool CheckPictureClusters(int32_t key) override;
     // 0: no cluster restriction.
     int32_t GetUserClusterCount() const { return m_userClusterKeys.GetCount(); }
+    // A user with no clusters or with every cluster has them all.
+    bool HasAllClusters() const { return m_userClusterKeys.GetCount() == 0; }
+    // The clusters a user chooses from, (name, key): theirs, or every cluster when they have all.
+    [[nodiscard]] int32_t GetOfferedClusterNames(LBArray2 &out) const;
     // The statements the visibility filter sent since construction.
     int32_t GetVisibilityStatementCount() const { return m_visibilityStatements; }
     void SetRecordRow(const bldData &row);

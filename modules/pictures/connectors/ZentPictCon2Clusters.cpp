@@ -234,6 +234,17 @@ int32_t ZentPictCon2::GetAssignableClusters(int32_t key, ZTKeyArr &out) {
     return rc;
 }
 
+int32_t ZentPictCon2::GetOfferedClusterNames(LBArray2 &out) const {
+    out.Clear();
+    if (!m_useClusters)
+        return 0;
+    for (int32_t i = 0; i < m_allClusters.GetCount(); ++i)
+        if (HasAllClusters() || m_userClusterKeys.Find(m_allClusters.GetKeyAt(i)) >= 0)
+            if (const int32_t rc = out.Add(*m_allClusters.GetTextAt(i), m_allClusters.GetKeyAt(i)))
+                return rc;
+    return 0;
+}
+
 int32_t ZentPictCon2::GetVisibleClusterNames(int32_t key, LBArray2 &out) {
     out.Clear();
     if (!m_useClusters)

@@ -89,6 +89,7 @@
 #include "modules/picturesui/browser/ImageSearchCriteria.h"
 #include "modules/picturesui/models/ImageBrowserImageListData.h"
 #include "app/core/ModPictUIPtr.h"
+#include "app/ui/ListLayoutConfig.h"
 #include "app/contracts/IModPictUI.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
@@ -462,11 +463,22 @@ int32_t PalImageBrowserOldImpl::CreateTree() {
 void PalImageBrowserOldImpl::ReloadTree() {
     if (!m_treeController || !m_treeLoader)
         return;
+    // The chosen folder, or else the chosen image, is chosen again in the tree read anew.
+    int32_t folder = 0, image = 0;
+    if (!m_treeController->GetSelectedFolder(folder))
+        m_treeController->GetSelectedImage(image);
     m_treeLoader->ResetState();
     m_treeLoader->SetKeepState(false);
-    if (const int32_t rc = m_treeController->Rebuild(1, 1))
-        IxErrorAlert(rc);
+    const int32_t rc = m_treeController->Rebuild(1, 1);
     m_treeLoader->SetKeepState(true);
+    if (folder != 0)
+        m_treeController->SelectFolder(folder);
+    else if (image != 0)
+        m_treeController->SelectImage(image);
+    else
+        m_treeController->ClearSelection();
+    if (rc != 0)
+        IxErrorAlert(rc);
 }
 
 void PalImageBrowserOldImpl::FollowSortOrderInTree(int32_t sortDirection) {
@@ -856,6 +868,18 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         LayoutRows(true);
         break;
     }
+    case view_pal_image_browser::kTreeSplitter:
+        if (IxControl *bar = ControlOf(widgetId)) {
+            int32_t x = 0, y = 0, w = 0, h = 0;
+            bar->GetPosition(x, y);
+            bar->GetSize(w, h);
+            RelayoutAfterSplitter(x, y, w, h);
+        }
+        break;
+    case view_pal_image_browser::kUsageSplitter:
+    case view_pal_image_browser::kMetaDataSplitter:
+        OnInfoSplitterMoved(widgetId == view_pal_image_browser::kUsageSplitter);
+        break;
     default:
         if (widgetId >= RowControlId(0, 0) && widgetId <= RowControlId(kMaxRows - 1, kRowRemove)) {
             const int32_t row = (widgetId - RowControlId(0, 0)) / 11, offset = (widgetId - RowControlId(0, 0)) % 11;
@@ -940,6 +964,16 @@ void PalImageBrowserOldImpl::LayoutLists() {
     int32_t treeWidth = 0, treeHeight = 0;
     if (tree)
         tree->GetSize(treeWidth, treeHeight);
+    // The tree reaches to the split bar between tree and lists, the lists start behind it.
+    if (IxControl *bar = ControlOf(view_pal_image_browser::kTreeSplitter)) {
+        int32_t barX = 0, barY = 0, barWidth = 0, barHeight = 0;
+        bar->GetPosition(barX, barY);
+        bar->GetSize(barWidth, barHeight);
+        if (barX > 0 && barX + barWidth < right) {
+            treeWidth = barX;
+            left = barX + barWidth;
+        }
+    }
     // The list area starts under the criteria rows in use, so that no row reaches into it; before
     // the bar is laid out there is no criteria top, and the kept heights wait for the first layout.
     if (m_criteriaTop <= 0)
@@ -987,6 +1021,77 @@ void PalImageBrowserOldImpl::LayoutLists() {
         if (IxControl *list = ControlOf(entry.list))
             list->SetFrame(0, entry.listTop, width, entry.listTop + entry.listHeight);
     }
+    UpdateSplitterLimits();
+}
+
+void PalImageBrowserOldImpl::UpdateSplitterLimits() {
+    int32_t treeX = 0, treeTop = 0, treeWidth = 0, treeHeight = 0;
+    if (IxControl *tree = ControlOf(view_pal_image_browser::kTree)) {
+        tree->GetPosition(treeX, treeTop);
+        tree->GetSize(treeWidth, treeHeight);
+    }
+    int32_t metaWidth = 0, metaHeight = 0;
+    if (IxControl *meta = ControlOf(view_pal_image_browser::kMetaDataList))
+        meta->GetSize(metaWidth, metaHeight);
+    const bool usage = m_settings.showUsage != 0, metaData = m_settings.showMetaData != 0;
+    if (IxControl *bar = ControlOf(view_pal_image_browser::kUsageSplitter); bar && usage)
+        static_cast<IxSplitBar *>(bar)->SetRange(treeTop + 114, 106 + (metaData ? metaHeight + 6 : 0));
+    if (IxControl *bar = ControlOf(view_pal_image_browser::kMetaDataSplitter); bar && metaData)
+        static_cast<IxSplitBar *>(bar)->SetRange(usage ? treeTop + treeHeight + 120 : treeTop + 114, 106);
+}
+
+void PalImageBrowserOldImpl::RelayoutAfterSplitter(int32_t, int32_t, int32_t, int32_t) {
+    LayoutRows(true);
+}
+
+void PalImageBrowserOldImpl::OnInfoSplitterMoved(bool usage) {
+    IxControl *bar =
+        ControlOf(usage ? view_pal_image_browser::kUsageSplitter : view_pal_image_browser::kMetaDataSplitter);
+    if (!bar)
+        return;
+    int32_t barX = 0, barTop = 0;
+    bar->GetPosition(barX, barTop);
+    const auto endAt = [this](int32_t id, int32_t bottom) {
+        if (IxControl *control = ControlOf(id)) {
+            int32_t l = 0, t = 0, r = 0, b = 0;
+            control->GetFrame(l, t, r, b);
+            control->SetFrame(l, t, r, bottom);
+        }
+    };
+    const auto startAt = [this](int32_t id, int32_t top) {
+        if (IxControl *control = ControlOf(id)) {
+            int32_t l = 0, t = 0, r = 0, b = 0;
+            control->GetFrame(l, t, r, b);
+            control->SetFrame(l, top, r, b);
+        }
+    };
+    if (!usage && m_settings.showUsage != 0) {
+        endAt(view_pal_image_browser::kUsageList, barTop);
+    } else {
+        // The tree, the shown image list and the split bar beside them end above the info line.
+        endAt(view_pal_image_browser::kTree, barTop - 14);
+        endAt(m_settings.thumbnailView ? view_pal_image_browser::kImageList : view_pal_image_browser::kDetailList,
+              barTop - 14);
+        endAt(view_pal_image_browser::kTreeSplitter, barTop - 14);
+        if (IxControl *info = ControlOf(view_pal_image_browser::kInfoText)) {
+            int32_t l = 0, t = 0, r = 0, b = 0;
+            info->GetFrame(l, t, r, b);
+            info->SetFrame(l, barTop - 14, r, barTop - 14 + (b - t));
+        }
+    }
+    startAt(usage ? view_pal_image_browser::kUsageList : view_pal_image_browser::kMetaDataList, barTop + 6);
+    UpdateSplitterLimits();
+    int32_t w = 0, h = 0;
+    if (m_settings.showUsage != 0)
+        if (IxControl *list = ControlOf(view_pal_image_browser::kUsageList)) {
+            list->GetSize(w, h);
+            m_settings.usageListHeight = h;
+        }
+    if (!usage && m_settings.showMetaData != 0)
+        if (IxControl *list = ControlOf(view_pal_image_browser::kMetaDataList)) {
+            list->GetSize(w, h);
+            m_settings.metaDataListHeight = h;
+        }
 }
 
 int32_t PalImageBrowserOldImpl::ListTop(int32_t rowHeight, int32_t stripHeight) const {
@@ -1197,18 +1302,29 @@ void PalImageBrowserOldImpl::ApplyPaletteConfig(int32_t width, int32_t, IxPalett
 }
 
 void PalImageBrowserOldImpl::LoadSettings(ZTWConfig &config) {
+    if (m_detailListData) {
+        ListLayoutConfig layout(config);
+        ZTDiscard(m_detailListData->LoadLayout(layout), "a missing layout keeps the defined columns");
+    }
     m_settings.Load(config);
     m_settingsApplied = 1;
     ShowLists();
     if (IxControl *splitter = ControlOf(view_pal_image_browser::kTreeSplitter);
         splitter && m_settings.treeSplitterX != 0) {
-        int32_t x = 0, y = 0;
+        int32_t x = 0, y = 0, w = 0, h = 0;
         splitter->GetPosition(x, y);
         splitter->MoveTo(m_settings.treeSplitterX, y);
+        splitter->GetSize(w, h);
+        if (ModPictUIPtr module; module && module->IsHierarchyEnabled())
+            RelayoutAfterSplitter(m_settings.treeSplitterX, y, w, h);
     }
 }
 
 void PalImageBrowserOldImpl::SaveSettings(ZTWConfig &config) {
+    if (m_detailListData) {
+        ListLayoutConfig layout(config);
+        ZTDiscard(m_detailListData->SaveLayout(layout), "a layout not saved is defined again next time");
+    }
     // The split bar's place as the user left it.
     if (IxControl *splitter = ControlOf(view_pal_image_browser::kTreeSplitter)) {
         int32_t x = 0, y = 0;
@@ -1816,6 +1932,24 @@ bool PalImageBrowserOldImpl::MayManageFolders() const {
     return factory && m_appImpl.IsLoggedIn() != 0 && ImageRightsMgr(factory).MayEditImageTree() != 0;
 }
 
+int32_t PalImageBrowserOldImpl::RefreshImages(const ZTKeyArr &keys) {
+    if (keys.GetCount() == 0)
+        return 0;
+    if (m_thumbnailData)
+        if (const int32_t rc = m_thumbnailData->RefreshImages(keys))
+            return rc;
+    if (m_detailListData)
+        if (const int32_t rc = m_detailListData->UpdateRows(keys))
+            return rc;
+    // The assigned assets palette shows the same images: read again while it is in view.
+    if (ModPictUIPtr module; module)
+        if (const int32_t rc = module->ReloadShownAssignedImages())
+            return rc;
+    if (IsShown())
+        UpdateControls();
+    return 0;
+}
+
 int32_t PalImageBrowserOldImpl::EditFolder(int32_t folder) {
     ModPictUIPtr handle;
     auto *module = handle.Get();
@@ -1844,11 +1978,7 @@ int32_t PalImageBrowserOldImpl::EditImage() {
         rc = module->EditImageProperties(edited.GetAt(0));
     if (rc == ZTErr::CMDCANC)
         return 0;
-    if (rc == 0 && m_thumbnailData)
-        rc = m_thumbnailData->RefreshImages(edited);
-    if (rc == 0 && m_detailListData)
-        rc = m_detailListData->UpdateRows(edited);
-    return rc;
+    return rc != 0 ? rc : RefreshImages(edited);
 }
 
 int32_t PalImageBrowserOldImpl::SendJobForImages() {
@@ -1880,9 +2010,8 @@ int32_t PalImageBrowserOldImpl::CheckInImages() {
     if (rc != 0)
         // One image's cancel was the user's own answer.
         return rc == ZTErr::CMDCANC && keys.GetCount() == 1 ? 0 : rc;
-    if (m_thumbnailData)
-        if (const int32_t refreshed = m_thumbnailData->RefreshImages(keys))
-            return refreshed;
+    if (const int32_t refreshed = RefreshImages(keys))
+        return refreshed;
     if (newKeys.GetCount() == 0)
         return 0;
     // The new variants join the end of the lists, which then show no folder's images.
@@ -2310,10 +2439,8 @@ int32_t PalImageBrowserOldImpl::RefreshListedImages() {
     ZTKeyArr shown;
     if (rc == 0)
         rc = shown.CopyFrom(m_listedKeys);
-    if (rc == 0 && m_thumbnailData)
-        rc = m_thumbnailData->RefreshImages(shown);
-    if (rc == 0 && m_detailListData)
-        rc = m_detailListData->UpdateRows(shown);
+    if (rc == 0)
+        rc = RefreshImages(shown);
     if (rc == 0)
         rc = SelectKeys(selected);
     return rc;

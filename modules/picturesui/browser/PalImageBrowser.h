@@ -131,6 +131,8 @@ public:
     void DragLeave(IxStorageReader &data) override;
     // Whether a drag may start at the control: a front document, a selection, no expired image.
     [[nodiscard]] int32_t CanStartDrag(int32_t controlId);
+    // The image of the tree's one selected image node, 0 when none.
+    [[nodiscard]] int32_t TreeDragImage() const;
 
     // What the session and the settings left in the browser.
     int32_t IsControlsReady() const { return m_controlsReady; }
@@ -194,6 +196,9 @@ public:
     // "Refresh thumbnails": the listed images read anew, a chosen folder's images listed again
     // as the hierarchy now files them; the selection is kept.
     [[nodiscard]] int32_t RefreshListedImages();
+    // The images of the keys drawn and listed anew, the shown assigned assets palette read again
+    // and the buttons updated; nothing for no keys. The first failing step's code.
+    [[nodiscard]] int32_t RefreshImages(const ZTKeyArr &keys);
     // The images of the folder chosen in the tree (or of the chosen image's folder) listed, the
     // chosen image then selected; a choice while the lists fill empties them instead.
     [[nodiscard]] int32_t OnTreeSelection();
@@ -226,6 +231,12 @@ private:
     // The views, the information line and the shown information lists placed below the list
     // area's top by the palette's height.
     void LayoutLists();
+    // The drag ranges of the usage and metadata lists' split bars, from where the tree lies now.
+    void UpdateSplitterLimits();
+    // All rows and lists laid out again for the moved split bar between tree and lists.
+    void RelayoutAfterSplitter(int32_t x, int32_t y, int32_t width, int32_t height);
+    // A split bar above the usage or metadata list dragged to its new top.
+    void OnInfoSplitterMoved(bool usage);
     // The list area's top for the criteria as they are now.
     [[nodiscard]] int32_t ListTop(int32_t rowHeight, int32_t stripHeight) const;
     [[nodiscard]] int32_t TreeTop() const;

@@ -20,12 +20,26 @@
 #include "modules/pictures/ZTPictCon2.h"
 #include "app/contracts/IModPictUI.h"
 #include "modules/picturesui/models/ImageBrowserImageListData.h"
+#include "modules/picturesui/models/ImageTreeCtrlData.h"
 
 #include <vector>
 
 namespace vesk::modPict {
 
+int32_t PalImageBrowserOldImpl::TreeDragImage() const {
+    int32_t image = 0;
+    return m_treeController && m_treeController->GetSelectedImage(image) ? image : 0;
+}
+
 int32_t PalImageBrowserOldImpl::CanStartDrag(int32_t controlId) {
+    if (controlId == view_pal_image_browser::kTree) {
+        // One image node of the tree goes alone, as long as it may go onto a page.
+        IxUIDRef front;
+        const int32_t image = TreeDragImage();
+        if (!IxDocUtils::GetFrontDocument(front) || front.IsNull() || image == 0)
+            return 0;
+        return m_pictureConnector && m_pictureConnector->IsPictureExpired(image) ? 0 : 1;
+    }
     if (controlId != view_pal_image_browser::kImageList && controlId != view_pal_image_browser::kDetailList)
         return 0;
     IxUIDRef front;
@@ -42,7 +56,10 @@ int32_t PalImageBrowserOldImpl::GetDragData(int32_t source, IxStorageWriter &dat
     if (!CanStartDrag(source))
         return 0;
     int32_t rc = 0;
-    if (m_selectedKeys.GetCount() == 1) {
+    if (source == view_pal_image_browser::kTree) {
+        KeyMessage one(kImagePayload, TreeDragImage());
+        rc = data.Write(one);
+    } else if (m_selectedKeys.GetCount() == 1) {
         KeyMessage one(kImagePayload, m_selectedKeys.GetAt(0));
         rc = data.Write(one);
     } else {
@@ -124,9 +141,8 @@ int32_t PalImageBrowserOldImpl::ImportForImage(IModPictUI &module, int32_t targe
     ZTKeyArr refreshed, shown;
     if (const int32_t rc = refreshed.Add(target))
         return rc;
-    if (m_thumbnailData)
-        if (const int32_t rc = m_thumbnailData->RefreshImages(refreshed))
-            return rc;
+    if (const int32_t rc = RefreshImages(refreshed))
+        return rc;
     if (added > 0) {
         ZTKeyArr variant;
         if (const int32_t rc = variant.Add(added))

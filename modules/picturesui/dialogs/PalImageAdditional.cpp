@@ -214,9 +214,35 @@ int32_t PalImageAdditional::LoadAssignments() {
         }
     }
     m_clusterNames.Clear();
-    if (m_clustersOn && m_imageKey != 0 && m_mode != kModeImport)
+    if (m_clustersOn && m_mode == kModeImport)
+        return LoadNewAssetClusters();
+    if (m_clustersOn && m_imageKey != 0)
         if (const int32_t rc = m_connector->GetPictureClusterNames(m_imageKey, m_clusterNames))
             return rc;
+    return 0;
+}
+
+int32_t PalImageAdditional::LoadNewAssetClusters() {
+    // A new asset takes the remembered clusters and those of a user limited to some.
+    LBArray2 offered;
+    if (const int32_t rc = m_connector->GetOfferedClusterNames(offered))
+        return rc;
+    const bool all = m_connector->HasAllClusters();
+    if (!all && offered.GetCount() == 1) {
+        if (m_clusters.Find(offered.GetKeyAt(0)) < 0)
+            if (const int32_t rc = m_clusters.Add(offered.GetKeyAt(0)))
+                return rc;
+        return m_clusterNames.Add(*offered.GetTextAt(0), offered.GetKeyAt(0));
+    }
+    for (int32_t i = 0; i < offered.GetCount(); ++i) {
+        const int32_t key = offered.GetKeyAt(i);
+        if (!all && m_clusters.Find(key) < 0)
+            if (const int32_t rc = m_clusters.Add(key))
+                return rc;
+        if (m_clusters.Find(key) >= 0)
+            if (const int32_t rc = m_clusterNames.Add(*offered.GetTextAt(i), key))
+                return rc;
+    }
     return 0;
 }
 
@@ -397,7 +423,7 @@ int32_t PalImageAdditional::ChooseClusters() {
     if (!m_clustersOn)
         return 0;
     LBArray2 offered;
-    if (const int32_t rc = m_connector->GetVisibleClusterNames(m_imageKey, offered))
+    if (const int32_t rc = m_connector->GetOfferedClusterNames(offered))
         return rc;
     ZTKeyArr available;
     for (int32_t i = 0; i < offered.GetCount(); ++i)

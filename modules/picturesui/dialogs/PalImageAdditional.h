@@ -57,6 +57,8 @@ public:
 
 private:
     [[nodiscard]] int32_t LoadAssignments();
+    // The clusters a new asset starts with, and their names.
+    [[nodiscard]] int32_t LoadNewAssetClusters();
     [[nodiscard]] int32_t ChooseGroups(ZTKeyArr &chosen, IxEdit *edit);
     [[nodiscard]] int32_t ChooseClusters();
     // A long text field in its own dialog, checked for the field's type.

@@ -102,12 +102,49 @@ bool ImageDetailListData::IsShownToUser(int32_t key) {
     return m_source->GetImageRow(key, assetType, hidden) && hidden != 1;
 }
 
+int32_t ImageDetailListData::SameCriterionValue(ZTPictCon2 &connector, const ZTKeyArr &keys, int32_t &sameType) {
+    // The customer edition tells image kinds apart by the value of its first search criterion.
+    ZTWStrArr criteria, values;
+    connector.GetCriteria(criteria);
+    if (criteria.GetCount() == 0)
+        return 0;
+    const ZTWString criterion = criteria.GetAt(0);
+    connector.GetCriterionValues(values, criterion);
+    ZTWString reference;
+    for (int32_t i = 0; sameType == 1 && i < keys.GetCount(); ++i) {
+        ZTPict2 *opened = nullptr;
+        if (const int32_t rc = connector.OpenPicture(keys.GetAt(i), opened))
+            return rc;
+        OpenedPict image(opened);
+        if (!image)
+            return ZTErr::ALLOCERR;
+        if (i == 0) {
+            for (int32_t v = 0; v < values.GetCount(); ++v) {
+                ZTWString value = values.GetAt(v);
+                if (const int32_t comma = value.FindChar(u','); comma >= 0)
+                    value = value.Mid(0, comma);
+                if (image->MatchesCriterion(criterion, value)) {
+                    reference = value;
+                    break;
+                }
+            }
+        } else if (!image->MatchesCriterion(criterion, reference)) {
+            sameType = 0;
+        }
+    }
+    return 0;
+}
+
 int32_t ImageDetailListData::SetupColumns(const ZTKeyArr &keys, int32_t sameType) {
     if (!m_source)
         return ZTErr::ERR_SUBSYS;
     m_clusterColumnOn = m_source->UseCluster();
     ZTPictCon2 *connector = m_source->GetConnector();
-    if (connector && keys.GetCount() > 0) {
+    if (connector && connector->IsCustomerConnector()) {
+        if (keys.GetCount() > 0 && sameType == 1)
+            if (const int32_t rc = SameCriterionValue(*connector, keys, sameType))
+                return rc;
+    } else if (connector && keys.GetCount() > 0) {
         if (const int32_t rc = connector->PreloadPictures(keys))
             return rc;
         int32_t reference = 0;

@@ -47,6 +47,9 @@ public:
     // Titles from the first image's information list; sameType 1 keeps it only while every
     // image has the first one's asset type, else the fields after the marker are "F1", "F2", ...
     [[nodiscard]] int32_t SetupColumns(const ZTKeyArr &keys, int32_t sameType);
+    // With the customer edition's connector: sameType becomes 0 at the first image that does not
+    // match the first image's value of the connector's first criterion.
+    [[nodiscard]] int32_t SameCriterionValue(ZTPictCon2 &connector, const ZTKeyArr &keys, int32_t &sameType);
     // The columns titled for the chosen images (their own user-field labels when they share an
     // asset type), the grid drawn again.
     [[nodiscard]] int32_t RetitleColumns(const ZTKeyArr &keys);

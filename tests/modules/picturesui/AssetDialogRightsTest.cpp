@@ -33,6 +33,8 @@
 #include "tests/modules/pictures/connectors/PictureConnectorSession.h"
 #include "tests/support/ScopedSlot.h"
 
+#include "data/views/DlgSelect2Lists.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -268,6 +270,37 @@ TEST_F(AssetDialogRightsTest, OnlyAnImageAdministratorAssignsWorkingGroupsAndANe
             return;
         EXPECT_EQ(Run(c.mode, c.mode == 0 ? 0 : kKettleAsset, Row(kPackshot), false).assignButtons, c.buttons);
     }
+}
+
+// A new asset shows the clusters it takes by name, and "Choose clusters" offers it every cluster
+// of a user who has them all, though the asset has none yet.
+TEST_F(AssetDialogRightsTest, ANewAssetShowsItsClustersAndIsOfferedEveryClusterOfTheUser) {
+    SetCentral("Admin", "UseCluster", "1");
+    LogIn(false, true);
+    if (HasFatalFailure())
+        return;
+    ZTKeyArr remembered;
+    ASSERT_EQ(remembered.Add(7100012), 0);
+    ASSERT_EQ(connector->SetNewPictureClusters(remembered), 0);
+    std::string names;
+    std::vector<std::string> offered;
+    ui.Step([&](IWindow *window) {
+        names = psys::Utf16ToUtf8(uidialoghost::TextOf(window, view_pal_image_additional::kClustersEdit));
+        dialoghost::Click(window, view_pal_image_additional::kClusterButton);
+        dialoghost::Click(window, uitesthooks::kCancel);
+    });
+    ui.Step([&](IWindow *window) {
+        for (const WidgetID list : {view_dlg_select2_lists::kAvailableList, view_dlg_select2_lists::kChosenList})
+            for (const std::u16string &text : hostsim::user::DrawnTexts(window, list))
+                offered.push_back(psys::Utf16ToUtf8(text));
+        dialoghost::Click(window, uitesthooks::kCancel);
+    });
+    AssetImportChoice choice;
+    int32_t ended = 0;
+    EXPECT_EQ(ZentImageDialogRoutines().import(choice, ended), 0);
+    EXPECT_EQ(names, "South") << "the remembered cluster by name";
+    for (const char *cluster : {"North", "South", "Export"})
+        EXPECT_NE(std::find(offered.begin(), offered.end(), cluster), offered.end()) << cluster;
 }
 
 // A new asset's keywords after its asset type is chosen: the common ones and those of the chosen

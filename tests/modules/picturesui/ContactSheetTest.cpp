@@ -22,7 +22,7 @@ struct RecordingSource : ContactSheet::Source {
     std::map<int32_t, std::pair<double, double>> sizes; // else 200 x 100
     std::map<int32_t, int32_t> fileFailures;
     double bitmapW = 640, bitmapH = 480;
-    int32_t docId = 77, docIdRc = 0, updateLinksRc = 0x1234;
+    int32_t docId = 77, docIdRc = 0, updateLinksRc = 0;
 
     int32_t documents = 0, pages = 0, updatedLinks = 0, progressEnded = 0;
     double pageW = 0, pageH = 0;
@@ -128,8 +128,15 @@ TEST(ContactSheetTest, TheImagesFillTheCellsRowByRowOnAsManyPagesAsNeeded) {
         EXPECT_EQ(source.progress.back(), std::make_pair(c.images, c.images));
         EXPECT_EQ(source.progressEnded, 1);
         EXPECT_TRUE(source.shown.empty());
-        EXPECT_EQ(source.updatedLinks, 0);
+        EXPECT_EQ(source.updatedLinks, 1) << "the new document's links are brought up to date";
     }
+    // After a whole layout the update's answer is the result.
+    RecordingSource failingLinks;
+    failingLinks.updateLinksRc = 0x9000F;
+    ContactSheet sheet(failingLinks);
+    EXPECT_EQ(sheet.Run(Keys({1, 2}), {1, 4, 1, 0}), 0x9000F);
+    EXPECT_EQ(failingLinks.cells.size(), 2u);
+    EXPECT_TRUE(failingLinks.shown.empty());
 }
 
 TEST(ContactSheetTest, EachCellHasItsFileOfTheChosenKindItsSizeAndCaption) {
@@ -160,6 +167,7 @@ TEST(ContactSheetTest, AFailureStopsTheLayoutAndIsShownAndReturned) {
     // failure (not the update's answer) is returned.
     RecordingSource source;
     source.fileFailures[3] = 0x7000D;
+    source.updateLinksRc = 0x1234;
     ContactSheet sheet(source);
     EXPECT_EQ(sheet.Run(Keys({1, 2, 3, 4}), {1, 4, 1, 0}), 0x7000D);
     EXPECT_EQ(source.cells.size(), 2u);

@@ -36,6 +36,10 @@ public:
     FakePict(int32_t key, const Asset &asset) : m_key(key), m_asset(asset) {}
     int32_t Hash() const override { return m_key; }
     bool IsEps() override { return false; }
+    // The customer edition's criterion: the asset's kind named by its type number.
+    bool MatchesCriterion(const ZTWString &criterion, const ZTWString &value) override {
+        return Narrow(criterion) == "Kind" && Narrow(value) == "kind " + std::to_string(m_asset.type);
+    }
     int32_t GetInfoList(ZTWStrArr &labels, ZTWStrArr &values, int32_t) override {
         labels.SetSize(0);
         values.SetSize(0);
@@ -65,6 +69,22 @@ public:
         return 0;
     }
     std::map<int32_t, Asset> assets;
+};
+
+// The customer edition's connector: no asset rows, one criterion whose values carry a comment
+// after a comma.
+class CustomerConnector : public FakeConnector {
+public:
+    bool IsCustomerConnector() override { return true; }
+    ZTWStrArr &GetCriteria(ZTWStrArr &out) override {
+        EXPECT_EQ(out.Add(ZTWString(u"Kind")), 0);
+        return out;
+    }
+    ZTWStrArr &GetCriterionValues(ZTWStrArr &out, const ZTWString &) override {
+        for (const char16_t *value : {u"kind 1,photos", u"kind 2,drawings"})
+            EXPECT_EQ(out.Add(ZTWString(value)), 0);
+        return out;
+    }
 };
 
 class FakeSource : public ImageDetailSource {
@@ -266,6 +286,24 @@ TEST_F(ImageDetailListDataTest, SortsNumbersDatesAndTextAndCancelsCleanly) {
     EXPECT_EQ(Narrow(list.GetCellText(2, 11)), "abc");
     ASSERT_EQ(progress.texts.size(), 2u);
     EXPECT_EQ(progress.texts[1], "1 of 3 assets loaded");
+}
+
+// With the customer edition's connector the images are of one kind when each matches the first
+// image's value of the connector's first criterion (the value taken up to its comma).
+TEST_F(ImageDetailListDataTest, CustomerEditionImagesAreOfOneKindByTheirCriterionValue) {
+    CustomerConnector customer;
+    customer.assets = connector.assets;
+    FakeSource customerSource{customer};
+    ImageDetailListData customerList{"ImageDetailList", nullptr};
+    ASSERT_EQ(customerList.Init(customerSource), 0);
+    const auto title = [&](int32_t column) { return Narrow(customerList.GetColumnTitle(column)); };
+    ASSERT_EQ(customerList.SetupColumns(Keys({11, 12}), 1), 0);
+    EXPECT_EQ(title(5), "Owner") << "both of kind 1";
+    ASSERT_EQ(customerList.SetupColumns(Keys({11, 15}), 1), 0);
+    EXPECT_EQ(title(5), "F1") << "kind 1 and kind 2";
+    ASSERT_EQ(customerList.SetupColumns(Keys({15}), 1), 0);
+    EXPECT_EQ(title(5), "Photographer");
+    EXPECT_EQ(customerList.SetupColumns(Keys({11, 99}), 1), 0x80004) << "an image that cannot be opened";
 }
 
 } // namespace image_detail_list_data_test

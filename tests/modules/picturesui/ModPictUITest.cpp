@@ -6,6 +6,7 @@
 
 #include "app/contracts/ConfigData.h"
 #include "app/core/AppTxtHand.h"
+#include "app/core/DataSetArrMessage.h"
 #include "app/core/MessageIds.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "ix/core/IxAlert.h"
@@ -27,6 +28,7 @@
 #include "modules/picturesui/ModPictMsgEventReceiverUI.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
 #include "modules/picturesui/ModPictUIBrowserHook.h"
 #include "modules/picturesui/ModPictUIImportHook.h"
 #include "modules/picturesui/ImageCheckin.h"
@@ -285,6 +287,10 @@ TEST_F(ModPictUISessionTest, AnotherFrontDocumentReloadsTheAssignedAssetsWithThe
         g_palettes.push_back("assign reload " + std::to_string(attach));
         return 0;
     };
+    assign.setElement = [](IxPallete &, const proKeyObj &element, int32_t) {
+        g_palettes.push_back("assign element " + std::to_string(element.prokeyi));
+        return 0;
+    };
     testsupport::ScopedSlot<ModPictUIBrowser> browserSlot{ModPictUIBrowserSlot, browser};
     testsupport::ScopedSlot<ModPictUIAssign> assignSlot{ModPictUIAssignSlot, assign};
     testsupport::ScopedSlot<ModPictUIImport> importSlot{ModPictUIImportSlot};
@@ -304,6 +310,17 @@ TEST_F(ModPictUISessionTest, AnotherFrontDocumentReloadsTheAssignedAssetsWithThe
     EXPECT_EQ(deliver(MessageIds::kLayoutSelectionChanged),
               (std::vector<std::string>{"browser refresh", "assign reload 0"}));
     EXPECT_EQ(deliver(MessageIds::kCurrentDocumentFile), std::vector<std::string>{});
+    // Another current element goes to the palette and refreshes the browser.
+    ZTObjArr one;
+    ASSERT_EQ(one.Add(proKeyObj(4711, 12)), 0);
+    DataSetArrMessage current(MessageIds::kCurrentElements, one);
+    ZTBuffer buffer;
+    IxStorageWriter writer(&buffer);
+    ASSERT_EQ(writer.Write(current), 0);
+    IxStorageReader reader(&buffer);
+    g_palettes.clear();
+    EXPECT_EQ(receiver.OnMessage(MessageIds::kCurrentElements, reader), 0);
+    EXPECT_EQ(g_palettes, (std::vector<std::string>{"assign element 4711", "browser refresh"}));
 }
 
 // The images of an import are shown in the browser, opened when hidden, in place of what it

@@ -57,6 +57,9 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include "modules/picturesui/ModPictUIAssignHook.h"
+#include "ix/window/IxPallete.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -578,6 +581,48 @@ TEST_F(PalImageBrowserTest, TheModulesReceiverRefreshesTheBrowsersLists) {
     EXPECT_EQ(routines.reloadList(*module.GetImageBrowser()), 0);
     EXPECT_EQ(routines.reloadImages(*module.GetImageBrowser()), 0);
     EXPECT_EQ(Browser()->GetInfoKeys().GetCount(), 0);
+}
+
+// The assigned assets palette as the browser's refresh finds it: shown or not, its reads counted.
+class AssignPalette : public IxPallete {
+public:
+    AssignPalette() : IxPallete(ModPictUIAssign::kWindowId, 0, 0, 2, 0, -1) {}
+    int32_t IsShown() override { return s_shown; }
+    static int32_t s_shown;
+    static std::vector<int32_t> s_reloads;
+};
+int32_t AssignPalette::s_shown = 0;
+std::vector<int32_t> AssignPalette::s_reloads;
+
+// Refreshed images are read again in the shown assigned assets palette too; a hidden palette and
+// an empty key list are left alone.
+TEST_F(PalImageBrowserTest, RefreshedImagesAreReadAgainInTheShownAssignedAssetsPalette) {
+    ModPictUIAssign assign;
+    assign.makeAssignImages = [](IModuleApp &) -> IxPallete * { return new AssignPalette; };
+    assign.reload = [](IxPallete &, int32_t attach) {
+        AssignPalette::s_reloads.push_back(attach);
+        return 0;
+    };
+    testsupport::ScopedSlot<ModPictUIAssign> assignSlot{ModPictUIAssignSlot, assign};
+    // The browser reaches the palette through the module as the session lists it.
+    modules.Add(&module);
+    struct Unlisted {
+        IxModuleManager &modules;
+        ModPictUI &module;
+        ~Unlisted() { modules.Remove(&module); }
+    } unlisted{modules, module};
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    ASSERT_NE(Browser(), nullptr);
+    ASSERT_NE(module.GetAssignImages(), nullptr);
+    AssignPalette::s_reloads.clear();
+    for (const int32_t shown : {0, 1}) {
+        AssignPalette::s_shown = shown;
+        EXPECT_EQ(Browser()->RefreshImages(Keys({})), 0);
+        EXPECT_TRUE(AssignPalette::s_reloads.empty()) << "no keys, nothing read";
+        EXPECT_EQ(Browser()->RefreshImages(Keys({4101, 4102})), 0);
+        EXPECT_EQ(AssignPalette::s_reloads, shown ? std::vector<int32_t>{1} : std::vector<int32_t>{}) << shown;
+        AssignPalette::s_reloads.clear();
+    }
 }
 
 // A document's component items as the import before a save sees them: by item id, whether it

@@ -3106,6 +3106,105 @@ TEST_F(ImageBrowserEditorHostTest, TheInformationListsResizeThePaletteAroundTheI
     EXPECT_LE(frame(kUsage).Bottom(), 999);
 }
 
+// The split bar between tree and lists gives the tree its width and the lists the rest; the
+// split bar above the shown usage list moves the lists' ends 14 points above it and the usage
+// list's top 6 below it, and the usage bar's drag range follows the tree.
+TEST_F(ImageBrowserEditorHostTest, TheSplitBarsDivideThePaletteWhereTheyAreDragged) {
+    constexpr WidgetID kBrowser = 0xAD4CF, kThumbnails = 0xAD529, kTree = 0xAD54D, kTreeSplitter = 0xAD54E,
+                       kUsageSplitter = 0xAD5B5, kUsage = 0xAD5B6, kUsageToggle = 0xAD5B9, kInfoLine = 0xAD549;
+    ASSERT_NE(host->Panel(kBrowser), nullptr) << host->DumpPanels();
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    const auto frame = [&](WidgetID id) {
+        IControlView *view = host->PanelWidget(kBrowser, id);
+        EXPECT_NE(view, nullptr) << id;
+        return view ? view->GetFrame() : PMRect();
+    };
+    const double right = frame(kThumbnails).Right(), barTop = frame(kTreeSplitter).Top();
+    ASSERT_TRUE(host->MoveSplitBarInPanel(kBrowser, kTreeSplitter, 260, barTop));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(frame(kTree).Width(), 260) << "the tree reaches to the bar";
+    EXPECT_EQ(frame(kThumbnails).Left(), 260 + frame(kTreeSplitter).Width()) << "the lists start behind it";
+    EXPECT_EQ(frame(kThumbnails).Right(), right);
+
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kUsageToggle));
+    host->RunIdle(kIdleStep);
+    const auto range = [&] {
+        InterfacePtr<ISplitterData> data(host->PanelWidget(kBrowser, kUsageSplitter), ISplitterData::kDefaultIID);
+        return data ? data->GetPoint() : PMPoint(-1, -1);
+    };
+    EXPECT_EQ(range(), PMPoint(frame(kTree).Top() + 114, 106));
+    const double usageBottom = frame(kUsage).Bottom(), dragged = frame(kUsageSplitter).Top() - 40;
+    ASSERT_TRUE(host->MoveSplitBarInPanel(kBrowser, kUsageSplitter, 0, dragged));
+    host->RunIdle(kIdleStep);
+    for (const WidgetID id : {kTree, kThumbnails, kTreeSplitter})
+        EXPECT_EQ(frame(id).Bottom(), dragged - 14) << id;
+    EXPECT_EQ(frame(kInfoLine).Top(), dragged - 14);
+    EXPECT_EQ(frame(kUsage).Top(), dragged + 6);
+    EXPECT_EQ(frame(kUsage).Bottom(), usageBottom) << "the usage list keeps its bottom";
+    EXPECT_EQ(range(), PMPoint(frame(kTree).Top() + 114, 106));
+}
+
+// An image node chosen in the hierarchy tree is dragged out alone onto a page, where it lands in
+// a box of its own that carries its slug; a folder node starts no drag.
+// The red kettle, whose files the store holds, filed in the kitchen too.
+class ImageBrowserTreeDragHostTest : public ImageBrowserEditorHostTest {
+protected:
+    std::string MoreSql() const override {
+        return "INSERT INTO ohz (ohzhirkeyi, ohzvarkeyi, ohzobjkeyi, ohztyps, ohznums, ohzafgs) VALUES "
+               "(14100005, 0, 16100001, 15, 3, 0);";
+    }
+};
+
+TEST_F(ImageBrowserTreeDragHostTest, AnImageNodeOfTheTreeIsDraggedOntoThePage) {
+    constexpr WidgetID kBrowser = 0xAD4CF, kTree = 0xAD54D, kArea = 0xAD003;
+    IDataBase *db = host->NewDocument("Tree drop");
+    ASSERT_NE(db, nullptr);
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kTree, u"Kitchen"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickExpanderInPanel(kBrowser, kTree, u"Kitchen"));
+    host->RunIdle(kIdleStep);
+    InterfacePtr<IPanelControlData> parts(host->PanelWidget(kBrowser, kTree), IPanelControlData::kDefaultIID);
+    IControlView *area = parts ? parts->FindWidget(kArea, 9999) : nullptr;
+    ASSERT_NE(area, nullptr) << "the tree's drawing area";
+    IControlView *page = hostsim::ui::LayoutViewOf(hostsim::HostDocuments::Get().GetWindow(db, 0));
+    ASSERT_NE(page, nullptr);
+    InterfacePtr<IControlView> window(hostsim::ui::HostDrawing::Get().WindowFor(page), IControlView::kDefaultIID);
+    ASSERT_TRUE(window);
+    const PMRect frame = window->GetFrame(), bounds = page->GetBBox();
+    const SysPoint onto{int32_t(frame.Left() + bounds.Right() - 40),
+                        int32_t(frame.Top() + (bounds.Top() + bounds.Bottom()) / 2)};
+    const UID layer = host->LayerOf(db);
+    const std::vector<UID> before = hostsim::HostLayout::GetChildren(db, layer);
+    SysPoint folderAt{}, redKettleAt{};
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kTree, u"Red kettle"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kTree, u"Red kettle", redKettleAt));
+    const hostsim::ui::DragOutcome placed = host->DragAndDrop(area, redKettleAt, {onto});
+    EXPECT_TRUE(placed.started && placed.accepted && placed.dropped)
+        << placed.started << placed.accepted << placed.dropped;
+    host->RunIdle(kIdleStep);
+    std::vector<int32_t> carried;
+    for (const UID item : hostsim::HostLayout::GetChildren(db, layer))
+        if (std::find(before.begin(), before.end(), item) == before.end()) {
+            int32_t key = 0;
+            plugintest::ForEachItemRecord(db, item, [&key](const uint8_t *b, int32_t size) {
+                if (size >= 8 && b[0] == 0 && b[1] == 0 && b[2] == 0 && b[3] == 1)
+                    key = (b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7];
+                return key == 0;
+            });
+            carried.push_back(key);
+        }
+    EXPECT_EQ(carried, std::vector<int32_t>{16100001}) << "the red kettle in a box of its own";
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kTree, u"Kitchen"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kBrowser, kTree, u"Kitchen", folderAt));
+    EXPECT_FALSE(host->DragAndDrop(area, folderAt, {onto}).started) << "a folder is no image";
+    plugintest::FailOnAlerts(*host, "the tree's drags");
+}
+
 // With "UpdateAssetDataAfterSearch" on, the files this machine keeps of every image the search
 // shows are deleted, so that they are fetched anew; an image the search does not show keeps its
 // files.
@@ -3832,6 +3931,26 @@ TEST_F(ImageBrowserEditorHostTest, NewAssetFolderFilesTheNamedFolderUnderTheChos
     EXPECT_EQ(host->HighlightedTextsInPanel(kBrowser, kTree), std::vector<std::u16string>{u"Spoons"});
 }
 
+// A folder renamed through "Edit" stays chosen in the tree read anew under its new name.
+TEST_F(ImageBrowserEditorHostTest, ARenamedFolderStaysChosenInTheTreeReadAnew) {
+    constexpr WidgetID kBrowser = 0xAD4CF, kTree = 0xAD54D, kEdit = 0xAD532, kFolderName = 0xAD515;
+    host->ShowPanel(kBrowser);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBrowser, kTree, u"Kitchen"));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->HighlightedTextsInPanel(kBrowser, kTree), std::vector<std::u16string>{u"Kitchen"});
+    host->ScriptDo([](IWindow *dialog) {
+        EXPECT_TRUE(hostsim::user::Type(dialog, kFolderName, u"Galley"));
+        hostsim::user::Click(dialog, 0x602);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kBrowser, kEdit));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the name was asked";
+    plugintest::FailOnAlerts(*host, "the renamed folder");
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM hir WHERE hirbezc = 'Galley'"), "1");
+    EXPECT_EQ(host->HighlightedTextsInPanel(kBrowser, kTree), std::vector<std::u16string>{u"Galley"});
+}
+
 // A double-click on the red kettle's thumbnail, and in the detail view on its row, opens its data
 // in the asset dialog; cancelled, the lists stay as they were.
 TEST_F(ImageBrowserEditorHostTest, ADoubleClickOnAThumbnailOrADetailRowOpensTheAssetsData) {
@@ -4380,11 +4499,10 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
         EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(hirbezc, ',') FROM (SELECT hirbezc FROM hir "
                                                      "WHERE hirhirkeyi = 14100007 ORDER BY hirbezc)"),
                   "Lids,Pans,Zinc ware");
-        // The tree is read again, closed.
-        ASSERT_TRUE(host->ClickExpanderInPanel(kBrowser, kImageTree, u"Alpha"));
-        host->RunIdle(kIdleStep);
+        // The tree is read again, opened down to the renamed folder, which stays chosen.
         nodes = host->DrawnTextsInPanel(kBrowser, kImageTree);
         EXPECT_TRUE(holds(nodes, u"Lids") && !holds(nodes, u"Pots")) << joined(nodes);
+        EXPECT_EQ(host->HighlightedTextsInPanel(kBrowser, kImageTree), std::vector<std::u16string>{u"Lids"});
         plugintest::FailOnAlerts(*host, "the folder renamed");
     }
     // "Copy asset" of the red kettle: with OPI names a name with "/" is refused as it is typed,
@@ -9554,9 +9672,19 @@ TEST_F(ForeignDocumentAssetsHostTest, SavingAnOrdinaryDocumentWithADatabaseImage
             EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kAssetList, u"Red kettle (red-kettle.jpg) [16100001]"));
             hostsim::user::Click(dialog, kYes);
         });
+    // A local file no database file name holds a part of: not replaced, and reported so.
+    const std::string unknownFile = folder.Local("zqxw.eps");
+    std::ofstream(unknownFile) << "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 40 40\n";
+    const UID unknown = host->Frame(db, host->LayerOf(db), PMRect(500, 0, 550, 50));
+    ASSERT_NE(hostsim::HostImages::MakeContent(db, unknownFile, unknown, why), kInvalidUID) << why;
+    // The report in the read-only text dialog: only OK to close it.
+    constexpr WidgetID kReportText = 0xAD515, kReportCancel = 0x603;
     std::string report;
-    host->ScriptDo([&report](IWindow *dialog) {
-        report = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText));
+    bool cancelShown = true;
+    host->ScriptDo([&](IWindow *dialog) {
+        report = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kReportText));
+        IControlView *cancel = hostsim::user::Find(dialog, kReportCancel);
+        cancelShown = cancel && cancel->IsVisible(0);
         hostsim::user::PressDefault(dialog);
     });
     host->RebuildMenus();
@@ -9578,8 +9706,12 @@ TEST_F(ForeignDocumentAssetsHostTest, SavingAnOrdinaryDocumentWithADatabaseImage
             << hostsim::HostImages::GetLinkPath(db, shown[0]);
     }
     EXPECT_NE(report.find("\"kettle.eps\": replaced by \"Red kettle\" (16100001)"), std::string::npos) << report;
-    EXPECT_NE(report.find("\"red_kettle_alt.eps\": replaced by \"Red kettle\" (16100001)"), std::string::npos)
-        << report;
+    // The text field shows each line feed as the host's line break.
+    EXPECT_EQ(report, "\"kettle.eps\": replaced by \"Red kettle\" (16100001)\r\n"
+                      "\"red_kettle_alt.eps\": replaced by \"Red kettle\" (16100001)\r\n"
+                      "\"zqxw.eps\": not replaced\r\n")
+        << "one line a file, sorted by file name";
+    EXPECT_FALSE(cancelShown) << "the report is only read";
     for (const hostsim::AlertRecord &alert : host->TakeAlerts())
         ADD_FAILURE() << alert.text;
 }

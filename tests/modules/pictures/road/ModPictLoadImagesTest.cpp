@@ -1577,8 +1577,9 @@ TEST_F(ModPictLoadImagesTest, TheFitActionOfAnAssetPutIntoABoxComesFromItsCompon
 
 // The interactive module's replacing of local images on a database document: a file whose name
 // the image table holds exactly gets that image in each of its boxes after one lookup; a name
-// that matches only up to its extension, or whose parts find nothing, is left and reported; an
-// image put into a text frame goes in as an inline box and the frame keeps its text.
+// that matches only up to its extension or only without letter case, or whose parts find
+// nothing, is left; an image put into a text frame goes in as an inline box and the frame keeps
+// its text.
 TEST_F(ModPictLoadImagesTest, LocalImagesAreReplacedByTheDatabaseImageOfTheirExactFileNameAndReported) {
     SetCentral("ZentPicCon", "UniqueFileNames", "1");
     ASSERT_EQ(LoginAgain(), 0) << log.All();
@@ -1612,6 +1613,7 @@ TEST_F(ModPictLoadImagesTest, LocalImagesAreReplacedByTheDatabaseImageOfTheirExa
     const UID first = local("a", "red-kettle.jpg", 0);
     const UID second = local("b", "red-kettle.jpg", 120);
     const UID other = local("c", "red-kettle.png", 240);
+    const UID upper = local("d", "RED-KETTLE.JPG", 360);
 
     // Not a database document: nothing is looked at.
     EXPECT_EQ(pictures->ReplaceNonVeskImages(), 0);
@@ -1632,16 +1634,12 @@ TEST_F(ModPictLoadImagesTest, LocalImagesAreReplacedByTheDatabaseImageOfTheirExa
     }
     IxBldSlug none;
     EXPECT_NE(IxSlugUtils::GetSlug(H(other), none), 1) << "the same stem of another type is no exact name";
-    ASSERT_EQ(uitesthooks::Alerts().size(), 1u);
-    const std::string report = uitesthooks::Alerts().front();
-    EXPECT_NE(report.find("\"red-kettle.jpg\": replaced by \"Red kettle\" (16100001)"), std::string::npos) << report;
-    EXPECT_NE(report.find("\"red-kettle.png\": not replaced"), std::string::npos) << report;
-    EXPECT_LT(report.find("red-kettle.jpg"), report.find("red-kettle.png")) << "sorted by file name";
-    EXPECT_EQ(report.find("red-kettle.jpg", report.find("red-kettle.jpg") + 1), std::string::npos)
-        << "one line per file";
+    EXPECT_TRUE(uitesthooks::Alerts().empty()) << "the report goes to its text dialog, no alert";
+    IxBldSlug shouted;
+    EXPECT_NE(IxSlugUtils::GetSlug(H(upper), shouted), 1) << "another letter case is no exact name";
 
     // Only database images left: the document says so.
-    ASSERT_TRUE(host.driver.Delete(doc, {other}));
+    ASSERT_TRUE(host.driver.Delete(doc, {other, upper}));
     uitesthooks::Alerts().clear();
     EXPECT_EQ(pictures->ReplaceNonVeskImages(), 0);
     ASSERT_EQ(uitesthooks::Alerts().size(), 1u);
@@ -2280,20 +2278,31 @@ TEST_F(ModPictLoadImagesTest, AnAssetPutIntoAComponentsBoxBecomesItsMainImageAnd
     g_messages = nullptr;
 }
 
-// The components UI module as a free box reaches it: the rows it is asked to create.
+// The components UI module as a free box reaches it: the rows and page items it is asked to read
+// into a component; a new component made without page items is counted apart.
 class RecordingCompUI : public ModCompUI {
 public:
-    int32_t CreateComponent(const IxUIDRef &, Document *document, const proKeyObj &element, const artKeyObj &,
-                            const komData &row, int32_t forceDialog, ZTObjArr *, const ZTRealRect *) override {
+    int32_t CreateComponent(const IxUIDRef &, Document *, const proKeyObj &, const artKeyObj &, const komData &,
+                            int32_t, ZTObjArr *, const ZTRealRect *) override {
+        ++created;
+        return result;
+    }
+    int32_t ReadComponentFromItems(const IxUIDRef &, const IxUIDRefList &items, Document &document, const komData &row,
+                                   ZTObjArr *, int32_t checkForeignImages, int32_t update) override {
         rows.push_back(row);
-        elements.push_back(element.prokeyi);
-        documents.push_back(document);
-        dialogs.push_back(forceDialog);
+        std::vector<int64_t> read;
+        for (int32_t i = 0; i < items.GetCount(); ++i)
+            read.push_back(items.GetAt(i)->GetId());
+        boxes.push_back(read);
+        documents.push_back(&document);
+        options.push_back({checkForeignImages, update});
         return result;
     }
     std::vector<komData> rows;
-    std::vector<int32_t> elements, dialogs;
+    std::vector<std::vector<int64_t>> boxes;
+    std::vector<std::pair<int32_t, int32_t>> options;
     std::vector<Document *> documents;
+    int32_t created = 0;
     int32_t result = 0;
 };
 
@@ -2388,9 +2397,10 @@ TEST_F(ModPictLoadImagesTest, AnAssetPutIntoAFreeBoxMakesAnAssetComponentOfTheSi
     EXPECT_EQ(row.komlf1i, kKettle);
     EXPECT_EQ(row.komvnrs, 0);
     EXPECT_EQ(Utf8(row.kombezc), "Red kettle_1");
-    EXPECT_EQ(compui->elements[0], kElement);
+    EXPECT_EQ(compui->boxes[0], std::vector<int64_t>{H(free).GetId()}) << "the free box itself is read";
     EXPECT_EQ(compui->documents[0], cover);
-    EXPECT_EQ(compui->dialogs[0], 0);
+    EXPECT_EQ(compui->options[0], std::make_pair(0, 0)) << "a new component, its image already slugged";
+    EXPECT_EQ(compui->created, 0) << "no component is made beside the box";
 
     // Alt or Control held, a box in a group: no component.
     for (const int16_t keys : {int16_t(0x20), int16_t(0x40)}) {
