@@ -62,7 +62,10 @@ void CommandProcessor::RecordLife(HostDataBase *db, UID uid, ClassID cls, bool c
     if (!fOpen || fReplaying)
         return;
     Snapshot s{db, uid, kInvalidInterfaceID, created ? kMade : kDeleted, cls, {}, nullptr};
-    if (!created) {
+    if (created) {
+        if (HostObject *object = db->GetObject(uid))
+            object->SetMadeInStep(fOpen->serial);
+    } else {
         if (HostObject *object = db->GetObject(uid)) {
             auto &faces = s.Keep().faces;
             for (PMIID iid : object->GetInterfaces()) {
@@ -129,6 +132,9 @@ void CommandProcessor::FailNextOfClass(ClassID commandClass, ErrorCode result) {
 
 void CommandProcessor::OpenStep(const PMString &name, bool undoable) {
     fOpen = std::make_unique<Step>();
+    if (++fStepSerial == 0)
+        ++fStepSerial;
+    fOpen->serial = fStepSerial;
     fOpen->name = name;
     fOpen->undoable = undoable;
 }
@@ -462,6 +468,13 @@ void CommandProcessor::PreDirty(HostObject *object, PMIID iid) {
     if (fOpen->dirtied.count(key))
         return;
     static_cast<HostDataBase *>(db)->NotifyDirty(object->GetUID(), iid);
+    // Undone, the step takes an object it made away whole, and its redo makes it again with the
+    // bytes it had then: the object's earlier bytes serve neither.
+    if (object->GetMadeInStep() == fOpen->serial) {
+        if (object->IsPersistent(iid))
+            fOpen->dirtied.insert(key);
+        return;
+    }
     Snapshot snapshot{db, object->GetUID(), iid, kData, kInvalidClass, {}, nullptr};
     if (SaveObjectBytes(*object, iid, snapshot.before)) {
         fOpen->snapshots.push_back(std::move(snapshot));

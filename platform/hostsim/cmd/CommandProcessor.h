@@ -131,6 +131,7 @@ private:
         std::unique_ptr<IInvalCookie> cookie;
     };
     struct Step {
+        uint32_t serial = 0;
         PMString name;
         IDataBase *db = nullptr;
         bool undoable = true;
@@ -167,6 +168,7 @@ private:
     bool fSequenceOwnsStep = false;
 
     std::unique_ptr<Step> fOpen;
+    uint32_t fStepSerial = 0;
     int32_t fSequenceDepth = 0;
     std::vector<std::unique_ptr<Sequence>> fSequences;
     std::vector<IInvalHandler *> fCollecting;
