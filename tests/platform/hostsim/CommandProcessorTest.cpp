@@ -286,6 +286,23 @@ TEST_F(HostCommands, AnObjectMadeAndChangedInAStepGoesWithItsUndoAndComesBackWit
     EXPECT_EQ(ValueOf(made), 8);
 }
 
+// After an abort the step keeps the bytes of what it changes again, though it held them before the
+// abort: the end of the outer sequence rolls back a change made after the abort too.
+TEST_F(HostCommands, AChangeAfterAnAbortIsRolledBackWithTheStep) {
+    EXPECT_EQ(CmdUtils::ProcessCommand(MakeSet(2).get()), kSuccess);
+    ICommandSequence *seq = CmdUtils::BeginAbortableCmdSeq();
+    EXPECT_EQ(CmdUtils::ProcessCommand(MakeSet(3).get()), kSuccess);
+    ICommandSequence *inner = CmdUtils::BeginAbortableCmdSeq();
+    EXPECT_EQ(CmdUtils::ProcessCommand(MakeSet(4).get()), kSuccess);
+    CmdUtils::AbortCommandSequence(inner);
+    EXPECT_EQ(Value(), 2);
+    EXPECT_EQ(CmdUtils::ProcessCommand(MakeSet(5).get()), kSuccess);
+    EXPECT_EQ(Value(), 5);
+    EXPECT_EQ(CmdUtils::EndCommandSequence(seq), kCancel);
+    EXPECT_EQ(Value(), 2);
+    EXPECT_EQ(proc.CountUndoSteps(db.get()), 1);
+}
+
 // Undo restores the snapshots first, then the cookies' Undo last to first, then their AfterUndo;
 // redo is the mirror. Two handlers, two commands in one sequence: each handler's two cookies merge.
 TEST_F(HostCommands, CookiesRunAfterTheSnapshotsInTheStatedOrder) {
