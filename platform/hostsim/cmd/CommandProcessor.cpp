@@ -61,15 +61,17 @@ CommandProcessor &CommandProcessor::Get() {
 void CommandProcessor::RecordLife(HostDataBase *db, UID uid, ClassID cls, bool created) {
     if (!fOpen || fReplaying)
         return;
-    Snapshot s{db, uid, kInvalidInterfaceID, {}, {}, kData, kInvalidClass, {}};
-    s.kind = created ? kMade : kDeleted;
-    s.cls = cls;
-    if (!created) {
+    Snapshot s{db, uid, kInvalidInterfaceID, created ? kMade : kDeleted, cls, {}, nullptr};
+    if (created) {
+        if (HostObject *object = db->GetObject(uid))
+            object->SetMadeInStep(fOpen->serial);
+    } else {
         if (HostObject *object = db->GetObject(uid)) {
+            auto &faces = s.Keep().faces;
             for (PMIID iid : object->GetInterfaces()) {
                 std::vector<uint8_t> bytes;
                 if (SaveObjectBytes(*object, iid, bytes))
-                    s.faces.emplace_back(iid, std::move(bytes));
+                    faces.emplace_back(iid, std::move(bytes));
             }
         }
     }
@@ -82,11 +84,12 @@ void CommandProcessor::Unmake(Snapshot &s) {
     HostObject *object = db->GetObject(s.uid);
     if (!object)
         return;
-    s.faces.clear();
+    auto &faces = s.Keep().faces;
+    faces.clear();
     for (PMIID iid : object->GetInterfaces()) {
         std::vector<uint8_t> bytes;
         if (SaveObjectBytes(*object, iid, bytes))
-            s.faces.emplace_back(iid, std::move(bytes));
+            faces.emplace_back(iid, std::move(bytes));
     }
     db->RemoveUID(s.uid);
 }
@@ -96,7 +99,9 @@ void CommandProcessor::Remake(const Snapshot &s) {
     if (!db->RestoreUID(s.uid, s.cls, true))
         return;
     HostObject *object = db->GetObject(s.uid);
-    for (const auto &[iid, bytes] : s.faces)
+    if (!s.kept)
+        return;
+    for (const auto &[iid, bytes] : s.kept->faces)
         (void)LoadObjectBytes(*object, iid, bytes);
 }
 
@@ -127,6 +132,9 @@ void CommandProcessor::FailNextOfClass(ClassID commandClass, ErrorCode result) {
 
 void CommandProcessor::OpenStep(const PMString &name, bool undoable) {
     fOpen = std::make_unique<Step>();
+    if (++fStepSerial == 0)
+        ++fStepSerial;
+    fOpen->serial = fStepSerial;
     fOpen->name = name;
     fOpen->undoable = undoable;
 }
@@ -158,6 +166,8 @@ void CommandProcessor::CloseStep(bool keep) {
         history.redo.clear();
         static_cast<HostDataBase *>(step->db)->SetModified(true);
         step->dirtied.clear();
+        // The history keeps the step until the document closes: none of the slack of its growth.
+        step->snapshots.shrink_to_fit();
         history.undo.push_back(std::move(step));
     }
     for (IDataBase *db : std::exchange(fPendingClears, {}))
@@ -172,7 +182,7 @@ void CommandProcessor::ApplyUndo(Step &step) {
         } else if (it->kind == kDeleted) {
             Remake(*it);
         } else if (HostObject *object = ObjectOf(it->db, it->uid)) {
-            SaveObjectBytes(*object, it->iid, it->after);
+            SaveObjectBytes(*object, it->iid, it->Keep().after);
             (void)LoadObjectBytes(*object, it->iid, it->before);
         }
     }
@@ -191,7 +201,7 @@ void CommandProcessor::ApplyRedo(Step &step) {
         else if (s.kind == kDeleted)
             Unmake(s);
         else if (HostObject *object = ObjectOf(s.db, s.uid))
-            (void)LoadObjectBytes(*object, s.iid, s.after);
+            (void)LoadObjectBytes(*object, s.iid, s.kept ? s.kept->after : std::vector<uint8_t>());
     }
     fReplaying = false;
     for (CookieEntry &e : step.cookies)
@@ -414,8 +424,8 @@ void CommandProcessor::DropScheduled(IDataBase *db) {
         const auto *cmd = static_cast<const Command *>(s.command);
         return cmd->GetTarget() == db || cmd->GetItemListReference(0).GetDataBase() == db;
     };
-    const auto dropped = std::stable_partition(fScheduled.begin(), fScheduled.end(),
-                                               [&](const Scheduled &s) { return !aimed(s); });
+    const auto dropped =
+        std::stable_partition(fScheduled.begin(), fScheduled.end(), [&](const Scheduled &s) { return !aimed(s); });
     for (auto it = dropped; it != fScheduled.end(); ++it)
         it->command->Release();
     fScheduled.erase(dropped, fScheduled.end());
@@ -458,7 +468,14 @@ void CommandProcessor::PreDirty(HostObject *object, PMIID iid) {
     if (fOpen->dirtied.count(key))
         return;
     static_cast<HostDataBase *>(db)->NotifyDirty(object->GetUID(), iid);
-    Snapshot snapshot{db, object->GetUID(), iid, {}, {}, kData, kInvalidClass, {}};
+    // Undone, the step takes an object it made away whole, and its redo makes it again with the
+    // bytes it had then: the object's earlier bytes serve neither.
+    if (object->GetMadeInStep() == fOpen->serial) {
+        if (object->IsPersistent(iid))
+            fOpen->dirtied.insert(key);
+        return;
+    }
+    Snapshot snapshot{db, object->GetUID(), iid, kData, kInvalidClass, {}, nullptr};
     if (SaveObjectBytes(*object, iid, snapshot.before)) {
         fOpen->snapshots.push_back(std::move(snapshot));
         fOpen->dirtied.insert(key);

@@ -106,21 +106,32 @@ private:
     // One change of a step: an implementation's bytes (kData), or an object made (kMade) or
     // deleted (kDeleted) with the bytes of every persistent implementation it had.
     enum Kind { kData, kMade, kDeleted };
+    // What a change needs only once it is undone (or, for a deletion, from the start): made on
+    // demand, so that the history of a long run of commands holds no empty lists for it.
+    struct Kept {
+        std::vector<uint8_t> after;
+        std::vector<std::pair<PMIID, std::vector<uint8_t>>> faces;
+    };
     struct Snapshot {
         IDataBase *db;
         UID uid;
         PMIID iid;
-        std::vector<uint8_t> before;
-        std::vector<uint8_t> after;
         Kind kind = kData;
         ClassID cls = kInvalidClass;
-        std::vector<std::pair<PMIID, std::vector<uint8_t>>> faces;
+        std::vector<uint8_t> before;
+        std::unique_ptr<Kept> kept;
+        Kept &Keep() {
+            if (!kept)
+                kept = std::make_unique<Kept>();
+            return *kept;
+        }
     };
     struct CookieEntry {
         IInvalHandler *handler;
         std::unique_ptr<IInvalCookie> cookie;
     };
     struct Step {
+        uint32_t serial = 0;
         PMString name;
         IDataBase *db = nullptr;
         bool undoable = true;
@@ -157,6 +168,7 @@ private:
     bool fSequenceOwnsStep = false;
 
     std::unique_ptr<Step> fOpen;
+    uint32_t fStepSerial = 0;
     int32_t fSequenceDepth = 0;
     std::vector<std::unique_ptr<Sequence>> fSequences;
     std::vector<IInvalHandler *> fCollecting;

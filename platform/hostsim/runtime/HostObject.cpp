@@ -153,6 +153,13 @@ bool HostObject::ReadWrite(PMIID iid, IPMStream &stream) {
     return false;
 }
 
+bool HostObject::IsPersistent(PMIID iid) const {
+    for (const Face &f : fFaces)
+        if (f.iid == iid)
+            return f.record->readWrite != nullptr;
+    return false;
+}
+
 void HostObject::Destroy() {
     delete this;
 }

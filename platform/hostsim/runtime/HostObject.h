@@ -67,6 +67,12 @@ public:
     void SetDataBase(IDataBase *db) { fDB = db; }
     // The maker keeps the object (the session): it outlives a count of 0 until Destroy.
     void Keep() { fKept = true; }
+    // The command step (its serial, 0 for none) that made the object: an undo of that step takes
+    // the object away whole, so the step keeps no bytes of its changes.
+    void SetMadeInStep(uint32_t step) { fMadeInStep = step; }
+    uint32_t GetMadeInStep() const { return fMadeInStep; }
+    // Whether the interface's bytes can be read and written (what the undo history keeps).
+    bool IsPersistent(PMIID iid) const;
     // Destroys the object whatever its count; the owner (database, maker or count) calls it.
     void Destroy();
 
@@ -89,6 +95,7 @@ private:
     UID fUID;
     mutable int32_t fCount = 0;
     bool fKept = false;
+    uint32_t fMadeInStep = 0;
     std::vector<Face> fFaces;
 };
 

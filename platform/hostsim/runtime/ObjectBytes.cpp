@@ -51,11 +51,14 @@ bool SaveObjectBytes(HostObject &object, PMIID iid, std::vector<uint8_t> &bytes)
     InterfacePtr<IPMStream> out(StreamUtil::CreateMemoryStreamWrite(memory.get()));
     if (!object.ReadWrite(iid, *out))
         return false;
-    bytes.clear();
+    // Read at the exact size: a step keeps these bytes until its history goes, so no slack of
+    // a growing buffer stays with them.
+    const int64_t size = memory->Seek(0, IXferBytes::kSeekFromEnd);
     memory->Seek(0, IXferBytes::kSeekFromStart);
-    uint8_t chunk[256];
-    for (uint32_t n; (n = memory->Read(chunk, sizeof chunk)) > 0;)
-        bytes.insert(bytes.end(), chunk, chunk + n);
+    std::vector<uint8_t> exact(size > 0 ? static_cast<size_t>(size) : 0);
+    const uint32_t read = exact.empty() ? 0 : memory->Read(exact.data(), static_cast<uint32_t>(exact.size()));
+    exact.resize(read);
+    bytes = std::move(exact);
     return true;
 }
 

@@ -140,6 +140,10 @@ protected:
     int32_t Value() { return TheCounter()->fValue; }
 
     InterfacePtr<ICommand> MakeSet(int32_t value, ErrorCode error = kSuccess, IInvalHandler *handler = nullptr) {
+        return MakeSetOn(uid, value, error, handler);
+    }
+    InterfacePtr<ICommand> MakeSetOn(UID target, int32_t value, ErrorCode error = kSuccess,
+                                     IInvalHandler *handler = nullptr) {
         InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kSetCounterClass));
         EXPECT_TRUE(cmd);
         auto *set = static_cast<SetCounterCmd *>(cmd.get());
@@ -147,9 +151,13 @@ protected:
         set->fError = error;
         set->fHandler = handler;
         UIDList items(db.get());
-        items.Append(uid);
+        items.Append(target);
         cmd->SetItemList(items);
         return cmd;
+    }
+    int32_t ValueOf(UID target) {
+        InterfacePtr<ITestValue> c(static_cast<ITestValue *>(db->Instantiate(target, ITestValue::kDefaultIID)));
+        return c ? static_cast<Counter *>(c.get())->fValue : -1;
     }
 
     HostDriver host;
@@ -236,6 +244,63 @@ TEST_F(HostCommands, ASequenceIsOneStepAndAnAbortRollsItBack) {
     EXPECT_EQ(Value(), 2);
     EXPECT_EQ(proc.CountUndoSteps(db.get()), 1);
     EXPECT_FALSE(proc.IsStepOpen());
+}
+
+// An object made in a step and changed in it goes whole with the step's undo and comes back with
+// its last bytes with the redo, beside an older object changed in the same step; a later step's
+// change to it is undone and redone on its own. A sequence rolled back takes a made object away too.
+TEST_F(HostCommands, AnObjectMadeAndChangedInAStepGoesWithItsUndoAndComesBackWithItsLastBytes) {
+    ICommandSequence *seq = CmdUtils::BeginAbortableCmdSeq();
+    const UID made = db->NewUID(kThingClass);
+    ASSERT_NE(made, kInvalidUID) << db->GetLastError();
+    EXPECT_EQ(CmdUtils::ProcessCommand(MakeSetOn(made, 3).get()), kSuccess);
+    EXPECT_EQ(CmdUtils::ProcessCommand(MakeSet(4).get()), kSuccess);
+    EXPECT_EQ(CmdUtils::ProcessCommand(MakeSetOn(made, 8).get()), kSuccess);
+    EXPECT_EQ(CmdUtils::EndCommandSequence(seq), kSuccess);
+    EXPECT_EQ(CmdUtils::ProcessCommand(MakeSetOn(made, 11).get()), kSuccess);
+    EXPECT_EQ(proc.CountUndoSteps(db.get()), 2);
+
+    ASSERT_TRUE(proc.Undo(db.get()));
+    EXPECT_EQ(ValueOf(made), 8);
+    ASSERT_TRUE(proc.Undo(db.get()));
+    EXPECT_EQ(db->GetObject(made), nullptr);
+    EXPECT_EQ(Value(), 0);
+    ASSERT_TRUE(proc.Redo(db.get()));
+    EXPECT_EQ(ValueOf(made), 8);
+    EXPECT_EQ(Value(), 4);
+    ASSERT_TRUE(proc.Redo(db.get()));
+    EXPECT_EQ(ValueOf(made), 11);
+    // Undone and redone again, from the bytes the redo brought back.
+    ASSERT_TRUE(proc.Undo(db.get()));
+    ASSERT_TRUE(proc.Undo(db.get()));
+    EXPECT_EQ(db->GetObject(made), nullptr);
+    ASSERT_TRUE(proc.Redo(db.get()));
+    EXPECT_EQ(ValueOf(made), 8);
+
+    seq = CmdUtils::BeginAbortableCmdSeq();
+    const UID dropped = db->NewUID(kThingClass);
+    EXPECT_EQ(CmdUtils::ProcessCommand(MakeSetOn(dropped, 5).get()), kSuccess);
+    EXPECT_EQ(CmdUtils::ProcessCommand(MakeSetOn(made, 6).get()), kSuccess);
+    CmdUtils::AbortCommandSequence(seq);
+    EXPECT_EQ(db->GetObject(dropped), nullptr);
+    EXPECT_EQ(ValueOf(made), 8);
+}
+
+// After an abort the step keeps the bytes of what it changes again, though it held them before the
+// abort: the end of the outer sequence rolls back a change made after the abort too.
+TEST_F(HostCommands, AChangeAfterAnAbortIsRolledBackWithTheStep) {
+    EXPECT_EQ(CmdUtils::ProcessCommand(MakeSet(2).get()), kSuccess);
+    ICommandSequence *seq = CmdUtils::BeginAbortableCmdSeq();
+    EXPECT_EQ(CmdUtils::ProcessCommand(MakeSet(3).get()), kSuccess);
+    ICommandSequence *inner = CmdUtils::BeginAbortableCmdSeq();
+    EXPECT_EQ(CmdUtils::ProcessCommand(MakeSet(4).get()), kSuccess);
+    CmdUtils::AbortCommandSequence(inner);
+    EXPECT_EQ(Value(), 2);
+    EXPECT_EQ(CmdUtils::ProcessCommand(MakeSet(5).get()), kSuccess);
+    EXPECT_EQ(Value(), 5);
+    EXPECT_EQ(CmdUtils::EndCommandSequence(seq), kCancel);
+    EXPECT_EQ(Value(), 2);
+    EXPECT_EQ(proc.CountUndoSteps(db.get()), 1);
 }
 
 // Undo restores the snapshots first, then the cookies' Undo last to first, then their AfterUndo;
