@@ -2,7 +2,8 @@
 // the headless host's automation mode, on the virtual clock: the interval between two reads (also
 // after a long pause and across the wrap of the tick counter), the package with its priority
 // line, doubles and key filter, the rules that release, lock or delete a failed job, a released
-// job kept claimed while it runs with its settings' layer list, and a save job's kept lock.
+// job kept claimed while it runs with its settings' layer list, and a save job's kept lock, given
+// back at the close or kept past the upload.
 #include "tests/plugin/host/AutomationHostFixture.h"
 
 namespace automation_queue_host_test {
@@ -219,6 +220,32 @@ TEST_F(AutomationQueueHostTest, ASaveJobThatKeepsTheUsersLockGivesItBackAtTheClo
     for (size_t i = 0; i < order.size(); ++i)
         EXPECT_NE(order[i], std::string::npos) << "line " << i << " missing or out of order\n" << Log();
     EXPECT_EQ(Text("SELECT COALESCE(dvfbenc, '') FROM dvf WHERE dvfkeyi = 610"), "EDITOR") << Log();
+}
+
+// Save jobs the automaton's own user ordered on the flyer it holds: the one that keeps the user's
+// lock (flag 0x100) stores its new version and leaves the file locked after the upload at its
+// close; the next one, without the flag, stores the version after it and gives the lock up.
+TEST_F(AutomationQueueHostTest, ASaveJobThatKeepsTheLockLeavesTheFileLockedAfterItsUpload) {
+    WriteProfile({{"Automat Settings", "JobType", "21"}});
+    AddJobSetting({.key = 11670, .name = "Save for the automaton", .type = 21});
+    Queue({.key = 11671, .type = 21, .flags = 0x100, .setting = 11670});
+    Queue({.key = 11672, .type = 21, .pav = 1, .setting = 11670, .priority = -1});
+    Sql(std::string("UPDATE aqu SET aqutf1c = '") + automationhost::kAutomatUser + "'");
+    // The flyer type's region type, so that the automaton may store the file (as a save job needs).
+    Sql("UPDATE kav SET kavkvtkeyi = 5 WHERE kavkeyi = 110");
+    Sql(std::string("UPDATE dvf SET dvfbenc = '") + automationhost::kAutomatUser + "' WHERE dvfkeyi = 610");
+    Load();
+    ASSERT_TRUE(IdleUntilLogged("----- 1 jobs executed\r\n", 200)) << Log();
+    EXPECT_EQ(Row(11671, "aqukeyi"), "") << Log();
+    EXPECT_EQ(Text("SELECT dvfvnrs || ':' || COALESCE(dvfbenc, '') FROM dvf WHERE dvfkeyi = 610"),
+              std::string("2:") + automationhost::kAutomatUser)
+        << "stored and still locked\n"
+        << Log();
+    EXPECT_TRUE(std::filesystem::is_regular_file(Store() + "/doc/610/v2"));
+    // The count of executed jobs goes on within the package.
+    ASSERT_TRUE(IdleUntilLogged("----- 2 jobs executed\r\n", 200)) << Log();
+    EXPECT_EQ(Row(11672, "aqukeyi"), "") << Log();
+    EXPECT_EQ(Text("SELECT dvfvnrs || ':' || COALESCE(dvfbenc, '') FROM dvf WHERE dvfkeyi = 610"), "3:") << Log();
 }
 
 } // namespace automation_queue_host_test

@@ -1,7 +1,8 @@
 // The components of the autumn flyer kept in step by the document update of the automaton's jobs
 // with the loaded plug-in: the pumpkin text is stored for the flyer with its layout but missing
 // from the stored layout file, so the update's component step lays it out from its stored layout
-// on its element's page; a saving job keeps it placed in the database and in the next version of
+// on its element's page, except in a missing-asset job, whose open does without the update; a
+// saving job keeps it placed in the database and in the next version of
 // the file, whose next update leaves it as it is, and a new version in the database is laid out
 // again in place of the old page item in one undo step, and once deleted it leaves the flyer.
 // A flyer file the test stores, as a layout artist left it, goes through one update: stacking
@@ -226,6 +227,23 @@ TEST_F(ComponentUpdateJobHostTest, TheUpdateLaysOutAComponentStoredForTheFlyerBu
     EXPECT_TRUE(ItemsOf(flyer, kPumpkinPicture).empty());
     ASSERT_TRUE(IdleUntilLogged("----- 1 jobs executed\r\n", 60)) << Log();
     EXPECT_EQ(Placement(kPumpkinText), "1,1100");
+}
+
+// A missing-asset job (type 32) opens the flyer without the open's update: the stored pumpkin text
+// stays off the cover while the job holds the document, and the job still completes.
+TEST_F(ComponentUpdateJobHostTest, AMissingAssetJobOpensTheFlyerWithoutTheUpdate) {
+    WriteProfile({{"Automat Settings", "JobType", "32"}, {"Automat Settings", "JobDelay", "300"}});
+    AddJobSetting({.key = 11460, .name = "Flyer assets", .type = 32});
+    Queue({.key = 11461, .type = 32, .setting = 11460});
+    Load();
+    ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 40)) << Log();
+    IDataBase *flyer = host->FrontDocument();
+    ASSERT_NE(flyer, nullptr);
+    EXPECT_EQ(DocumentSlugs(flyer), (std::vector<std::vector<int32_t>>{{1100, 63, 610, 110, 1}}));
+    EXPECT_TRUE(ItemsOf(flyer, kPumpkinText).empty()) << Log();
+    ASSERT_TRUE(IdleUntilLogged("----- 1 jobs executed\r\n", 60)) << Log();
+    EXPECT_EQ(Row(11461, "aqukeyi"), "");
+    EXPECT_EQ(host->FrontDocument(), nullptr);
 }
 
 // A saving job stores the flyer with the laid-out text, which stays placed in the database; the
