@@ -26,6 +26,24 @@ public:
     static void operator delete(void *p, const std::nothrow_t &) noexcept { psys::Free(p); }
 };
 
+// Adds the placed objects the selector takes, in their order (kept sorted by the selector's
+// order while adding when sorted is set).
+template <class Placed, class View>
+int32_t AddMatching(const std::vector<Placed> &placed, View asObject, const ZTSelector2 &selector, ZTPtrArr &out,
+                    int32_t sorted) {
+    if (sorted)
+        out.SetSorted(1, &selector);
+    int32_t rc = 0;
+    for (size_t i = 0; i < placed.size() && rc == 0; ++i) {
+        const ZTObject *o = asObject(placed[i].obj);
+        if (o && selector.Match(o))
+            rc = out.Add(const_cast<ZTObject *>(o));
+    }
+    if (sorted)
+        out.SetSorted(0, nullptr);
+    return rc;
+}
+
 } // namespace
 
 ZTHashedHashTable::ZTHashedHashTable() : ZTHashTable(0) {}
@@ -164,17 +182,7 @@ int32_t ZTHashedHashTable::SelectAmong(const std::vector<ZTHashObj *> &candidate
     std::sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) {
         return std::tie(a.group, a.bucket, a.place) < std::tie(b.group, b.bucket, b.place);
     });
-    if (sorted)
-        out.SetSorted(1, &selector);
-    int32_t rc = 0;
-    for (size_t i = 0; i < placed.size() && rc == 0; ++i) {
-        const ZTObject *o = AsObject(placed[i].obj);
-        if (o && selector.Match(o))
-            rc = out.Add(const_cast<ZTObject *>(o));
-    }
-    if (sorted)
-        out.SetSorted(0, nullptr);
-    return rc;
+    return AddMatching(placed, [](const ZTHashObj *obj) { return AsObject(obj); }, selector, out, sorted);
 }
 
 int32_t ZTHashedHashTable::SelectInGroup(int32_t groupKey, const ZTSelector2 &selector, ZTPtrArr &out, int32_t sorted) {
@@ -206,17 +214,7 @@ int32_t ZTHashedHashTable::SelectAmongInGroup(int32_t groupKey, const std::vecto
     placed.erase(
         std::unique(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) { return a.obj == b.obj; }),
         placed.end());
-    if (sorted)
-        out.SetSorted(1, &selector);
-    int32_t rc = 0;
-    for (size_t i = 0; i < placed.size() && rc == 0; ++i) {
-        const ZTObject *o = AsObject(placed[i].obj);
-        if (o && selector.Match(o))
-            rc = out.Add(const_cast<ZTObject *>(o));
-    }
-    if (sorted)
-        out.SetSorted(0, nullptr);
-    return rc;
+    return AddMatching(placed, [](const ZTHashObj *obj) { return AsObject(obj); }, selector, out, sorted);
 }
 
 int32_t ZTHashedHashTable::Insert(ZTHashObj *obj, int32_t groupKey) {
