@@ -182,7 +182,8 @@ int32_t ZTHashedHashTable::SelectAmong(const std::vector<ZTHashObj *> &candidate
     std::sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) {
         return std::tie(a.group, a.bucket, a.place) < std::tie(b.group, b.bucket, b.place);
     });
-    return AddMatching(placed, [](const ZTHashObj *obj) { return AsObject(obj); }, selector, out, sorted);
+    return AddMatching(
+        placed, [](const ZTHashObj *obj) { return AsObject(obj); }, selector, out, sorted);
 }
 
 int32_t ZTHashedHashTable::SelectInGroup(int32_t groupKey, const ZTSelector2 &selector, ZTPtrArr &out, int32_t sorted) {
@@ -214,7 +215,8 @@ int32_t ZTHashedHashTable::SelectAmongInGroup(int32_t groupKey, const std::vecto
     placed.erase(
         std::unique(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) { return a.obj == b.obj; }),
         placed.end());
-    return AddMatching(placed, [](const ZTHashObj *obj) { return AsObject(obj); }, selector, out, sorted);
+    return AddMatching(
+        placed, [](const ZTHashObj *obj) { return AsObject(obj); }, selector, out, sorted);
 }
 
 int32_t ZTHashedHashTable::Insert(ZTHashObj *obj, int32_t groupKey) {
