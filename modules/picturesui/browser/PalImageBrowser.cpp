@@ -464,12 +464,16 @@ void PalImageBrowserOldImpl::ReloadTree() {
     if (!m_treeController || !m_treeLoader)
         return;
     // The chosen folder, or else the chosen image, is chosen again in the tree read anew.
+    m_treeLoader->ResetState();
+    m_treeLoader->SetKeepState(false);
+    RebuildTreeKeepingChoice(1);
+}
+
+void PalImageBrowserOldImpl::RebuildTreeKeepingChoice(int32_t reload) {
     int32_t folder = 0, image = 0;
     if (!m_treeController->GetSelectedFolder(folder))
         m_treeController->GetSelectedImage(image);
-    m_treeLoader->ResetState();
-    m_treeLoader->SetKeepState(false);
-    const int32_t rc = m_treeController->Rebuild(1, 1);
+    const int32_t rc = m_treeController->Rebuild(reload, reload);
     m_treeLoader->SetKeepState(true);
     if (folder != 0)
         m_treeController->SelectFolder(folder);
@@ -486,19 +490,7 @@ void PalImageBrowserOldImpl::FollowSortOrderInTree(int32_t sortDirection) {
         !m_treeLoader->SetSortOrder(m_views->sortColumn, sortDirection))
         return;
     // Built again from the cache: the expanded folders stay open and the chosen node chosen.
-    int32_t folder = 0, image = 0;
-    if (!m_treeController->GetSelectedFolder(folder))
-        m_treeController->GetSelectedImage(image);
-    const int32_t rc = m_treeController->Rebuild(0, 0);
-    m_treeLoader->SetKeepState(true);
-    if (folder != 0)
-        m_treeController->SelectFolder(folder);
-    else if (image != 0)
-        m_treeController->SelectImage(image);
-    else
-        m_treeController->ClearSelection();
-    if (rc != 0)
-        IxErrorAlert(rc);
+    RebuildTreeKeepingChoice(0);
 }
 
 void PalImageBrowserOldImpl::CreateControls() {

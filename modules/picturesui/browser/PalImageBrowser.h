@@ -221,6 +221,9 @@ private:
     [[nodiscard]] int32_t CreateTree();
     // The tree emptied and built again from the hierarchy.
     void ReloadTree();
+    // The tree built again (read anew from the database with reload set, else from the cache), its
+    // chosen folder or image chosen again.
+    void RebuildTreeKeepingChoice(int32_t reload);
     // When the detail list's order is not the one the tree was built for, the tree is built
     // again keeping its state.
     void FollowSortOrderInTree(int32_t sortDirection);
