@@ -350,6 +350,8 @@ int32_t CmdDuplicateComps::Do() {
         auto *single = new (std::nothrow) CmdDuplicateComp(GetApp());
         if (!single)
             return RunNested(target, nullptr);
+        // Run here, not through the host: it reads, places and deletes on this command's target.
+        single->SetTarget(target);
         single->SetDocument(m_document);
         single->SetTargetElement(m_target);
         single->SetSource(cmd_duplicate_comps::KeyAt(m_sources, i));

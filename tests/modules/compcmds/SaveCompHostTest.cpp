@@ -1029,9 +1029,9 @@ TEST_F(SaveCompHostTest, ADuplicateOfAPlacedComponentTakesItsFramesAsTheDocument
     ASSERT_EQ(hostsim::ResizeItemsToBounds(items, PMRect(origin.x + 12, origin.y + 16, origin.x + 62, origin.y + 56),
                                            PMMatrix()),
               kSuccess);
-    CmdDuplicateComp duplicate(app.get());
+    CmdDuplicateComps duplicate(app.get());
     duplicate.SetDocument(cover.get());
-    duplicate.SetSource(komKeyObj(kComponent, kNorth));
+    ASSERT_EQ(duplicate.AddSource(komKeyObj(kComponent, kNorth)), 0);
     duplicate.SetTarget(Target());
     ASSERT_EQ(duplicate.Do(), 0);
     ASSERT_EQ(duplicate.GetNewComponents().GetCount(), 1);
@@ -1066,9 +1066,9 @@ TEST_F(SaveCompHostTest, ADuplicateOfAPlacedCopyTextTakesItsMarkedTextFromTheDoc
     ASSERT_EQ(cover->SetComponentPlaced(source, kavKeyObj(kNorth), 1, 0, 0, -1), 0);
     ASSERT_EQ(cover->FindInVariantFiles(source, nullptr), 1) << "the file lists it";
 
-    CmdDuplicateComp duplicate(app.get());
+    CmdDuplicateComps duplicate(app.get());
     duplicate.SetDocument(cover.get());
-    duplicate.SetSource(source);
+    ASSERT_EQ(duplicate.AddSource(source), 0);
     duplicate.SetTarget(Target());
     ASSERT_EQ(duplicate.Do(), 0) << log.All();
     ASSERT_EQ(duplicate.GetNewComponents().GetCount(), 1);
@@ -1107,9 +1107,9 @@ TEST_F(SaveCompHostTest, ADuplicateOfAListedComponentTheDocumentLacksIsPlaced) {
         return count;
     };
     ASSERT_EQ(slugged(kComponent), 0);
-    CmdDuplicateComp duplicate(app.get());
+    CmdDuplicateComps duplicate(app.get());
     duplicate.SetDocument(cover.get());
-    duplicate.SetSource(komKeyObj(kComponent, kNorth));
+    ASSERT_EQ(duplicate.AddSource(komKeyObj(kComponent, kNorth)), 0);
     duplicate.SetTarget(Target());
     ASSERT_EQ(duplicate.Do(), 0) << log.All();
     ASSERT_EQ(duplicate.GetNewComponents().GetCount(), 1);
