@@ -3,7 +3,7 @@
 # in) or hostsim (the attribute classes and value implementations of the headless host).
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 include(${CMAKE_SOURCE_DIR}/cmake/VeskGenerated.cmake)
-set(TEXTATTRIBUTES_TABLE ${CMAKE_SOURCE_DIR}/host/document/documents/TextAttributes.table)
+set(TEXTATTRIBUTES_TABLE ${CMAKE_SOURCE_DIR}/host/document/documents/text/TextAttributes.table)
 function(textattributes_generate target part)
     vesk_generated_sources(${target} ${CMAKE_CURRENT_BINARY_DIR}/textattributes_${part}
         ${CMAKE_SOURCE_DIR}/tools/textattributes_gen.py

@@ -219,6 +219,11 @@ NESTED = {
     # `common`, swatches with the colours they hold, styles over graphic attributes, a story's text
     # and the tables anchored in it, the documents that hold them all on top.
     "platform/hostsim/model": ["common", "graphics", "styles", "text", "tables", "documents"],
+    # The document utilities: in `common` the declarations the roles call across (the utility
+    # classes whose bodies lie in several roles, the plug-in's document data); the pages under the
+    # documents' own utilities, the styles under the text, the stories and the layout objects that
+    # read both, the output on top.
+    "host/document/documents": ["common", "pages", "docutils", "styles", "text", "story", "layobj", "output"],
 }
 
 # Modules whose sub-folders have an order, lowest first: a sub-folder includes its own, those
@@ -405,12 +410,12 @@ def check_tree(root):
 SELF_TESTS = [
     ("a module including the host's values, the facades, and a host library",
      {"modules/sections/A.cpp": ["host/values/records/KomSlug.h", "ix/utils/IxSwatchColors.h",
-                                 "host/document/documents/IxSwatchUtils.h"],
+                                 "host/document/documents/docutils/IxSwatchUtils.h"],
       "modules/elementdata/B.cpp": ["host/core/InLayoutUtils.h", "host/ui/dialogs/D.h"],
       "host/values/records/KomSlug.h": [], "ix/utils/IxSwatchColors.h": [],
-      "host/document/documents/IxSwatchUtils.h": ["host/core/InLayoutUtils.h"],
+      "host/document/documents/docutils/IxSwatchUtils.h": ["host/core/InLayoutUtils.h"],
       "host/core/InLayoutUtils.h": [], "host/ui/dialogs/D.h": []},
-     ["modules/sections/A.cpp:3: includes host/document/documents/IxSwatchUtils.h (a module reaches host/document",
+     ["modules/sections/A.cpp:3: includes host/document/documents/docutils/IxSwatchUtils.h (a module reaches host/document",
       "modules/elementdata/B.cpp:1: includes host/core/InLayoutUtils.h (a module reaches host/core",
       "modules/elementdata/B.cpp:2: includes host/ui/dialogs/D.h (a module reaches host/ui"]),
     ("sibling subjects along the order",
@@ -521,6 +526,20 @@ SELF_TESTS = [
       "platform/hostsim/model/graphics lies after common in the sub-folder order",
       "platform/hostsim/model/styles lies after graphics in the sub-folder order",
       "lies in no sub-folder of platform/hostsim/model"]),
+    ("document utility sub-folders: along the order, against it, a stray sub-folder",
+     {"host/document/documents/layobj/L.cpp": ["host/document/documents/styles/F.h",
+                                               "host/document/documents/common/U.h",
+                                               "host/document/documents/layobj/L.h"],
+      "host/document/documents/styles/F.h": [], "host/document/documents/common/U.h": [],
+      "host/document/documents/layobj/L.h": [],
+      "host/document/documents/docutils/D.cpp": ["host/document/documents/pages/P.h",
+                                                 "host/document/documents/story/S.h"],
+      "host/document/documents/pages/P.h": [], "host/document/documents/story/S.h": [],
+      "host/document/documents/common/C.cpp": ["host/document/documents/docutils/D.h"],
+      "host/document/documents/docutils/D.h": [], "host/document/documents/stray/X.cpp": []},
+     ["host/document/documents/story lies after docutils in the sub-folder order",
+      "host/document/documents/docutils lies after common in the sub-folder order",
+      "lies in no sub-folder of host/document/documents"]),
     ("module floors: a module over the floors below it, a UI library over its module",
      {"modules/documents/D.cpp": ["modules/fields/F.h", "modules/templates/T.h", "app/ui/U.h"],
       "modules/fields/F.h": ["modules/components/C.h"], "modules/components/C.h": ["modules/pictures/P.h"],

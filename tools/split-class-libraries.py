@@ -30,15 +30,15 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 # The table members' header sits in documents/, below the tables/ that holds their bodies: the
 # stories and texts of documents/ call them.
 SPLITS = [
-    ("InLayObjUtils", "host/document", "InLayObjDocUtils", "host/document/documents/InLayObjDocUtils.h", True),
-    ("InTextUtils", "host/document", "InTextDocUtils", "host/document/documents/InTextDocUtils.h", True),
-    ("InPageUtils", "host/document", "InPageDocUtils", "host/document/documents/InPageDocUtils.h", True),
-    ("InTableUtils", "host/document", "InTableDocUtils", "host/document/documents/InTableDocUtils.h", True),
-    ("InStoryUtils", "host/document", "InStoryDocUtils", "host/document/documents/InStoryDocUtils.h", True),
-    ("InLayoutUtils", "host/document", "InLayoutDocUtils", "host/document/documents/InLayoutDocUtils.h", True),
-    ("InFontUtils", "host/document", "InFontDocUtils", "host/document/documents/InFontDocUtils.h", True),
+    ("InLayObjUtils", "host/document", "InLayObjDocUtils", "host/document/documents/common/InLayObjDocUtils.h", True),
+    ("InTextUtils", "host/document", "InTextDocUtils", "host/document/documents/common/InTextDocUtils.h", True),
+    ("InPageUtils", "host/document", "InPageDocUtils", "host/document/documents/common/InPageDocUtils.h", True),
+    ("InTableUtils", "host/document", "InTableDocUtils", "host/document/documents/common/InTableDocUtils.h", True),
+    ("InStoryUtils", "host/document", "InStoryDocUtils", "host/document/documents/common/InStoryDocUtils.h", True),
+    ("InLayoutUtils", "host/document", "InLayoutDocUtils", "host/document/documents/common/InLayoutDocUtils.h", True),
+    ("InFontUtils", "host/document", "InFontDocUtils", "host/document/documents/common/InFontDocUtils.h", True),
     ("InPaletteUtils", "host/ui", "InPaletteUIUtils", "host/ui/dialogs/InPaletteUIUtils.h", True),
-    ("InImageItem", "host/document", "InImageItemDocUtils", "host/document/documents/InImageItemDocUtils.h", False),
+    ("InImageItem", "host/document", "InImageItemDocUtils", "host/document/documents/common/InImageItemDocUtils.h", False),
     ("IxCmdUtils", "host/core", "InIxCmdUtils", "host/core/InIxCmdUtils.h", False),
 ]
 # Where callers are looked for: the whole tree but the build trees and the repository's own folders.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "host/core/InLayObjUtils.h"
-#include "host/document/documents/InLayObjDocUtils.h"
+#include "host/document/documents/common/InLayObjDocUtils.h"
 #include "host/values/layout/InPageItem.h"
 #include "host/values/scheme/InMatrix.h"
 #include "host/values/layout/InTextFrame.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InLayObjUtilsRoutines.h"
-#include "host/document/documents/InStoryReaderRoutines.h"
+#include "host/document/documents/layobj/InLayObjUtilsRoutines.h"
+#include "host/document/documents/story/InStoryReaderRoutines.h"
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "host/values/text/IxStoryInImpl.h"
 #include "ix/objects/IxLayObj.h"

@@ -2,9 +2,9 @@
 // pages, boxes, stories and their reader, as the host's start-up fills those slots.
 #pragma once
 
-#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/document/documents/layobj/InLayObjUtilsRoutines.h"
 #include "host/core/InStoryReaderSlot.h"
-#include "host/document/documents/InStoryReaderRoutines.h"
+#include "host/document/documents/story/InStoryReaderRoutines.h"
 #include "host/document/startup/InLayObjFacadeRoutines.h"
 #include "host/document/startup/InPagesFacadeRoutines.h"
 #include "host/document/startup/InTextFacadeRoutines.h"

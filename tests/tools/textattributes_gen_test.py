@@ -70,7 +70,7 @@ def main():
                 faults.append('the value implementation does not go by the catalogue name of its interface')
     with tempfile.TemporaryDirectory() as out:
         done, _ = run(GOOD, out, 'host')
-        values = os.path.join(out, 'include', 'host', 'document', 'documents', 'InTextAttributeValues.h')
+        values = os.path.join(out, 'include', 'host', 'document', 'documents', 'text', 'InTextAttributeValues.h')
         if done.returncode != 0:
             faults.append('the good table was refused for the host part: ' + done.stderr)
         elif 'static_cast<IAttrTableRealValue *>(face)->SetRealValue(value)' not in open(values).read():

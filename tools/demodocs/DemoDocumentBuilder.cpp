@@ -5,7 +5,7 @@
 #include "host/core/InLayObjUtils.h"
 #include "host/core/InSlugUtils.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InLayObjDocUtils.h"
+#include "host/document/documents/common/InLayObjDocUtils.h"
 #include "host/document/marks/InMarkTextUtils.h"
 #include "host/values/records/DokSlug.h"
 #include "host/values/records/KomMark.h"

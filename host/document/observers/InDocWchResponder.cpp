@@ -3,7 +3,7 @@
 #include <set>
 
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InDocData.h"
+#include "host/document/documents/common/InDocData.h"
 #include "host/document/common/InReceiverLoop.h"
 #include "ix/core/IxCommandManager.h"
 #include "ix/core/IxDocCommandManager.h"

@@ -1,7 +1,7 @@
 #include "host/document/observers/InDocumentChgResponder.h"
 
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InDocData.h"
+#include "host/document/documents/common/InDocData.h"
 #include "host/document/common/InReceiverLoop.h"
 #include "ix/core/IxSelectEventManager.h"
 #include "ix/core/IxSelectEventReceiver.h"

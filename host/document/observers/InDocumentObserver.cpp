@@ -14,7 +14,7 @@
 #include "host/core/InLayoutUtils.h"
 #include "host/document/common/InLayoutMsgCmdUtils.h"
 #include "host/document/common/InPendingBoxCopy.h"
-#include "host/document/documents/InDocData.h"
+#include "host/document/documents/common/InDocData.h"
 #include "host/document/common/InReceiverLoop.h"
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxLayoutEventReceiver.h"

@@ -6,7 +6,7 @@
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/common/InPendingBoxCopy.h"
-#include "host/document/documents/InDocData.h"
+#include "host/document/documents/common/InDocData.h"
 #include "host/document/startup/InSessionUtils.h"
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxLayoutEventReceiver.h"

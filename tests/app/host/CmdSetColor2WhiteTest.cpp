@@ -8,7 +8,7 @@
 #include "base/core/container/LBArray2.h"
 #include "host/core/InBoxScanerRoutines.h"
 #include "host/core/InSlugUtilsRoutines.h"
-#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/document/documents/layobj/InLayObjUtilsRoutines.h"
 #include "host/document/startup/InLayObjFacadeRoutines.h"
 #include "host/document/startup/InPagesFacadeRoutines.h"
 #include "host/document/startup/InTextFacadeRoutines.h"

@@ -5,7 +5,7 @@
 
 #include "host/core/InBoxScanerRoutines.h"
 #include "host/core/InUtilsRoutines.h"
-#include "host/document/documents/InStoryReaderRoutines.h"
+#include "host/document/documents/story/InStoryReaderRoutines.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
 #include "host/document/startup/InStoriesFacadeRoutines.h"
 #include "host/document/startup/InTextFacadeRoutines.h"

@@ -10,7 +10,7 @@
 #include "host/core/InLayoutFacadeRoutines.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
-#include "host/document/documents/InTextUtilsStyleRoutines.h"
+#include "host/document/documents/text/InTextUtilsStyleRoutines.h"
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
 #include "ix/core/IxPaletteConfig.h"
 #include "ix/core/IxStorageWriter.h"

@@ -4,7 +4,7 @@
 #include "app/core/StoryMarkEdits.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "host/core/InUtilsRoutines.h"
-#include "host/document/documents/InStoryReaderRoutines.h"
+#include "host/document/documents/story/InStoryReaderRoutines.h"
 #include "host/document/startup/InStoriesFacadeRoutines.h"
 #include "host/document/startup/InTextFacadeRoutines.h"
 #include "host/values/text/IxStoryInImpl.h"

@@ -28,7 +28,7 @@
 #include "host/core/InSlugUtils.h"
 #include "host/core/InSlugUtilsRoutines.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InTextUtilsStyleRoutines.h"
+#include "host/document/documents/text/InTextUtilsStyleRoutines.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
 #include "host/document/startup/InLayObjFacadeRoutines.h"
 #include "host/document/startup/InStoriesFacadeRoutines.h"

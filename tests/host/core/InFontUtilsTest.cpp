@@ -9,7 +9,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTUtf8.h"
 #include "host/core/InFontUtils.h"
-#include "host/document/documents/InFontsFacadeRoutines.h"
+#include "host/document/documents/styles/InFontsFacadeRoutines.h"
 #include "ix/objects/IxFontsFacadeSlot.h"
 #include "ix/objects/IxFontUtils.h"
 #include "platform/hostsim/ui/HostDrawing.h"

@@ -1,7 +1,7 @@
 #include "host/core/InLayObjUtils.h"
 
-#include "host/document/documents/InAttributeWriters.h"
-#include "host/document/documents/InDocUtils.h"
+#include "host/document/documents/layobj/InAttributeWriters.h"
+#include "host/document/documents/common/InDocUtils.h"
 #include "host/values/graphics/InAttributeColor.h"
 #include "host/values/graphics/InColorData.h"
 #include "host/values/graphics/InGraphicAttribute.h"

@@ -1,6 +1,6 @@
 #include "host/core/InPaletteUtils.h"
 
-#include "host/document/documents/InDocUtils.h"
+#include "host/document/documents/common/InDocUtils.h"
 #include "ix/window/IxPalleteUtils.h"
 
 #include "platform/hostsim/model/documents/HostDocuments.h"

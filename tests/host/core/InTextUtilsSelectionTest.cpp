@@ -6,7 +6,7 @@
 
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InTextUtilsStyleRoutines.h"
+#include "host/document/documents/text/InTextUtilsStyleRoutines.h"
 #include "ix/objects/IxTextUtils.h"
 #include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "host/core/InTableUtils.h"
-#include "host/document/documents/InTableDocUtils.h"
+#include "host/document/documents/common/InTableDocUtils.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InTextUtilsStyleRoutines.h"
+#include "host/document/documents/text/InTextUtilsStyleRoutines.h"
 #include "ix/objects/IxTextUtils.h"
 #include "platform/hostsim/model/documents/HostFrontView.h"
 #include "platform/hostsim/model/common/HostTables.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "host/core/InTextUtils.h"
-#include "host/document/documents/InTextDocUtils.h"
+#include "host/document/documents/common/InTextDocUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/model/common/HostTables.h"

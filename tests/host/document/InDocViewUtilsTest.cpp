@@ -1,7 +1,7 @@
 // The document and view utilities of the host: the front view's spread and page, showing a page,
 // the active layer, the modified state, the spread count, closing and the document utility.
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InDocUtils.h"
+#include "host/document/documents/common/InDocUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/model/documents/HostViews.h"

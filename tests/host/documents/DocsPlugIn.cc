@@ -12,7 +12,7 @@
 #include "host/core/IxNotifyImpl.h"
 #include "host/core/IxPluginImpl.h"
 #include "host/document/common/InPendingBoxCopy.h"
-#include "host/document/documents/InDocUtils.h"
+#include "host/document/documents/common/InDocUtils.h"
 #include "host/document/startup/InLibServiceData.h"
 #include "host/ui/registry/InPlugInRegistry.h"
 #include "ix/core/IxAlert.h"

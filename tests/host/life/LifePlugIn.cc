@@ -14,7 +14,7 @@
 #include "host/core/IxNotifyImpl.h"
 #include "host/core/IxPluginImpl.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InDocUtils.h"
+#include "host/document/documents/common/InDocUtils.h"
 #include "host/document/observers/InDocWchResponder.h"
 #include "host/document/startup/InLibServiceData.h"
 #include "host/ui/registry/InPlugInRegistry.h"

@@ -19,7 +19,7 @@
 #include "datamodel/vgbData.h"
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InExportUtils.h"
+#include "host/document/documents/output/InExportUtils.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
 #include "host/document/startup/InPagesFacadeRoutines.h"
 #include "ix/core/IxExportUtils.h"

@@ -6,7 +6,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "host/core/InLayObjUtils.h"
 #include "host/core/InSlugUtils.h"
-#include "host/document/documents/InAttributeWriters.h"
+#include "host/document/documents/layobj/InAttributeWriters.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
 #include "host/values/records/DokSlug.h"
 #include "host/values/graphics/InGraphicAttribute.h"

@@ -1,7 +1,7 @@
 // The refresh of a host story's copy texts: the marks made through the mark facade, the stored
 // texts of the copy texts given by the test, the story's text and marks read back.
 #include "host/core/InUtilsRoutines.h"
-#include "host/document/documents/InStoryReaderRoutines.h"
+#include "host/document/documents/story/InStoryReaderRoutines.h"
 #include "host/document/startup/InStoriesFacadeRoutines.h"
 #include "host/document/startup/InTextFacadeRoutines.h"
 #include "host/values/records/KomMark.h"

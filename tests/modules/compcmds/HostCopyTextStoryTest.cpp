@@ -1,7 +1,7 @@
 // The copy texts of a host story put into order: the component marks made through the mark
 // facade, the texts moved through the story facades, every mark read back from the story.
 #include "host/core/InUtilsRoutines.h"
-#include "host/document/documents/InStoryReaderRoutines.h"
+#include "host/document/documents/story/InStoryReaderRoutines.h"
 #include "host/document/startup/InStoriesFacadeRoutines.h"
 #include "host/document/startup/InTextFacadeRoutines.h"
 #include "host/values/records/KomMark.h"

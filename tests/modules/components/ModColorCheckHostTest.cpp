@@ -14,7 +14,7 @@
 #include "host/core/InBoxScanerRoutines.h"
 #include "host/core/InSlugUtils.h"
 #include "host/core/InSlugUtilsRoutines.h"
-#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/document/documents/layobj/InLayObjUtilsRoutines.h"
 #include "host/values/records/ColorSepSlug.h"
 #include "host/values/records/KomSlug.h"
 #include "ix/core/IxModuleManager.h"

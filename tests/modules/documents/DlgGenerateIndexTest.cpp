@@ -20,7 +20,7 @@
 #include "host/values/text/IxStoryInImpl.h"
 #include "ix/objects/IxStory.h"
 #include "platform/sys/Utf8.h"
-#include "host/document/documents/InTextUtilsStyleRoutines.h"
+#include "host/document/documents/text/InTextUtilsStyleRoutines.h"
 #include "host/document/startup/InStoriesFacadeRoutines.h"
 #include "host/document/startup/InTextFacadeRoutines.h"
 #include "ix/objects/IxTextFacadeSlot.h"

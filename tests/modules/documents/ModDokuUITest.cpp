@@ -84,7 +84,7 @@
 #include "host/document/startup/InLayObjFacadeRoutines.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
 #include "host/core/InLayoutFacadeRoutines.h"
-#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/document/documents/layobj/InLayObjUtilsRoutines.h"
 #include "host/values/records/KomSlug.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxLayoutFacadeSlot.h"

@@ -30,7 +30,7 @@
 #include "host/core/InCmdRunner.h"
 #include "host/core/InLayoutFacadeRoutines.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InTextUtilsStyleRoutines.h"
+#include "host/document/documents/text/InTextUtilsStyleRoutines.h"
 #include "host/document/startup/InStoriesFacadeRoutines.h"
 #include "host/document/startup/InTextFacadeRoutines.h"
 #include "ix/core/IxCmdUtils.h"

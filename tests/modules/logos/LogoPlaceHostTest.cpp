@@ -20,7 +20,7 @@
 #include "datamodel/lgoData.h"
 #include "datamodel/lvaData.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/document/documents/layobj/InLayObjUtilsRoutines.h"
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "host/values/records/InstSlug.h"
 #include "host/values/records/KomSlug.h"

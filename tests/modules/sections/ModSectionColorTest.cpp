@@ -8,7 +8,7 @@
 #include "host/core/InSlugUtils.h"
 #include "host/core/InSlugUtilsRoutines.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InAttributeWriters.h"
+#include "host/document/documents/layobj/InAttributeWriters.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
 #include "host/values/graphics/InAttributeColor.h"
 #include "host/values/graphics/InGraphicAttribute.h"

@@ -10,7 +10,7 @@
 #include "host/core/InLayoutFacadeRoutines.h"
 #include "host/core/InCmdRunner.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InTextUtilsStyleRoutines.h"
+#include "host/document/documents/text/InTextUtilsStyleRoutines.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
 #include "host/document/startup/InStoriesFacadeRoutines.h"
 #include "host/document/startup/InTextFacadeRoutines.h"

@@ -6,7 +6,7 @@
 #include "host/core/InSlugUtils.h"
 #include "host/core/InSlugUtilsRoutines.h"
 #include "host/document/commands/InCleanupCmdsRoutines.h"
-#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/document/documents/layobj/InLayObjUtilsRoutines.h"
 #include "host/document/startup/InLayObjFacadeRoutines.h"
 #include "host/document/startup/InPagesFacadeRoutines.h"
 #include "host/values/records/KypSlug.h"

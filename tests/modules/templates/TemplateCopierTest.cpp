@@ -6,7 +6,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTObjectBlob.h"
 #include "datamodel/bloData.h"
-#include "host/document/documents/InDocUtils.h"
+#include "host/document/documents/common/InDocUtils.h"
 #include "host/core/InSlugUtilsRoutines.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/records/VgbSlug.h"

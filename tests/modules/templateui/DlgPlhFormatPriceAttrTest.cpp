@@ -4,7 +4,7 @@
 // writes the edited values back into the row as the fraction-less format.
 #include "datamodel/plfData.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InFontsFacadeRoutines.h"
+#include "host/document/documents/styles/InFontsFacadeRoutines.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
 #include "host/document/startup/InStoriesFacadeRoutines.h"
 #include "interchange/aic/objects/InXMLInterchange.h"

@@ -7,7 +7,7 @@
 #include "base/io/xml/ZTXmlWStringOutput.h"
 #include "datamodel/szfData.h"
 #include "host/core/InStoryUtils.h"
-#include "host/document/documents/InStoryDocUtils.h"
+#include "host/document/documents/common/InStoryDocUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/startup/InStoriesFacadeRoutines.h"
 #include "host/document/startup/InTextFacadeRoutines.h"

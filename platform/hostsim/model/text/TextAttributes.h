@@ -1,7 +1,7 @@
 // Text, paragraph, table and cell attributes as objects: each of the class that names the
 // attribute, with the value interface of its family and the interface that tells a text attribute
 // (0x232, the paragraph flag) from a table or cell attribute (0xB61B). The classes and the
-// registration are written from host/document/documents/TextAttributes.table; the values are here.
+// registration are written from host/document/documents/text/TextAttributes.table; the values are here.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "host/document/documents/InAttributeWriters.h"
+#include "host/document/documents/layobj/InAttributeWriters.h"
 
 #include <vector>
 

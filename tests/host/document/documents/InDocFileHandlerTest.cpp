@@ -1,4 +1,4 @@
-#include "host/document/documents/InDocFileHandler.h"
+#include "host/document/documents/docutils/InDocFileHandler.h"
 
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/ErrorUtils.h"

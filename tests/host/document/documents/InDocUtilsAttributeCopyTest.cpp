@@ -1,4 +1,4 @@
-#include "host/document/documents/InDocUtils.h"
+#include "host/document/documents/common/InDocUtils.h"
 
 #include "host/values/graphics/InAttributeColor.h"
 #include "host/values/graphics/InAttributeDashStroke.h"

@@ -1,5 +1,5 @@
 #include "base/core/container/LBArray2.h"
-#include "host/document/documents/InDocUtils.h"
+#include "host/document/documents/common/InDocUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A document's footnote options through the host: every field and both rules in their own
 // places, styles and rule colours by name, a reset rule switched off, names the document lacks,
 // and the options kept when the document is saved and opened again.
-#include "host/document/documents/InDocUtils.h"
+#include "host/document/documents/common/InDocUtils.h"
 
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/text/InFootnoteSettings.h"

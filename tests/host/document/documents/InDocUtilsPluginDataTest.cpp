@@ -1,7 +1,7 @@
 // A document's dependence on the plug-in: dropped by the plug-in's command when nothing in the
 // document is of a class of the plug-in, kept otherwise; a document without its plug-in list is
 // refused.
-#include "host/document/documents/InDocUtils.h"
+#include "host/document/documents/common/InDocUtils.h"
 
 #include <gtest/gtest.h>
 

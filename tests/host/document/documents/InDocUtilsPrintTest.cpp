@@ -1,4 +1,4 @@
-#include "host/document/documents/InDocUtils.h"
+#include "host/document/documents/common/InDocUtils.h"
 
 #include <sys/time.h>
 

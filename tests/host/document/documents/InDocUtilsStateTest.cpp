@@ -1,7 +1,7 @@
 // The document state value, the framework's document facades on the host, and handles that keep
 // their spare word through the document utilities.
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InDocUtils.h"
+#include "host/document/documents/common/InDocUtils.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxDocUtils.h"

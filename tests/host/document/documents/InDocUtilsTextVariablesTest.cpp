@@ -1,7 +1,7 @@
 // A document's text variables through the host: every field read and put in its own place, from
 // one document into another and kept across saving; an existing name updated rather than added;
 // styles resolved by name; a table-less object and a style reference to no style.
-#include "host/document/documents/InDocUtils.h"
+#include "host/document/documents/common/InDocUtils.h"
 
 #include "host/values/text/InTextVariable.h"
 #include "host/values/text/InTextVariableArr.h"

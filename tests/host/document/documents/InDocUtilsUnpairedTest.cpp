@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "host/core/IInMultyStorageList.h"
-#include "host/document/documents/InDocUtils.h"
+#include "host/document/documents/common/InDocUtils.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"

@@ -9,9 +9,9 @@
 
 #include "base/io/file/ZTWPath.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InDocUtils.h"
-#include "host/document/documents/InGuideUtils.h"
-#include "host/document/documents/InPageRefUtils.h"
+#include "host/document/documents/common/InDocUtils.h"
+#include "host/document/documents/pages/InGuideUtils.h"
+#include "host/document/documents/pages/InPageRefUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "platform/hostsim/model/documents/HostLayers.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"

@@ -2,8 +2,8 @@
 // (with the document's observer-suppressed flag set meanwhile) before the component the action was
 // meant for runs; without one, and for every other action, the filters change nothing.
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InDocData.h"
-#include "host/document/documents/InExportActionFilter.h"
+#include "host/document/documents/common/InDocData.h"
+#include "host/document/documents/output/InExportActionFilter.h"
 #include "host/ui/menus/IxMenuImplRoutines.h"
 #include "host/ui/menus/IxMenuItemImpl.h"
 #include "ix/core/IxDocEventReceiver.h"

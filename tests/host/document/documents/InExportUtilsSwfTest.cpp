@@ -1,9 +1,9 @@
-#include "host/document/documents/InExportUtils.h"
+#include "host/document/documents/output/InExportUtils.h"
 
 #include <filesystem>
 
 #include "host/core/InErrors.h"
-#include "host/document/documents/InDocData.h"
+#include "host/document/documents/common/InDocData.h"
 #include "ix/core/IxExportUtils.h"
 #include "platform/hostsim/model/documents/HostOutput.h"
 #include "platform/hostsim/sdk/Command.h"

@@ -1,7 +1,7 @@
 // Re-resolving a document's fonts after it was opened: families it lacks that the application has
 // are renewed in its font list, and its stories take them up.
 #include "host/core/InFontUtils.h"
-#include "host/document/documents/InFontDocUtils.h"
+#include "host/document/documents/common/InFontDocUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InFontsFacadeRoutines.h"
+#include "host/document/documents/styles/InFontsFacadeRoutines.h"
 #include "ix/objects/IxFontsFacadeSlot.h"
 #include "ix/objects/IxFontUtils.h"
 #include "platform/hostsim/model/text/HostFonts.h"

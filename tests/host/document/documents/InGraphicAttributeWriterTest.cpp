@@ -1,8 +1,8 @@
-#include "host/document/documents/InAttributeWriters.h"
+#include "host/document/documents/layobj/InAttributeWriters.h"
 
 #include "base/io/file/DoubleArr.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InDocUtils.h"
+#include "host/document/documents/common/InDocUtils.h"
 #include "host/values/graphics/InAttributeColor.h"
 #include "host/values/graphics/InAttributeDashStroke.h"
 #include "host/values/graphics/InAttributeDashedValues.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/document/documents/InGuideUtils.h"
+#include "host/document/documents/pages/InGuideUtils.h"
 #include "platform/hostsim/model/documents/HostLayers.h"
 #include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/sdk/HostIds.h"

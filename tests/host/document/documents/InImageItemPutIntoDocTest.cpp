@@ -1,5 +1,5 @@
 #include "host/values/graphics/InImageItem.h"
-#include "host/document/documents/InImageItemDocUtils.h"
+#include "host/document/documents/common/InImageItemDocUtils.h"
 
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -14,10 +14,10 @@
 #include "base/io/file/ZTWPathArr.h"
 #include "host/core/InLayObjUtils.h"
 #include "host/core/InLayoutUtils.h"
-#include "host/document/documents/InLayoutDocUtils.h"
+#include "host/document/documents/common/InLayoutDocUtils.h"
 #include "host/core/InTextUtils.h"
-#include "host/document/documents/InAttributeWriters.h"
-#include "host/document/documents/InDocUtils.h"
+#include "host/document/documents/layobj/InAttributeWriters.h"
+#include "host/document/documents/common/InDocUtils.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/model/styles/ObjectStyles.h"
 #include "platform/hostsim/model/documents/PageItemCommands.h"

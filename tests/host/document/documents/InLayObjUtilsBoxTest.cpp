@@ -6,7 +6,7 @@
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "host/core/InLayObjUtils.h"
-#include "host/document/documents/InLayObjDocUtils.h"
+#include "host/document/documents/common/InLayObjDocUtils.h"
 #include "host/values/layout/IxBoxInImpl.h"
 #include "tests/host/StoryRangeDoc.h"
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "host/core/InLayObjUtils.h"
-#include "host/document/documents/InLayObjDocUtils.h"
+#include "host/document/documents/common/InLayObjDocUtils.h"
 #include "host/core/InLayoutUtils.h"
-#include "host/document/documents/InLayoutDocUtils.h"
+#include "host/document/documents/common/InLayoutDocUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/layout/InPageItem.h"
 #include "host/values/layout/IxLayObjInImpl.h"

@@ -1,12 +1,12 @@
 #include "host/core/InLayObjUtils.h"
-#include "host/document/documents/InLayObjDocUtils.h"
+#include "host/document/documents/common/InLayObjDocUtils.h"
 
 #include <string>
 
 #include "base/core/container/LBArray2.h"
 #include "host/core/InSlugUtils.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InAttributeWriters.h"
+#include "host/document/documents/layobj/InAttributeWriters.h"
 #include "host/document/startup/InLayObjFacadeRoutines.h"
 #include "host/document/startup/InPagesFacadeRoutines.h"
 #include "host/values/graphics/InXPGraphicAttribute.h"

@@ -1,5 +1,5 @@
 #include "host/core/InLayObjUtils.h"
-#include "host/document/documents/InLayObjDocUtils.h"
+#include "host/document/documents/common/InLayObjDocUtils.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 // The image inside a graphic frame scaled, moved and its rotation read as the user sees it.
 #include "host/core/InLayObjUtils.h"
-#include "host/document/documents/InLayObjDocUtils.h"
+#include "host/document/documents/common/InLayObjDocUtils.h"
 
 #include <cmath>
 #include <string>
@@ -8,8 +8,8 @@
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InPageUtils.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InAttributeWriters.h"
-#include "host/document/documents/InPageRefUtils.h"
+#include "host/document/documents/layobj/InAttributeWriters.h"
+#include "host/document/documents/pages/InPageRefUtils.h"
 #include "host/values/graphics/InAttributeColor.h"
 #include "ix/objects/IxAttributeMakers.h"
 #include "host/values/graphics/InImageItem.h"

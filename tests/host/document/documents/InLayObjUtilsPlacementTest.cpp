@@ -8,8 +8,8 @@
 
 #include "host/core/InUIDRefConvert.h"
 #include "host/core/InTextFrameUtils.h"
-#include "host/document/documents/InAttributeWriters.h"
-#include "host/document/documents/InDocUtils.h"
+#include "host/document/documents/layobj/InAttributeWriters.h"
+#include "host/document/documents/common/InDocUtils.h"
 #include "host/values/graphics/InAttributeColor.h"
 #include "host/values/graphics/InAttributeDashStroke.h"
 #include "host/values/graphics/InAttributeDashedValues.h"

@@ -1,8 +1,8 @@
 #include "host/core/InLayObjUtils.h"
-#include "host/document/documents/InLayObjDocUtils.h"
+#include "host/document/documents/common/InLayObjDocUtils.h"
 
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InAttributeWriters.h"
+#include "host/document/documents/layobj/InAttributeWriters.h"
 #include "host/values/graphics/InAttributeColor.h"
 #include "host/values/graphics/InAttributeDashStroke.h"
 #include "host/values/graphics/InAttributeDashedValues.h"

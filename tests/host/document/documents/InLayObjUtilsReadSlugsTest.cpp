@@ -1,6 +1,6 @@
 // The plug-in's slugs on a page item read back with the item.
 #include "host/core/InLayObjUtils.h"
-#include "host/document/documents/InLayObjDocUtils.h"
+#include "host/document/documents/common/InLayObjDocUtils.h"
 
 #include <cstring>
 #include <new>

@@ -1,19 +1,19 @@
 // Placed page items read back into values, and items moved on the pasteboard.
 #include "host/core/InLayObjUtils.h"
-#include "host/document/documents/InLayObjDocUtils.h"
+#include "host/document/documents/common/InLayObjDocUtils.h"
 
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "host/core/InLayoutUtils.h"
-#include "host/document/documents/InLayoutDocUtils.h"
+#include "host/document/documents/common/InLayoutDocUtils.h"
 #include "host/core/InTransformArg.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/values/graphics/InImageItem.h"
-#include "host/document/documents/InImageItemDocUtils.h"
+#include "host/document/documents/common/InImageItemDocUtils.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InAttributeWriters.h"
+#include "host/document/documents/layobj/InAttributeWriters.h"
 #include "host/values/graphics/InAttributeColor.h"
 #include "host/values/graphics/InColorData.h"
 #include "host/values/layout/InPageItem.h"

@@ -1,4 +1,4 @@
-#include "host/document/documents/InObjectStyleAttrFilter.h"
+#include "host/document/documents/styles/InObjectStyleAttrFilter.h"
 
 #include "platform/hostsim/model/graphics/GraphicAttributeReading.h"
 #include "platform/hostsim/model/styles/ObjectStyles.h"

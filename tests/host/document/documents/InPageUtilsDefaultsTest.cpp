@@ -10,9 +10,9 @@
 
 #include "base/core/object/ZTErrors.h"
 #include "host/core/InPageUtils.h"
-#include "host/document/documents/InPageDocUtils.h"
+#include "host/document/documents/common/InPageDocUtils.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InDocUtils.h"
+#include "host/document/documents/common/InDocUtils.h"
 #include "host/values/graphics/IxColorInImpl.h"
 #include "host/values/layout/InDocumentLayer.h"
 #include "host/values/layout/IxVorgabenInImpl.h"

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "host/core/InPageUtils.h"
-#include "host/document/documents/InPageDocUtils.h"
+#include "host/document/documents/common/InPageDocUtils.h"
 #include "base/io/file/ZTWPath.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InDocUtils.h"
+#include "host/document/documents/common/InDocUtils.h"
 #include "ix/objects/IxLayObjInfo.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"

@@ -1,7 +1,7 @@
 // Adding a document's pages through the framework's handles, and moving a page within its spread,
 // into another spread or into a new one, with the move-pages command given the target's values.
 #include "host/core/InPageUtils.h"
-#include "host/document/documents/InPageDocUtils.h"
+#include "host/document/documents/common/InPageDocUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InPageRefUtils.h"
+#include "host/document/documents/pages/InPageRefUtils.h"
 #include "ix/objects/IxLayObjInfo.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostMovePages.h"

@@ -1,10 +1,10 @@
-#include "host/document/documents/InPrintUtils.h"
+#include "host/document/documents/output/InPrintUtils.h"
 
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "host/document/documents/InDocUtils.h"
+#include "host/document/documents/common/InDocUtils.h"
 #include "ix/objects/IxPsExportSettings.h"
 #include "platform/hostsim/io/HostPrintCommands.h"
 #include "platform/hostsim/runtime/HostRuntime.h"

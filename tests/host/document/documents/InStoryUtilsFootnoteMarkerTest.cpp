@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "host/core/InStoryUtils.h"
-#include "host/document/documents/InStoryDocUtils.h"
+#include "host/document/documents/common/InStoryDocUtils.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InDocUtils.h"
-#include "host/document/documents/InStyleUtils.h"
+#include "host/document/documents/common/InDocUtils.h"
+#include "host/document/documents/common/InStyleUtils.h"
 #include "host/values/text/InFootnote.h"
 #include "host/values/text/InFootnoteSettings.h"
 #include "host/values/text/InStoryThread.h"

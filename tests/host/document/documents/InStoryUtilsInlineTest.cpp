@@ -2,9 +2,9 @@
 // text, an inline frame anchored with its settings, a text variable and a footnote each on the
 // character the host gives them, the runs after them on their own places, and undo.
 #include "host/core/InStoryUtils.h"
-#include "host/document/documents/InStoryDocUtils.h"
+#include "host/document/documents/common/InStoryDocUtils.h"
 #include "host/core/InTableUtils.h"
-#include "host/document/documents/InTableDocUtils.h"
+#include "host/document/documents/common/InTableDocUtils.h"
 
 #include <memory>
 #include <new>

@@ -1,7 +1,7 @@
 // Interchange story threads put into a host story at a position: the text, styles found and made,
 // attributes of the value families, swatches and fonts, undo, and a host that leaves characters out.
 #include "host/core/InStoryUtils.h"
-#include "host/document/documents/InStoryDocUtils.h"
+#include "host/document/documents/common/InStoryDocUtils.h"
 
 #include <functional>
 #include <memory>
@@ -12,9 +12,9 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "host/core/InTextUtils.h"
-#include "host/document/documents/InTextDocUtils.h"
-#include "host/document/documents/InDocUtils.h"
-#include "host/document/documents/InStyleUtils.h"
+#include "host/document/documents/common/InTextDocUtils.h"
+#include "host/document/documents/common/InDocUtils.h"
+#include "host/document/documents/common/InStyleUtils.h"
 #include "host/document/marks/InMarkTextUtils.h"
 #include "host/values/graphics/InAttributeColor.h"
 #include "host/values/graphics/InColorData.h"

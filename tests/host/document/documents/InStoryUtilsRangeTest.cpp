@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "host/core/InStoryUtils.h"
-#include "host/document/documents/InStoryDocUtils.h"
+#include "host/document/documents/common/InStoryDocUtils.h"
 #include "host/document/startup/InStoriesFacadeRoutines.h"
 #include "host/values/text/InStory.h"
 #include "host/values/layout/IxBoxInImpl.h"

@@ -1,11 +1,11 @@
-#include "host/document/documents/InStyleUtils.h"
+#include "host/document/documents/common/InStyleUtils.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "host/core/InTextUtils.h"
-#include "host/document/documents/InTextDocUtils.h"
+#include "host/document/documents/common/InTextDocUtils.h"
 #include "host/values/text/InTextStyle.h"
 #include "ix/objects/IxAttributeIdName.h"
 #include "ix/objects/IxAttributeShort.h"

@@ -1,4 +1,4 @@
-#include "host/document/documents/InStyleUtils.h"
+#include "host/document/documents/common/InStyleUtils.h"
 
 #include "host/values/text/InTextStyle.h"
 #include "platform/hostsim/model/styles/ParagraphStyles.h"

@@ -1,4 +1,4 @@
-#include "host/document/documents/InStyleUtils.h"
+#include "host/document/documents/common/InStyleUtils.h"
 
 #include "base/io/file/DoubleArr.h"
 
@@ -7,7 +7,7 @@
 #include "host/values/graphics/InAttributeDashedValues.h"
 #include "host/values/graphics/InAttributeGradient.h"
 #include "host/values/graphics/InGradientData.h"
-#include "host/document/documents/InDocUtils.h"
+#include "host/document/documents/common/InDocUtils.h"
 #include "host/values/graphics/InColorData.h"
 #include "ix/objects/IxAttributeIdName.h"
 #include "platform/hostsim/model/graphics/Swatches.h"

@@ -1,6 +1,6 @@
 // Styles put again after the document's font list renewed a family: the styles of the asked kind
 // that name a renewed family take up the family the list now holds; the others keep theirs.
-#include "host/document/documents/InStyleUtils.h"
+#include "host/document/documents/common/InStyleUtils.h"
 
 #include <gtest/gtest.h>
 

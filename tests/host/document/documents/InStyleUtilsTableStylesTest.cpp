@@ -8,7 +8,7 @@
 
 #include "base/core/container/ZTPtrArr.h"
 #include "host/core/InTextUtils.h"
-#include "host/document/documents/InStyleUtils.h"
+#include "host/document/documents/common/InStyleUtils.h"
 #include "host/values/text/InCellStyle.h"
 #include "host/values/text/InTableStyle.h"
 #include "ix/objects/IxAttributeDouble.h"

@@ -1,4 +1,4 @@
-#include "host/document/documents/InStyleUtils.h"
+#include "host/document/documents/common/InStyleUtils.h"
 
 #include <initializer_list>
 #include <vector>

@@ -2,7 +2,7 @@
 // from the set, a circle of bases put once each, the other kind left alone, the host's style-kind
 // command run once per call and the active tool restored; style group trees copied from one
 // document into another and kept across saving.
-#include "host/document/documents/InStyleUtils.h"
+#include "host/document/documents/common/InStyleUtils.h"
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTPtrArr.h"

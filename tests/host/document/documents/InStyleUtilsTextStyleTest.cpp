@@ -1,4 +1,4 @@
-#include "host/document/documents/InStyleUtils.h"
+#include "host/document/documents/common/InStyleUtils.h"
 
 #include "base/core/container/LBArray2.h"
 #include "host/core/InUIDRefConvert.h"

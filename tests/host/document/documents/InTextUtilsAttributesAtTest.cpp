@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "host/core/InTextUtils.h"
-#include "host/document/documents/InTextDocUtils.h"
+#include "host/document/documents/common/InTextDocUtils.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InTextUtilsStyleRoutines.h"
+#include "host/document/documents/text/InTextUtilsStyleRoutines.h"
 #include "host/document/startup/InTextFacadeRoutines.h"
 #include "ix/objects/IxTextFacadeSlot.h"
 #include "ix/objects/IxTextUtils.h"

@@ -6,8 +6,8 @@
 
 #include "host/core/InHostInterface.h"
 #include "host/core/InTextUtils.h"
-#include "host/document/documents/InTextDocUtils.h"
-#include "host/document/documents/InStyleUtils.h"
+#include "host/document/documents/common/InTextDocUtils.h"
+#include "host/document/documents/common/InStyleUtils.h"
 #include "host/values/graphics/InAttributeColor.h"
 #include "host/values/text/InAttributeBulletCharacter.h"
 #include "host/values/text/InAttributeFont.h"

@@ -1,5 +1,5 @@
 #include "host/core/InTextUtils.h"
-#include "host/document/documents/InTextDocUtils.h"
+#include "host/document/documents/common/InTextDocUtils.h"
 
 #include <gtest/gtest.h>
 

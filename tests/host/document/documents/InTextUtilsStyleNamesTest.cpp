@@ -4,8 +4,8 @@
 
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InStyleUtils.h"
-#include "host/document/documents/InTextUtilsStyleRoutines.h"
+#include "host/document/documents/common/InStyleUtils.h"
+#include "host/document/documents/text/InTextUtilsStyleRoutines.h"
 #include "host/values/text/InTextStyle.h"
 #include "ix/objects/IxTextUtils.h"
 #include "platform/hostsim/model/common/HostText.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "host/core/InTextUtils.h"
-#include "host/document/documents/InTextDocUtils.h"
+#include "host/document/documents/common/InTextDocUtils.h"
 #include "host/values/text/InTabStopArr.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/common/HostText.h"

@@ -8,10 +8,10 @@
 
 #include "base/core/misc/ZTRealRect.h"
 #include "host/core/InLayObjUtils.h"
-#include "host/document/documents/InLayObjDocUtils.h"
+#include "host/document/documents/common/InLayObjDocUtils.h"
 #include "host/core/InTextUtils.h"
-#include "host/document/documents/InLayObjUtilsRoutines.h"
-#include "host/document/documents/InTextUtilsStyleRoutines.h"
+#include "host/document/documents/layobj/InLayObjUtilsRoutines.h"
+#include "host/document/documents/text/InTextUtilsStyleRoutines.h"
 #include "host/document/startup/InLayObjFacadeRoutines.h"
 #include "host/document/startup/InTextFacadeRoutines.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"

@@ -1,14 +1,14 @@
 // The framework's view of a document's swatches on the headless host: the list and the names the
 // user sees, RGB values by name, a swatch's colour applied to a frame, a swatch copied under a new
 // name, and swatches handed to the host for items.
-#include "host/document/documents/IxSwatchUtils.h"
+#include "host/document/documents/docutils/IxSwatchUtils.h"
 
 #include <string>
 #include <vector>
 
 #include "base/core/container/LBArray2.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InAttributeWriters.h"
+#include "host/document/documents/layobj/InAttributeWriters.h"
 #include "host/values/graphics/InAttributeColor.h"
 #include "host/values/graphics/InAttributeGradient.h"
 #include "host/values/graphics/InGraphicAttribute.h"

@@ -4,7 +4,7 @@
 
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InDocData.h"
+#include "host/document/documents/common/InDocData.h"
 #include "platform/hostsim/model/common/HostSignals.h"
 #include "tests/host/OutputHost.h"
 #include "tests/host/document/DocEventSession.h"

@@ -4,8 +4,8 @@
 #include <functional>
 #include <utility>
 
-#include "host/document/documents/InDocData.h"
-#include "host/document/documents/InDocUtils.h"
+#include "host/document/documents/common/InDocData.h"
+#include "host/document/documents/common/InDocUtils.h"
 #include "host/document/observers/InPrintSetupProvider.h"
 #include "host/values/InPlugInIds.h"
 #include "ix/objects/IxSessionSettings.h"

@@ -6,7 +6,7 @@
 
 #include "host/core/InLimitUtils.h"
 #include "host/document/common/InPendingBoxCopy.h"
-#include "host/document/documents/InDocData.h"
+#include "host/document/documents/common/InDocData.h"
 #include "host/document/observers/InTextPreProcess.h"
 #include "host/document/startup/InLibServiceData.h"
 #include "host/document/startup/InSessionUtils.h"

@@ -9,7 +9,7 @@
 #include "base/geometry/bitmap/ZTPDFFormField.h"
 #include "base/geometry/bitmap/ZTPDFFormLabel.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InExportUtils.h"
+#include "host/document/documents/output/InExportUtils.h"
 #include "ix/core/IxPdfExportSettings.h"
 #include "platform/hostsim/io/PdfExport.h"
 #include "platform/sys/FileSystem.h"

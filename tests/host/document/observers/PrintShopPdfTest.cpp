@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InExportUtils.h"
-#include "host/document/documents/InStoryDocUtils.h"
+#include "host/document/documents/output/InExportUtils.h"
+#include "host/document/documents/common/InStoryDocUtils.h"
 #include "host/values/text/IxStoryInImpl.h"
 #include "interchange/aic/objects/InXMLInterchange.h"
 #include "ix/core/IxPdfExportSettings.h"

@@ -12,7 +12,7 @@
 #include "host/core/InLayObjUtils.h"
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InPageUtils.h"
-#include "host/document/documents/InPageDocUtils.h"
+#include "host/document/documents/common/InPageDocUtils.h"
 #include "host/core/InSpreadUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "ix/objects/IxLayObjInfo.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/core/string/ZTWString.h"
-#include "host/document/documents/InTableDocUtils.h"
+#include "host/document/documents/common/InTableDocUtils.h"
 #include "host/document/startup/InStoriesFacadeRoutines.h"
 #include "ix/utils/IxStoriesFacadeSlot.h"
 #include "ix/utils/IxTableUtils.h"

@@ -12,7 +12,7 @@
 #include "host/core/InLimitUtils.h"
 #include "host/core/InPaletteUtils.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InTextUtilsStyleRoutines.h"
+#include "host/document/documents/text/InTextUtilsStyleRoutines.h"
 #include "host/document/marks/InMarkTextUtils.h"
 #include "host/ui/actions/InLimitActionComponent.h"
 #include "host/ui/actions/InMarkRangeSlot.h"

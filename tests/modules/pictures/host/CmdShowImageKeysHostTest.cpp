@@ -13,7 +13,7 @@
 #include "host/core/InBoxScanerRoutines.h"
 #include "host/core/InSlugUtils.h"
 #include "host/core/InSlugUtilsRoutines.h"
-#include "host/document/documents/InAttributeWriters.h"
+#include "host/document/documents/layobj/InAttributeWriters.h"
 #include "host/values/graphics/InAttributeColor.h"
 #include "host/values/graphics/InGraphicAttribute.h"
 #include "host/values/records/DokSlug.h"

@@ -50,7 +50,7 @@
 #include "datamodel/uicData.h"
 #include "db/ZTDataSet2ArrStruct.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
-#include "host/document/documents/InFontsFacadeRoutines.h"
+#include "host/document/documents/styles/InFontsFacadeRoutines.h"
 #include "ix/objects/IxFontsFacadeSlot.h"
 #include "ix/objects/IxFontUtils.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"

@@ -1,8 +1,0 @@
-#include "host/document/documents/InDocUtils.h"
-#include "platform/hostsim/sdk/HostInterfaces.h"
-#include "platform/hostsim/sdk/ObjectModel.h"
-
-IAttrCountShortValue *InDocUtils::CreateObjectOfClass(ClassID cls) {
-    return static_cast<IAttrCountShortValue *>(
-        GetObjectModelInstance()->CreateObject(cls, IAttrCountShortValue::kDefaultIID));
-}

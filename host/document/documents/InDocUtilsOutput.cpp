@@ -1,6 +1,0 @@
-#include "host/core/InLimitUtils.h"
-#include "host/document/documents/InDocUtils.h"
-
-void InDocUtils::SetTextLimitState(int32_t state) {
-    InLimitUtils::IgnoreTextLimit::SetIgnore(state);
-}

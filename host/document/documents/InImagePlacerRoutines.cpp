@@ -1,7 +1,0 @@
-#include "host/document/documents/InImagePlacerRoutines.h"
-
-#include "host/document/documents/InImageItemDocUtils.h"
-
-InImagePlacer InImagePlacerRoutines() {
-    return &InImageItemDocUtils::PutIntoDoc;
-}
