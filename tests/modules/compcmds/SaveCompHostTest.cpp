@@ -17,6 +17,7 @@
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "host/core/InBoxScanerRoutines.h"
+#include "host/core/InLayObjUtils.h"
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InLayoutFacadeRoutines.h"
 #include "host/core/InSlugUtils.h"
@@ -2415,14 +2416,17 @@ protected:
         doubles->blobs = blobs;
     }
     // A 40 x 40 picture frame on the page showing the file, at 100 % in its top-left corner.
-    IxUIDRef PictureBox(const std::string &name, double left, double top, double size = 40) {
+    IxUIDRef PictureBox(const std::string &name, double left, double top, double size = 40, UID *content = nullptr) {
         const std::string file = folder.Local(name);
         std::ofstream(file) << "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 40 40\n";
         const UID frame = marks.host.driver.Frame(
             db, marks.host.driver.LayerOf(db),
             PMRect(origin.x + left, origin.y + top, origin.x + left + size, origin.y + top + size));
         std::string why;
-        EXPECT_NE(hostsim::HostImages::MakeContent(db, file, frame, why), kInvalidUID) << why;
+        const UID made = hostsim::HostImages::MakeContent(db, file, frame, why);
+        EXPECT_NE(made, kInvalidUID) << why;
+        if (content)
+            *content = made;
         const IxUIDRef box = UIDRefToIxUIDRef(UIDRef(db, frame));
         // Placed as the picture component.
         KomSlug placed(kPicture, kElement, kNorth, 0, 3, 2);
@@ -2541,6 +2545,38 @@ TEST_F(PictureSaveCompHostTest, TheOptionsOfTheLastOpenedPictureAreStored) {
     EXPECT_EQ(testsupport::Narrow(Row(kPicture, kNorth).GetData().komtf2c), "options 3");
     EXPECT_EQ(pictures.formatted[2].width, 40);
     EXPECT_DOUBLE_EQ(pictures.formatted[2].areaRight, 1);
+}
+
+// The turn stored is the picture's rotation turned back, and the flips are the box's: a
+// mirrored image's turn is counted as the host reports it for mirrored images.
+TEST_F(PictureSaveCompHostTest, TheStoredOptionsTurnAndFlipAsThePictureShowsItsImage) {
+    RenderingPict pictures;
+    struct Case {
+        double angle, yScale;
+        int16_t rotation;
+        int32_t flipHorizontal, flipVertical;
+    };
+    const Case cases[] = {{0, 1, 0, 0, 0}, {30, 1, 30, 0, 0}, {30, -1, 330, 1, 0}, {200, -1, 340, 0, 1}};
+    double left = 20;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.angle * c.yScale);
+        UID content = kInvalidUID;
+        const IxUIDRef box = PictureBox("turned.eps", left, 60, 40, &content);
+        left += 60;
+        IxBldSlug opens(RenderingPict::kOpens);
+        ASSERT_EQ(IxSlugUtils::SetSlugOnItems(box, opens), 0);
+        InMatrix turn;
+        turn.SetRotationAngle(c.angle);
+        turn.SetYScale(c.yScale);
+        ASSERT_EQ(InLayObjUtils::SetItemMatrix(UIDRef(db, content), turn), 0);
+        pictures.formatted.clear();
+        ASSERT_EQ(SavePicture(IxUIDRefList(box), 0), 0);
+        ASSERT_EQ(pictures.formatted.size(), 1u);
+        EXPECT_EQ(pictures.formatted[0].rotation, c.rotation);
+        EXPECT_EQ(pictures.formatted[0].flipHorizontal, c.flipHorizontal);
+        EXPECT_EQ(pictures.formatted[0].flipVertical, c.flipVertical);
+        EXPECT_EQ(pictures.formatted[0].width, 40);
+    }
 }
 
 } // namespace save_comp_host_test
