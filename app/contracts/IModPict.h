@@ -21,6 +21,19 @@ struct ConversionRequest;
 struct PictCopyParams;
 class LBArray2;
 
+// How a component's picture is rendered from its image, as its row keeps it: rotation in
+// degrees, the shown part as fractions of the image (left, top, right, bottom), the frame's size
+// in points, the resolution, the quality and the flips.
+struct ImageRenderOptions {
+    int16_t rotation = 0;
+    double areaLeft = 0, areaTop = 0, areaRight = 0, areaBottom = 0;
+    int16_t width = 0, height = 0;
+    int16_t resolution = 0;
+    int16_t quality = 100;
+    int32_t flipHorizontal = 0;
+    int32_t flipVertical = 0;
+};
+
 class IModPict {
 public:
     virtual ~IModPict() = default;
@@ -161,6 +174,30 @@ public:
         version = 0;
         kind = 0;
         return 0;
+    }
+    // The file the image is placed from: its local path (not fetched), version and kind (2 high
+    // resolution, 3 FPO); a module that tells none answers 0 with an empty path.
+    [[nodiscard]] virtual int32_t GetPlacementFilePath(int32_t key, int16_t &version, ZTWString &path, int16_t &kind) {
+        (void)key;
+        version = 0;
+        kind = 0;
+        path.Empty();
+        return 0;
+    }
+    // The size in points of the image reference the key opens (its pixel size, 100 x 100 when it
+    // gives none); opened 0 when there is no reference; the error of opening it. A module without
+    // images opens none.
+    [[nodiscard]] virtual int32_t GetOpenedImageSize(int32_t key, int32_t &opened, double &width, double &height) {
+        (void)key;
+        opened = 0;
+        width = height = 0;
+        return 0;
+    }
+    // The options' text form ("key=value;" items off their defaults); a module without images
+    // writes none.
+    virtual ZTWString FormatImageOptions(const ImageRenderOptions &options) const {
+        (void)options;
+        return ZTWString();
     }
     // The clusters the asset belongs to (cluster keys), as the picture connector lists them with
     // clusters in use; a module whose connector keeps no clusters lists none.

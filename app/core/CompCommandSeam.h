@@ -84,9 +84,10 @@ struct CompCommandMakers {
     // Deletes the placed component's page items and records it unplaced.
     IxCommand *(*deleteCompFromDoc)(IModuleApp *app, Document &document, const komKeyObj &component,
                                     const komKeyObj &placed, int32_t valueA, int32_t valueB);
-    // Stores the component's page items back as its layout, with all three save options on.
+    // Stores the component's page items back as its layout, with all three save options on; a
+    // picture component's image slugs read again by the boxes' file names when asked.
     IxCommand *(*saveComp)(IModuleApp *app, const IxUIDRef &document, const komKeyObj &component,
-                           const IxUIDRefList &items);
+                           const IxUIDRefList &items, int32_t refreshImageSlugs);
     // Updates every placed component of the document, any variant examined when asked.
     IxCommand *(*updateAllComps)(IModuleApp *app, Document &document, int32_t anyVariant);
     // Shows the page items of the kinds given (bits: local components 1, global ones 2, items

@@ -136,7 +136,8 @@ int32_t ModAutomatOld::ImportImageDocument() {
         line.Append(ZTWString(u", "));
         line.Append(Number(key.komkeyi));
         LogText(line, 2, 1);
-        IxCommand *save = makers.saveComp ? makers.saveComp(app, document, key, found->PageItems) : nullptr;
+        // The imported document may show other image files: the slugs follow its files.
+        IxCommand *save = makers.saveComp ? makers.saveComp(app, document, key, found->PageItems, 1) : nullptr;
         rc = save ? IxCmdUtils::ProcessCommand(document, save) : ZTErr::ALLOCERR;
     }
 

@@ -360,7 +360,7 @@ int32_t ModAutomatOld::ImportTranslationDocument() {
             LogText(line, 2, 1);
             IxCommand *command = nullptr;
             if (table == &layouts)
-                command = makers.saveComp ? makers.saveComp(app, document, key, found->PageItems) : nullptr;
+                command = makers.saveComp ? makers.saveComp(app, document, key, found->PageItems, 0) : nullptr;
             else if (makers.saveTextComp)
                 command = makers.saveTextComp(app, *context, key,
                                               found->PageItems.GetCount() ? *found->PageItems.GetAt(0) : IxUIDRef(),

@@ -1,7 +1,9 @@
 #include "modules/compcmds/CmdSaveComp.h"
 
 #include "app/contracts/IModBoxName.h"
+#include "app/contracts/IModPict.h"
 #include "app/core/ModBoxNamePtr.h"
+#include "app/core/ModPictPtr.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTRealPoint.h"
@@ -11,13 +13,17 @@
 #include "base/core/value/ZTBinary.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "datamodel/bldData.h"
 #include "datamodel/kavData.h"
 #include "host/values/records/KomMark.h"
 #include "host/values/records/KomSlug.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxGeometryUtils.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxTextUtils.h"
+#include "ix/storage/IxBldSlug.h"
 #include "ix/storage/IxBoxNameSlug.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxMarkTextUtils.h"
@@ -27,6 +33,7 @@
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientBldMgr.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ComponentRightsMgr.h"
@@ -38,6 +45,8 @@
 #include "modules/compcmds/CopyTextMarks.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
 
+#include <algorithm>
+#include <cmath>
 #include <new>
 
 namespace cmd_save_comp {
@@ -65,6 +74,72 @@ int32_t EmptyStory(IxStory &story, int32_t &changed) {
         changed = 1;
     }
     return 0;
+}
+
+// Graphic frames of a layout object.
+constexpr int32_t kPictureItem = 2;
+// The box string that holds the placed image's file path.
+constexpr int32_t kImagePath = 9;
+
+// A layout read from page items lists them by their ids in the document they were read from.
+IxUIDRef DocumentItem(const IxUIDRefList &readItems, const IxUIDRef &listed) {
+    return readItems.GetCount() > 0 ? IxUIDRef(readItems.GetAt(0)->GetDatabase(), listed.GetId()) : listed;
+}
+
+int16_t RoundHalfUp(double value) {
+    return static_cast<int16_t>(std::floor(value + 0.5));
+}
+
+// The file name of a path, the last part after a slash or a backslash.
+ZTWString LastPart(const ZTWString &path) {
+    const int32_t slash = std::max(path.FindLastChar(u'/'), path.FindLastChar(u'\\'));
+    return slash < 0 ? path : path.Mid(slash + 1);
+}
+
+// How the picture box shows its image (the image's size in points): the part of the image the
+// frame shows as fractions of the rotated image, the frame's size, the flips and the turn.
+ImageRenderOptions ImageOptionsOf(const IxBox &box, double imageRotation, double imageWidth, double imageHeight) {
+    ImageRenderOptions options;
+    options.quality = 100;
+    options.resolution = 72;
+    options.flipHorizontal = box.IsFlippedHorizontal() ? 1 : 0;
+    options.flipVertical = box.IsFlippedVertical() ? 1 : 0;
+    double angle = 0;
+    if (imageRotation != 0) {
+        angle = -imageRotation;
+        if (angle < 0)
+            angle += 360;
+        else if (angle > 360)
+            angle -= 360;
+        options.rotation = RoundHalfUp(angle);
+    }
+    double scaleX = 1, scaleY = 1;
+    box.GetImageScale(scaleX, scaleY);
+    const double width = imageWidth * std::fabs(scaleX), height = imageHeight * std::fabs(scaleY);
+    double offsetX = 0, offsetY = 0;
+    box.GetImageOffset(offsetX, offsetY);
+    ZTRealRect frame;
+    box.GetBounds(frame);
+    const double frameWidth = frame.right - frame.left, frameHeight = frame.bottom - frame.top;
+    if (width > 0 && height > 0) {
+        double shownWidth = 0, shownHeight = 0;
+        const ZTRealRect shown = IxGeometryUtils::GetRotatedBounds(
+            ZTRealPoint(offsetX + frame.left, offsetY + frame.top), angle, width, height, shownWidth, shownHeight);
+        if (shownWidth > 0 && shownHeight > 0) {
+            const double left = shown.left - frame.left, top = shown.top - frame.top;
+            options.areaLeft = left < 0 ? -left / shownWidth : 0;
+            options.areaTop = top < 0 ? -top / shownHeight : 0;
+            options.areaBottom = 1 - ((top + shownHeight) - frameHeight) / shownHeight;
+            if (options.areaBottom > 1 || options.areaBottom < options.areaTop)
+                options.areaBottom = 1;
+            options.areaRight = 1 - ((left + shownWidth) - frameWidth) / shownWidth;
+            if (options.areaRight > 1 || options.areaRight < options.areaLeft)
+                options.areaRight = 1;
+        }
+    }
+    options.width = RoundHalfUp(frameWidth);
+    options.height = RoundHalfUp(frameHeight);
+    return options;
 }
 
 } // namespace cmd_save_comp
@@ -207,6 +282,87 @@ int32_t CmdSaveComp::SaveTexts(const IxUIDRef &target, LComponent &component, in
     return 0;
 }
 
+int32_t CmdSaveComp::RefreshImageSlugs(IxLayObj &layout, int32_t &changed) const {
+    using namespace cmd_save_comp;
+    IxUIDRefList items;
+    if (const int32_t rc = layout.GetPageItemRefs(items, kPictureItem))
+        return rc;
+    ClientBldMgr images(GetFactory());
+    ModPictPtr pictures;
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        const IxUIDRef item = *items.GetAt(i);
+        IxBox box(layout.GetLibType());
+        if (const int32_t rc = layout.GetPageItem(item, box))
+            return rc;
+        ZTWString path;
+        if (const int32_t rc = box.GetString(kImagePath, path))
+            return rc;
+        if (path.IsEmpty())
+            continue;
+        bldData row;
+        const int32_t found = images.LoadByFileName(LastPart(path), row);
+        if (found == VESKNGERR_BLD_NOT_IN_DB)
+            continue;
+        if (found)
+            return found;
+        if (row.bldkeyi == 0)
+            continue;
+        int16_t version = 0, kind = 0;
+        ZTWString placed;
+        if (pictures)
+            if (const int32_t rc = pictures->GetPlacementFilePath(row.bldkeyi, version, placed, kind))
+                return rc;
+        // Without a placement file the box keeps the file it shows.
+        if (!placed.IsEmpty())
+            if (const int32_t rc = box.SetString(kImagePath, placed))
+                return rc;
+        IxBldSlug slug(row.bldkeyi, kind, version, &row.bldbezc, &row.bldfnmc, 0);
+        if (const int32_t rc = box.SetSlug(slug))
+            return rc;
+        if (const int32_t rc = layout.SetPageItem(item, box))
+            return rc;
+        IxUIDRef shown = DocumentItem(m_savedItems, item);
+        if (const int32_t rc = IxSlugUtils::SetSlugOnItems(shown, slug))
+            return rc;
+        changed = 1;
+    }
+    return 0;
+}
+
+int32_t CmdSaveComp::StoreImageOptions(const IxLayObj &layout, const IxUIDRefList &readItems, LComponent &component) {
+    using namespace cmd_save_comp;
+    ModPictPtr pictures;
+    if (!pictures)
+        return 0;
+    IxUIDRefList items;
+    if (const int32_t rc = layout.GetPageItemRefs(items, kPictureItem))
+        return rc;
+    bool shown = false;
+    ZTWString text;
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        const IxUIDRef item = *items.GetAt(i);
+        IxBox box(layout.GetLibType());
+        if (const int32_t rc = layout.GetPageItem(item, box))
+            return rc;
+        IxBldSlug image;
+        if (box.GetSlug(image) != 1 || image.GetImageKey() == 0)
+            continue;
+        int32_t opened = 0;
+        double width = 0, height = 0;
+        if (const int32_t rc = pictures->GetOpenedImageSize(image.GetImageKey(), opened, width, height))
+            return rc;
+        if (!opened)
+            continue;
+        // With several pictures the last one's options are kept.
+        text = pictures->FormatImageOptions(
+            ImageOptionsOf(box, IxLayObjUtils::GetImageRotation(DocumentItem(readItems, item)), width, height));
+        shown = true;
+    }
+    if (shown)
+        component.SetText(1, text);
+    return 0;
+}
+
 int32_t CmdSaveComp::SaveComp(const IxUIDRef &target, const komKeyObj &key, const IxUIDRefList &items) {
     using namespace cmd_save_comp;
     if (!m_document)
@@ -281,6 +437,11 @@ int32_t CmdSaveComp::SaveComp(const IxUIDRef &target, const komKeyObj &key, cons
     if (element)
         m_document->GetElementPageIndex(element, elementStart);
 
+    int32_t imageSlugChanged = 0;
+    if (row.komtyps == CompKind::Asset && m_refreshImageSlugs)
+        if (const int32_t rc = RefreshImageSlugs(layout, imageSlugChanged))
+            return rc;
+
     ZTKeyArr images;
     if (const int32_t rc = layout.CollectSlugIds(images))
         return rc;
@@ -320,6 +481,8 @@ int32_t CmdSaveComp::SaveComp(const IxUIDRef &target, const komKeyObj &key, cons
                 return rc;
         if (const int32_t rc = component->SetOrderForVariants(orderVariants, order))
             return rc;
+        if (const int32_t rc = StoreImageOptions(layout, m_savedItems, *component))
+            return rc;
     }
     if (m_document->VariantMatchesTemplate())
         if (const int32_t rc = component->SetDocument(m_document->GetDokKeyValue(), -1))
@@ -351,7 +514,7 @@ int32_t CmdSaveComp::SaveComp(const IxUIDRef &target, const komKeyObj &key, cons
     int32_t checksum = 0;
     if (const int32_t rc = store.Serialise(layout, bytes, checksum))
         return rc;
-    const int32_t unchanged = moved ? 0 : 1;
+    const int32_t unchanged = moved || imageSlugChanged ? 0 : 1;
     // A thumbnail this session drew from the same page items is not drawn again: the one stored is
     // what a new one would show.
     const bool alreadyShown = unchanged && !outdatedThumbnail && component->ThumbnailShows(source);

@@ -1,8 +1,8 @@
 // Stores one placed component from the open document: the layout read back from its page items
 // (a copy-text box with empty stories), its blob only when it changed, a thumbnail, its page,
 // position, size, stacking order and overflow state in its row, its image keys, the component slug
-// on every page item, and the text components marked in a copy-text box's text. Undo and Redo
-// change nothing: what was written stays.
+// on every page item, the image options of its picture, and the text components marked in a
+// copy-text box's text. Undo and Redo change nothing: what was written stays.
 #pragma once
 
 #include "datamodel/komData.h"
@@ -29,6 +29,9 @@ public:
     void SetPageOffset(int32_t offset) { m_pageOffset = offset; }
     void SetSaveTextComponents(int32_t flag) { m_saveTextComponents = flag; }
     void SetAssignTextComponents(int32_t flag) { m_assignTextComponents = flag; }
+    // A picture component's image slugs are read again from the image table by the file names
+    // its boxes show, for images exchanged outside the database.
+    void SetRefreshImageSlugs(int32_t flag) { m_refreshImageSlugs = flag; }
     // The page items that went into the stored layout.
     const IxUIDRefList &GetSavedItems() const { return m_savedItems; }
 
@@ -57,6 +60,14 @@ private:
     // The overflow state of the first overflowing text frame; for a copy-text box the marked
     // text components saved and assigned.
     [[nodiscard]] int32_t SaveTexts(const IxUIDRef &target, LComponent &component, int32_t &overflow);
+    // Every picture box showing a file takes the image row of its file name: the image's
+    // placement file and a new image slug, in the layout and on the page item; 1 in changed when
+    // one did.
+    [[nodiscard]] int32_t RefreshImageSlugs(IxLayObj &layout, int32_t &changed) const;
+    // The rendering options of the last picture box whose image opens, as text into the row;
+    // the row keeps its text when none does. The page items the layout was read from.
+    [[nodiscard]] static int32_t StoreImageOptions(const IxLayObj &layout, const IxUIDRefList &readItems,
+                                                   LComponent &component);
 
     Document *m_document = nullptr; // not owned
     komKeyObj m_component;
@@ -68,4 +79,5 @@ private:
     int32_t m_pageOffset = 0;
     int32_t m_saveTextComponents = 1;
     int32_t m_assignTextComponents = 1;
+    int32_t m_refreshImageSlugs = 0;
 };

@@ -121,7 +121,8 @@ IxCommand *DeleteCompFromDoc(IModuleApp *app, Document &document, const komKeyOb
 
 // The component save: every page item given, all three switches on, on the document's
 // database context.
-IxCommand *SaveComp(IModuleApp *app, const IxUIDRef &document, const komKeyObj &component, const IxUIDRefList &items) {
+IxCommand *SaveComp(IModuleApp *app, const IxUIDRef &document, const komKeyObj &component, const IxUIDRefList &items,
+                    int32_t refreshImageSlugs) {
     auto *command = new (std::nothrow) CmdSaveComp(app);
     if (!command)
         return nullptr;
@@ -130,6 +131,7 @@ IxCommand *SaveComp(IModuleApp *app, const IxUIDRef &document, const komKeyObj &
     command->SetDocument(routines.getDocDbContext && factory ? routines.getDocDbContext(factory, document) : nullptr);
     command->SetComponent(component);
     command->SetSwitches(1, 1, 1);
+    command->SetRefreshImageSlugs(refreshImageSlugs);
     if (command->SetItems(items) != 0) {
         delete command;
         return nullptr;

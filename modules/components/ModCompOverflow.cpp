@@ -194,7 +194,7 @@ int32_t ModComp::ResolveTextOverflow(const IxUIDRef &document, const IxUIDRef &f
         if (rc == 0 && (width != nowWidth || height != nowHeight) && FindDocComponent(document, key, placed, 0)) {
             *count = 1;
             const CompCommandMakers &makers = CompCommandMakersSlot.Get();
-            IxCommand *save = makers.saveComp ? makers.saveComp(GetApp(), document, key, placed.PageItems) : nullptr;
+            IxCommand *save = makers.saveComp ? makers.saveComp(GetApp(), document, key, placed.PageItems, 0) : nullptr;
             rc = save ? IxCmdUtils::ProcessCommand(document, save, 1) : ZTErr::ALLOCERR;
         }
     }

@@ -36,6 +36,7 @@
 #include "modules/pictures/PictErrors.h"
 #include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/ZTPictCon2.h"
+#include "modules/pictures/ZTThumbOptions.h"
 #include "modules/pictures/connectors/DunkaPictCon2.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
 #include "services/vfs/FileManager.h"
@@ -450,6 +451,43 @@ int32_t ModPict::IsImageMarked(int32_t key) {
 int32_t ModPict::GetPlacementFile(int32_t key, int16_t &version, int16_t &kind) {
     ZTWString path;
     return PictGetPlacementFile(key, version, path, kind);
+}
+
+int32_t ModPict::GetPlacementFilePath(int32_t key, int16_t &version, ZTWString &path, int16_t &kind) {
+    return PictGetPlacementFile(key, version, path, kind);
+}
+
+int32_t ModPict::GetOpenedImageSize(int32_t key, int32_t &opened, double &width, double &height) {
+    opened = 0;
+    width = height = 0.0;
+    ZTPict2 *reference = nullptr;
+    const int32_t rc = OpenImage(key, reference);
+    PictHolder image(reference);
+    if (rc != 0 || !image)
+        return rc;
+    opened = 1;
+    ZTDiscard(image->GetSizeInPoints(&width, &height, DefaultResolution(*this, GetApp(), image.get())),
+              "an image without a size gets the standard one");
+    if (width == 0.0 && height == 0.0)
+        width = height = 100.0;
+    return 0;
+}
+
+ZTWString ModPict::FormatImageOptions(const ImageRenderOptions &options) const {
+    ZTThumbOptions record;
+    record.rot = options.rotation;
+    record.relLeft = options.areaLeft;
+    record.relTop = options.areaTop;
+    record.relRight = options.areaRight;
+    record.relBottom = options.areaBottom;
+    record.width = options.width;
+    record.height = options.height;
+    record.res = options.resolution;
+    record.quality = options.quality;
+    record.hflip = options.flipHorizontal;
+    record.vflip = options.flipVertical;
+    // The text form is plain ASCII.
+    return ZTStringToWide(record.Format(), ZTCodePageWestern);
 }
 
 int32_t ModPict::GetImageClusters(int32_t key, ZTKeyArr &clusters) {

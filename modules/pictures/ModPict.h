@@ -256,6 +256,9 @@ public:
     int32_t IsImageMarked(int32_t key) override;
     // The placed file's version and kind, as the placement file function finds them.
     [[nodiscard]] int32_t GetPlacementFile(int32_t key, int16_t &version, int16_t &kind) override;
+    [[nodiscard]] int32_t GetPlacementFilePath(int32_t key, int16_t &version, ZTWString &path, int16_t &kind) override;
+    [[nodiscard]] int32_t GetOpenedImageSize(int32_t key, int32_t &opened, double &width, double &height) override;
+    ZTWString FormatImageOptions(const ImageRenderOptions &options) const override;
     [[nodiscard]] int32_t GetImageClusters(int32_t key, ZTKeyArr &clusters) override;
     [[nodiscard]] int32_t GetCatalogTypeImageTypes(int32_t catalogType, ZTKeyArr &types) override;
 

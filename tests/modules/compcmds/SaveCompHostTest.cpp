@@ -17,6 +17,7 @@
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "host/core/InBoxScanerRoutines.h"
+#include "host/core/InLayObjUtils.h"
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InLayoutFacadeRoutines.h"
 #include "host/core/InSlugUtils.h"
@@ -65,6 +66,7 @@
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "ix/storage/IxBldSlug.h"
+#include "managers/proxies/ClientBldMgr.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/objects/CatalogDocument.h"
 #include "managers/objects/ComponentAssignment.h"
@@ -2364,6 +2366,216 @@ TEST_F(PlacedThenSavedHostTest, APlacementShowingWhatTheThumbnailShowsDrawsNoNew
         EXPECT_EQ(StoredChecksum(), placed);
         ASSERT_EQ(IxLayObjUtils::RemoveItems(IxUIDRefList(again)), 0);
         North().SetFlagBit6(0);
+    }
+}
+
+} // namespace save_comp_host_test
+
+namespace save_comp_host_test {
+
+// The pictures module as a picture component's save asks it: the placement file of an image
+// found by its file name, the size of an opened image, and the text of the rendering options,
+// which it keeps to show what the command computed.
+class RenderingPict : public IxModule, public testsupport::PictModuleDouble {
+public:
+    RenderingPict() : IxModule(1009) {}
+    int32_t GetPlacementFilePath(int32_t key, int16_t &version, ZTWString &path, int16_t &kind) override {
+        version = 3;
+        kind = 2;
+        path = ZTWString(u"/cache/hires");
+        path.Append(ZTWStringFromLong(key));
+        path.Append(ZTWString(u"v3.tif"));
+        return 0;
+    }
+    int32_t GetOpenedImageSize(int32_t key, int32_t &opened, double &width, double &height) override {
+        opened = key == kOpens ? 1 : 0;
+        width = height = opened ? 40 : 0;
+        return 0;
+    }
+    ZTWString FormatImageOptions(const ImageRenderOptions &options) const override {
+        formatted.push_back(options);
+        ZTWString text(u"options ");
+        text.Append(ZTWStringFromLong(static_cast<int32_t>(formatted.size())));
+        return text;
+    }
+    static constexpr int32_t kOpens = 4001;
+    mutable std::vector<ImageRenderOptions> formatted;
+};
+
+class PictureSaveCompHostTest : public SaveCompHostTest {
+protected:
+    static constexpr int32_t kPicture = kComponent + 80;
+    void SetUp() override {
+        SaveCompHostTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(folder.Ok());
+        AddComponent(kPicture, kNorth, 3);
+        auto *blobs = new SerialisingBlobs(model);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, blobs), 0);
+        doubles->blobs = blobs;
+    }
+    // A 40 x 40 picture frame on the page showing the file, at 100 % in its top-left corner.
+    IxUIDRef PictureBox(const std::string &name, double left, double top, double size = 40, UID *content = nullptr) {
+        const std::string file = folder.Local(name);
+        std::ofstream(file) << "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 40 40\n";
+        const UID frame = marks.host.driver.Frame(
+            db, marks.host.driver.LayerOf(db),
+            PMRect(origin.x + left, origin.y + top, origin.x + left + size, origin.y + top + size));
+        std::string why;
+        const UID made = hostsim::HostImages::MakeContent(db, file, frame, why);
+        EXPECT_NE(made, kInvalidUID) << why;
+        if (content)
+            *content = made;
+        const IxUIDRef box = UIDRefToIxUIDRef(UIDRef(db, frame));
+        // Placed as the picture component.
+        KomSlug placed(kPicture, kElement, kNorth, 0, 3, 2);
+        EXPECT_EQ(IxSlugUtils::SetSlugOnItems(box, placed), 0);
+        return box;
+    }
+    int32_t SavePicture(const IxUIDRefList &items, int32_t refresh) {
+        CmdSaveComp save(app.get());
+        save.SetDocument(cover.get());
+        save.SetComponent(komKeyObj(kPicture, kNorth));
+        EXPECT_EQ(save.SetItems(items), 0);
+        save.SetSwitches(1, 1, 1);
+        save.SetRefreshImageSlugs(refresh);
+        save.SetTarget(Target());
+        return save.Do();
+    }
+    // The image paths of the picture boxes of the stored layout.
+    std::vector<std::string> StoredPaths() {
+        std::vector<std::string> paths;
+        const auto written = doubles->blobs->loaded.find({kPicture, 2, kNorth});
+        EXPECT_NE(written, doubles->blobs->loaded.end());
+        if (written == doubles->blobs->loaded.end())
+            return paths;
+        IxLayObj stored;
+        EXPECT_EQ(ReadObjectFromBlob(written->second, *stored.GetData()), 0);
+        IxUIDRefList frames;
+        EXPECT_EQ(stored.GetPageItemRefs(frames, 2), 0);
+        for (int32_t i = 0; i < frames.GetCount(); ++i) {
+            IxBox box(stored.GetLibType());
+            EXPECT_EQ(stored.GetPageItem(*frames.GetAt(i), box), 0);
+            ZTWString path;
+            EXPECT_EQ(box.GetString(9, path), 0);
+            paths.push_back(testsupport::Narrow(path));
+        }
+        return paths;
+    }
+    testsupport::TempFolder folder{"vesk-save-picture"};
+};
+
+// A picture component saved with its image slugs refreshed takes, for a box showing the file of
+// an image row (roses.eps for the roses' "roses.tif", 4001), that image's slug with its name,
+// file name, placement version and kind, on the page item and in the stored layout with the
+// placement file's path; the first image link follows. A file no row names is no failure and
+// its box keeps its file and stays without slug. Without the switch nothing is read again.
+TEST_F(PictureSaveCompHostTest, RefreshedImageSlugsFollowTheFileNamesTheBoxesShow) {
+    RenderingPict pictures;
+    const IxUIDRef roses = PictureBox("roses.eps", 40, 60);
+    const IxUIDRef lilies = PictureBox("lilies.eps", 100, 60);
+    IxUIDRefList items(roses);
+    ASSERT_EQ(items.Add(lilies), 0);
+
+    ASSERT_EQ(SavePicture(items, 0), 0);
+    IxBldSlug slug;
+    EXPECT_EQ(IxSlugUtils::GetSlug(roses, slug), 0) << "without the switch no slug is read again";
+
+    ASSERT_EQ(SavePicture(items, 1), 0);
+    ASSERT_EQ(IxSlugUtils::GetSlug(roses, slug), 1);
+    EXPECT_EQ(slug.GetImageKey(), 4001);
+    EXPECT_EQ(slug.GetVersion(), 3);
+    EXPECT_EQ(slug.GetImageType(), 2);
+    EXPECT_EQ(testsupport::Narrow(slug.GetImageName()), "Roses");
+    EXPECT_EQ(testsupport::Narrow(slug.GetFileName()), "roses.tif");
+    EXPECT_EQ(IxSlugUtils::GetSlug(lilies, slug), 0) << "no image row is named after lilies";
+    EXPECT_EQ(Row(kPicture, kNorth).GetData().komlf1i, 4001);
+    const std::vector<std::string> paths = StoredPaths();
+    ASSERT_EQ(paths.size(), 2u);
+    EXPECT_EQ(paths[0], "/cache/hires4001v3.tif");
+    EXPECT_EQ(paths[1], folder.Local("lilies.eps")) << "the box without image row keeps its file";
+}
+
+// The options of the last picture whose image opens go into komtf2c: quality 100, 72 dpi, the
+// frame's size, and the part of the image the frame shows; a box whose image does not open and
+// a box without slug change nothing, nor does a component none of whose images opens.
+TEST_F(PictureSaveCompHostTest, TheOptionsOfTheLastOpenedPictureAreStored) {
+    RenderingPict pictures;
+    const IxUIDRef plain = PictureBox("plain.eps", 20, 60);
+    const IxUIDRef closed = PictureBox("closed.eps", 70, 60);
+    // 20 pt of the 40 pt image is shown: the frame holds its top-left quarter.
+    const IxUIDRef cropped = PictureBox("cropped.eps", 120, 60, 20);
+    const IxUIDRef later = PictureBox("later.eps", 170, 60);
+    IxBldSlug shut(4000), opens(RenderingPict::kOpens);
+    ASSERT_EQ(IxSlugUtils::SetSlugOnItems(closed, shut), 0);
+    ASSERT_EQ(IxSlugUtils::SetSlugOnItems(cropped, opens), 0);
+
+    komData row = Row(kPicture, kNorth).GetData();
+    row.komtf2c = ZTWString(u"kept");
+    ASSERT_EQ(Row(kPicture, kNorth).SetData(row, 1), 0);
+    ASSERT_EQ(SavePicture(IxUIDRefList(closed), 0), 0);
+    EXPECT_EQ(testsupport::Narrow(Row(kPicture, kNorth).GetData().komtf2c), "kept") << "no image opens";
+    EXPECT_TRUE(pictures.formatted.empty());
+
+    IxUIDRefList items(plain);
+    for (const IxUIDRef &item : {closed, cropped})
+        ASSERT_EQ(items.Add(item), 0);
+    ASSERT_EQ(SavePicture(items, 0), 0);
+    ASSERT_EQ(pictures.formatted.size(), 1u) << "only the opened picture";
+    EXPECT_EQ(testsupport::Narrow(Row(kPicture, kNorth).GetData().komtf2c), "options 1");
+    const ImageRenderOptions &shown = pictures.formatted[0];
+    EXPECT_EQ(shown.quality, 100);
+    EXPECT_EQ(shown.resolution, 72);
+    EXPECT_EQ(shown.width, 20);
+    EXPECT_EQ(shown.height, 20);
+    EXPECT_EQ(shown.rotation, 0);
+    EXPECT_EQ(shown.flipHorizontal, 0);
+    EXPECT_EQ(shown.flipVertical, 0);
+    EXPECT_DOUBLE_EQ(shown.areaLeft, 0);
+    EXPECT_DOUBLE_EQ(shown.areaTop, 0);
+    EXPECT_DOUBLE_EQ(shown.areaRight, 0.5);
+    EXPECT_DOUBLE_EQ(shown.areaBottom, 0.5);
+
+    // With two opened pictures the second one's options are stored.
+    ASSERT_EQ(IxSlugUtils::SetSlugOnItems(later, opens), 0);
+    ASSERT_EQ(items.Add(later), 0);
+    ASSERT_EQ(SavePicture(items, 0), 0);
+    ASSERT_EQ(pictures.formatted.size(), 3u);
+    EXPECT_EQ(testsupport::Narrow(Row(kPicture, kNorth).GetData().komtf2c), "options 3");
+    EXPECT_EQ(pictures.formatted[2].width, 40);
+    EXPECT_DOUBLE_EQ(pictures.formatted[2].areaRight, 1);
+}
+
+// The turn stored is the picture's rotation turned back, and the flips are the box's: a
+// mirrored image's turn is counted as the host reports it for mirrored images.
+TEST_F(PictureSaveCompHostTest, TheStoredOptionsTurnAndFlipAsThePictureShowsItsImage) {
+    RenderingPict pictures;
+    struct Case {
+        double angle, yScale;
+        int16_t rotation;
+        int32_t flipHorizontal, flipVertical;
+    };
+    const Case cases[] = {{0, 1, 0, 0, 0}, {30, 1, 30, 0, 0}, {30, -1, 330, 1, 0}, {200, -1, 340, 0, 1}};
+    double left = 20;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.angle * c.yScale);
+        UID content = kInvalidUID;
+        const IxUIDRef box = PictureBox("turned.eps", left, 60, 40, &content);
+        left += 60;
+        IxBldSlug opens(RenderingPict::kOpens);
+        ASSERT_EQ(IxSlugUtils::SetSlugOnItems(box, opens), 0);
+        InMatrix turn;
+        turn.SetRotationAngle(c.angle);
+        turn.SetYScale(c.yScale);
+        ASSERT_EQ(InLayObjUtils::SetItemMatrix(UIDRef(db, content), turn), 0);
+        pictures.formatted.clear();
+        ASSERT_EQ(SavePicture(IxUIDRefList(box), 0), 0);
+        ASSERT_EQ(pictures.formatted.size(), 1u);
+        EXPECT_EQ(pictures.formatted[0].rotation, c.rotation);
+        EXPECT_EQ(pictures.formatted[0].flipHorizontal, c.flipHorizontal);
+        EXPECT_EQ(pictures.formatted[0].flipVertical, c.flipVertical);
+        EXPECT_EQ(pictures.formatted[0].width, 40);
     }
 }
 

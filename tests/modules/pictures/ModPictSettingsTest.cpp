@@ -198,3 +198,30 @@ TEST_F(ModPictSettingsTest, TheClusterTextIsGlobalWithoutNamesElseTheNamesSorted
 }
 
 } // namespace mod_pict_settings_test
+
+namespace mod_pict_settings_test {
+
+// A component picture's rendering options as its row keeps them: the thumbnail options' text of
+// the turn, the shown part, the frame's size, the resolution and the flips; the quality at 100
+// and an uncropped image write no item.
+TEST(ModPictImageOptions, AComponentPicturesOptionsAreWrittenAsTheRenderingOptionsText) {
+    ModPict module;
+    ImageRenderOptions cropped;
+    cropped.rotation = 90;
+    cropped.areaLeft = 0.25;
+    cropped.areaRight = 1;
+    cropped.areaBottom = 0.5;
+    cropped.width = 20;
+    cropped.height = 41;
+    cropped.resolution = 72;
+    cropped.flipHorizontal = 1;
+    EXPECT_EQ(Narrow(module.FormatImageOptions(cropped)),
+              "rot=90;Rarea=0.2500,0.0000,1.0000,0.5000;size=20,41;res=72;hflip=1;");
+    ImageRenderOptions whole;
+    whole.width = whole.height = 40;
+    whole.resolution = 72;
+    whole.flipVertical = 1;
+    EXPECT_EQ(Narrow(module.FormatImageOptions(whole)), "size=40,40;res=72;vflip=1;");
+}
+
+} // namespace mod_pict_settings_test
