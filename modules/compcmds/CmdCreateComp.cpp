@@ -2,6 +2,7 @@
 #include "app/core/ModPictUIPtr.h"
 #include "app/core/MessageIds.h"
 #include "modules/compcmds/PlaceholderSelectionCheck.h"
+#include "modules/compcmds/TemplateImageSlugs.h"
 
 #include "app/contracts/IModContext.h"
 #include "app/contracts/IModPict.h"
@@ -148,7 +149,8 @@ int32_t CmdCreateComp::FromTemplate(Built &built) {
         return rc;
     }
     ZTKeyArr replaced, replacing;
-    if (const int32_t rc = ResolveArchiveImages(layout, replaced, replacing))
+    if (const int32_t rc =
+            TemplateImageSlugs::ResolveArchive(layout, cmd_create_comp::kPictureBox, replaced, replacing))
         return rc;
     m_row.komkypkeyi = kyp.kypkeyi;
     int32_t image = 0;
@@ -175,50 +177,11 @@ int32_t CmdCreateComp::FromTemplate(Built &built) {
     return 0;
 }
 
-int32_t CmdCreateComp::ResolveArchiveImages(IxLayObj &layout, ZTKeyArr &replaced, ZTKeyArr &replacing) {
-    ModPictUIPtr picturesUI;
-    if (!picturesUI)
-        return 0;
-    IxUIDRefList items;
-    if (const int32_t rc = layout.GetPageItemRefs(items, cmd_create_comp::kPictureBox))
-        return rc;
-    for (int32_t i = 0; i < items.GetCount(); ++i) {
-        const IxUIDRef item = *items.GetAt(i);
-        IxBldSlug image;
-        if (layout.GetSlug(item, image) != 1 || image.GetImageKey() == 0)
-            continue;
-        // An archive asset may be copied to an ordinary one or used directly.
-        int32_t useKey = image.GetImageKey();
-        if (const int32_t rc = picturesUI->ResolveArchiveImage(image.GetImageKey(), useKey))
-            return rc;
-        if (useKey == image.GetImageKey())
-            continue;
-        if (const int32_t rc = SetImageSlug(layout, item, useKey))
-            return rc;
-        if (replaced.Find(image.GetImageKey()) < 0) {
-            if (const int32_t rc = replaced.Add(image.GetImageKey()))
-                return rc;
-            if (const int32_t rc = replacing.Add(useKey))
-                return rc;
-        }
-    }
-    return 0;
-}
-
 int32_t CmdCreateComp::ShowImageInFirstPicture(IxLayObj &layout, int32_t image) {
     IxUIDRefList items;
     if (const int32_t rc = layout.GetPageItemRefs(items, cmd_create_comp::kPictureBox))
         return rc;
-    return items.GetCount() > 0 ? SetImageSlug(layout, *items.GetAt(0), image) : 0;
-}
-
-int32_t CmdCreateComp::SetImageSlug(IxLayObj &layout, const IxUIDRef &item, int32_t image) {
-    int16_t version = 0, kind = 0;
-    if (ModPictPtr pictures; pictures)
-        if (const int32_t rc = pictures->GetPlacementFile(image, version, kind))
-            return rc;
-    IxBldSlug slug(image, kind, version);
-    return layout.SetSlug(item, slug);
+    return items.GetCount() > 0 ? TemplateImageSlugs::SetPlaced(layout, *items.GetAt(0), image) : 0;
 }
 
 void CmdCreateComp::SetPlaceholderSelection(const PlaceholderKeySet *selection) {

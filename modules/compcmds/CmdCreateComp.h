@@ -68,12 +68,8 @@ private:
     struct Built;
     [[nodiscard]] int32_t FromTemplate(Built &built);
     [[nodiscard]] int32_t FromImage(Built &built);
-    // The template layout's archive assets, as the pictures UI module resolves them: each
-    // replaced key (once) in replaced, the key that replaces it at the same place in replacing.
-    [[nodiscard]] int32_t ResolveArchiveImages(IxLayObj &layout, ZTKeyArr &replaced, ZTKeyArr &replacing);
     // The first picture item shows the image, from its placement file.
     [[nodiscard]] int32_t ShowImageInFirstPicture(IxLayObj &layout, int32_t image);
-    [[nodiscard]] int32_t SetImageSlug(IxLayObj &layout, const IxUIDRef &item, int32_t image);
     [[nodiscard]] int32_t PlaceAndSelect(const IxUIDRef &target, int16_t requestedPlacement);
     // A created picture component's images linked to the element, whose palettes are told from
     // then on.

@@ -40,6 +40,7 @@
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxBldSlug.h"
+#include "modules/compcmds/TemplateImageSlugs.h"
 #include "managers/objects/CatalogVariant.h"
 #include "managers/objects/CompTemplate.h"
 #include "managers/objects/Document.h"
@@ -283,38 +284,8 @@ int32_t CmdPutTemplIntoDoc::PutImageIntoTemplate(int32_t fitMode, IxLayObj &layo
 }
 
 int32_t CmdPutTemplIntoDoc::ResolveArchiveImages(IxLayObj &layout) {
-    ModPictUIPtr picturesUI;
-    if (!picturesUI)
-        return 0;
-    IxUIDRefList items;
-    if (const int32_t rc = layout.GetPageItemRefs(items, cmd_put_templ_into_doc::kPictureItem))
-        return rc;
-    for (int32_t i = 0; i < items.GetCount(); ++i) {
-        const IxUIDRef item = *items.GetAt(i);
-        IxBldSlug image;
-        if (layout.GetSlug(item, image) != 1 || image.GetImageKey() == 0)
-            continue;
-        int32_t useKey = image.GetImageKey();
-        if (const int32_t rc = picturesUI->ResolveArchiveImage(image.GetImageKey(), useKey))
-            return rc;
-        if (useKey == image.GetImageKey())
-            continue;
-        int16_t version = 0, kind = 0;
-        ModPictPtr pictures;
-        if (pictures)
-            if (const int32_t rc = pictures->GetPlacementFile(useKey, version, kind))
-                return rc;
-        IxBldSlug replaced(useKey, kind, version);
-        if (const int32_t rc = layout.SetSlug(item, replaced))
-            return rc;
-        if (m_replacedImages.Find(image.GetImageKey()) < 0) {
-            if (const int32_t rc = m_replacedImages.Add(image.GetImageKey()))
-                return rc;
-            if (const int32_t rc = m_replacingImages.Add(useKey))
-                return rc;
-        }
-    }
-    return 0;
+    return TemplateImageSlugs::ResolveArchive(layout, cmd_put_templ_into_doc::kPictureItem, m_replacedImages,
+                                              m_replacingImages);
 }
 
 int32_t CmdPutTemplIntoDoc::CheckPlaceholders(IxLayObj &layout) {
