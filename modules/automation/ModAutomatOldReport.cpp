@@ -1,7 +1,7 @@
 // The document variants report (job type 13): an HTML page per project that shows, document by
 // document in the pagination's order, which project variant's output file exists, with a link to
 // it, and lists the missing ones. Names from the database are escaped on the page, the links are
-// URL-encoded and relative with "/", and only cells of missing files are marked.
+// URL-encoded and relative with "/", and the cells from the first missing file on are marked.
 #include "modules/automation/AutomatPathPart.h"
 #include "modules/automation/ModAutomatOld.h"
 
@@ -279,8 +279,11 @@ int32_t ModAutomatOld::WriteReportRow(psys::LocalFile &file, const dokKeyObj &do
     ZTWString text(u"<tr>\n<td>");
     text.Append(ZTXmlEscapeWString(label));
     text.Append(u"</td>\n");
+    // From the first missing file on, every cell without a class of its own is marked.
+    bool marking = false;
     for (const Cell &cell : cells) {
-        const char16_t *cls = cell.cls[0] ? cell.cls : cell.missing ? u"fnf" : u"";
+        marking = marking || cell.missing;
+        const char16_t *cls = cell.cls[0] ? cell.cls : marking ? u"fnf" : u"";
         text.Append(cls[0] ? ZTWString(u"<td class=\"") + ZTWString(cls) + ZTWString(u"\">") : ZTWString(u"<td>"));
         text.Append(cell.text);
         text.Append(u"</td>\n");

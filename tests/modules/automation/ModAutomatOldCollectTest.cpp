@@ -370,10 +370,10 @@ protected:
 };
 
 // The page: the head with the escaped project name and the columns North, east, South; the
-// first row with North's missing file marked "fnf" (and only that cell), east's link and South's
-// link to east's file as "nokav"; the second row with two empty cells and South's own link with the
+// first row with North's missing file marked "fnf" and every later cell without a class of its own
+// (east's link) as well, and South's link to east's file as "nokav"; the second row with two empty cells and South's own link with the
 // folder's encoded name; the error list. The job fails with "File not found." and logs the file.
-TEST_F(VariantsReportTest, ThePageShowsEveryVariantsFileEscapedAndMarksOnlyTheMissingOne) {
+TEST_F(VariantsReportTest, ThePageShowsEveryVariantsFileEscapedAndMarksFromTheFirstMissingOneOn) {
     automat->ExecuteJob();
     const std::string page = Page();
     ASSERT_FALSE(page.empty()) << Logged();
@@ -396,7 +396,7 @@ TEST_F(VariantsReportTest, ThePageShowsEveryVariantsFileEscapedAndMarksOnlyTheMi
               "<tr>\r\n<td>F12-15</td>\r\n<td class=\"fnf\">" +
                   notFound +
                   "</td>\r\n"
-                  "<td><a href=\"east/F12-15.pdf\">east/F12-15.pdf</td>\r\n"
+                  "<td class=\"fnf\"><a href=\"east/F12-15.pdf\">east/F12-15.pdf</td>\r\n"
                   "<td class=\"nokav\"><a href=\"east/F12-15.pdf\">east/F12-15.pdf</td>\r\n</tr>\r\n\r\n"
                   "<tr>\r\n<td>F16</td>\r\n<td></td>\r\n<td></td>\r\n"
                   "<td><a href=\"South%20_3_/F16.pdf\">South _3_/F16.pdf</td>\r\n</tr>\r\n\r\n"

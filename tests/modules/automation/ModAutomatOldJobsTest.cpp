@@ -1395,7 +1395,8 @@ TEST_F(ModAutomatOldJobsTest, WithoutPatternAnOpenDocumentIsNamedByTheFieldModul
     } cases[] = {
         {"a page range: no page", 11, u"Autumn/2024", 1, 4, 1, u"Autumn_2024.pdf", 0},
         {"one page: its number", 15, u"Autumn:p", 3, 3, 1, u"Autumn_p.ps", 3},
-        {"no name: the working pages", 11, u"", 2, 3, 0, u"WP 2-3", 0},
+        // The working pages in the session's language, German.
+        {"no name: the working pages", 11, u"", 2, 3, 0, u"AS 2-3", 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
