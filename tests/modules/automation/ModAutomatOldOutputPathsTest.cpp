@@ -6,7 +6,6 @@
 #include "app/core/AppTxtHand.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
-#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/io/file/ZTWFileCache.h"
@@ -44,7 +43,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <utility>
 
 namespace mod_automat_old_output_paths_test {
 
@@ -357,34 +355,18 @@ TEST_F(ModAutomatOldOutputPathsTest, ACollectingJobsPartsWriteTheirLinesAndTheLa
     EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2);
 }
 
-// Other words for the names' texts; every other text as the application has it.
-class OutputNameWords : public ZTTextHandler {
-public:
-    explicit OutputNameWords(ZTTextHandler &rest) : m_rest(rest) {}
-    int32_t GetText(int32_t key, ZTWString &out) override {
-        for (const auto &[id, text] : kWords)
-            if (id == key) {
-                out = ZTWString(text);
-                return 0;
-            }
-        return m_rest.GetText(key, out);
-    }
-    int32_t GetTextA(int32_t key, ZTString &out) override { return m_rest.GetTextA(key, out); }
-
-private:
-    static constexpr std::pair<int32_t, const char16_t *> kWords[] = {
-        {(6 << 16) | 389, u"Fol"},         {(6 << 16) | 73, u"Pg"},         {(6 << 16) | 1432, u"Pp%ld-%ld.pdf"},
-        {(6 << 16) | 1433, u"Pp %ld-%ld"}, {(6 << 16) | 1436, u"P%ld.pdf"}, {(6 << 16) | 1437, u"P %ld"},
-        {(6 << 16) | 1443, u"Banner"},     {(6 << 16) | 1444, u"Artikel"},  {(6 << 16) | 1445, u"Seitenbereich"}};
-    ZTTextHandler &m_rest;
-};
-
 // The type folders and the page and folio words of the names are the system's texts in the
 // user's language: with other words for them every folder and name carries those words.
 TEST_F(ModAutomatOldOutputPathsTest, TypeFoldersAndPageNamesTakeTheirWordsFromTheTexts) {
-    ZTTextHandler *application = ZTGetApplicationTextHandler();
-    OutputNameWords words(texts);
-    ZTSetApplicationTextHandler(&words);
+    automattest::ScopedWords words({{(6 << 16) | 389, u"Fol"},
+                                    {(6 << 16) | 73, u"Pg"},
+                                    {(6 << 16) | 1432, u"Pp%ld-%ld.pdf"},
+                                    {(6 << 16) | 1433, u"Pp %ld-%ld"},
+                                    {(6 << 16) | 1436, u"P%ld.pdf"},
+                                    {(6 << 16) | 1437, u"P %ld"},
+                                    {(6 << 16) | 1443, u"Banner"},
+                                    {(6 << 16) | 1444, u"Artikel"},
+                                    {(6 << 16) | 1445, u"Seitenbereich"}});
     Settings(41500012, 20, 0, "");
     Job(20, 41500012, 61, 100);
     fs::create_directories(out + "/given");
@@ -423,7 +405,6 @@ TEST_F(ModAutomatOldOutputPathsTest, TypeFoldersAndPageNamesTakeTheirWordsFromTh
     automat->_aCurrDocParam._nFirstPage = automat->_aCurrDocParam._nLastPage = 7;
     EXPECT_EQ(automat->GetRawProofPdfPath(path, 0, 0), 0);
     EXPECT_EQ(SlashText(path), folder.Local("c/cache") + "/Pg7.pdf");
-    ZTSetApplicationTextHandler(application);
 }
 
 TEST_F(ModAutomatOldOutputPathsTest, TheRawProofGoesIntoTheCacheRootUnderACleanedName) {
