@@ -35,6 +35,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/automation/AutomatJobCodes.h"
+#include "modules/automation/AutomatPathPart.h"
 #include "modules/fields/PlaceholderSubstitute.h"
 
 #include <climits>
@@ -59,6 +60,7 @@ constexpr int32_t kTextPageLabel = (6 << 16) | 1437;
 constexpr int32_t kTextTextBannerFolder = (6 << 16) | 1443;
 constexpr int32_t kTextElementsFolder = (6 << 16) | 1444;
 constexpr int32_t kTextPageRangeFolder = (6 << 16) | 1445;
+constexpr int32_t kTextCreateFile = (6 << 16) | 1533;
 
 DataModelFactory *OutputFactory(IModuleApp *app) {
     return app ? app->GetDataModelFactory() : nullptr;
@@ -382,7 +384,7 @@ int32_t ModAutomatOld::GetRawProofPdfPath(ZTWPath &path, int32_t kavKey, int32_t
     if (prepare) {
         // The cache removes only a plain name directly below its root.
         ZTDiscard(cache->Remove(part), "a file that stays is overwritten by the export");
-        LogText(ZTWString(u"  Create file ") + path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), 2, 1);
+        LogText(AutomatFileLine(kTextCreateFile, path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)), 2, 1);
     }
     return 0;
 }

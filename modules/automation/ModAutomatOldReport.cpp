@@ -52,6 +52,8 @@ constexpr int32_t kTextUser = (6 << 16) | 39;
 constexpr int32_t kTextProject = (6 << 16) | 63;
 constexpr int32_t kTextPage = (6 << 16) | 71;
 constexpr int32_t kTextError = (6 << 16) | 11;
+constexpr int32_t kTextCreateFile = (6 << 16) | 1533;
+constexpr int32_t kTextNotCreated = (6 << 16) | 1534;
 constexpr const char16_t *kStyleSheetName = u"zentavia";
 constexpr const char *const kStyleSheet[] = {
     "body.main { font-family:sans-serif; font-color:black; background:#E7F7F7; }",
@@ -159,10 +161,10 @@ int32_t ModAutomatOld::WriteReportStyleSheet(const ZTWPath &path) {
         return 0;
     std::unique_ptr<psys::LocalFile> file(OpenReportFile(Full(path), ZTWString(u"w")));
     if (!file) {
-        LogText(ZTWString(u"  File ") + Full(path) + ZTWString(u" could not be created"), 1, 1);
+        LogText(AutomatFileLine(kTextNotCreated, Full(path)), 1, 1);
         return ZTErr::FILE_NOOPEN;
     }
-    LogText(ZTWString(u"  Create file ") + Full(path), 2, 1);
+    LogText(AutomatFileLine(kTextCreateFile, Full(path)), 2, 1);
     int32_t rc = 0;
     for (const char *line : kStyleSheet)
         if (rc == 0)
@@ -354,10 +356,10 @@ int32_t ModAutomatOld::CreateVariantsReport() {
     if (rc == 0) {
         file.reset(OpenReportFile(Full(page), ZTWString(u"w")));
         if (file) {
-            LogText(ZTWString(u"  Create file ") + Full(page), 2, 1);
+            LogText(AutomatFileLine(kTextCreateFile, Full(page)), 2, 1);
         } else {
             rc = ZTErr::FILE_NOOPEN;
-            LogText(ZTWString(u"  File ") + Full(page) + ZTWString(u" could not be created"), 1, 1);
+            LogText(AutomatFileLine(kTextNotCreated, Full(page)), 1, 1);
         }
     }
     LBArray2 variants;

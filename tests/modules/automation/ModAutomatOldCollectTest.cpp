@@ -432,6 +432,32 @@ TEST_F(VariantsReportTest, ThePageShowsEveryVariantsFileEscapedAndMarksFromTheFi
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), {}), "changed");
 }
 
+// The log lines of the files the report makes, and of one it cannot make, are the system's texts
+// in the user's language.
+TEST_F(VariantsReportTest, TheReportsFilesAreLoggedWithTheTextsWords) {
+    {
+        automattest::ScopedWords words(
+            {{(6 << 16) | 1533, u"  Datei %s angelegt"}, {(6 << 16) | 1534, u"  Datei %s nicht angelegt"}});
+        automat->ExecuteJob();
+        // A style sheet in a folder that is not there cannot be made.
+        EXPECT_EQ(automat->WriteReportStyleSheet(ZTWPath(
+                      ZTStringToWide((folder.Local("blocked") + "/x/zentavia.css").c_str(), ZTCodePageWestern), 4)),
+                  ZTErr::FILE_NOOPEN);
+    }
+    const std::string logged = Logged();
+    // Each a line of its own: the words, the path as the system shows it, the words' end.
+    for (const std::string &tail : {std::string("zentavia.css angelegt\r\n"),
+                                    std::string("Document variants report.html angelegt\r\n"),
+                                    std::string("zentavia.css nicht angelegt\r\n")}) {
+        const size_t end = logged.find(tail);
+        ASSERT_NE(end, std::string::npos) << tail << "\n" << logged;
+        const size_t start = logged.rfind("  Datei ", end);
+        ASSERT_NE(start, std::string::npos) << logged;
+        EXPECT_EQ(logged.substr(start, end - start).find('\n'), std::string::npos) << tail << "\n" << logged;
+    }
+    EXPECT_EQ(logged.find("Create file"), std::string::npos) << logged;
+}
+
 // Other words for the page's texts; every other text as the application has it.
 class ReportPageWords : public ZTTextHandler {
 public:
