@@ -8,6 +8,7 @@
 #include "app/core/ModFieldPtr.h"
 #include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/MakeFileName.h"
 #include "base/core/string/ZTCodePage.h"
@@ -34,6 +35,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/automation/AutomatJobCodes.h"
+#include "modules/automation/AutomatPathPart.h"
 #include "modules/fields/PlaceholderSubstitute.h"
 
 #include <climits>
@@ -47,6 +49,18 @@ constexpr int32_t kSlashPathType = 4;
 constexpr int16_t kDistillerCustomer = 12;
 constexpr int32_t kEProofFlag = 0x10;
 constexpr int32_t kCollectFlag = 0x20;
+
+// The names' words, in the user's language.
+constexpr int32_t kTextFolio = (6 << 16) | 389;
+constexpr int32_t kTextPagesShort = (6 << 16) | 73;
+constexpr int32_t kTextPageRangeFile = (6 << 16) | 1432;
+constexpr int32_t kTextPageRangeLabel = (6 << 16) | 1433;
+constexpr int32_t kTextPageFile = (6 << 16) | 1436;
+constexpr int32_t kTextPageLabel = (6 << 16) | 1437;
+constexpr int32_t kTextTextBannerFolder = (6 << 16) | 1443;
+constexpr int32_t kTextElementsFolder = (6 << 16) | 1444;
+constexpr int32_t kTextPageRangeFolder = (6 << 16) | 1445;
+constexpr int32_t kTextCreateFile = (6 << 16) | 1533;
 
 DataModelFactory *OutputFactory(IModuleApp *app) {
     return app ? app->GetDataModelFactory() : nullptr;
@@ -97,16 +111,16 @@ int32_t AppendFolder(ZTWPath &folder, const ZTWString &name) {
 }
 
 // The subfolder of the job types that write page ranges, elements or text banners.
-const char16_t *TypeSubfolder(int16_t type) {
+int32_t TypeSubfolder(int16_t type) {
     switch (type) {
     case 20:
-        return u"Page range";
+        return kTextPageRangeFolder;
     case 3:
-        return u"Elements";
+        return kTextElementsFolder;
     case 4:
-        return u"Text banner";
+        return kTextTextBannerFolder;
     default:
-        return nullptr;
+        return 0;
     }
 }
 
@@ -200,8 +214,8 @@ int32_t ModAutomatOld::GetDocumentOutputFolder(ZTWPath &folder, dokData &documen
     if (!project.IsEmpty())
         rc = AppendFolder(folder, project);
     if (rc == 0)
-        if (const char16_t *sub = TypeSubfolder(type))
-            rc = AppendFolder(folder, ZTWString(sub));
+        if (const int32_t sub = TypeSubfolder(type))
+            rc = AppendFolder(folder, GetTextById(sub));
     // The variant's name is cleaned like the project's, so that it stays one folder below.
     if (rc == 0 && !variantName.IsEmpty())
         rc = AppendFolder(folder, variantName);
@@ -242,7 +256,7 @@ ZTWString ModAutomatOld::BuildOutputFileName(const dokData &document, const pagD
         name = ZTWString();
         if (pagination.pagpags != 0) {
             const int32_t folio = pagination.pagpags;
-            name.Append(ZTWString(u"F"));
+            name.Append(GetTextById(kTextFolio));
             name.Append(pagination.pagprec);
             name.Append(Number(folio));
             if (first != last) {
@@ -255,14 +269,9 @@ ZTWString ModAutomatOld::BuildOutputFileName(const dokData &document, const pagD
             name = MakeFileName(name);
         }
         if (IsStepOrNothing(TrimmedEnd(name))) {
-            name = ZTWString(withExtension ? u"WP" : u"WP ");
-            name.Append(Number(first));
-            if (first != last) {
-                name.Append(ZTWString(u"-"));
-                name.Append(Number(last));
-            }
-            if (withExtension)
-                name.Append(ZTWString(u".pdf"));
+            const int32_t text = first == last ? (withExtension ? kTextPageFile : kTextPageLabel)
+                                               : (withExtension ? kTextPageRangeFile : kTextPageRangeLabel);
+            name.Format(GetTextById(text).GetText(), static_cast<long>(first), static_cast<long>(last));
         }
     }
     if (type == 11 && setting && (setting->GetFreeNumber(2) & kJseOneFolderFlag) && !_bAllProjectVariants) {
@@ -313,8 +322,8 @@ int32_t ModAutomatOld::GetElementPdfPath(ZTWPath &path) {
         rc = AppendFolder(path, project.katbezc);
     const int16_t type = _aCurrJob.aqujobs;
     if (rc == 0 && type != 9)
-        if (const char16_t *sub = TypeSubfolder(type))
-            rc = AppendFolder(path, ZTWString(sub));
+        if (const int32_t sub = TypeSubfolder(type))
+            rc = AppendFolder(path, GetTextById(sub));
     if (rc == 0) {
         int32_t catalogRc = 0;
         const Catalog *catalog = CatalogOf(OutputFactory(GetApp()), project.katkeyi, catalogRc);
@@ -349,7 +358,7 @@ int32_t ModAutomatOld::GetRawProofPdfPath(ZTWPath &path, int32_t kavKey, int32_t
         return rc;
     path = root;
     const int32_t first = _aCurrDocParam._nFirstPage, last = _aCurrDocParam._nLastPage;
-    ZTWString name(u"WP");
+    ZTWString name = GetTextById(kTextPagesShort);
     name.Append(Number(first));
     if (first != last) {
         name.Append(ZTWString(u"-"));
@@ -375,7 +384,7 @@ int32_t ModAutomatOld::GetRawProofPdfPath(ZTWPath &path, int32_t kavKey, int32_t
     if (prepare) {
         // The cache removes only a plain name directly below its root.
         ZTDiscard(cache->Remove(part), "a file that stays is overwritten by the export");
-        LogText(ZTWString(u"  Create file ") + path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), 2, 1);
+        LogText(AutomatFileLine(kTextCreateFile, path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)), 2, 1);
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "app/core/AppErrHand.h"
 #include "app/contracts/IModuleApp.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTMemo.h"
 #include "ix/core/IxNotify.h"
@@ -18,13 +19,15 @@
 namespace {
 
 constexpr const char *kTextReconnecting = "Trying to reconnect to WebService server...";
-constexpr const char *kTextMailSent = " Mail sent to %s";
-constexpr const char *kTextNoMailServer = " No connection possible to mail server %s";
-constexpr const char *kTextMailFailed = " Mail could not be sent to %s, Error: %s";
+// The mail's log lines, in the user's language.
+constexpr int32_t kTextMailSent = (6 << 16) | 1524;
+constexpr int32_t kTextNoMailServer = (6 << 16) | 1525;
+constexpr int32_t kTextMailFailed = (6 << 16) | 1526;
 
-ZTString Filled(const char *format, const ZTString &first, const ZTString *second = nullptr) {
+ZTString Filled(int32_t textId, const ZTString &first, const ZTString *second = nullptr) {
     std::string out;
-    const std::string pattern(format);
+    ZTString format;
+    const std::string pattern(GetTextByIdA(format, textId).GetText());
     std::string::size_type from = 0;
     int32_t used = 0;
     for (std::string::size_type at = pattern.find("%s"); at != std::string::npos; at = pattern.find("%s", from)) {

@@ -1,7 +1,7 @@
 // The document variants report (job type 13): an HTML page per project that shows, document by
 // document in the pagination's order, which project variant's output file exists, with a link to
 // it, and lists the missing ones. Names from the database are escaped on the page, the links are
-// URL-encoded and relative with "/", and only cells of missing files are marked.
+// URL-encoded and relative with "/", and the cells from the first missing file on are marked.
 #include "modules/automation/AutomatPathPart.h"
 #include "modules/automation/ModAutomatOld.h"
 
@@ -52,6 +52,8 @@ constexpr int32_t kTextUser = (6 << 16) | 39;
 constexpr int32_t kTextProject = (6 << 16) | 63;
 constexpr int32_t kTextPage = (6 << 16) | 71;
 constexpr int32_t kTextError = (6 << 16) | 11;
+constexpr int32_t kTextCreateFile = (6 << 16) | 1533;
+constexpr int32_t kTextNotCreated = (6 << 16) | 1534;
 constexpr const char16_t *kStyleSheetName = u"zentavia";
 constexpr const char *const kStyleSheet[] = {
     "body.main { font-family:sans-serif; font-color:black; background:#E7F7F7; }",
@@ -159,10 +161,10 @@ int32_t ModAutomatOld::WriteReportStyleSheet(const ZTWPath &path) {
         return 0;
     std::unique_ptr<psys::LocalFile> file(OpenReportFile(Full(path), ZTWString(u"w")));
     if (!file) {
-        LogText(ZTWString(u"  File ") + Full(path) + ZTWString(u" could not be created"), 1, 1);
+        LogText(AutomatFileLine(kTextNotCreated, Full(path)), 1, 1);
         return ZTErr::FILE_NOOPEN;
     }
-    LogText(ZTWString(u"  Create file ") + Full(path), 2, 1);
+    LogText(AutomatFileLine(kTextCreateFile, Full(path)), 2, 1);
     int32_t rc = 0;
     for (const char *line : kStyleSheet)
         if (rc == 0)
@@ -279,8 +281,11 @@ int32_t ModAutomatOld::WriteReportRow(psys::LocalFile &file, const dokKeyObj &do
     ZTWString text(u"<tr>\n<td>");
     text.Append(ZTXmlEscapeWString(label));
     text.Append(u"</td>\n");
+    // From the first missing file on, every cell without a class of its own is marked.
+    bool marking = false;
     for (const Cell &cell : cells) {
-        const char16_t *cls = cell.cls[0] ? cell.cls : cell.missing ? u"fnf" : u"";
+        marking = marking || cell.missing;
+        const char16_t *cls = cell.cls[0] ? cell.cls : marking ? u"fnf" : u"";
         text.Append(cls[0] ? ZTWString(u"<td class=\"") + ZTWString(cls) + ZTWString(u"\">") : ZTWString(u"<td>"));
         text.Append(cell.text);
         text.Append(u"</td>\n");
@@ -351,10 +356,10 @@ int32_t ModAutomatOld::CreateVariantsReport() {
     if (rc == 0) {
         file.reset(OpenReportFile(Full(page), ZTWString(u"w")));
         if (file) {
-            LogText(ZTWString(u"  Create file ") + Full(page), 2, 1);
+            LogText(AutomatFileLine(kTextCreateFile, Full(page)), 2, 1);
         } else {
             rc = ZTErr::FILE_NOOPEN;
-            LogText(ZTWString(u"  File ") + Full(page) + ZTWString(u" could not be created"), 1, 1);
+            LogText(AutomatFileLine(kTextNotCreated, Full(page)), 1, 1);
         }
     }
     LBArray2 variants;

@@ -26,6 +26,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/misc/ZTTextCodes.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/komData.h"
@@ -50,6 +51,11 @@
 #include <vector>
 
 namespace automat_translation {
+
+// The import's progress and log lines, in the user's language.
+constexpr int32_t kTextSaveProgress = (6 << 16) | 637;
+constexpr int32_t kTextSaveComponent = (6 << 16) | 1744;
+constexpr int32_t kTextSaveDocument = (6 << 16) | 1745;
 
 ZTWString Decimal(long value) {
     const std::string text = std::to_string(value);
@@ -292,8 +298,8 @@ int32_t ModAutomatOld::ImportTranslationDocument() {
         return result;
     };
     auto logSaveDocument = [&]() {
-        ZTWString line(u"Save document: ");
-        line.Append(Decimal(fileKey.dvfkeyi));
+        ZTWString line;
+        line.Format(GetTextById(kTextSaveDocument).GetText(), static_cast<int>(fileKey.dvfkeyi));
         LogText(line, 2, 1);
     };
 
@@ -341,22 +347,16 @@ int32_t ModAutomatOld::ImportTranslationDocument() {
             const komKeyObj key = component->GetKey();
             const ZTWString name = component->GetName();
             if (progress) {
-                ZTWString text(u"Save component: ");
-                text.Append(name);
-                text.Append(ZTWString(u"("));
-                text.Append(Decimal(saved));
-                text.Append(ZTWString(u" of "));
-                text.Append(Decimal(entries));
-                text.Append(ZTWString(u")"));
+                ZTWString text;
+                text.Format(GetTextById(kTextSaveProgress).GetText(), name.GetText(), static_cast<int>(saved),
+                            static_cast<int>(entries));
                 ZTDiscard(progress->Notify(ZTWideToString(text, 0).GetText(),
                                            static_cast<int16_t>(entries ? saved * 100 / entries : 0)),
                           "the import is not cancelled half-way");
             }
             documentKeys.push_back(key);
-            ZTWString line(u"Save component: ");
-            line.Append(name);
-            line.Append(ZTWString(u", "));
-            line.Append(Decimal(key.komkeyi));
+            ZTWString line;
+            line.Format(GetTextById(kTextSaveComponent).GetText(), name.GetText(), static_cast<int>(key.komkeyi));
             LogText(line, 2, 1);
             IxCommand *command = nullptr;
             if (table == &layouts)

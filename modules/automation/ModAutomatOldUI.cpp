@@ -16,6 +16,7 @@
 #include "base/io/file/ZTWPath.h"
 #include "ix/core/IxExportUtils.h"
 #include "ix/window/IxPallete.h"
+#include "modules/automation/AutoSettings.h"
 #include "modules/automation/AutomatLogPath.h"
 #include "modules/automation/AutomatLogWriter.h"
 #include "modules/automation/IAutomatJobsPanel.h"

@@ -13,6 +13,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/MakeFileName.h"
 #include "base/core/string/ZTCodePage.h"
@@ -72,6 +73,17 @@ DataModelFactory *Factory(IModuleApp *app) {
 ZTWString Decimal(long value) {
     const std::string text = std::to_string(value);
     return ZTWString(std::u16string(text.begin(), text.end()).c_str());
+}
+
+// A single PDF's name, in the user's language.
+constexpr int32_t kTextPageFile = (6 << 16) | 1436;
+constexpr int32_t kTextPageRangeFile = (6 << 16) | 1432;
+
+ZTWString SinglePdfName(int32_t first, int32_t last) {
+    ZTWString name;
+    name.Format(GetTextById(first == last ? kTextPageFile : kTextPageRangeFile).GetText(), static_cast<long>(first),
+                static_cast<long>(last));
+    return name;
 }
 
 ZTWString Full(const ZTWPath &path) {
@@ -413,10 +425,7 @@ int32_t ModAutomatOld::PrepareVariantPdf(int32_t archive) {
         // The single PDFs of the document: one for all its pages, or one a page.
         std::vector<std::pair<ZTWString, std::pair<int32_t, int32_t>>> singles;
         if (rc == 0 && mode == 0) {
-            ZTWString single = row->doksnei == row->doksnli
-                                   ? ZTWString(u"WP") + Decimal(row->doksnei) + ZTWString(u".pdf")
-                                   : ZTWString(u"WP") + Decimal(row->doksnei) + ZTWString(u"-") +
-                                         Decimal(row->doksnli) + ZTWString(u".pdf");
+            ZTWString single = SinglePdfName(row->doksnei, row->doksnli);
             ZTWString prefix;
             if (variantsOneFolder && AutomatPathPartOf(contentName, prefix) == 0)
                 single = prefix + ZTWString(u"_") + single;
@@ -425,8 +434,7 @@ int32_t ModAutomatOld::PrepareVariantPdf(int32_t archive) {
             singles.push_back({single, {0, row->doksnli + 1 - row->doksnei}});
         } else if (rc == 0 && mode == 1) {
             for (int32_t page = row->doksnei; page <= row->doksnli; ++page)
-                singles.push_back(
-                    {ZTWString(u"WP") + Decimal(page) + ZTWString(u".pdf"), {page - row->doksnei + 1, 1}});
+                singles.push_back({SinglePdfName(page, page), {page - row->doksnei + 1, 1}});
         }
         for (const auto &[single, range] : singles) {
             if (rc != 0)

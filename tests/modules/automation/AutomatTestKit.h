@@ -5,6 +5,8 @@
 
 #include "app/core/AppErrHand.h"
 #include "app/core/AppTxtHand.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/file/ZTWPath.h"
 #include "ix/core/IxModuleManager.h"
@@ -29,9 +31,43 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace automattest {
+
+// Other words for some texts while it lives, every other text as the application has it: shows
+// that a name or line takes its words from the texts.
+class ScopedWords : public ZTTextHandler {
+public:
+    explicit ScopedWords(std::vector<std::pair<int32_t, std::u16string>> words)
+        : m_words(std::move(words)), m_rest(ZTGetApplicationTextHandler()) {
+        ZTSetApplicationTextHandler(this);
+    }
+    ~ScopedWords() override { ZTSetApplicationTextHandler(m_rest); }
+    ScopedWords(const ScopedWords &) = delete;
+    ScopedWords &operator=(const ScopedWords &) = delete;
+    int32_t GetText(int32_t key, ZTWString &out) override {
+        for (const auto &[id, text] : m_words)
+            if (id == key) {
+                out = ZTWString(text.c_str());
+                return 0;
+            }
+        return m_rest ? m_rest->GetText(key, out) : -1;
+    }
+    int32_t GetTextA(int32_t key, ZTString &out) override {
+        for (const auto &[id, text] : m_words)
+            if (id == key) {
+                out = ZTWideToString(ZTWString(text.c_str()), ZTCodePageWestern);
+                return 0;
+            }
+        return m_rest ? m_rest->GetTextA(key, out) : -1;
+    }
+
+private:
+    std::vector<std::pair<int32_t, std::u16string>> m_words;
+    ZTTextHandler *m_rest;
+};
 
 inline IxModuleManager *g_modules = nullptr;
 inline IxMsgEventManager *g_messages = nullptr;

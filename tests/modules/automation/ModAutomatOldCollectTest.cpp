@@ -370,10 +370,10 @@ protected:
 };
 
 // The page: the head with the escaped project name and the columns North, east, South; the
-// first row with North's missing file marked "fnf" (and only that cell), east's link and South's
-// link to east's file as "nokav"; the second row with two empty cells and South's own link with the
+// first row with North's missing file marked "fnf" and every later cell without a class of its own
+// (east's link) as well, and South's link to east's file as "nokav"; the second row with two empty cells and South's own link with the
 // folder's encoded name; the error list. The job fails with "File not found." and logs the file.
-TEST_F(VariantsReportTest, ThePageShowsEveryVariantsFileEscapedAndMarksOnlyTheMissingOne) {
+TEST_F(VariantsReportTest, ThePageShowsEveryVariantsFileEscapedAndMarksFromTheFirstMissingOneOn) {
     automat->ExecuteJob();
     const std::string page = Page();
     ASSERT_FALSE(page.empty()) << Logged();
@@ -396,7 +396,7 @@ TEST_F(VariantsReportTest, ThePageShowsEveryVariantsFileEscapedAndMarksOnlyTheMi
               "<tr>\r\n<td>F12-15</td>\r\n<td class=\"fnf\">" +
                   notFound +
                   "</td>\r\n"
-                  "<td><a href=\"east/F12-15.pdf\">east/F12-15.pdf</td>\r\n"
+                  "<td class=\"fnf\"><a href=\"east/F12-15.pdf\">east/F12-15.pdf</td>\r\n"
                   "<td class=\"nokav\"><a href=\"east/F12-15.pdf\">east/F12-15.pdf</td>\r\n</tr>\r\n\r\n"
                   "<tr>\r\n<td>F16</td>\r\n<td></td>\r\n<td></td>\r\n"
                   "<td><a href=\"South%20_3_/F16.pdf\">South _3_/F16.pdf</td>\r\n</tr>\r\n\r\n"
@@ -430,6 +430,32 @@ TEST_F(VariantsReportTest, ThePageShowsEveryVariantsFileEscapedAndMarksOnlyTheMi
     EXPECT_EQ(Text("SELECT count(*) FROM aqu WHERE aqukeyi = " + std::to_string(kJobKey)), "0");
     std::ifstream again(Folder() + "/zentavia.css");
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), {}), "changed");
+}
+
+// The log lines of the files the report makes, and of one it cannot make, are the system's texts
+// in the user's language.
+TEST_F(VariantsReportTest, TheReportsFilesAreLoggedWithTheTextsWords) {
+    {
+        automattest::ScopedWords words(
+            {{(6 << 16) | 1533, u"  Datei %s angelegt"}, {(6 << 16) | 1534, u"  Datei %s nicht angelegt"}});
+        automat->ExecuteJob();
+        // A style sheet in a folder that is not there cannot be made.
+        EXPECT_EQ(automat->WriteReportStyleSheet(ZTWPath(
+                      ZTStringToWide((folder.Local("blocked") + "/x/zentavia.css").c_str(), ZTCodePageWestern), 4)),
+                  ZTErr::FILE_NOOPEN);
+    }
+    const std::string logged = Logged();
+    // Each a line of its own: the words, the path as the system shows it, the words' end.
+    for (const std::string &tail : {std::string("zentavia.css angelegt\r\n"),
+                                    std::string("Document variants report.html angelegt\r\n"),
+                                    std::string("zentavia.css nicht angelegt\r\n")}) {
+        const size_t end = logged.find(tail);
+        ASSERT_NE(end, std::string::npos) << tail << "\n" << logged;
+        const size_t start = logged.rfind("  Datei ", end);
+        ASSERT_NE(start, std::string::npos) << logged;
+        EXPECT_EQ(logged.substr(start, end - start).find('\n'), std::string::npos) << tail << "\n" << logged;
+    }
+    EXPECT_EQ(logged.find("Create file"), std::string::npos) << logged;
 }
 
 // Other words for the page's texts; every other text as the application has it.
@@ -549,7 +575,8 @@ TEST_F(VariantPdfTest, TheVariantPdfAndEverySinglePdfAreNamedAndTheMissingOnesQu
     ASSERT_EQ(automat->CreateProjectVariantPdf(), 0) << Logged();
     EXPECT_EQ(fs::path(LocalOf(automat->_aVariantPdfPath)).lexically_relative(folder.Local("out")).string(),
               "Spring flyer/Spring flyer_a_b__(Year).pdf");
-    EXPECT_EQ(Singles(), std::vector<std::string>{"_SingleDocPDFs/Spring flyer/North/WP1-2.pdf:2"});
+    // The single PDFs are named with the session's German word for the working pages.
+    EXPECT_EQ(Singles(), std::vector<std::string>{"_SingleDocPDFs/Spring flyer/North/AS1-2.pdf:2"});
     ASSERT_EQ(automat->_aDocParams.GetCount(), 1);
     const DocParam &queued = *automat->_aDocParams.At(0);
     EXPECT_EQ(std::vector<int32_t>({queued._nKatKey, queued._nDokKey, queued._nKavKey, queued._nContentKavKey,
@@ -564,13 +591,13 @@ TEST_F(VariantPdfTest, TheVariantPdfAndEverySinglePdfAreNamedAndTheMissingOnesQu
 
     // Page by page, with the first page's PDF there already: two listed, one queued for page 2.
     fs::create_directories(folder.Local("out/_SingleDocPDFs/Spring flyer/North"));
-    std::ofstream(folder.Local("out/_SingleDocPDFs/Spring flyer/North/WP1.pdf")) << "%PDF";
+    std::ofstream(folder.Local("out/_SingleDocPDFs/Spring flyer/North/AS1.pdf")) << "%PDF";
     VariantJob(34, 1, 0, "");
     ASSERT_EQ(automat->CreateArchiveVariantPdf(), 0) << Logged();
     EXPECT_EQ(fs::path(LocalOf(automat->_aVariantPdfPath)).lexically_relative(folder.Local("out")).string(),
               "Spring flyer/var102.pdf");
-    EXPECT_EQ(Singles(), (std::vector<std::string>{"_SingleDocPDFs/Spring flyer/North/WP1.pdf:1",
-                                                   "_SingleDocPDFs/Spring flyer/North/WP2.pdf:1"}));
+    EXPECT_EQ(Singles(), (std::vector<std::string>{"_SingleDocPDFs/Spring flyer/North/AS1.pdf:1",
+                                                   "_SingleDocPDFs/Spring flyer/North/AS2.pdf:1"}));
     ASSERT_EQ(automat->_aDocParams.GetCount(), 1);
     EXPECT_EQ(automat->_aDocParams.At(0)->_nFirstPage, 2);
     EXPECT_EQ(automat->_aDocParams.At(0)->_nLastPage, 2);
@@ -618,23 +645,24 @@ TEST_F(VariantPdfTest, ANameThatIsAStepUpEndsTheJobOnceAndNothingToMergeComplete
 
 // The merge: the single PDFs in their order into the variant PDF, then, with no other variant PDF
 // job of the project waiting, only the files the job listed go; another file in their folder stays.
+// The single PDFs are named in the session's German, "AS" for the working pages.
 TEST_F(VariantPdfTest, TheMergeWritesTheVariantPdfAndRemovesOnlyTheListedSinglePdfs) {
     const std::string singles = folder.Local("out/_SingleDocPDFs/Spring flyer/North");
     fs::create_directories(singles);
-    for (const char *name : {"WP1-2.pdf", "WP3-6.pdf", "Other.pdf"})
+    for (const char *name : {"AS1-2.pdf", "AS3-6.pdf", "Other.pdf"})
         std::ofstream(singles + "/" + name) << "%PDF " << name;
     VariantJob(14, 0, 0, "");
     ASSERT_EQ(automat->CreateProjectVariantPdf(), 0) << Logged();
     ASSERT_EQ(automat->_aDocParams.GetCount(), 0);
     ASSERT_EQ(automat->_aSingleDocPdfs.Add(
-                  ZTWString(testsupport::PathOf(singles + "/WP3-6.pdf").GetPathText(ZTWPath::PLATFORM_PATH_TYPE)), 4),
+                  ZTWString(testsupport::PathOf(singles + "/AS3-6.pdf").GetPathText(ZTWPath::PLATFORM_PATH_TYPE)), 4),
               0);
     const std::string variant = LocalOf(automat->_aVariantPdfPath);
     automat->SkipExistingPdf();
-    EXPECT_EQ(merged, (std::vector<std::string>{"WP1-2.pdf:2", "WP3-6.pdf:4"})) << Logged();
+    EXPECT_EQ(merged, (std::vector<std::string>{"AS1-2.pdf:2", "AS3-6.pdf:4"})) << Logged();
     EXPECT_TRUE(fs::exists(variant)) << variant;
-    EXPECT_FALSE(fs::exists(singles + "/WP1-2.pdf"));
-    EXPECT_FALSE(fs::exists(singles + "/WP3-6.pdf"));
+    EXPECT_FALSE(fs::exists(singles + "/AS1-2.pdf"));
+    EXPECT_FALSE(fs::exists(singles + "/AS3-6.pdf"));
     EXPECT_TRUE(fs::exists(singles + "/Other.pdf"));
     EXPECT_EQ(Text("SELECT count(*) FROM aqu WHERE aqukeyi = " + std::to_string(kVariantJob)), "0");
     EXPECT_NE(Logged().find("   No other variant PDF jobs pending for this project."), std::string::npos);
@@ -645,7 +673,7 @@ TEST_F(VariantPdfTest, TheMergeWritesTheVariantPdfAndRemovesOnlyTheListedSingleP
 TEST_F(VariantPdfTest, AFailedMergeKeepsTheOlderVariantPdfAndASuccessfulOneReplacesIt) {
     const std::string singles = folder.Local("out/_SingleDocPDFs/Spring flyer/North");
     fs::create_directories(singles);
-    std::ofstream(singles + "/WP1-2.pdf") << "%PDF WP1-2";
+    std::ofstream(singles + "/AS1-2.pdf") << "%PDF AS1-2";
     fs::create_directories(folder.Local("out/Spring flyer"));
     const std::string variant = folder.Local("out/Spring flyer/South.pdf");
     std::ofstream(variant) << "older";
@@ -664,7 +692,7 @@ TEST_F(VariantPdfTest, AFailedMergeKeepsTheOlderVariantPdfAndASuccessfulOneRepla
     automat->SkipExistingPdf();
     EXPECT_EQ(content(variant), "older") << Logged();
     EXPECT_NE(Text("SELECT aquerrc FROM aqu WHERE aqukeyi = " + std::to_string(kVariantJob)), "");
-    EXPECT_TRUE(fs::exists(singles + "/WP1-2.pdf")) << "the single PDFs stay for the retry";
+    EXPECT_TRUE(fs::exists(singles + "/AS1-2.pdf")) << "the single PDFs stay for the retry";
 
     automat->exportSeam.merge = merge;
     VariantJob(14, 0, 0, "");
@@ -753,12 +781,12 @@ TEST_F(VariantPdfTest, ADocumentPdfIsTriedFiveTimesWithPausesAndAFailureEndsTheJ
         const size_t from = Logged().size();
         automat->CreateDocumentPdf();
         const std::string logged = Logged().substr(from);
-        const std::string single = folder.Local("out/_SingleDocPDFs/Spring flyer/North/WP1-2.pdf");
+        const std::string single = folder.Local("out/_SingleDocPDFs/Spring flyer/North/AS1-2.pdf");
         EXPECT_EQ(fs::exists(single), c.written) << logged;
-        EXPECT_FALSE(fs::exists(folder.Local("out/_SingleDocPDFs/Spring flyer/North/TmpWP1-2.pdf")));
+        EXPECT_FALSE(fs::exists(folder.Local("out/_SingleDocPDFs/Spring flyer/North/TmpAS1-2.pdf")));
         EXPECT_EQ(automat->sleeps, c.sleeps);
         ASSERT_FALSE(g_asked.empty());
-        EXPECT_EQ(g_asked[0], "TmpWP1-2.pdf spreads=0 0-3") << "every page, each a page of its own";
+        EXPECT_EQ(g_asked[0], "TmpAS1-2.pdf spreads=0 0-3") << "every page, each a page of its own";
         size_t failed = 0;
         for (size_t at = logged.find("   Document PDF creation failed with error code "); at != std::string::npos;
              at = logged.find("   Document PDF creation failed with error code ", at + 1))
@@ -776,7 +804,7 @@ TEST_F(VariantPdfTest, ADocumentPdfIsTriedFiveTimesWithPausesAndAFailureEndsTheJ
         for (size_t at = logged.find(named); at != std::string::npos; at = logged.find(named, at + 1))
             ++namedLines;
         EXPECT_EQ(namedLines, failed) << logged;
-        EXPECT_EQ(logged.find("PDF creation. " + singleText.substr(0, singleText.size() - 9) + "TmpWP1-2.pdf"),
+        EXPECT_EQ(logged.find("PDF creation. " + singleText.substr(0, singleText.size() - 9) + "TmpAS1-2.pdf"),
                   std::string::npos)
             << logged;
         EXPECT_EQ(logged.find("   Document PDF creation failed at last") != std::string::npos, !c.written);

@@ -1271,6 +1271,27 @@ TEST_F(ModAutomatOldJobsTest, AnImportIntoTheFileServerNeedsTheRightToStoreTheDo
     }
 }
 
+// The import's log lines are the system's texts in the user's language.
+TEST_F(ModAutomatOldJobsTest, AnImportLogsTheSaveOfItsDocumentWithTheTextsWords) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, CountingSaves);
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs(IxSlugUtilsHostSlot, TranslationSlugs);
+    auto *rights = new StoreRights(factory);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId, rights), 0);
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(610)), 0);
+    automat->GetSettings().OfflineEnabled = 1;
+    automat->_bImportTranslationIntoVfs = 1;
+    MakeCurrent({9407, 25, 3, 0});
+    automat->_aCurrDoc = IxUIDRef(7, 1);
+    {
+        automattest::ScopedWords words({{(6 << 16) | 1745, u"Dokument speichern: %d"}});
+        EXPECT_EQ(automat->ImportTranslationDocument(), 0);
+    }
+    const std::string logged = Logged();
+    EXPECT_NE(logged.find("Dokument speichern: 610\r\n"), std::string::npos) << logged;
+    EXPECT_EQ(logged.find("Save document: "), std::string::npos) << logged;
+    Sql("DELETE FROM aqu WHERE aqukeyi = 9407");
+}
+
 // The save of a translation document writes this text, or fails with the code.
 inline std::string g_translationText;
 inline int32_t g_translationSave = 0;
@@ -1395,7 +1416,8 @@ TEST_F(ModAutomatOldJobsTest, WithoutPatternAnOpenDocumentIsNamedByTheFieldModul
     } cases[] = {
         {"a page range: no page", 11, u"Autumn/2024", 1, 4, 1, u"Autumn_2024.pdf", 0},
         {"one page: its number", 15, u"Autumn:p", 3, 3, 1, u"Autumn_p.ps", 3},
-        {"no name: the working pages", 11, u"", 2, 3, 0, u"WP 2-3", 0},
+        // The working pages in the session's language, German.
+        {"no name: the working pages", 11, u"", 2, 3, 0, u"AS 2-3", 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

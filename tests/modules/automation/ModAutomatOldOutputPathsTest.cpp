@@ -238,17 +238,18 @@ TEST_F(ModAutomatOldOutputPathsTest, FileNamesComeFromThePatternOrThePages) {
     } cases[] = {
         {"pattern with the PDF extension", 11, "Catalogue", 1, 4, 0, "", "", 1, u"Catalogue.pdf"},
         {"pattern with the PostScript extension", 15, "Catalogue", 1, 4, 0, "", "", 1, u"Catalogue.ps"},
-        {"working pages with the extension", 11, nullptr, 12, 15, 0, "", "", 1, u"WP12-15.pdf"},
-        {"working pages without it", 11, nullptr, 12, 15, 0, "", "", 0, u"WP 12-15"},
-        {"one working page", 11, nullptr, 7, 7, 0, "", "", 1, u"WP7.pdf"},
+        // The page texts in the session's language, German: "AS" for the working pages.
+        {"working pages with the extension", 11, nullptr, 12, 15, 0, "", "", 1, u"AS12-15.pdf"},
+        {"working pages without it", 11, nullptr, 12, 15, 0, "", "", 0, u"AS 12-15"},
+        {"one working page", 11, nullptr, 7, 7, 0, "", "", 1, u"AS7.pdf"},
         {"folios of the pagination row", 11, nullptr, 1, 2, 3, "S", "a", 0, u"FS3-4a"},
         {"one folio with the extension", 11, nullptr, 5, 5, 9, "S", "", 1, u"FS9.pdf"},
         {"separators in the pattern", 11, "A/B:C", 1, 4, 0, "", "", 0, u"A_B_C"},
         {"controls of the pattern go as from a folder", 11, "Winter\r\nflyer\x1b[2J\x7f", 1, 4, 0, "", "", 1,
          u"Winterflyer[2J.pdf"},
         {"the first .pdf becomes .ps", 15, "x.pdf.pdf", 1, 4, 0, "", "", 1, u"x.ps.pdf.ps"},
-        {"a pattern that is a step up gives the pages", 11, "..", 1, 4, 0, "", "", 0, u"WP 1-4"},
-        {"an empty pattern gives the pages", 11, "", 2, 3, 0, "", "", 1, u"WP2-3.pdf"},
+        {"a pattern that is a step up gives the pages", 11, "..", 1, 4, 0, "", "", 0, u"AS 1-4"},
+        {"an empty pattern gives the pages", 11, "", 2, 3, 0, "", "", 1, u"AS2-3.pdf"},
     };
     int32_t key = 41500040;
     for (const Case &c : cases) {
@@ -354,6 +355,58 @@ TEST_F(ModAutomatOldOutputPathsTest, ACollectingJobsPartsWriteTheirLinesAndTheLa
     EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2);
 }
 
+// The type folders and the page and folio words of the names are the system's texts in the
+// user's language: with other words for them every folder and name carries those words.
+TEST_F(ModAutomatOldOutputPathsTest, TypeFoldersAndPageNamesTakeTheirWordsFromTheTexts) {
+    automattest::ScopedWords words({{(6 << 16) | 389, u"Fol"},
+                                    {(6 << 16) | 73, u"Pg"},
+                                    {(6 << 16) | 1432, u"Pp%ld-%ld.pdf"},
+                                    {(6 << 16) | 1433, u"Pp %ld-%ld"},
+                                    {(6 << 16) | 1436, u"P%ld.pdf"},
+                                    {(6 << 16) | 1437, u"P %ld"},
+                                    {(6 << 16) | 1443, u"Banner"},
+                                    {(6 << 16) | 1444, u"Artikel"},
+                                    {(6 << 16) | 1445, u"Seitenbereich"}});
+    Settings(41500012, 20, 0, "");
+    Job(20, 41500012, 61, 100);
+    fs::create_directories(out + "/given");
+    ZTWPath path = SlashPath(out + "/given");
+    dokData document;
+    EXPECT_EQ(automat->GetDocumentOutputFolder(path, document), 0);
+    EXPECT_EQ(Below(path), "/given/Spring flyer/Seitenbereich/Base");
+    for (const auto &[type, expected] : {std::pair<int16_t, const char *>{3, "/Spring flyer/Artikel/Base/x.pdf"},
+                                         {4, "/Spring flyer/Banner/Base/x.pdf"}}) {
+        Job(type, 0, 0, 100);
+        automat->_aCurrJob.aqutf2c = Wide("x");
+        automat->_aJobProKeyObj = proKeyObj(2000, 100);
+        EXPECT_EQ(automat->GetElementPdfPath(path), 0);
+        EXPECT_EQ(SlashText(path), folder.Local("root") + expected);
+    }
+    Job(11, 0, 61, 100);
+    struct Case {
+        int32_t first, last, extension;
+        int16_t folio;
+        const char16_t *expected;
+    } cases[] = {{12, 15, 1, 0, u"Pp12-15.pdf"},
+                 {12, 15, 0, 0, u"Pp 12-15"},
+                 {7, 7, 1, 0, u"P7.pdf"},
+                 {7, 7, 0, 0, u"P 7"},
+                 {1, 2, 0, 3, u"FolS3-4"}};
+    for (const Case &c : cases) {
+        document.doksnei = c.first;
+        document.doksnli = c.last;
+        pagData pagination;
+        pagination.pagpags = c.folio;
+        pagination.pagprec = Wide("S");
+        EXPECT_EQ(U(automat->BuildOutputFileName(document, pagination, c.extension)), std::u16string(c.expected));
+    }
+    Job(8, 0, 61, 100);
+    automat->_aCurrJob.aquflgi = 0x10;
+    automat->_aCurrDocParam._nFirstPage = automat->_aCurrDocParam._nLastPage = 7;
+    EXPECT_EQ(automat->GetRawProofPdfPath(path, 0, 0), 0);
+    EXPECT_EQ(SlashText(path), folder.Local("c/cache") + "/Pg7.pdf");
+}
+
 TEST_F(ModAutomatOldOutputPathsTest, TheRawProofGoesIntoTheCacheRootUnderACleanedName) {
     // Written into the name as it is, this one would name a file beside the cache root.
     Sql("UPDATE kav SET kavbezc = '/../../x' WHERE kavkeyi = 102");
@@ -362,9 +415,10 @@ TEST_F(ModAutomatOldOutputPathsTest, TheRawProofGoesIntoTheCacheRootUnderACleane
         int32_t first, last, flags, kav;
         const char *expected; // below the cache root
     } cases[] = {
-        {"one page of an e-proof", 7, 7, 0x10, 0, "WP7.pdf"},
-        {"pages of a variant", 3, 5, 0, 101, "WP3-5North_NM.pdf"},
-        {"a variant named to climb out", 1, 1, 0, 102, "WP1_.._.._x_NM.pdf"},
+        // Named with the session's German word for the working pages.
+        {"one page of an e-proof", 7, 7, 0x10, 0, "AS7.pdf"},
+        {"pages of a variant", 3, 5, 0, 101, "AS3-5North_NM.pdf"},
+        {"a variant named to climb out", 1, 1, 0, 102, "AS1_.._.._x_NM.pdf"},
     };
     const std::string root = folder.Local("c/cache");
     for (const Case &c : cases) {
@@ -378,11 +432,11 @@ TEST_F(ModAutomatOldOutputPathsTest, TheRawProofGoesIntoTheCacheRootUnderACleane
         EXPECT_EQ(SlashText(path), root + "/" + c.expected);
     }
     // Prepared: an earlier proof of that name goes, a file of the raw name above the cache stays.
-    std::ofstream(root + "/WP1_.._.._x_NM.pdf") << "old";
+    std::ofstream(root + "/AS1_.._.._x_NM.pdf") << "old";
     std::ofstream(folder.Local("c/x_NM.pdf")) << "keep";
     ZTWPath path;
     ASSERT_EQ(automat->GetRawProofPdfPath(path, 102, 1), 0);
-    EXPECT_FALSE(fs::exists(root + "/WP1_.._.._x_NM.pdf"));
+    EXPECT_FALSE(fs::exists(root + "/AS1_.._.._x_NM.pdf"));
     EXPECT_TRUE(fs::exists(folder.Local("c/x_NM.pdf")));
     // A variant that cannot be read: its code, and the folder alone.
     EXPECT_NE(automat->GetRawProofPdfPath(path, 4150999, 0), 0);

@@ -696,6 +696,25 @@ TEST_F(ModAutomatOldTest, AMailServerThatCannotBeReachedIsLoggedAndNothingElse) 
     EXPECT_EQ(logged.find("Mail-Pass1"), std::string::npos);
 }
 
+// The mail's log line is the system's text in the user's language.
+TEST_F(ModAutomatOldTest, AnUnreachableMailServerIsLoggedWithTheTextsWords) {
+    ASSERT_EQ(automat->OpenLogFile(), 0);
+    AutoSettings &settings = automat->GetSettings();
+    settings.SmtpHost = "127.0.0.1";
+    settings.SmtpLogin = "automat";
+    settings.SmtpPasswd = "Mail-Pass1";
+    settings.MailURL = "ops@example.org";
+    psys::SetSettingOverride("SMTP_PORT", "1");
+    {
+        automattest::ScopedWords words({{(6 << 16) | 1525, u" Kein Mailserver %s erreichbar"}});
+        automat->SendReportMail(u"Subject", u"Body");
+    }
+    psys::ClearSettingOverride("SMTP_PORT");
+    const std::string logged = Logged();
+    EXPECT_NE(logged.find(" Kein Mailserver 127.0.0.1 erreichbar\r\n"), std::string::npos) << logged;
+    EXPECT_EQ(logged.find("No connection possible"), std::string::npos) << logged;
+}
+
 // A path or name from outside: every character of it in UTF-8, and its line ends, escape and DEL
 // escaped, so that one call is one line and no text forges a line of the log's own form.
 TEST_F(ModAutomatOldTest, EachCallIsOneUtf8LineWithTheControlsOfItsTextEscaped) {

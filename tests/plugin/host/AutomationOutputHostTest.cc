@@ -1258,7 +1258,7 @@ TEST_F(AutomationOutputHostTest, TheEProofCertifiedReportAndImageDocumentJobsRun
         "<table class=\"report_table\">\r\n\r\n<thead>\r\n\r\n<tr>\r\n<th>Page</th>\r\n"
         "<th>North &lt;1&gt;</th><th>east</th><th>South &quot;3&quot;</th></tr>\r\n\r\n</thead>\r\n\r\n<tbody>\r\n\r\n"
         "<tr>\r\n<td>F12-15</td>\r\n<td class=\"fnf\">File not found.</td>\r\n"
-        "<td><a href=\"east/F12-15.pdf\">east/F12-15.pdf</td>\r\n"
+        "<td class=\"fnf\"><a href=\"east/F12-15.pdf\">east/F12-15.pdf</td>\r\n"
         "<td class=\"nokav\"><a href=\"east/F12-15.pdf\">east/F12-15.pdf</td>\r\n</tr>\r\n\r\n"
         "<tr>\r\n<td>F16</td>\r\n<td></td>\r\n<td></td>\r\n"
         "<td><a href=\"South%20_3_/F16.pdf\">South _3_/F16.pdf</td>\r\n</tr>\r\n\r\n"
