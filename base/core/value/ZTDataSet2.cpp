@@ -582,8 +582,12 @@ int32_t ZTDataSet2::CompareKeys(const ZTDataSet2 &other) const {
         } else {
             const char *nameA = TableName();
             const char *nameB = other.TableName();
-            bool sameName = (!nameA && !nameB) || (nameA && nameB && std::strcmp(nameA, nameB) == 0);
-            if (!sameName)
+            // A record without a table name comes before one with a name.
+            if (!nameA && nameB)
+                return -1;
+            if (nameA && !nameB)
+                return 1;
+            if (nameA && nameB && std::strcmp(nameA, nameB) != 0)
                 return ThreeWay(a, b);
             theirs = other.GetKeyInfo();
             if (!theirs)

@@ -464,6 +464,18 @@ TEST_F(DataSet2Test, CompareKeysAcrossClassesOfOneTable) {
     EXPECT_EQ(Keys(row.GetKeyInfo()->GetKeyColumnList()), (std::vector<int32_t>{0, 1}));
 }
 
+// Records of different classes and no common table: one without a table name comes before one
+// with a name, whatever their class ids; two without a name compare by their key columns.
+TEST_F(DataSet2Test, CompareKeysPutsARecordWithoutTableNameFirst) {
+    DescribedRecord named(9100, "abc", AbcRow());
+    DescribedRecord unnamed(9300, nullptr, AbcRow());
+    EXPECT_LT(unnamed.CompareKeys(named), 0);
+    EXPECT_GT(named.CompareKeys(unnamed), 0);
+    DescribedRecord higher(9050, nullptr, AbcRow());
+    EXPECT_LT(higher.CompareKeys(named), 0) << "not by class id";
+    EXPECT_EQ(higher.CompareKeys(unnamed), 0);
+}
+
 // An object that is no row sorts before every row, whatever class the row has, and equals
 // another object that is none.
 TEST_F(DataSet2Test, KeyOrderPutsObjectsThatAreNoRowsFirst) {
