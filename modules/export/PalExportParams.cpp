@@ -12,7 +12,6 @@
 #include "datamodel/katData.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/kvtData.h"
-#include "datamodel/tscData.h"
 #include "managers/proxies/ClientKatMgr.h"
 #include "managers/proxies/ClientKavMgr.h"
 #include "managers/proxies/ClientKtyMgr.h"
@@ -246,18 +245,19 @@ int32_t PalExportParams::FillTransferChoices() {
         if (const int32_t rc = SortedByText(entries, m_configurations))
             return rc;
     }
-    ZTObjArr rows;
-    if (const int32_t rc = ClientTscMgr(m_factory).LoadAll(rows))
+    // The servers' names with their keys, each name once.
+    LBArray2 servers;
+    if (const int32_t rc = ClientTscMgr(m_factory).LoadKeyNames(servers))
         return rc;
     std::vector<std::pair<ZTWString, int32_t>> names;
-    for (int32_t i = 0; i < rows.GetCount(); ++i) {
-        const auto *row = static_cast<const tscData *>(rows.GetAt(i));
-        if (!row || row->tscsnmc.IsEmpty())
+    for (int32_t i = 0; i < servers.GetCount(); ++i) {
+        const ZTWString &name = *servers.GetTextAt(i);
+        if (name.IsEmpty())
             continue;
         const bool listed =
-            std::any_of(names.begin(), names.end(), [row](const auto &entry) { return entry.first == row->tscsnmc; });
+            std::any_of(names.begin(), names.end(), [&name](const auto &entry) { return entry.first == name; });
         if (!listed)
-            names.emplace_back(row->tscsnmc, static_cast<int32_t>(names.size()) + 1);
+            names.emplace_back(name, servers.GetKeyAt(i));
     }
     if (const int32_t rc = SortedByText(names, m_servers))
         return rc;

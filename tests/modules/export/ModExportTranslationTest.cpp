@@ -233,4 +233,18 @@ TEST_F(PalExportParamsCatalogTest, ACatalogueThatCannotBeReadLeavesNoOriginalVar
     EXPECT_EQ(palette.GetSettings().originalVariant, 0);
 }
 
+// The transfer servers are offered by name, each name once and sorted, with the server's key.
+TEST_F(PalExportParamsCatalogTest, TransferServersAreOfferedByNameWithTheirKeys) {
+    Sql("INSERT INTO tsc (tsckeyi, tsctyps, tscsnmc, tscreps) VALUES (7300020, 1, 'Nightly', 1);");
+    Sql("INSERT INTO tsc (tsckeyi, tsctyps, tscsnmc, tscreps) VALUES (7300021, 1, '', 1);");
+    PalExportParams palette;
+    palette.SetDataModelFactory(factory);
+    ASSERT_EQ(palette.FillTransferChoices(), 0) << log.All();
+    const LBArray2 &servers = palette.GetServerChoices();
+    std::vector<std::pair<std::string, int32_t>> offered;
+    for (int32_t i = 0; i < servers.GetCount(); ++i)
+        offered.emplace_back(demosession::S(*servers.GetTextAt(i)), servers.GetKeyAt(i));
+    EXPECT_EQ(offered, (std::vector<std::pair<std::string, int32_t>>{{"Hourly", 7300012}, {"Nightly", 7300011}}));
+}
+
 } // namespace export_translation_test
