@@ -44,6 +44,14 @@ int32_t SimpleVgbMgr::LoadByTypeAndCluster(const ktyKeyObj &kty, const cltKeyObj
                        SqlFlag::NoCache);
 }
 
+int32_t SimpleVgbMgr::LoadByKey(const vgbKeyObj &key, vgbData &row) {
+    if (key.vgbkeyi == 0) {
+        row.Clear();
+        return 0;
+    }
+    return SqlLoadOne(*this, key, row, VESKNGERR_VGB_NOT_IN_DB);
+}
+
 int32_t SimpleVgbMgr::LoadByKeys(const ZTObjArr &keys, ZTObjArr &rows) {
     rows.Reset(0);
     if (!access || keys.GetCount() == 0)

@@ -131,6 +131,22 @@ TEST(TemplateClassesTest, InsertsWithoutParentAreRefused) {
     EXPECT_EQ(keys.GetCount(), 0);
 }
 
+// Template key 0 is the cleared row without a statement; another key not found is the template's
+// not-found code.
+TEST(TemplateClassesTest, KeyZeroLoadsTheClearedRowWithoutAStatement) {
+    RecordingCursor recording;
+    SimpleVgbMgr vgb(&recording, nullptr);
+    vgbData row;
+    row.vgbkeyi = 7;
+    row.vgbbezc = ZTWString(u"kept");
+    EXPECT_EQ(vgb.LoadByKey(vgbKeyObj(0), row), 0);
+    EXPECT_EQ(row.vgbkeyi, 0);
+    EXPECT_TRUE(row.vgbbezc.IsEmpty());
+    EXPECT_TRUE(recording.statements.empty());
+    EXPECT_EQ(vgb.LoadByKey(vgbKeyObj(9), row), VESKNGERR_VGB_NOT_IN_DB);
+    EXPECT_EQ(recording.statements.size(), 1u);
+}
+
 class TemplateClassesDatabaseTest : public sqlclasses_db::SqlClassesDatabase {
 protected:
     void Template(int32_t key, int32_t type, int32_t cluster, const char16_t *name, int16_t special = 0) {
