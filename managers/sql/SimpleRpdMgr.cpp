@@ -104,12 +104,14 @@ int32_t SimpleRpdMgr::LoadInDocumentOrder(const ZTObjArr &proofs, ZTObjArr &keys
     std::stable_sort(found.begin(), found.end(), [](const Proof &a, const Proof &b) {
         return a.firstPage != b.firstPage ? a.firstPage < b.firstPage : a.variant < b.variant;
     });
-    for (size_t i = 0; rc == 0 && i < found.size(); ++i) {
-        rc = keys.Add(rpdKeyObj(found[i].key));
-        if (rc == 0)
-            rc = documents.AddUnique(found[i].document);
-        if (rc == 0)
-            rc = documents2.AddUnique(found[i].document);
+    // After a failed run the rows read before it stay in the lists, with the run's code.
+    int32_t added = 0;
+    for (size_t i = 0; added == 0 && i < found.size(); ++i) {
+        added = keys.Add(rpdKeyObj(found[i].key));
+        if (added == 0)
+            added = documents.AddUnique(found[i].document);
+        if (added == 0)
+            added = documents2.AddUnique(found[i].document);
     }
-    return rc;
+    return rc != 0 ? rc : added;
 }

@@ -20,8 +20,9 @@ int32_t SimpleSaiMgr::LoadKeysByCatalogType(const ktyKeyObj &type, ZTObjArr &key
     keys.Reset(0);
     saiData model;
     ZTObjArr rows;
-    int32_t rc = SqlLoadRows(*this, model, "SELECT %A FROM %T WHERE saiktykeyi = :1",
-                             {SqlBind::Int(1, type.ktykeyi)}, rows, SqlFlag::NoCache);
+    // The rows read are merged into the object cache, as every matching load does.
+    int32_t rc =
+        SqlLoadRows(*this, model, "SELECT %A FROM %T WHERE saiktykeyi = :1", {SqlBind::Int(1, type.ktykeyi)}, rows);
     for (int32_t i = 0; rc == 0 && i < rows.GetCount(); ++i)
         rc = keys.Add(saiKeyObj(static_cast<const saiData *>(rows.GetAt(i))->saikeyi));
     if (rc)

@@ -68,6 +68,22 @@ TEST(ProofClassesTest, KeyConditionGroupsOf255) {
     EXPECT_EQ(condition.GetLength(), 0);
 }
 
+// A run that fails leaves the rows the runs before it read in the lists, with its code.
+TEST(ProofClassesTest, AFailingRunKeepsTheRowsReadBeforeIt) {
+    RecordingCursor recording;
+    recording.Queue(Reply{{Row{int64_t{1000000001}, int64_t{50}, int64_t{30}, int64_t{7}}}});
+    recording.Queue(Reply{{}, 0, 0x70002});
+    SimpleRpdMgr mgr(&recording, nullptr);
+    ZTObjArr keys;
+    ZTKeyArr documents;
+    ZTKeyArr documents2;
+    EXPECT_EQ(mgr.LoadInDocumentOrder(Proofs(1000000000, 9000), keys, documents, documents2), 0x70002);
+    ASSERT_EQ(keys.GetCount(), 1);
+    EXPECT_EQ(static_cast<rpdKeyObj *>(keys.GetAt(0))->rpdkeyi, 1000000001);
+    EXPECT_EQ(documents.GetCount(), 1);
+    EXPECT_EQ(documents2.GetCount(), 1);
+}
+
 // 9,000 ten-digit keys make three statements, each a whole text below the limit and holding
 // its keys; the rows of the runs come back in one page order.
 TEST(ProofClassesTest, LongKeyListsAreSplitIntoWholeStatements) {
