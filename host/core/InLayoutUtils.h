@@ -130,6 +130,9 @@ public:
     // through the active selection, kind tests of one item or of the single selected item.
     static int32_t GetSelection(IxUIDRefList *list, int32_t expand);
     static int32_t SetSelection(const IxUIDRefList &list);
+    // The host's test over the selected page items: 1 when one is selected as a page item (a text
+    // caret or range selects none), else 0.
+    static int32_t CheckSelectedItems();
     static int32_t IsGraphicFrameSelected(const IxUIDRef *item);
     static int32_t IsTextFrameSelected(const IxUIDRef *item);
     static int32_t IsGroupSelected(const IxUIDRef *item);

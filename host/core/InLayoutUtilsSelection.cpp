@@ -86,6 +86,20 @@ int32_t InLayoutUtils::GetSelection(IxUIDRefList *list, int32_t expand) {
     return 1;
 }
 
+int32_t InLayoutUtils::CheckSelectedItems() {
+    InterfacePtr<IPMUnknown> selection(sel::QuerySelection());
+    InterfacePtr<IInSelectionSuite> suite(selection.get(), IInSelectionSuite::kDefaultIID);
+    if (!suite)
+        return 0;
+    IxUIDRefList items;
+    suite->GetSelectedItems(items);
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        if (!items.GetAt(i)->IsNull())
+            return 1;
+    }
+    return 0;
+}
+
 int32_t InLayoutUtils::SetSelection(const IxUIDRefList &list) {
     InterfacePtr<IPMUnknown> selection(sel::QuerySelection());
     InterfacePtr<ISelectionManager> manager(selection.get(), ISelectionManager::kDefaultIID);

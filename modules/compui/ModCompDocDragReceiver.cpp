@@ -113,7 +113,8 @@ int32_t ModCompDocDragReceiver::MayDrop(int32_t kind, const Document &document, 
 int32_t ModCompDocDragReceiver::CanAccept(const ZTRealPoint &, IxStorageReader &reader) {
     IxUIDRef target;
     Document *document = FrontDocument(target);
-    if (!document || !IsTakenKind(reader.GetType()))
+    // Selected page items refuse the drag, as the other receivers do; a text caret selects none.
+    if (!document || !IsTakenKind(reader.GetType()) || IxDocUtils::GetSelectedItems() != 0)
         return 0;
     ModContextPtr context;
     if (!context)
@@ -219,7 +220,8 @@ int32_t ModCompDocDragReceiver::PlaceIntoStory(const IxUIDRef &target, Document 
 int32_t ModCompDocDragReceiver::CanDropAt(const ZTRealPoint &, IxStorageReader &reader, int32_t &cursor) {
     IxUIDRef target;
     Document *document = FrontDocument(target);
-    if (!document || !IsTakenKind(reader.GetType()))
+    // Selected page items refuse the drag, as the other receivers do; a text caret selects none.
+    if (!document || !IsTakenKind(reader.GetType()) || IxDocUtils::GetSelectedItems() != 0)
         return 0;
     switch (reader.GetType()) {
     case kImage:

@@ -208,8 +208,7 @@ void CmdUpdateImageInDoc::ApplySteps(const bldKeyObj &key, bool placing) {
     // key is held, page items are selected or the box is held by another item.
     if (!dbDocument || IxUtils::IsOptionKeyPressed() || IxUtils::IsControlKeyPressed())
         return;
-    IxUIDRefList selected;
-    if (IxDocUtils::GetSelectedItems(selected) != 0)
+    if (IxDocUtils::GetSelectedItems() != 0)
         return;
     IxUIDRef parent = IxLayObjUtils::GetParentGroup(box);
     if (parent.IsValid())

@@ -40,8 +40,7 @@ bool ModPictDocDragReceiver::Refused(int32_t kind) const {
         return true;
     IxUIDRef front;
     if (factory && IxDocUtils::GetFrontDocument(front) && !front.IsNull() && LoadVgbOfObject(factory, front)) {
-        IxUIDRefList selected;
-        if (IxDocUtils::GetSelectedItems(selected) != 0)
+        if (IxDocUtils::GetSelectedItems() != 0)
             return true;
     }
     return false;

@@ -81,8 +81,7 @@ int32_t ModRasterDocDragReceiver::CanAccept(const ZTRealPoint &point, IxStorageR
         return 0;
     if (FrontTemplate() == 0)
         return 0;
-    IxUIDRefList selected;
-    return IxDocUtils::GetSelectedItems(selected) == 0 ? 1 : 0;
+    return IxDocUtils::GetSelectedItems() == 0 ? 1 : 0;
 }
 
 int32_t ModRasterDocDragReceiver::CanDropAt(const ZTRealPoint &point, IxStorageReader &reader, int32_t &cursor) {

@@ -110,8 +110,7 @@ int32_t ModVgbDocDragReceiver::CanAccept(const ZTRealPoint &, IxStorageReader &r
     IxUIDRef front;
     if (reader.GetType() != kTemplateKeys || FrontTemplateDocument(front) == 0)
         return 0;
-    IxUIDRefList selected;
-    return IxDocUtils::GetSelectedItems(selected) == 0 ? 1 : 0;
+    return IxDocUtils::GetSelectedItems() == 0 ? 1 : 0;
 }
 
 int32_t ModVgbDocDragReceiver::CanDropAt(const ZTRealPoint &, IxStorageReader &reader, int32_t &cursor) {

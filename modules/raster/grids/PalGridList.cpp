@@ -288,8 +288,7 @@ int32_t PalGridList::RunButton(int32_t widgetId) {
     case view_pal_grid_list::kEdit:
         return EditGrid();
     case view_pal_grid_list::kApply: {
-        IxUIDRefList selected;
-        if (IxDocUtils::GetSelectedItems(selected) == 0 && CanApply())
+        if (IxDocUtils::GetSelectedItems() == 0 && CanApply())
             return ApplyGrid();
         return 0;
     }

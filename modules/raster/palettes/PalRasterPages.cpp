@@ -264,8 +264,7 @@ void PalRasterPages::CurrentPageFacts(const IxUIDRef &document, PageLayoutButton
     const int32_t pages = IxUIDRefUtils::GetGeometryValue(info.GetSpread());
     facts.startsDoublePage = position < pages || position == 1;
     // Readable: nothing selected, and a placed element layout on the current page's spread.
-    IxUIDRefList selected;
-    if (IxDocUtils::GetSelectedItems(selected) != 0)
+    if (IxDocUtils::GetSelectedItems() != 0)
         return;
     const int32_t spread = IxUIDRefUtils::GetSpreadIndex(page);
     if (spread < 0)

@@ -344,7 +344,8 @@ protected:
             ", 0, 2), (" + std::to_string(kShelf) + ", 18902999, 0, 3)");
         Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
             "komordi, kompoxi, kompoyi, komwidi, komheii, komsnrs, kompfls, kombfls) VALUES (" +
-            std::to_string(kGlobal) + ", 0, " + std::to_string(kFruitStand) + ", 0, 'Global part', 2, 2, 0, 1, 0, 0, "
+            std::to_string(kGlobal) + ", 0, " + std::to_string(kFruitStand) +
+            ", 0, 'Global part', 2, 2, 0, 1, 0, 0, "
             "3276800, 3276800, 0, 0, 0);");
         // The element's document reads its components, as the element list palette has them.
         ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(
@@ -446,8 +447,8 @@ protected:
             std::to_string(key) + ", 0, 8400010, 0, 0, 'Template " + std::to_string(key) + "', " +
             std::to_string(type) + ", 0, 0, 0, '', 1, 0, " + std::to_string(int32_t(width * 65536)) + ", " +
             std::to_string(int32_t(height * 65536)) + ", 0, 1, 0, '', '')");
-        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (" + std::to_string(key) +
-            ", 1, 0, X'" + StoredLayoutHex(0, 0, width, height) + "')");
+        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (" + std::to_string(key) + ", 1, 0, X'" +
+            StoredLayoutHex(0, 0, width, height) + "')");
         kypData row;
         ASSERT_EQ(ClientKypMgr(factory).LoadByKey(kypKeyObj(key, 0), row), 0) << log.All();
         ASSERT_EQ(ObjectMgr(ObjectModel(), CompTemplate::kReadOnlyCache)
@@ -769,8 +770,8 @@ TEST_F(CompDropHostTest, ActionsUnplaceSelectAndSetTheTranslationStatusAndSingle
     testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
     testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
     // The variant's stored layout: one 60 x 40 frame, as the logo editor stores it.
-    Sql("UPDATE blo SET bloblob = X'" + StoredLayoutHex(10, 20, 70, 60) + "' WHERE bloobjkeyi = " +
-        std::to_string(kApplePlain) + " AND blotyps = 3 AND blokavkeyi = 0");
+    Sql("UPDATE blo SET bloblob = X'" + StoredLayoutHex(10, 20, 70, 60) +
+        "' WHERE bloobjkeyi = " + std::to_string(kApplePlain) + " AND blotyps = 3 AND blokavkeyi = 0");
     for (const int32_t type : {kBrandsType, kRegionalType})
         ASSERT_EQ(ClientLogoMgr(factory).LoadLogos(ktyKeyObj(type)), 0) << log.All();
     ZTObjArr logoVariants;
@@ -1176,8 +1177,8 @@ TEST_F(CompDropHostTest, DroppedImagesAndLogoVariantsBecomeComponentsAtTheirCorn
     // The logo variant's stored layout: one 60 x 40 frame.
     testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
     testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
-    Sql("UPDATE blo SET bloblob = X'" + StoredLayoutHex(10, 20, 70, 60) + "' WHERE bloobjkeyi = " +
-        std::to_string(kApplePlain) + " AND blotyps = 3 AND blokavkeyi = 0");
+    Sql("UPDATE blo SET bloblob = X'" + StoredLayoutHex(10, 20, 70, 60) +
+        "' WHERE bloobjkeyi = " + std::to_string(kApplePlain) + " AND blotyps = 3 AND blokavkeyi = 0");
     for (const int32_t type : {kBrandsType, kRegionalType})
         ASSERT_EQ(ClientLogoMgr(factory).LoadLogos(ktyKeyObj(type)), 0) << log.All();
     // The logo palette holds the folder's variants it shows.
@@ -1455,7 +1456,8 @@ TEST_F(CompDropHostTest, TheThumbnailsShowThePlacedStateAndAnAssetWithoutItsOwnT
             EXPECT_EQ(demosession::S(list.GetName(i)),
                       key->komkeyi == kGlobal ? std::string("Global part") : "Part " + std::to_string(key->komkeyi));
         }
-        EXPECT_EQ(states, (std::map<int32_t, int32_t>{{kShelf, 1}, {kSign, 2}, {kWebOnly, 2}, {kElsewhere, 2}, {kGlobal, 2}, {kAsset, 2}}));
+        EXPECT_EQ(states, (std::map<int32_t, int32_t>{
+                              {kShelf, 1}, {kSign, 2}, {kWebOnly, 2}, {kElsewhere, 2}, {kGlobal, 2}, {kAsset, 2}}));
         ASSERT_GE(assetIndex, 0);
         for (int32_t i = 0; i < list.GetCount(); ++i)
             EXPECT_FALSE(list.IsMarked(i)) << "no pictures module: nothing marked";
@@ -1569,10 +1571,8 @@ TEST_F(CompDropHostTest, TheHistoryListsWhereAComponentWasCopiedFromAndTheFrontD
     ASSERT_EQ(list.SetElement(proKeyObj(kFruitStand, Flyer::kVariant), 0), 0);
     EXPECT_EQ(demosession::S(list.GetCellText(CompListBoxData::kPredecessorElement, kSign)), "Apple crate");
     EXPECT_EQ(demosession::S(list.GetCellText(CompListBoxData::kPredecessorComponent, kSign)), "Crate label");
-    EXPECT_EQ(demosession::S(list.GetCellText(CompListBoxData::kPredecessorComponent, kShelf)), "")
-        << "not a copy";
+    EXPECT_EQ(demosession::S(list.GetCellText(CompListBoxData::kPredecessorComponent, kShelf)), "") << "not a copy";
 }
-
 
 // The article assignment list: the component's articles of the element's variant in their stored
 // order, sorted by any column with the sorting numbers breaking ties; without one component the
@@ -1588,7 +1588,8 @@ TEST_F(CompDropHostTest, TheArticleAssignmentListShowsTheComponentsArticlesInOrd
 
     ASSERT_EQ(list.SetComponent(komKeyObj(kShelf, Flyer::kVariant), proKeyObj(kFruitStand, Flyer::kVariant)), 0)
         << log.All();
-    EXPECT_EQ(ListRows(list), (std::vector<int32_t>{kPears, kApples})) << "the stored order; the missing article left out";
+    EXPECT_EQ(ListRows(list), (std::vector<int32_t>{kPears, kApples}))
+        << "the stored order; the missing article left out";
     EXPECT_EQ(U(list.GetCellText(L::kSortingNumber, kApples)), u"2");
     EXPECT_EQ(U(list.GetCellText(L::kName, kApples)), u"Cox apples");
     EXPECT_EQ(U(list.GetCellText(L::kArticleNumber, kPears)), u"MH-102");
@@ -1774,8 +1775,18 @@ TEST_F(CompDropHostTest, ATextComponentGoesIntoTheTextFrameUnderTheMouseUnlessAn
         if (t.under == picture || t.under == kInvalidUID)
             EXPECT_EQ(placing->calls, 0) << t.name;
     }
-    rights->text = 0;
+    // The caret each drag above put into a story selects no page item; a selected frame refuses every drag.
     g_underMouse = StorageHost::Handle(doc, text);
+    EXPECT_TRUE(Accepts(sign)) << "with the caret in the story";
+    IxUIDRefList frames;
+    ASSERT_EQ(frames.Add(StorageHost::Handle(doc, picture)), 0);
+    ASSERT_EQ(IxLayoutUtils::SetSelection(frames), 0);
+    EXPECT_FALSE(Accepts(sign)) << "a page item is selected";
+    EXPECT_FALSE(Accepts({kShelf})) << "a page item is selected";
+    ASSERT_EQ(IxLayoutUtils::SetSelection(IxUIDRefList()), 0);
+    EXPECT_TRUE(Accepts(sign)) << "nothing selected any more";
+
+    rights->text = 0;
     EXPECT_FALSE(Accepts(sign)) << "a text drop needs the text right";
     rights->text = 1;
 
@@ -1816,8 +1827,9 @@ TEST_F(CompDropHostTest, AnAltDroppedImageGoesIntoTheFrameUnderTheMouse) {
         StorageHost::Handle(doc, host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(0, 50, 80, 90)));
     const IxUIDRef text =
         StorageHost::Handle(doc, host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(0, 0, 80, 40)));
-    const std::string assetRows = "SELECT COUNT(*) FROM kom WHERE komtyps = 3 AND komprokeyi = " +
-                                  std::to_string(kFruitStand) + " AND komlf1i = " + std::to_string(kPhoto);
+    const std::string assetRows =
+        "SELECT COUNT(*) FROM kom WHERE komtyps = 3 AND komprokeyi = " + std::to_string(kFruitStand) +
+        " AND komlf1i = " + std::to_string(kPhoto);
     KeyMessage image(ModCompDocDragReceiver::kImage, kPhoto);
     const ZTBuffer one = Payload(image);
     ZTKeyArr keys;
@@ -1959,7 +1971,8 @@ TEST_F(CompDropHostTest, ATextTemplateGoesIntoTheTextFrameUnderTheMouse) {
     // The element list's current component is a raw text: it goes into the text instead of the
     // template, behind the insertion point at the frame's offset; another current component
     // leaves the template's drop as it was.
-    testsupport::ScopedSlot<PalElementListMakers> makers{PalElementListMakersSlot, PalElementListMakers{nullptr, &ListOf}};
+    testsupport::ScopedSlot<PalElementListMakers> makers{PalElementListMakersSlot,
+                                                         PalElementListMakers{nullptr, &ListOf}};
     CurrentComponentList list;
     IxWindowManager windows;
     g_windows = &windows;
@@ -2135,9 +2148,10 @@ TEST_F(CompDropHostTest, ElementBrowserComponentsAreCopiedForTheCurrentElementIn
     g_questions.clear();
     {
         testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &AnswerYes};
-        ASSERT_EQ(module->PlaceBrowserComponents(ini, 
-                      keys({komKeyObj(kSign, Flyer::kVariant), komKeyObj(kGlobal, 0), komKeyObj(kShelf, Flyer::kVariant)}),
-                      &at),
+        ASSERT_EQ(module->PlaceBrowserComponents(ini,
+                                                 keys({komKeyObj(kSign, Flyer::kVariant), komKeyObj(kGlobal, 0),
+                                                       komKeyObj(kShelf, Flyer::kVariant)}),
+                                                 &at),
                   0)
             << log.All();
     }
@@ -2167,7 +2181,8 @@ TEST_F(CompDropHostTest, ElementBrowserComponentsAreCopiedForTheCurrentElementIn
     elements.grouping = Flyer::kVariant;
     elements.copies.clear();
     ASSERT_EQ(module->PlaceBrowserComponents(
-                  ini, keys({komKeyObj(kSign, Flyer::kVariant), komKeyObj(kGlobal, 0), komKeyObj(kShelf, Flyer::kVariant)}),
+                  ini,
+                  keys({komKeyObj(kSign, Flyer::kVariant), komKeyObj(kGlobal, 0), komKeyObj(kShelf, Flyer::kVariant)}),
                   &at),
               0)
         << log.All();
@@ -2273,9 +2288,9 @@ TEST_F(CompDropHostTest, ElementBrowserComponentsAreCopiedForTheCurrentElementIn
     // The first failing copy ends the run.
     elements.copies.clear();
     elements.failing = kGlobal;
-    EXPECT_EQ(module->PlaceBrowserComponents(ini, 
-                  keys({komKeyObj(kGlobal, 0), komKeyObj(kShelf, Flyer::kVariant)}), nullptr),
-              VESKNGERR_MGR_NOT_AVAILABLE);
+    EXPECT_EQ(
+        module->PlaceBrowserComponents(ini, keys({komKeyObj(kGlobal, 0), komKeyObj(kShelf, Flyer::kVariant)}), nullptr),
+        VESKNGERR_MGR_NOT_AVAILABLE);
     EXPECT_EQ(elements.copies.size(), 1u);
 
     // Without exactly one current element, or without keys, nothing is copied.

@@ -421,6 +421,12 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     EXPECT_FALSE(placedAgain.empty()) << "placed by the button";
     std::sort(placedAgain.begin(), placedAgain.end());
     EXPECT_EQ(SelectedItems(db), placedAgain) << "the new component's items are selected, nothing else";
+    // Selected items refuse a drag onto the page: the user clicks them away and makes the dinner
+    // set current in the element list palette again.
+    ASSERT_TRUE(host->DeselectAll());
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
 
     // The logo palette follows the front document: over the price list it shows the logos of its
     // project type (this copy's "Table marks", whose variants have the tag box's layout) and keeps
@@ -528,8 +534,10 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     // "Assign to selected component" on the price list: the seed table mark dropped there as a
     // logo component, its frame selected and the plain one chosen in the tree, the component
     // takes that variant, and its name when the user says so; saved, its row names the variant.
-    // The dinner set current again, through its placed items.
-    ASSERT_TRUE(host->SelectItems(db, {placedAgain.front()}));
+    // The dinner set still current in the element list palette, nothing selected on the page.
+    ASSERT_TRUE(host->DeselectAll());
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kLogos, kLogoTree, u"Plate seed"))
         << ::testing::PrintToString(host->DrawnTextsInPanel(kLogos, kLogoTree));
