@@ -39,7 +39,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
-#include "modules/compcmds/CmdSelectComps.h"
+#include "modules/compcmds/CmdSelectComp.h"
 #include "modules/compcmds/CompressionMark.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
 
@@ -305,18 +305,10 @@ int32_t CmdCreateComp::PlaceComp(const IxUIDRef &target, Document &document, con
 }
 
 int32_t CmdCreateComp::SelectComp(const IxUIDRef &target, Document &document, const komKeyObj &key) {
-    auto *select = new (std::nothrow) CmdSelectComps(GetApp());
+    auto *select = new (std::nothrow) CmdSelectComp(GetApp());
     if (select) {
         select->SetDocument(&document);
-        ZTObjArr keys;
-        if (const int32_t rc = keys.Add(key)) {
-            delete select;
-            return rc;
-        }
-        if (const int32_t rc = select->SetComponents(keys)) {
-            delete select;
-            return rc;
-        }
+        select->SetComponent(key);
     }
     return RunNested(target, select);
 }

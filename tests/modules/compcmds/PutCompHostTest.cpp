@@ -60,6 +60,8 @@
 #include "modules/compcmds/CmdDeleteAllFromDoc.h"
 #include "modules/compcmds/CmdPlaceElem.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
+#include "host/document/documents/text/InTextUtilsStyleRoutines.h"
+#include "modules/compcmds/CmdSelectComp.h"
 #include "modules/compcmds/CmdSelectComps.h"
 #include "modules/compcmds/CmdSetElemSize.h"
 #include "modules/compcmds/CmdUnplaceElem.h"
@@ -1416,6 +1418,64 @@ TEST_F(PutCompHostTest, SelectingComponentsSelectsTheirItemsOnTheFirstSpreadAndU
     ASSERT_TRUE(driver.Redo(db));
     EXPECT_EQ(Selected(), std::vector<IxUIDRef>{item});
     EXPECT_TRUE(IxLayoutUtils::IsToolActive(CmdSelectComps::kLayoutTool));
+    const IxUIDRefList none;
+    EXPECT_EQ(IxLayoutUtils::SetSelection(none), 0);
+}
+
+// Selecting one component selects its items on the first spread with the layout tool; the text
+// selected before, a range of a story, is kept: undo brings the text tool and that range back.
+TEST_F(PutCompHostTest, SelectingOneComponentSelectsItsFirstSpreadItemsAndUndoBringsTheTextRangeBack) {
+    constexpr ClassID kToolBox = 0x1D010, kTextToolClass = 0x1D303;
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> tools{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxTextUtilsHost> selecting{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    IxUIDRefList before;
+    (void)IxLayObjUtils::GetDocumentItems(Target(), before, 0);
+    ASSERT_EQ(before.GetCount(), 1);
+    const IxUIDRef storyFrame = *before.GetAt(0);
+    auto put = Command();
+    ASSERT_EQ(put->Do(), 0);
+    ASSERT_EQ(put->GetNewItems().GetCount(), 1);
+    const IxUIDRef item = *put->GetNewItems().GetAt(0);
+    auto &driver = marks.host.driver;
+    ASSERT_NE(driver.AddSpread(db, 1), kInvalidUID);
+    const IxUIDRef later = UIDRefToIxUIDRef(UIDRef(db, driver.Frame(db, driver.LayerOf(db, 1), PMRect(0, 0, 40, 40))));
+    PlacedComp components;
+    components.items = {later, item};
+    const auto Selected = [] {
+        IxUIDRefList list;
+        (void)IxLayoutUtils::GetSelection(&list, 0);
+        std::vector<IxUIDRef> out;
+        for (int32_t i = 0; i < list.GetCount(); ++i)
+            out.push_back(*list.GetAt(i));
+        return out;
+    };
+    const IxUIDRefList earlier(storyFrame);
+    ASSERT_EQ(IxLayoutUtils::SetSelection(earlier), 0);
+    ASSERT_TRUE(hostsim::ui::HostTools::Get().SetActiveTool(kToolBox, kTextToolClass));
+    IxUIDRef story;
+    int32_t start = 0, end = 0, length = 0;
+    ASSERT_EQ(IxTextUtils::GetStoryOfFrame(storyFrame, story, start, end, length), 0);
+    ASSERT_GE(end - start, 3);
+    ASSERT_EQ(IxTextUtils::SetTextSelection(story, start + 1, start + 3), 0);
+
+    auto *select = new CmdSelectComp(app.get());
+    select->SetDocument(cover.get());
+    select->SetComponent(komKeyObj(kComponent, kNorth));
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), select, 1), 0);
+    EXPECT_EQ(Selected(), std::vector<IxUIDRef>{item});
+    EXPECT_TRUE(IxLayoutUtils::IsToolActive(CmdSelectComp::kLayoutTool));
+
+    ASSERT_TRUE(driver.Undo(db));
+    EXPECT_EQ(Selected(), std::vector<IxUIDRef>{storyFrame});
+    EXPECT_TRUE(IxLayoutUtils::IsToolActive(CmdSelectComp::kTextTool));
+    IxUIDRef frame, selectedStory;
+    int32_t from = 0, to = 0, storyLength = 0;
+    ASSERT_EQ(IxTextUtils::GetTextSelection(frame, selectedStory, from, to, storyLength), 1);
+    EXPECT_TRUE(selectedStory == story);
+    EXPECT_EQ(from, start + 1);
+    EXPECT_EQ(to, start + 3);
     const IxUIDRefList none;
     EXPECT_EQ(IxLayoutUtils::SetSelection(none), 0);
 }
