@@ -9,6 +9,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/value/ZTObjectBlob.h"
@@ -452,6 +453,22 @@ TEST_F(SaveCompHostTest, AFirstVersionOrAnOutdatedThumbnailForcesTheWrite) {
         EXPECT_FALSE(North().GetFlagBit6());
         ASSERT_EQ(IxLayObjUtils::RemoveItems(IxUIDRefList(item)), 0);
     }
+}
+
+// A thumbnail the host cannot draw fails the save with "Insufficient RAM.": the component stays
+// marked for a new thumbnail rather than keeping one that no longer shows it.
+TEST_F(SaveCompHostTest, AThumbnailTheHostCannotDrawFailsTheSave) {
+    SetVersion(North(), 1);
+    const IxUIDRef item = Place(komKeyObj(kComponent, kNorth));
+    ASSERT_FALSE(item.IsNull());
+    North().SetFlagBit6(1);
+    {
+        testsupport::ScopedSlot<IxSnapShotHost> none{IxSnapShotHostSlot, [] { return IxSnapShotHost{}; }};
+        EXPECT_EQ(Save(item), ZTErr::ALLOCERR);
+        EXPECT_TRUE(North().GetFlagBit6());
+    }
+    EXPECT_EQ(Save(item), 0);
+    EXPECT_FALSE(North().GetFlagBit6());
 }
 
 TEST_F(SaveCompHostTest, WithoutDocumentOrComponentNothingIsWritten) {
