@@ -8,6 +8,7 @@
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "app/core/AppErrHand.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/misc/ZTRealPoint.h"
@@ -121,6 +122,7 @@
 #include "tests/host/values/layout/PageItemFixtures.h"
 #include "tests/managers/objects/DocumentModel.h"
 #include "tests/support/ModuleMessageRecorder.h"
+#include "tests/managers/support/ShippedTexts.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +163,12 @@ public:
     int32_t MayModifyAnyContent(const dokKeyObj &, int32_t *out) override {
         CompRightPair any{rights->text.local || rights->image.local, rights->text.global || rights->image.global};
         return Answer(any, out);
+    }
+    int32_t MayModifyFlaggedTextContent(const dokKeyObj &, int32_t *out) override {
+        return Answer(rights->internetText, out);
+    }
+    int32_t MayModifyFlaggedImageContent(const dokKeyObj &, int32_t *out) override {
+        return Answer(rights->internetImage, out);
     }
     int32_t MaySaveCompLayout(const dokKeyObj &, int32_t *out) override { return Answer(rights->layout, out); }
     int32_t MayModifyCompLayout(const dokKeyObj &, int32_t *out) override { return Answer(rights->layout, out); }
@@ -469,6 +477,67 @@ TEST_F(SaveCompHostTest, AThumbnailTheHostCannotDrawFailsTheSave) {
     }
     EXPECT_EQ(Save(item), 0);
     EXPECT_FALSE(North().GetFlagBit6());
+}
+
+// The save of all components asks the rights of internet-only components apart: with the text
+// right of those alone, an internet-only component's content is saved.
+TEST_F(SaveCompHostTest, SavingAllComponentsSavesAnInternetOnlyComponentByItsOwnRights) {
+    auto *granted = new GrantedRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, granted), 0);
+    CompSaveRights rights;
+    rights.internetText = {1, 1};
+    granted->rights = &rights;
+    komData row = North().GetData();
+    row.komtyps = 2;
+    row.komifls = 1;
+    row.kompfls = 1;
+    row.komvnrs = 2;
+    row.komchki = 0;
+    ASSERT_EQ(North().SetData(row, 1), 0);
+    const IxUIDRef item = Place(komKeyObj(kComponent, kNorth));
+    ASSERT_FALSE(item.IsNull());
+    const int32_t writes = doubles->blobs->writes;
+    CmdSaveAllComps save(app.get());
+    save.SetDocument(cover.get());
+    save.SetTarget(Target());
+    ASSERT_EQ(save.Do(), 0) << log.All();
+    EXPECT_EQ(doubles->blobs->writes, writes + 1);
+    EXPECT_NE(North().GetData().komchki, 0);
+}
+
+std::vector<std::string> g_saveQuestions;
+int32_t RecordAndAnswerNo(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_saveQuestions.emplace_back(ZTWStringToUTF8(text).GetText());
+    return IxAlertNo;
+}
+
+// A component whose save fails asks whether to go on with the error's message in the question;
+// No ends the save as cancelled.
+TEST_F(SaveCompHostTest, AFailedComponentSaveAsksWithTheErrorsMessageAndNoCancels) {
+    auto *granted = new GrantedRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, granted), 0);
+    CompSaveRights rights;
+    rights.layout = {1, 1};
+    granted->rights = &rights;
+    SetVersion(North(), 1);
+    const IxUIDRef item = Place(komKeyObj(kComponent, kNorth));
+    ASSERT_FALSE(item.IsNull());
+    g_saveQuestions.clear();
+    shippedtexts::ShippedMessages texts{3, 30005};
+    ASSERT_EQ(texts.loaded, 0);
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &RecordAndAnswerNo};
+    // The thumbnail cannot be drawn.
+    testsupport::ScopedSlot<IxSnapShotHost> none{IxSnapShotHostSlot, [] { return IxSnapShotHost{}; }};
+    CmdSaveAllComps save(app.get());
+    save.SetDocument(cover.get());
+    save.SetTarget(Target());
+    EXPECT_EQ(save.Do(), ZTErr::CMDCANC);
+    ZTWString message;
+    GetErrorMessage(message, ZTErr::ALLOCERR);
+    ASSERT_FALSE(message.IsEmpty());
+    EXPECT_EQ(g_saveQuestions,
+              (std::vector<std::string>{"An error occured while attempting to save (" +
+                                        std::string(ZTWStringToUTF8(message).GetText()) + "). Continue?"}));
 }
 
 TEST_F(SaveCompHostTest, WithoutDocumentOrComponentNothingIsWritten) {
