@@ -172,9 +172,8 @@ int32_t CmdCreateComp::FromTemplate(Built &built) {
     if (const int32_t rc = found->ReadThumbnailBoth(built.thumbnail, built.thumbnailBytes))
         return rc;
     built.withThumbnail = built.thumbnailBytes.GetSize() > 0 ? 1 : 0;
-    if (image)
-        return built.images.Add(image);
-    return 0;
+    // Every image the layout shows, the template's own pictures beside the component's image.
+    return layout.CollectSlugIds(built.images);
 }
 
 int32_t CmdCreateComp::ShowImageInFirstPicture(IxLayObj &layout, int32_t image) {
