@@ -84,6 +84,12 @@
 #include "modules/compcmds/CmdGlobalizeComps.h"
 #include "modules/compcmds/CmdMoveComps.h"
 #include "modules/compcmds/CmdSaveComp.h"
+#include "host/core/InLayoutFacadeRoutines.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "modules/compcmds/CmdModifyComp.h"
 #include "modules/compcmds/CmdUpdateComps.h"
 #include "modules/compcmds/CmdUpdateCopytexts.h"
 #include "modules/compcmds/CopyTextRefresh.h"
@@ -408,6 +414,36 @@ TEST_F(CopyTextHostTest, AnUpdatedCopyTextBoxIsPlacedAgainWhenItsStoryLacksAnAss
         if (c.earlyHeld)
             EXPECT_EQ(earlyCopy->GetData().komdokkeyi, kDocument);
     }
+}
+
+// The page items whose document the host was asked to refresh.
+std::vector<IxUIDRef> g_refreshed;
+IxDocumentsFacadeHost RecordingRefresh() {
+    IxDocumentsFacadeHost host = InDocumentsFacadeRoutines();
+    host.IxDocUtils_RefreshDocumentOfItems = [](const IxUIDRefList &items) -> int32_t {
+        for (int32_t i = 0; i < items.GetCount(); ++i)
+            g_refreshed.push_back(*items.GetAt(i));
+        return 0;
+    };
+    return host;
+}
+
+// A component placed by its modification is selected, and the host refreshes its document.
+TEST_F(CopyTextHostTest, AComponentPlacedByItsModificationIsSelectedAndItsDocumentRefreshed) {
+    testsupport::ScopedSlot<IxLayoutFacadeHost> tools{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, RecordingRefresh};
+    g_refreshed.clear();
+    CmdModifyComp modify(app.get());
+    ASSERT_EQ(modify.PlaceComp(Target(), g_document, komKeyObj(kBox, kVariant)), 0) << log.All();
+    IxUIDRef story;
+    const IxUIDRef frame = FrameNamed(Target(), u"Copy", story);
+    ASSERT_FALSE(frame.IsNull());
+    IxUIDRefList selected;
+    ASSERT_EQ(IxLayoutUtils::GetSelection(&selected, 0), 1);
+    ASSERT_EQ(selected.GetCount(), 1);
+    EXPECT_TRUE(*selected.GetAt(0) == frame);
+    EXPECT_EQ(g_refreshed, std::vector<IxUIDRef>{frame});
+    EXPECT_EQ(IxLayoutUtils::SetSelection(IxUIDRefList()), 0);
 }
 
 // A progress display that keeps what it was told; each notification moves the pinned clock on,
