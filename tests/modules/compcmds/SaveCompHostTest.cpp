@@ -540,6 +540,64 @@ TEST_F(SaveCompHostTest, AFailedComponentSaveAsksWithTheErrorsMessageAndNoCancel
                                         std::string(ZTWStringToUTF8(message).GetText()) + "). Continue?"}));
 }
 
+// The host's snapshots, the text ranges asked noted; a text range snapshot that fails while
+// g_failTextSnapshot is set.
+IxSnapShotHost g_hostSnapshots;
+std::vector<std::pair<int32_t, int32_t>> g_textSnapshots;
+int32_t g_itemSnapshots = 0;
+bool g_failTextSnapshot = false;
+IxSnapShotHost NotedSnapshots() {
+    g_hostSnapshots = InSnapShotUtilsRoutines();
+    IxSnapShotHost host = g_hostSnapshots;
+    host.snapshotTextRange = [](const IxUIDRef &story, int32_t position, int32_t length,
+                                ZTBitMapRef &bitmap) -> int32_t {
+        g_textSnapshots.emplace_back(position, length);
+        return g_failTextSnapshot ? ZTErr::ALLOCERR
+                                  : g_hostSnapshots.snapshotTextRange(story, position, length, bitmap);
+    };
+    host.snapshotItems = [](const IxUIDRefList &items, ZTBitMapRef &bitmap, int32_t high) -> int32_t {
+        ++g_itemSnapshots;
+        return g_hostSnapshots.snapshotItems(items, bitmap, high);
+    };
+    return host;
+}
+
+// A text component's thumbnail is drawn from its marked range, not from the frame around it; a
+// range the host cannot draw fails the save and nothing is written.
+TEST_F(SaveCompHostTest, ATextComponentsThumbnailIsDrawnFromItsRangeAndOneThatCannotBeDrawnFails) {
+    AddComponent(kCopyText, kNorth, 1);
+    const UID layer = marks.host.driver.LayerOf(db);
+    const UID frameUid =
+        marks.host.driver.TextFrame(db, layer, PMRect(origin.x + 50, origin.y + 100, origin.x + 400, origin.y + 200));
+    const UID frameStory = marks.host.driver.StoryOf(db, frameUid);
+    ASSERT_TRUE(marks.host.driver.SetStoryText(db, frameStory, u"Tulips and roses in bloom"));
+    const IxUIDRef frame = UIDRefToIxUIDRef(UIDRef(db, frameUid));
+    const IxUIDRef textStory = UIDRefToIxUIDRef(UIDRef(db, frameStory));
+    testsupport::ScopedSlot<IxSnapShotHost> noted{IxSnapShotHostSlot, NotedSnapshots};
+    g_textSnapshots.clear();
+    g_itemSnapshots = 0;
+    const auto save = [&] {
+        CmdSaveTextComp command(app.get());
+        command.SetDocument(cover.get());
+        command.SetComponent(komKeyObj(kCopyText, kNorth));
+        command.SetRange(frame, textStory, 11, 5);
+        command.SetTarget(Target());
+        return command.Do();
+    };
+    g_failTextSnapshot = true;
+    const int32_t writes = doubles->blobs->writes;
+    EXPECT_EQ(save(), ZTErr::ALLOCERR);
+    g_failTextSnapshot = false;
+    EXPECT_EQ(doubles->blobs->writes, writes);
+    EXPECT_EQ(Row(kCopyText, kNorth).GetData().komchki, 0);
+
+    ASSERT_EQ(save(), 0) << log.All();
+    EXPECT_EQ(g_textSnapshots, (std::vector<std::pair<int32_t, int32_t>>{{11, 5}, {11, 5}}));
+    EXPECT_EQ(g_itemSnapshots, 0) << "the frame is not drawn";
+    EXPECT_EQ(doubles->blobs->writes, writes + 1);
+    EXPECT_NE(Row(kCopyText, kNorth).GetData().komchki, 0);
+}
+
 TEST_F(SaveCompHostTest, WithoutDocumentOrComponentNothingIsWritten) {
     const IxUIDRef item = Place(komKeyObj(kComponent, kNorth));
     const int32_t writes = doubles->blobs->writes;
