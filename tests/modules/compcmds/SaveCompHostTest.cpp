@@ -856,7 +856,8 @@ TEST_F(SaveCompHostTest, APartialSaveTakesTheGeometryOnlyWhenItSavesTheLayout) {
 }
 
 // A save of the content alone takes the text frame's new text into the stored layout only with
-// the text right; with the image right alone the stored text stays.
+// the text right and when the texts are among the parts asked for; with the image right alone
+// the stored text stays.
 TEST_F(SaveCompHostTest, AContentSaveTakesTheTextOnlyWithTheTextRight) {
     ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, new LayoutBlobMgr(model)), 0);
     auto *granted = new GrantedRights(model);
@@ -879,12 +880,15 @@ TEST_F(SaveCompHostTest, AContentSaveTakesTheTextOnlyWithTheTextRight) {
     struct Case {
         const char *name;
         CompRightPair text, image;
+        int32_t copyFlags;
         const char *stored;
     };
     const Case cases[] = {
-        {"the text right", {1, 0}, {0, 0}, "Tulips"},
-        {"the image right alone", {0, 0}, {1, 1}, "Roses"},
-        {"the text right for global components only", {0, 1}, {0, 0}, "Roses"},
+        {"the text right", {1, 0}, {0, 0}, 7, "Tulips"},
+        {"the image right alone", {0, 0}, {1, 1}, 7, "Roses"},
+        {"the text right for global components only", {0, 1}, {0, 0}, 7, "Roses"},
+        {"the text right, texts alone asked for", {1, 0}, {0, 0}, 1, "Tulips"},
+        {"the text right, the texts not asked for", {1, 0}, {0, 0}, 6, "Roses"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -899,6 +903,7 @@ TEST_F(SaveCompHostTest, AContentSaveTakesTheTextOnlyWithTheTextRight) {
         save.SetComponent(komKeyObj(kComponent, kNorth));
         ASSERT_EQ(save.SetItems(IxUIDRefList(frame)), 0);
         save.SetSwitches(1, 0, 0);
+        save.SetCopyFlags(c.copyFlags);
         save.SetTarget(Target());
         ASSERT_EQ(save.Do(), 0);
         EXPECT_EQ(storedText().rfind(c.stored, 0), 0u) << storedText();
