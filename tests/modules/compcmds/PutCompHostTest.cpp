@@ -52,6 +52,10 @@
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxSlugUtils.h"
+#include "base/core/value/ZTObjectBlob.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "tests/support/ScopedSetting.h"
 #include "managers/objects/DocVarFile.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/Document.h"
@@ -1606,6 +1610,58 @@ TEST_F(CorrectionLayerPutCompHostTest, TheCorrectionLayerIsFoundAmongTheBoxesOfA
     update.SetDocument(cover.get());
     EXPECT_EQ(update.Do(), 0);
     EXPECT_EQ(HeldByFile(), 1);
+}
+
+// Layouts kept as serialised bytes by the blob double and read back from them.
+class StoredLayouts : public domaindoubles::BlobMgr {
+public:
+    using BlobMgr::BlobMgr;
+    int32_t ReadBlobObject(const bloKeyObj &key, int32_t, ZTBlob &target) override {
+        auto found = loaded.find(Of(key));
+        return found == loaded.end() ? VESKNGERR_BLO_NOTFOUND : ReadObjectFromBlob(found->second, target);
+    }
+};
+
+class CorrectionLayerMatchingTest : public CorrectionLayerPutCompHostTest {
+protected:
+    void BeforeLogin() override {
+        CorrectionLayerPutCompHostTest::BeforeLogin();
+        Sql("UPDATE dok SET dokvgbkeyi = 5 WHERE dokkeyi = 1000");
+    }
+};
+
+// Of the components on the correction layer that the document lacks, those of its variant file's
+// elements are recorded not placed; one of another element of the document keeps its placement.
+TEST_F(CorrectionLayerMatchingTest, OnlyTheVariantFilesComponentsAreRecordedNotPlaced) {
+    ASSERT_EQ(cover->VariantMatchesTemplate(), 1);
+    // As the application's start-up sets it: the layouts read are the host's.
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    auto *blobs = new StoredLayouts(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, blobs), 0);
+    const komKeyObj own(kComponent, kNorth), other(kComponent + 7, kNorth);
+    komData row = North().GetData();
+    row.komkeyi = other.komkeyi;
+    doubles->components->components.emplace(std::make_pair(other.komkeyi, other.komkavkeyi),
+                                            new LComponent(model, row));
+    IxLayObj corrections(1);
+    InPageItem item = pageitemfixtures::Frame(1, 0, 0, 30, 30);
+    item.layer = ZTWString(u"Corrections");
+    ASSERT_EQ(static_cast<IxLayObjInImpl *>(corrections.GetImpl())->pageItems.AddCopy(item), 0);
+    for (const komKeyObj &key : {own, other}) {
+        ASSERT_EQ(WriteObjectToBlob(*corrections.GetData(), blobs->loaded[{key.komkeyi, 2, key.komkavkeyi}]), 0);
+        ASSERT_EQ(cover->SetComponentPlaced(key, kavKeyObj(kNorth), 1, 0, 0, -1), 0);
+    }
+    doubles->components->variantFileComponents[kFile] = {own};
+    doubles->components->documentComponents[kFile] = {own, other};
+
+    CmdUpdateCorrectionLayerComps update(app.get());
+    update.SetTarget(Target());
+    update.SetDocument(cover.get());
+    ASSERT_EQ(update.Do(), 0) << log.All();
+    auto *file = dynamic_cast<DocVarFile *>(documentmodel::StoreOf(model, 4640)->Find(dvfKeyObj(kFile)));
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->HasComponentMark(own), 0);
+    EXPECT_EQ(file->HasComponentMark(other), 1);
 }
 
 } // namespace put_comp_host_test
