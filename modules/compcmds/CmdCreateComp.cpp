@@ -39,7 +39,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
-#include "modules/compcmds/CmdSelectComps.h"
+#include "modules/compcmds/CmdSelectComp.h"
 #include "modules/compcmds/CompressionMark.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
 
@@ -172,9 +172,8 @@ int32_t CmdCreateComp::FromTemplate(Built &built) {
     if (const int32_t rc = found->ReadThumbnailBoth(built.thumbnail, built.thumbnailBytes))
         return rc;
     built.withThumbnail = built.thumbnailBytes.GetSize() > 0 ? 1 : 0;
-    if (image)
-        return built.images.Add(image);
-    return 0;
+    // Every image the layout shows, the template's own pictures beside the component's image.
+    return layout.CollectSlugIds(built.images);
 }
 
 int32_t CmdCreateComp::ShowImageInFirstPicture(IxLayObj &layout, int32_t image) {
@@ -305,18 +304,10 @@ int32_t CmdCreateComp::PlaceComp(const IxUIDRef &target, Document &document, con
 }
 
 int32_t CmdCreateComp::SelectComp(const IxUIDRef &target, Document &document, const komKeyObj &key) {
-    auto *select = new (std::nothrow) CmdSelectComps(GetApp());
+    auto *select = new (std::nothrow) CmdSelectComp(GetApp());
     if (select) {
         select->SetDocument(&document);
-        ZTObjArr keys;
-        if (const int32_t rc = keys.Add(key)) {
-            delete select;
-            return rc;
-        }
-        if (const int32_t rc = select->SetComponents(keys)) {
-            delete select;
-            return rc;
-        }
+        select->SetComponent(key);
     }
     return RunNested(target, select);
 }

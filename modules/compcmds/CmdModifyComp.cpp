@@ -9,6 +9,9 @@
 #include "modules/compcmds/CmdDeleteCompFromDoc.h"
 #include "modules/compcmds/CmdDeleteTextCompFromDoc.h"
 #include "modules/compcmds/CmdGlobalizeComps.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/utils/IxDocUtils.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
 
 #include <new>
@@ -99,9 +102,18 @@ int32_t CmdModifyComp::UnplaceComp(const IxUIDRef &target, Document *document, c
 
 int32_t CmdModifyComp::PlaceComp(const IxUIDRef &target, Document *document, const komKeyObj &key) {
     auto *put = new (std::nothrow) CmdPutCompIntoDoc(GetApp());
+    IxUIDRefList placed;
     if (put) {
         put->SetDocument(document);
         put->SetComponent(key);
+        put->SetNewItemsOut(&placed);
     }
-    return RunNested(target, put);
+    if (const int32_t rc = RunNested(target, put))
+        return rc;
+    if (placed.GetCount() == 0)
+        return 0;
+    // The user sees what the modification placed.
+    if (const int32_t rc = IxLayoutUtils::SetSelection(placed))
+        return rc;
+    return IxDocUtils::RefreshDocumentOfItems(placed);
 }

@@ -1,6 +1,7 @@
 #include "modules/compcmds/CmdSaveAllComps.h"
 
 #include "app/contracts/DocComponent.h"
+#include "app/core/AppErrHand.h"
 #include "app/core/AppLayoutEventReceiver.h"
 #include "app/core/MessageIds.h"
 #include "app/core/ModCompPtr.h"
@@ -12,6 +13,7 @@
 #include "managers/domain/ProgressLevel.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/ZTUtf8.h"
+#include "ix/core/IxAlert.h"
 #include "ix/core/IxMsgUtils.h"
 #include "ix/core/IxSaveLayerStatus.h"
 #include "host/values/records/KomMark.h"
@@ -88,6 +90,19 @@ CompRightPair Ask(int32_t (IComponentRightsMgr::*right)(const dokKeyObj &, int32
     return pair;
 }
 
+// Whether to go on with the next component after one failed: the question with the error's
+// message in it, Yes preselected. Unattended work logs the error and goes on.
+int32_t AskContinueAfter(int32_t code) {
+    if (NoBatchWorkRunning(0) == 0) {
+        ReportErrorOrLog(code, 0);
+        return 0;
+    }
+    ZTWString text, message;
+    GetTextById(text, kAskContinue);
+    text.Replace(u"%1", GetErrorMessage(message, code).GetText(), 0);
+    return IxModalAlert(text, IxAlertYes | IxAlertNo, 1, IxAlertYes) == IxAlertYes ? 0 : ZTErr::CMDCANC;
+}
+
 } // namespace cmd_save_all_comps
 
 int32_t CompSaveRights::GrantsAny() const {
@@ -111,9 +126,9 @@ CompSaveRights CmdSaveAllComps::ReadRights(DataModelFactory *factory, const Docu
     const dokKeyObj key = document.GetDokKey();
     rights.text = Ask(&IComponentRightsMgr::MayModifyTextContent, manager, key);
     rights.image = Ask(&IComponentRightsMgr::MayModifyImageContent, manager, key);
+    rights.internetText = Ask(&IComponentRightsMgr::MayModifyFlaggedTextContent, manager, key);
+    rights.internetImage = Ask(&IComponentRightsMgr::MayModifyFlaggedImageContent, manager, key);
     rights.layout = Ask(&IComponentRightsMgr::MaySaveCompLayout, manager, key);
-    // The rights manager keeps no separate rights for internet-only components: they stay
-    // refused, so such a component is never saved beyond what a right grants.
     return rights;
 }
 
@@ -336,7 +351,7 @@ int32_t CmdSaveAllComps::SaveAllComps(const IxUIDRef &target) {
             continue;
         }
         // Yes goes on with the next component; No ends the save with 0x70001.
-        if (const int32_t answer = AskWantContinue(rc, kAskContinue, 0))
+        if (const int32_t answer = AskContinueAfter(rc))
             return answer;
     }
     for (const komKeyObj &key : unplaced) {

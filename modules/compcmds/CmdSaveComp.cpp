@@ -189,17 +189,17 @@ int32_t CmdSaveComp::SelectStored(LComponent &component, IxLayObj &layout, int32
         thumbnailByChecksum = 0;
     if (stored.IsEmpty())
         return 0;
-    // Texts, image content and frame attributes, where both layouts have the same structure.
-    constexpr int32_t kCopyAll = 7;
+    // The parts asked for, where both layouts have the same structure.
+    const int32_t parts = m_copyFlags;
     if (shape) {
         // The page items' geometry stays; their content is the stored one.
-        if (layout.TakeContentFrom(stored, kCopyAll, 0) == 0)
-            return layout.CopyStoriesFrom(stored, kCopyAll);
+        if (layout.TakeContentFrom(stored, parts, 0) == 0)
+            return layout.CopyStoriesFrom(stored, parts);
         return 0;
     }
-    const bool same = stored.TakeContentFrom(layout, kCopyAll, 0) == 0;
+    const bool same = stored.TakeContentFrom(layout, parts, 0) == 0;
     if (content && same && MayTakeContent(component.GetData(), layout))
-        if (const int32_t rc = stored.CopyStoriesFrom(layout, kCopyAll))
+        if (const int32_t rc = stored.CopyStoriesFrom(layout, parts))
             return rc;
     // The content alone never replaces the stored geometry; the placement alone keeps what was
     // read from the page items when the structures differ.
@@ -528,14 +528,13 @@ int32_t CmdSaveComp::SaveComp(const IxUIDRef &target, const komKeyObj &key, cons
         ZTBitMapRef thumbnail;
         const ReleasedBitmap releaseThumbnail{thumbnail};
         const int32_t onlyIfChanged = unchanged && !forceThumbnail ? 1 : 0;
-        if (ComponentLayoutStore::DrawThumbnail(m_savedItems, thumbnail, store.HighResThumbnail())) {
-            if (const int32_t rc = component->WriteLayoutAndThumbnail(bytes, thumbnail, 0, checksum, onlyIfChanged))
-                return rc;
-            component->SetThumbnailSource(source);
-            component->SetFlagBit6(0);
-        } else if (const int32_t rc = component->WriteLayoutBlob(bytes, checksum, onlyIfChanged)) {
+        // A thumbnail that cannot be drawn fails the save: the stored one would no longer show it.
+        if (!ComponentLayoutStore::DrawThumbnail(m_savedItems, thumbnail, store.HighResThumbnail()))
+            return ZTErr::ALLOCERR;
+        if (const int32_t rc = component->WriteLayoutAndThumbnail(bytes, thumbnail, 0, checksum, onlyIfChanged))
             return rc;
-        }
+        component->SetThumbnailSource(source);
+        component->SetFlagBit6(0);
     }
     return component->SetImageKeys(images);
 }

@@ -27,6 +27,9 @@ public:
         m_savePlacement = savePlacement;
     }
     void SetPageOffset(int32_t offset) { m_pageOffset = offset; }
+    // The parts a partial save copies between the stored layout and the page items' one: 1 story
+    // texts, 2 image content, 4 frame attributes.
+    void SetCopyFlags(int32_t flags) { m_copyFlags = flags; }
     void SetSaveTextComponents(int32_t flag) { m_saveTextComponents = flag; }
     void SetAssignTextComponents(int32_t flag) { m_assignTextComponents = flag; }
     // A picture component's image slugs are read again from the image table by the file names
@@ -77,6 +80,7 @@ private:
     int32_t m_saveLayout = 0;
     int32_t m_savePlacement = 0;
     int32_t m_pageOffset = 0;
+    int32_t m_copyFlags = 7;
     int32_t m_saveTextComponents = 1;
     int32_t m_assignTextComponents = 1;
     int32_t m_refreshImageSlugs = 0;

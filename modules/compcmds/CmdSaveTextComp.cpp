@@ -18,6 +18,7 @@
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxStoryUtils.h"
+#include "ix/window/IxSnapShotUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
@@ -131,15 +132,15 @@ int32_t CmdSaveTextComp::SaveTextComp() {
     if (const int32_t rc = store.Serialise(layout, bytes, checksum))
         return rc;
     if (checksum != component->GetData().komchki) {
+        // The thumbnail shows the range, not the frame it stands in.
         ZTBitMapRef thumbnail;
         const ReleasedBitmap releaseThumbnail{thumbnail};
-        const IxUIDRefList frame(m_frame);
-        if (ComponentLayoutStore::DrawThumbnail(frame, thumbnail, store.HighResThumbnail())) {
-            if (const int32_t rc = component->WriteLayoutAndThumbnail(bytes, thumbnail, 0, checksum, 0))
-                return rc;
-        } else if (const int32_t rc = component->WriteLayoutBlob(bytes, checksum, 0)) {
+        if (const int32_t rc = IxSnapShotUtils::SnapshotTextRange(m_story, m_start, m_length, thumbnail))
             return rc;
-        }
+        if (!thumbnail.GetBitMap())
+            return ZTErr::ALLOCERR;
+        if (const int32_t rc = component->WriteLayoutAndThumbnail(bytes, thumbnail, 0, checksum, 0))
+            return rc;
     }
 
     int32_t firstOverset = -1;

@@ -1,15 +1,15 @@
 #include "modules/compcmds/CmdSelectComps.h"
 
+#include "modules/compcmds/CmdSelectComp.h"
+
 #include "app/contracts/DocComponent.h"
 #include "app/core/ModCompPtr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "datamodel/kavData.h"
 #include "datamodel/komData.h"
-#include "host/values/records/KomMark.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxTextUtils.h"
-#include "ix/utils/IxMarkTextUtils.h"
 #include "ix/utils/IxUIDRefUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
@@ -20,8 +20,6 @@ namespace cmd_select_comps {
 
 constexpr int32_t kTextId = 28;
 constexpr int32_t kNumber = 30;
-// The page items of a spread with groups opened.
-constexpr int32_t kExpanded = 1;
 
 // The tool kind of the active tool: text before layout selection.
 int16_t ActiveTool() {
@@ -135,42 +133,7 @@ int32_t CmdSelectComps::SelectCopyText(const komKeyObj &copyText) {
         return rc;
     if (const int32_t rc = Keep(current))
         return rc;
-    IxUIDRefList spreads;
-    if (const int32_t rc = IxUIDRefUtils::GetSpreads(GetTarget(), spreads))
-        return rc;
-    for (int32_t s = 0; s < spreads.GetCount(); ++s) {
-        IxUIDRefList items;
-        if (IxLayObjUtils::GetSpreadItems(*spreads.GetAt(s), items, cmd_select_comps::kExpanded) == 0)
-            continue;
-        for (int32_t i = 0; i < items.GetCount(); ++i) {
-            const IxUIDRef &frame = *items.GetAt(i);
-            if (!IxLayObjUtils::IsTextFrame(frame))
-                continue;
-            IxUIDRef story;
-            int32_t start = 0, end = 0, length = 0;
-            ZTDiscard(IxTextUtils::GetStoryOfFrame(frame, story, start, end, length),
-                      "a frame without story gives none");
-            if (story.IsNull())
-                continue;
-            for (int32_t position = 0;;) {
-                KomMark mark;
-                int32_t markStart = 0, markEnd = 0;
-                if (IxMarkTextUtils::GetNextMark(story, position, markStart, markEnd, mark) != 1 ||
-                    markEnd <= markStart)
-                    break;
-                position = markEnd;
-                if (mark.komkey != copyText.komkeyi)
-                    continue;
-                // The marked range is selected with the text tool.
-                if (!IxLayoutUtils::IsToolActive(kTextTool))
-                    ZTDiscard(IxLayoutUtils::SwitchTool(kTextTool), "the tools before the switch are not needed");
-                if (!IxLayoutUtils::IsToolActive(kTextTool))
-                    return 0;
-                return IxTextUtils::SetTextSelection(story, markStart, markEnd);
-            }
-        }
-    }
-    return 0;
+    return CmdSelectComp::SelectMarkedText(GetTarget(), copyText.komkeyi);
 }
 
 int32_t CmdSelectComps::Undo() {

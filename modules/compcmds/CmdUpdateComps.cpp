@@ -14,6 +14,12 @@
 #include "db/LongKeyObj.h"
 #include "ix/core/IxAlert.h"
 #include "managers/objects/CompLayerSelector.h"
+#include "managers/objects/ComponentAssignmentSelector.h"
+#include "base/core/value/ZTDataSetKeyComparator.h"
+#include "host/values/records/KomMark.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/utils/IxMarkTextUtils.h"
+#include "modules/compcmds/ComponentKinds.h"
 #include "managers/objects/ComponentSelector.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
@@ -136,6 +142,31 @@ ZTWString TopLayerName(const DocComponent &placed) {
         }
     }
     return name;
+}
+
+// The copy texts a copy-text box's assignments name for the document's project variant, each
+// as the first of its two keys the cache holds.
+int32_t AssignedCopyTexts(DataModelFactory *factory, int32_t box, int32_t variantKav, int32_t documentKav,
+                          int32_t firstKav, int32_t secondKav, std::vector<komKeyObj> &out) {
+    out.clear();
+    ClientComponentMgr manager(factory);
+    ComponentAssignmentSelector selector(factory, box, variantKav, static_cast<int16_t>(CompObjectKind), 0);
+    selector.SetVariant(documentKav);
+    ZTObjArr assigned;
+    if (const int32_t rc = manager.SelectAssignedComponents(selector, assigned))
+        return rc;
+    for (int32_t i = 0; i < assigned.GetCount(); ++i) {
+        const int32_t text = static_cast<const komKeyObj &>(*assigned.GetAt(i)).komkeyi;
+        if (LComponent *found = manager.FindComponent(komKeyObj(text, firstKav), 0))
+            out.push_back(found->GetKey());
+        else if (LComponent *other = manager.FindComponent(komKeyObj(text, secondKav), 0))
+            out.push_back(other->GetKey());
+    }
+    return 0;
+}
+
+bool SameKey(const komKeyObj &a, const komKeyObj &b) {
+    return ZTDataSetKeyComparator().Compare(&a, &b) == 0;
 }
 
 } // namespace cmd_update_comps
@@ -343,7 +374,10 @@ int32_t CmdUpdateComps::ClassifyPlaced(Run &run, DocComponent &placed, int32_t n
         return 0;
     case CompUpdateClassifier::Outcome::Examine: {
         ShowProgress(m_progress, kTextUpdating, component ? component->GetName() : ZTWString(), number, total);
-        const int32_t changed = component ? IsChanged(run, placed, *component) : 1;
+        int32_t changed = 1;
+        if (component)
+            if (const int32_t rc = IsChanged(run, placed, *component, changed))
+                return rc;
         if (changed) {
             const komKeyObj database = component ? component->GetKey() : key;
             if (const int32_t rc = UnplaceForUpdate(run, database, key))
@@ -370,14 +404,50 @@ int32_t CmdUpdateComps::ClassifyPlaced(Run &run, DocComponent &placed, int32_t n
     return 0;
 }
 
-int32_t CmdUpdateComps::IsChanged(const Run &, const DocComponent &placed, const LComponent &component) const {
+int32_t CmdUpdateComps::IsChanged(const Run &run, const DocComponent &placed, const LComponent &component,
+                                  int32_t &changed) const {
+    changed = 0;
     const komData &row = component.GetData();
     // The transient value marks a component the layout service moved or a new layout: its
     // placed items no longer show the row, whatever its version says.
-    const bool changed = m_force || placed.ComponentKey.komkavkeyi != row.komkavkeyi ||
-                         placed.Version != static_cast<uint16_t>(row.komvnrs) || component.GetTransientValue() != 0;
-    // Copy texts live inside their copy-text boxes, which are updated as a whole.
-    return changed && !component.IsKindOneUnlinked() ? 1 : 0;
+    if (m_force || placed.ComponentKey.komkavkeyi != row.komkavkeyi ||
+        placed.Version != static_cast<uint16_t>(row.komvnrs) || component.GetTransientValue() != 0) {
+        // Copy texts live inside their copy-text boxes, which are updated as a whole.
+        changed = component.IsKindOneUnlinked() ? 0 : 1;
+        return 0;
+    }
+    if (row.komtyps != CompKind::CopyTextBox || placed.PageItems.GetCount() == 0)
+        return 0;
+    // A copy-text box whose story no longer holds the copy texts assigned to it.
+    ClientComponentMgr manager(GetFactory());
+    std::vector<komKeyObj> marked;
+    IxUIDRef story;
+    int32_t start = 0, end = 0, length = 0;
+    if (const int32_t rc = IxTextUtils::GetStoryOfFrame(*placed.PageItems.GetAt(0), story, start, end, length))
+        return rc;
+    for (int32_t position = 0; !story.IsNull();) {
+        KomMark mark;
+        int32_t markStart = 0, markEnd = 0;
+        if (IxMarkTextUtils::GetNextMark(story, position, markStart, markEnd, mark) != 1 || markEnd <= position)
+            break;
+        position = markEnd;
+        LComponent *text = manager.FindComponent(komKeyObj(mark.komkey, 0), 0);
+        if (!text)
+            text = manager.FindComponent(komKeyObj(mark.komkey, run.variantKav), 0);
+        if (text)
+            marked.push_back(text->GetKey());
+    }
+    std::vector<komKeyObj> assigned;
+    if (const int32_t rc = AssignedCopyTexts(GetFactory(), placed.ComponentKey.komkeyi, run.variantKav, run.documentKav,
+                                             run.variantKav, 0, assigned))
+        return rc;
+    changed = marked.size() != assigned.size() ? 1 : 0;
+    for (size_t i = 0; !changed && i < assigned.size(); ++i)
+        changed =
+            std::none_of(marked.begin(), marked.end(), [&](const komKeyObj &key) { return SameKey(key, assigned[i]); })
+                ? 1
+                : 0;
+    return 0;
 }
 
 bool CmdUpdateComps::StillPlaced(const Run &run, const komKeyObj &placed) const {
@@ -407,6 +477,19 @@ int32_t CmdUpdateComps::UnplaceForUpdate(Run &run, const komKeyObj &database, co
     ClientComponentMgr manager(GetFactory());
     LComponent *component = manager.FindComponent(database, 0);
     const int32_t local = database.komkavkeyi != 0 && database.komkavkeyi == run.documentKav ? 1 : 0;
+    // The copy texts of a box that the variant files hold: the removal takes them out with the
+    // box, and they stay with this document, where the box is placed again.
+    std::vector<komKeyObj> held;
+    if (component && component->GetData().komtyps == CompKind::CopyTextBox) {
+        std::vector<komKeyObj> assigned;
+        if (const int32_t rc = AssignedCopyTexts(GetFactory(), database.komkeyi, run.variantKav, run.documentKav,
+                                                 run.documentKav, 0, assigned))
+            return rc;
+        const kavKeyObj documentKav(run.documentKav);
+        for (const komKeyObj &text : assigned)
+            if (m_document->FindInVariantFiles(text, &documentKav))
+                held.push_back(text);
+    }
     const int32_t rc = run.components->RemoveComponentFromDoc(run.target, *m_document, database, placed, 0, local, 1);
     // A removal that left the component standing leaves its recorded placement as it was.
     if (rc != 0 && StillPlaced(run, placed))
@@ -417,7 +500,12 @@ int32_t CmdUpdateComps::UnplaceForUpdate(Run &run, const komKeyObj &database, co
     if (component)
         ZTDiscard(component->SetDocument(copyText ? 0 : m_document->GetDokKeyValue(), -1),
                   "the placement value only changes the business object, it cannot fail");
-    return rc != 0 ? rc : recorded;
+    const int32_t error = rc != 0 ? rc : recorded;
+    for (size_t i = 0; error == 0 && i < held.size(); ++i)
+        if (LComponent *text = manager.FindComponent(held[i], 0))
+            ZTDiscard(text->SetDocument(m_document->GetDokKeyValue(), -1),
+                      "the placement value only changes the business object, it cannot fail");
+    return error;
 }
 
 void CmdUpdateComps::TraceStackingGaps(const DocComponent &kept) const {

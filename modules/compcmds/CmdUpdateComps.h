@@ -64,7 +64,9 @@ public:
 private:
     struct Run;
     [[nodiscard]] int32_t ClassifyPlaced(Run &run, DocComponent &placed, int32_t number, int32_t total);
-    [[nodiscard]] int32_t IsChanged(const Run &run, const DocComponent &placed, const LComponent &component) const;
+    // Whether the placed component no longer shows its database component; 0 or an error.
+    [[nodiscard]] int32_t IsChanged(const Run &run, const DocComponent &placed, const LComponent &component,
+                                    int32_t &changed) const;
     [[nodiscard]] int32_t UnplaceForUpdate(Run &run, const komKeyObj &database, const komKeyObj &placed);
     [[nodiscard]] bool StillPlaced(const Run &run, const komKeyObj &placed) const;
     // A failed removal: remembered for the run's result; a component still standing stays placed.

@@ -66,7 +66,7 @@ int32_t CmdUpdateCorrectionLayerComps::Do() {
         return 0;
     ClientComponentMgr components(GetFactory());
     ZTObjArr keys;
-    if (const int32_t rc = components.SelectDocumentComponents(m_document->GetDvfKey(), keys))
+    if (const int32_t rc = components.SelectVariantFileComponents(m_document->GetDvfKey(), keys))
         return rc;
     ModCompPtr module;
     for (int32_t i = 0; i < keys.GetCount(); ++i) {

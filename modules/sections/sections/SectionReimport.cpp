@@ -253,6 +253,8 @@ int32_t SectionReimport::WriteInstances(const IxUIDRef &document, Document &load
             rc = command->SetItems(instance->GetItems());
             command->SetSwitches(copyText ? 1 : 0, 1, 1);
             command->SetPageOffset(pageOffset);
+            // Only the texts go between the stored layout and the page items.
+            command->SetCopyFlags(1);
             command->SetSaveTextComponents(0);
             command->SetAssignTextComponents(0);
             if (rc != 0)

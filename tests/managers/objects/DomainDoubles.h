@@ -122,6 +122,25 @@ public:
                 return rc;
         return 0;
     }
+    // The components of a variant file's elements, and of all the document's elements, as the
+    // test lists them by file key.
+    int32_t SelectVariantFileComponents(const dvfKeyObj &file, ZTObjArr &keys) override {
+        return Listed(variantFileComponents, file, keys);
+    }
+    int32_t SelectDocumentComponents(const dvfKeyObj &file, ZTObjArr &keys) override {
+        return Listed(documentComponents, file, keys);
+    }
+    static int32_t Listed(const std::map<int32_t, std::vector<komKeyObj>> &lists, const dvfKeyObj &file,
+                          ZTObjArr &keys) {
+        keys.Reset(0);
+        const auto found = lists.find(file.dvfkeyi);
+        if (found != lists.end())
+            for (const komKeyObj &key : found->second)
+                if (const int32_t rc = keys.Add(key))
+                    return rc;
+        return 0;
+    }
+    std::map<int32_t, std::vector<komKeyObj>> variantFileComponents, documentComponents;
     CompZOrder *FindComponentZOrder(int32_t komkeyi, int32_t kavkeyi) override {
         const auto id = std::make_pair(komkeyi, kavkeyi);
         auto found = orders.find(id);

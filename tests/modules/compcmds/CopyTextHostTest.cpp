@@ -84,6 +84,13 @@
 #include "modules/compcmds/CmdGlobalizeComps.h"
 #include "modules/compcmds/CmdMoveComps.h"
 #include "modules/compcmds/CmdSaveComp.h"
+#include "host/core/InLayoutFacadeRoutines.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "modules/compcmds/CmdModifyComp.h"
+#include "modules/compcmds/CmdUpdateComps.h"
 #include "modules/compcmds/CmdUpdateCopytexts.h"
 #include "modules/compcmds/CopyTextRefresh.h"
 #include "base/core/object/ZTNotify.h"
@@ -345,6 +352,98 @@ TEST_F(CopyTextHostTest, TheCopyTextBoxHoldsItsCopyTextAsMarkedTextAndSavedAndRe
     EXPECT_EQ(again.prokey, slug.prokey);
     EXPECT_EQ(again.komtype, slug.komtype);
     EXPECT_EQ(again.version, slug.version);
+}
+
+// The update of a placed copy-text box compares the copy texts marked in its story with those
+// assigned to it: the box showing both stays as it is; a story short of one, or marking another
+// component in its place, is taken out and placed again, and the copy text the variant file holds
+// stays with the document.
+struct BoxUpdateCase {
+    const char *name;
+    bool earlyHeld;   // the variant file holds the early copy before the box is placed
+    bool foreignMark; // the early copy's mark then names another component
+    bool replaced;
+};
+
+TEST_F(CopyTextHostTest, AnUpdatedCopyTextBoxIsPlacedAgainWhenItsStoryLacksAnAssignedCopyText) {
+    const BoxUpdateCase cases[] = {
+        {"both copy texts marked", false, false, false},
+        {"the held copy text missing", true, false, true},
+        {"another component marked", false, true, true},
+    };
+    const kavKeyObj variant = g_document->GetVariantKavKey();
+    for (const BoxUpdateCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each case on a document of its own.
+        if (&c != cases) {
+            doc = host.driver.NewDocument(c.name);
+            ASSERT_NE(doc, nullptr);
+        }
+        ASSERT_EQ(
+            g_document->SetComponentPlaced(komKeyObj(kEarlyCopy, kVariant), variant, c.earlyHeld ? 1 : 0, 0, 0, -1), 0);
+        ASSERT_EQ(g_document->SetComponentPlaced(komKeyObj(kCopy, kVariant), variant, 0, 0, 0, -1), 0);
+        PlaceBox();
+        IxUIDRef story;
+        const IxUIDRef frame = FrameNamed(Target(), u"Copy", story);
+        ASSERT_FALSE(frame.IsNull());
+        ASSERT_EQ(Marks(story).size(), c.earlyHeld ? 1u : 2u);
+        if (c.foreignMark) {
+            const Marked early = Marks(story)[1];
+            const komData &row = Component(kBox)->GetData();
+            KomMark foreign(kBox, row.komprokeyi, kVariant, row.komvnrs);
+            ASSERT_EQ(IxMarkTextUtils::CreateMark(story, early.start, early.end - early.start, foreign), 0);
+        }
+        LComponent *earlyCopy = Component(kEarlyCopy);
+        ASSERT_NE(earlyCopy, nullptr);
+        if (c.earlyHeld)
+            ASSERT_EQ(earlyCopy->SetDocument(0, -1), 0);
+
+        CmdUpdateComps update(app.get());
+        update.SetDocument(g_document);
+        ZTObjArr keys;
+        ASSERT_EQ(keys.Add(komKeyObj(kBox, kVariant)), 0);
+        ASSERT_EQ(update.SetComponents(keys), 0);
+        update.SetAnyVariant(1);
+        update.SetTarget(Target());
+        ASSERT_EQ(update.Do(), 0) << log.All();
+
+        IxUIDRef after;
+        const IxUIDRef again = FrameNamed(Target(), u"Copy", after);
+        ASSERT_FALSE(again.IsNull()) << "the box stands in the document";
+        EXPECT_EQ(!(again == frame), c.replaced);
+        if (c.earlyHeld)
+            EXPECT_EQ(earlyCopy->GetData().komdokkeyi, kDocument);
+    }
+}
+
+// The page items whose document the host was asked to refresh.
+std::vector<IxUIDRef> g_refreshed;
+IxDocumentsFacadeHost RecordingRefresh() {
+    IxDocumentsFacadeHost host = InDocumentsFacadeRoutines();
+    host.IxDocUtils_RefreshDocumentOfItems = [](const IxUIDRefList &items) -> int32_t {
+        for (int32_t i = 0; i < items.GetCount(); ++i)
+            g_refreshed.push_back(*items.GetAt(i));
+        return 0;
+    };
+    return host;
+}
+
+// A component placed by its modification is selected, and the host refreshes its document.
+TEST_F(CopyTextHostTest, AComponentPlacedByItsModificationIsSelectedAndItsDocumentRefreshed) {
+    testsupport::ScopedSlot<IxLayoutFacadeHost> tools{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, RecordingRefresh};
+    g_refreshed.clear();
+    CmdModifyComp modify(app.get());
+    ASSERT_EQ(modify.PlaceComp(Target(), g_document, komKeyObj(kBox, kVariant)), 0) << log.All();
+    IxUIDRef story;
+    const IxUIDRef frame = FrameNamed(Target(), u"Copy", story);
+    ASSERT_FALSE(frame.IsNull());
+    IxUIDRefList selected;
+    ASSERT_EQ(IxLayoutUtils::GetSelection(&selected, 0), 1);
+    ASSERT_EQ(selected.GetCount(), 1);
+    EXPECT_TRUE(*selected.GetAt(0) == frame);
+    EXPECT_EQ(g_refreshed, std::vector<IxUIDRef>{frame});
+    EXPECT_EQ(IxLayoutUtils::SetSelection(IxUIDRefList()), 0);
 }
 
 // A progress display that keeps what it was told; each notification moves the pinned clock on,

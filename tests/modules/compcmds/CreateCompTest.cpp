@@ -6,6 +6,10 @@
 #include "datamodel/bozData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/komData.h"
+#include "datamodel/kypData.h"
+#include "managers/objects/CompTemplate.h"
+#include "managers/proxies/ClientKypMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "ix/core/IxModule.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "ix/core/IxModuleManager.h"
@@ -211,6 +215,66 @@ public:
     using BlobMgr::BlobMgr;
     int32_t WriteObject(ZTBlob &object, ZTBinary &target) override { return WriteObjectToBlob(object, target); }
 };
+
+// Template layouts kept as serialised bytes by the blob double and read back from them.
+class TemplateBlobs : public SerialisingBlobs {
+public:
+    using SerialisingBlobs::SerialisingBlobs;
+    int32_t ReadBlobObject(const bloKeyObj &key, int32_t, ZTBlob &target) override {
+        auto found = loaded.find(Of(key));
+        return found == loaded.end() ? VESKNGERR_BLO_NOTFOUND : ReadObjectFromBlob(found->second, target);
+    }
+};
+
+// A picture made from a template whose layout shows a second image besides the component's has
+// both given to the component manager and linked to the element.
+TEST_F(CreateCompTest, APictureFromATemplateLinksEveryImageItsLayoutShows) {
+    constexpr int32_t kTemplate = 11100960, kSecondImage = 11100902;
+    Sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kypbezc, kyptyps, kyplf2i) VALUES (" +
+        std::to_string(kTemplate) + ", 0, 0, 'Two pears', 3, " + std::to_string(kImage) + ");");
+    kypData templateRow;
+    ASSERT_EQ(ClientKypMgr(model).LoadByKey(kypKeyObj(kTemplate, 0), templateRow), 0) << log.All();
+    ASSERT_EQ(ObjectMgr(model, CompTemplate::kReadOnlyCache)
+                  .Add(kypKeyObj(kTemplate, 0), new CompTemplate(model, templateRow, 0)),
+              0);
+    auto *blobs = new TemplateBlobs(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, blobs), 0);
+    IxLayObj layout(IxHostKind::Host);
+    ASSERT_NE(layout.GetData(), nullptr);
+    for (const int32_t image : {kImage, kSecondImage}) {
+        IxBox box(layout.GetLibType());
+        const double left = image == kImage ? 0 : 120;
+        ASSERT_EQ(box.SetShape(ZTRealRect(left, 0, left + 100, 50), 2, 1), 0);
+        IxBldSlug slug(image, 3, 1);
+        ASSERT_EQ(box.SetSlug(slug), 0);
+        ASSERT_EQ(layout.AddBox(box), 0);
+    }
+    ASSERT_EQ(WriteObjectToBlob(*layout.GetData(), blobs->loaded[{kTemplate, 1, 0}]), 0);
+
+    ResolutionPict pictures;
+    Document *document = Open(kFile);
+    ASSERT_NE(document, nullptr);
+    komData row = PictureRow(u"Two pears");
+    row.komlf1i = 0;
+    CmdCreateComp create(app.get());
+    create.SetDocument(document);
+    create.SetTemplateKey(kypKeyObj(kTemplate, 0));
+    const int32_t rc = Create(create, row);
+    document->Release();
+    ASSERT_EQ(rc, 0) << log.All();
+    ASSERT_EQ(create.GetCreated().GetCount(), 1);
+    const komKeyObj made = *static_cast<const komKeyObj *>(create.GetCreated().GetAt(0));
+    EXPECT_EQ(Count("bvw WHERE bvwtyps = 0 AND bvwobjkeyi = " + std::to_string(made.komkeyi)), 2)
+        << "both images are the component's";
+    ZTObjArr assigned;
+    ASSERT_EQ(ClientElementMgr(factory).GetImageAssignments(proKeyObj(kPears, kBase), assigned, 0), 0);
+    std::vector<int32_t> linked;
+    for (int32_t i = 0; i < assigned.GetCount(); ++i)
+        if (const auto *link = dynamic_cast<const bozKeyObj *>(assigned.GetAt(i)))
+            linked.push_back(link->bozbldkeyi);
+    std::sort(linked.begin(), linked.end());
+    EXPECT_EQ(linked, (std::vector<int32_t>{kSecondImage, kImage})) << "sorted";
+}
 
 // A picture made from an image without a template gets a picture box of the image's size that
 // shows the image's placement file, and the image's preview as its thumbnail; the edition that

@@ -52,6 +52,10 @@
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxSlugUtils.h"
+#include "base/core/value/ZTObjectBlob.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "tests/support/ScopedSetting.h"
 #include "managers/objects/DocVarFile.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/Document.h"
@@ -60,6 +64,8 @@
 #include "modules/compcmds/CmdDeleteAllFromDoc.h"
 #include "modules/compcmds/CmdPlaceElem.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
+#include "host/document/documents/text/InTextUtilsStyleRoutines.h"
+#include "modules/compcmds/CmdSelectComp.h"
 #include "modules/compcmds/CmdSelectComps.h"
 #include "modules/compcmds/CmdSetElemSize.h"
 #include "modules/compcmds/CmdUnplaceElem.h"
@@ -1420,6 +1426,64 @@ TEST_F(PutCompHostTest, SelectingComponentsSelectsTheirItemsOnTheFirstSpreadAndU
     EXPECT_EQ(IxLayoutUtils::SetSelection(none), 0);
 }
 
+// Selecting one component selects its items on the first spread with the layout tool; the text
+// selected before, a range of a story, is kept: undo brings the text tool and that range back.
+TEST_F(PutCompHostTest, SelectingOneComponentSelectsItsFirstSpreadItemsAndUndoBringsTheTextRangeBack) {
+    constexpr ClassID kToolBox = 0x1D010, kTextToolClass = 0x1D303;
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> tools{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxTextUtilsHost> selecting{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    IxUIDRefList before;
+    (void)IxLayObjUtils::GetDocumentItems(Target(), before, 0);
+    ASSERT_EQ(before.GetCount(), 1);
+    const IxUIDRef storyFrame = *before.GetAt(0);
+    auto put = Command();
+    ASSERT_EQ(put->Do(), 0);
+    ASSERT_EQ(put->GetNewItems().GetCount(), 1);
+    const IxUIDRef item = *put->GetNewItems().GetAt(0);
+    auto &driver = marks.host.driver;
+    ASSERT_NE(driver.AddSpread(db, 1), kInvalidUID);
+    const IxUIDRef later = UIDRefToIxUIDRef(UIDRef(db, driver.Frame(db, driver.LayerOf(db, 1), PMRect(0, 0, 40, 40))));
+    PlacedComp components;
+    components.items = {later, item};
+    const auto Selected = [] {
+        IxUIDRefList list;
+        (void)IxLayoutUtils::GetSelection(&list, 0);
+        std::vector<IxUIDRef> out;
+        for (int32_t i = 0; i < list.GetCount(); ++i)
+            out.push_back(*list.GetAt(i));
+        return out;
+    };
+    const IxUIDRefList earlier(storyFrame);
+    ASSERT_EQ(IxLayoutUtils::SetSelection(earlier), 0);
+    ASSERT_TRUE(hostsim::ui::HostTools::Get().SetActiveTool(kToolBox, kTextToolClass));
+    IxUIDRef story;
+    int32_t start = 0, end = 0, length = 0;
+    ASSERT_EQ(IxTextUtils::GetStoryOfFrame(storyFrame, story, start, end, length), 0);
+    ASSERT_GE(end - start, 3);
+    ASSERT_EQ(IxTextUtils::SetTextSelection(story, start + 1, start + 3), 0);
+
+    auto *select = new CmdSelectComp(app.get());
+    select->SetDocument(cover.get());
+    select->SetComponent(komKeyObj(kComponent, kNorth));
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), select, 1), 0);
+    EXPECT_EQ(Selected(), std::vector<IxUIDRef>{item});
+    EXPECT_TRUE(IxLayoutUtils::IsToolActive(CmdSelectComp::kLayoutTool));
+
+    ASSERT_TRUE(driver.Undo(db));
+    EXPECT_EQ(Selected(), std::vector<IxUIDRef>{storyFrame});
+    EXPECT_TRUE(IxLayoutUtils::IsToolActive(CmdSelectComp::kTextTool));
+    IxUIDRef frame, selectedStory;
+    int32_t from = 0, to = 0, storyLength = 0;
+    ASSERT_EQ(IxTextUtils::GetTextSelection(frame, selectedStory, from, to, storyLength), 1);
+    EXPECT_TRUE(selectedStory == story);
+    EXPECT_EQ(from, start + 1);
+    EXPECT_EQ(to, start + 3);
+    const IxUIDRefList none;
+    EXPECT_EQ(IxLayoutUtils::SetSelection(none), 0);
+}
+
 // The automatic placement places the components of the elements on the document's pages that its
 // file does not hold yet, and leaves an automatic component out; run again it places nothing more.
 TEST_F(PutCompHostTest, TheAutomaticPlacementPlacesWhatTheFileDoesNotHoldYet) {
@@ -1546,6 +1610,58 @@ TEST_F(CorrectionLayerPutCompHostTest, TheCorrectionLayerIsFoundAmongTheBoxesOfA
     update.SetDocument(cover.get());
     EXPECT_EQ(update.Do(), 0);
     EXPECT_EQ(HeldByFile(), 1);
+}
+
+// Layouts kept as serialised bytes by the blob double and read back from them.
+class StoredLayouts : public domaindoubles::BlobMgr {
+public:
+    using BlobMgr::BlobMgr;
+    int32_t ReadBlobObject(const bloKeyObj &key, int32_t, ZTBlob &target) override {
+        auto found = loaded.find(Of(key));
+        return found == loaded.end() ? VESKNGERR_BLO_NOTFOUND : ReadObjectFromBlob(found->second, target);
+    }
+};
+
+class CorrectionLayerMatchingTest : public CorrectionLayerPutCompHostTest {
+protected:
+    void BeforeLogin() override {
+        CorrectionLayerPutCompHostTest::BeforeLogin();
+        Sql("UPDATE dok SET dokvgbkeyi = 5 WHERE dokkeyi = 1000");
+    }
+};
+
+// Of the components on the correction layer that the document lacks, those of its variant file's
+// elements are recorded not placed; one of another element of the document keeps its placement.
+TEST_F(CorrectionLayerMatchingTest, OnlyTheVariantFilesComponentsAreRecordedNotPlaced) {
+    ASSERT_EQ(cover->VariantMatchesTemplate(), 1);
+    // As the application's start-up sets it: the layouts read are the host's.
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    auto *blobs = new StoredLayouts(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, blobs), 0);
+    const komKeyObj own(kComponent, kNorth), other(kComponent + 7, kNorth);
+    komData row = North().GetData();
+    row.komkeyi = other.komkeyi;
+    doubles->components->components.emplace(std::make_pair(other.komkeyi, other.komkavkeyi),
+                                            new LComponent(model, row));
+    IxLayObj corrections(1);
+    InPageItem item = pageitemfixtures::Frame(1, 0, 0, 30, 30);
+    item.layer = ZTWString(u"Corrections");
+    ASSERT_EQ(static_cast<IxLayObjInImpl *>(corrections.GetImpl())->pageItems.AddCopy(item), 0);
+    for (const komKeyObj &key : {own, other}) {
+        ASSERT_EQ(WriteObjectToBlob(*corrections.GetData(), blobs->loaded[{key.komkeyi, 2, key.komkavkeyi}]), 0);
+        ASSERT_EQ(cover->SetComponentPlaced(key, kavKeyObj(kNorth), 1, 0, 0, -1), 0);
+    }
+    doubles->components->variantFileComponents[kFile] = {own};
+    doubles->components->documentComponents[kFile] = {own, other};
+
+    CmdUpdateCorrectionLayerComps update(app.get());
+    update.SetTarget(Target());
+    update.SetDocument(cover.get());
+    ASSERT_EQ(update.Do(), 0) << log.All();
+    auto *file = dynamic_cast<DocVarFile *>(documentmodel::StoreOf(model, 4640)->Find(dvfKeyObj(kFile)));
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->HasComponentMark(own), 0);
+    EXPECT_EQ(file->HasComponentMark(other), 1);
 }
 
 } // namespace put_comp_host_test

@@ -8,7 +8,9 @@
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "app/core/AppErrHand.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/value/ZTObjectBlob.h"
@@ -120,6 +122,7 @@
 #include "tests/host/values/layout/PageItemFixtures.h"
 #include "tests/managers/objects/DocumentModel.h"
 #include "tests/support/ModuleMessageRecorder.h"
+#include "tests/managers/support/ShippedTexts.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +163,12 @@ public:
     int32_t MayModifyAnyContent(const dokKeyObj &, int32_t *out) override {
         CompRightPair any{rights->text.local || rights->image.local, rights->text.global || rights->image.global};
         return Answer(any, out);
+    }
+    int32_t MayModifyFlaggedTextContent(const dokKeyObj &, int32_t *out) override {
+        return Answer(rights->internetText, out);
+    }
+    int32_t MayModifyFlaggedImageContent(const dokKeyObj &, int32_t *out) override {
+        return Answer(rights->internetImage, out);
     }
     int32_t MaySaveCompLayout(const dokKeyObj &, int32_t *out) override { return Answer(rights->layout, out); }
     int32_t MayModifyCompLayout(const dokKeyObj &, int32_t *out) override { return Answer(rights->layout, out); }
@@ -454,6 +463,141 @@ TEST_F(SaveCompHostTest, AFirstVersionOrAnOutdatedThumbnailForcesTheWrite) {
     }
 }
 
+// A thumbnail the host cannot draw fails the save with "Insufficient RAM.": the component stays
+// marked for a new thumbnail rather than keeping one that no longer shows it.
+TEST_F(SaveCompHostTest, AThumbnailTheHostCannotDrawFailsTheSave) {
+    SetVersion(North(), 1);
+    const IxUIDRef item = Place(komKeyObj(kComponent, kNorth));
+    ASSERT_FALSE(item.IsNull());
+    North().SetFlagBit6(1);
+    {
+        testsupport::ScopedSlot<IxSnapShotHost> none{IxSnapShotHostSlot, [] { return IxSnapShotHost{}; }};
+        EXPECT_EQ(Save(item), ZTErr::ALLOCERR);
+        EXPECT_TRUE(North().GetFlagBit6());
+    }
+    EXPECT_EQ(Save(item), 0);
+    EXPECT_FALSE(North().GetFlagBit6());
+}
+
+// The save of all components asks the rights of internet-only components apart: with the text
+// right of those alone, an internet-only component's content is saved.
+TEST_F(SaveCompHostTest, SavingAllComponentsSavesAnInternetOnlyComponentByItsOwnRights) {
+    auto *granted = new GrantedRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, granted), 0);
+    CompSaveRights rights;
+    rights.internetText = {1, 1};
+    granted->rights = &rights;
+    komData row = North().GetData();
+    row.komtyps = 2;
+    row.komifls = 1;
+    row.kompfls = 1;
+    row.komvnrs = 2;
+    row.komchki = 0;
+    ASSERT_EQ(North().SetData(row, 1), 0);
+    const IxUIDRef item = Place(komKeyObj(kComponent, kNorth));
+    ASSERT_FALSE(item.IsNull());
+    const int32_t writes = doubles->blobs->writes;
+    CmdSaveAllComps save(app.get());
+    save.SetDocument(cover.get());
+    save.SetTarget(Target());
+    ASSERT_EQ(save.Do(), 0) << log.All();
+    EXPECT_EQ(doubles->blobs->writes, writes + 1);
+    EXPECT_NE(North().GetData().komchki, 0);
+}
+
+std::vector<std::string> g_saveQuestions;
+int32_t RecordAndAnswerNo(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_saveQuestions.emplace_back(ZTWStringToUTF8(text).GetText());
+    return IxAlertNo;
+}
+
+// A component whose save fails asks whether to go on with the error's message in the question;
+// No ends the save as cancelled.
+TEST_F(SaveCompHostTest, AFailedComponentSaveAsksWithTheErrorsMessageAndNoCancels) {
+    auto *granted = new GrantedRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, granted), 0);
+    CompSaveRights rights;
+    rights.layout = {1, 1};
+    granted->rights = &rights;
+    SetVersion(North(), 1);
+    const IxUIDRef item = Place(komKeyObj(kComponent, kNorth));
+    ASSERT_FALSE(item.IsNull());
+    g_saveQuestions.clear();
+    shippedtexts::ShippedMessages texts{3, 30005};
+    ASSERT_EQ(texts.loaded, 0);
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &RecordAndAnswerNo};
+    // The thumbnail cannot be drawn.
+    testsupport::ScopedSlot<IxSnapShotHost> none{IxSnapShotHostSlot, [] { return IxSnapShotHost{}; }};
+    CmdSaveAllComps save(app.get());
+    save.SetDocument(cover.get());
+    save.SetTarget(Target());
+    EXPECT_EQ(save.Do(), ZTErr::CMDCANC);
+    ZTWString message;
+    GetErrorMessage(message, ZTErr::ALLOCERR);
+    ASSERT_FALSE(message.IsEmpty());
+    EXPECT_EQ(g_saveQuestions,
+              (std::vector<std::string>{"An error occured while attempting to save (" +
+                                        std::string(ZTWStringToUTF8(message).GetText()) + "). Continue?"}));
+}
+
+// The host's snapshots, the text ranges asked noted; a text range snapshot that fails while
+// g_failTextSnapshot is set.
+IxSnapShotHost g_hostSnapshots;
+std::vector<std::pair<int32_t, int32_t>> g_textSnapshots;
+int32_t g_itemSnapshots = 0;
+bool g_failTextSnapshot = false;
+IxSnapShotHost NotedSnapshots() {
+    g_hostSnapshots = InSnapShotUtilsRoutines();
+    IxSnapShotHost host = g_hostSnapshots;
+    host.snapshotTextRange = [](const IxUIDRef &story, int32_t position, int32_t length,
+                                ZTBitMapRef &bitmap) -> int32_t {
+        g_textSnapshots.emplace_back(position, length);
+        return g_failTextSnapshot ? ZTErr::ALLOCERR
+                                  : g_hostSnapshots.snapshotTextRange(story, position, length, bitmap);
+    };
+    host.snapshotItems = [](const IxUIDRefList &items, ZTBitMapRef &bitmap, int32_t high) -> int32_t {
+        ++g_itemSnapshots;
+        return g_hostSnapshots.snapshotItems(items, bitmap, high);
+    };
+    return host;
+}
+
+// A text component's thumbnail is drawn from its marked range, not from the frame around it; a
+// range the host cannot draw fails the save and nothing is written.
+TEST_F(SaveCompHostTest, ATextComponentsThumbnailIsDrawnFromItsRangeAndOneThatCannotBeDrawnFails) {
+    AddComponent(kCopyText, kNorth, 1);
+    const UID layer = marks.host.driver.LayerOf(db);
+    const UID frameUid =
+        marks.host.driver.TextFrame(db, layer, PMRect(origin.x + 50, origin.y + 100, origin.x + 400, origin.y + 200));
+    const UID frameStory = marks.host.driver.StoryOf(db, frameUid);
+    ASSERT_TRUE(marks.host.driver.SetStoryText(db, frameStory, u"Tulips and roses in bloom"));
+    const IxUIDRef frame = UIDRefToIxUIDRef(UIDRef(db, frameUid));
+    const IxUIDRef textStory = UIDRefToIxUIDRef(UIDRef(db, frameStory));
+    testsupport::ScopedSlot<IxSnapShotHost> noted{IxSnapShotHostSlot, NotedSnapshots};
+    g_textSnapshots.clear();
+    g_itemSnapshots = 0;
+    const auto save = [&] {
+        CmdSaveTextComp command(app.get());
+        command.SetDocument(cover.get());
+        command.SetComponent(komKeyObj(kCopyText, kNorth));
+        command.SetRange(frame, textStory, 11, 5);
+        command.SetTarget(Target());
+        return command.Do();
+    };
+    g_failTextSnapshot = true;
+    const int32_t writes = doubles->blobs->writes;
+    EXPECT_EQ(save(), ZTErr::ALLOCERR);
+    g_failTextSnapshot = false;
+    EXPECT_EQ(doubles->blobs->writes, writes);
+    EXPECT_EQ(Row(kCopyText, kNorth).GetData().komchki, 0);
+
+    ASSERT_EQ(save(), 0) << log.All();
+    EXPECT_EQ(g_textSnapshots, (std::vector<std::pair<int32_t, int32_t>>{{11, 5}, {11, 5}}));
+    EXPECT_EQ(g_itemSnapshots, 0) << "the frame is not drawn";
+    EXPECT_EQ(doubles->blobs->writes, writes + 1);
+    EXPECT_NE(Row(kCopyText, kNorth).GetData().komchki, 0);
+}
+
 TEST_F(SaveCompHostTest, WithoutDocumentOrComponentNothingIsWritten) {
     const IxUIDRef item = Place(komKeyObj(kComponent, kNorth));
     const int32_t writes = doubles->blobs->writes;
@@ -712,7 +856,8 @@ TEST_F(SaveCompHostTest, APartialSaveTakesTheGeometryOnlyWhenItSavesTheLayout) {
 }
 
 // A save of the content alone takes the text frame's new text into the stored layout only with
-// the text right; with the image right alone the stored text stays.
+// the text right and when the texts are among the parts asked for; with the image right alone
+// the stored text stays.
 TEST_F(SaveCompHostTest, AContentSaveTakesTheTextOnlyWithTheTextRight) {
     ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, new LayoutBlobMgr(model)), 0);
     auto *granted = new GrantedRights(model);
@@ -735,12 +880,15 @@ TEST_F(SaveCompHostTest, AContentSaveTakesTheTextOnlyWithTheTextRight) {
     struct Case {
         const char *name;
         CompRightPair text, image;
+        int32_t copyFlags;
         const char *stored;
     };
     const Case cases[] = {
-        {"the text right", {1, 0}, {0, 0}, "Tulips"},
-        {"the image right alone", {0, 0}, {1, 1}, "Roses"},
-        {"the text right for global components only", {0, 1}, {0, 0}, "Roses"},
+        {"the text right", {1, 0}, {0, 0}, 7, "Tulips"},
+        {"the image right alone", {0, 0}, {1, 1}, 7, "Roses"},
+        {"the text right for global components only", {0, 1}, {0, 0}, 7, "Roses"},
+        {"the text right, texts alone asked for", {1, 0}, {0, 0}, 1, "Tulips"},
+        {"the text right, the texts not asked for", {1, 0}, {0, 0}, 6, "Roses"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -755,6 +903,7 @@ TEST_F(SaveCompHostTest, AContentSaveTakesTheTextOnlyWithTheTextRight) {
         save.SetComponent(komKeyObj(kComponent, kNorth));
         ASSERT_EQ(save.SetItems(IxUIDRefList(frame)), 0);
         save.SetSwitches(1, 0, 0);
+        save.SetCopyFlags(c.copyFlags);
         save.SetTarget(Target());
         ASSERT_EQ(save.Do(), 0);
         EXPECT_EQ(storedText().rfind(c.stored, 0), 0u) << storedText();

@@ -5,7 +5,7 @@
 #include "app/contracts/IModPict.h"
 #include "ix/core/IxModule.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
-#include "modules/compcmds/CmdSelectComps.h"
+#include "modules/compcmds/CmdSelectComp.h"
 #include "tests/support/FieldModuleDouble.h"
 #include "host/core/InLayoutFacadeRoutines.h"
 #include "ix/objects/IxLayoutFacadeSlot.h"
@@ -1005,7 +1005,7 @@ int32_t TakePlacings(const IxUIDRef &target, IxCommand *command, int16_t plain) 
         delete command;
         return 0;
     }
-    if (dynamic_cast<CmdSelectComps *>(command)) {
+    if (dynamic_cast<CmdSelectComp *>(command)) {
         g_placings.push_back("select");
         delete command;
         return 0;
