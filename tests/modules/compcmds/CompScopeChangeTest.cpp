@@ -544,8 +544,8 @@ TEST_F(CompScopeChangeTest, ABoxCopysOtherVariantRowsTakeTheSourcesOwn) {
     for (int32_t variant : {kBase, kNorth, kWest})
         ASSERT_EQ(variants.Add(kavKeyObj(variant)), 0);
     ASSERT_EQ(CopyBoxCopyVariantRows(factory, kText, copy, kBase, variants), 0) << log.All();
-    EXPECT_EQ(Rows(copy), std::to_string(kBase) + ":Pear text_1:STALE " + std::to_string(kNorth) +
-                              ":Pear text_1:TEXT-NORTH");
+    EXPECT_EQ(Rows(copy),
+              std::to_string(kBase) + ":Pear text_1:STALE " + std::to_string(kNorth) + ":Pear text_1:TEXT-NORTH");
     ZTKeyArr copiedImages, copiedArticles;
     ASSERT_EQ(copyNorth->GetImageKeys(copiedImages), 0);
     ASSERT_EQ(copyNorth->GetArticleKeys(copiedArticles), 0);
@@ -591,8 +591,8 @@ IxModuleManager *g_moveModules = nullptr;
 // element's article of the same article number; the move back points them home again. A row
 // whose element has no such article is given no pairs.
 TEST_F(CompScopeChangeTest, MovingATextMapsItsArticlesOntoTheNewElementsAndBack) {
-    for (const auto &[article, element] : {std::pair{MappingComp::kPearArticle, kPears},
-                                          std::pair{MappingComp::kQuinceArticle, kQuinces}}) {
+    for (const auto &[article, element] :
+         {std::pair{MappingComp::kPearArticle, kPears}, std::pair{MappingComp::kQuinceArticle, kQuinces}}) {
         Sql("INSERT INTO art (artkeyi, artkavkeyi, artktykeyi, artatykeyi, artvnrs, artanrc) VALUES (" +
             std::to_string(article) + ", " + std::to_string(kBase) + ", 0, 0, 1, 'MV-1')");
         Sql("INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi) VALUES (" + std::to_string(element) + ", " +
@@ -644,8 +644,8 @@ public:
 // A move that points the stored layout at the new element's articles lays the placed component
 // out again, when the document's variant file holds it.
 TEST_F(CompScopeChangeTest, AMoveThatRewritesTheStoredLayoutLaysThePlacedComponentOutAgain) {
-    for (const auto &[article, element] : {std::pair{MappingComp::kPearArticle, kPears},
-                                          std::pair{MappingComp::kQuinceArticle, kQuinces}}) {
+    for (const auto &[article, element] :
+         {std::pair{MappingComp::kPearArticle, kPears}, std::pair{MappingComp::kQuinceArticle, kQuinces}}) {
         Sql("INSERT INTO art (artkeyi, artkavkeyi, artktykeyi, artatykeyi, artvnrs, artanrc) VALUES (" +
             std::to_string(article) + ", " + std::to_string(kBase) + ", 0, 0, 1, 'MV-1')");
         Sql("INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi) VALUES (" + std::to_string(element) + ", " +
@@ -694,8 +694,8 @@ TEST_F(CompScopeChangeTest, AMoveThatRewritesTheStoredLayoutLaysThePlacedCompone
 // data the layout's placeholders are given the pairs of the row's element's articles and the new
 // element's of the same article number, without it they are left alone.
 TEST_F(CompScopeChangeTest, AMadeComponentTakesItsImagesAndWithArticleDataTheElementsArticles) {
-    for (const auto &[article, element] : {std::pair{MappingComp::kPearArticle, kPears},
-                                          std::pair{MappingComp::kQuinceArticle, kQuinces}}) {
+    for (const auto &[article, element] :
+         {std::pair{MappingComp::kPearArticle, kPears}, std::pair{MappingComp::kQuinceArticle, kQuinces}}) {
         Sql("INSERT INTO art (artkeyi, artkavkeyi, artktykeyi, artatykeyi, artvnrs, artanrc) VALUES (" +
             std::to_string(article) + ", " + std::to_string(kBase) + ", 0, 0, 1, 'MV-1')");
         Sql("INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi) VALUES (" + std::to_string(element) + ", " +
@@ -715,8 +715,9 @@ TEST_F(CompScopeChangeTest, AMadeComponentTakesItsImagesAndWithArticleDataTheEle
     Document *document = Open(kFile);
     ASSERT_NE(document, nullptr) << log.All();
     IxLayObj layout{1};
-    ASSERT_EQ(static_cast<IxLayObjInImpl *>(layout.GetImpl())->pageItems.AddCopy(pageitemfixtures::Frame(1, 0, 0, 40, 30)),
-              0);
+    ASSERT_EQ(
+        static_cast<IxLayObjInImpl *>(layout.GetImpl())->pageItems.AddCopy(pageitemfixtures::Frame(1, 0, 0, 40, 30)),
+        0);
     IxBldSlug picture(11100901);
     ASSERT_EQ(layout.SetSlugOnAll(picture), 0);
     ClientComponentMgr proxy(factory);
@@ -741,6 +742,57 @@ TEST_F(CompScopeChangeTest, AMadeComponentTakesItsImagesAndWithArticleDataTheEle
     }
     const Pairs there{{MappingComp::kPearArticle, MappingComp::kQuinceArticle}};
     EXPECT_EQ(module.maps, std::vector<Pairs>{there}) << "asked once, for the run with article data";
+}
+
+// The components module of a duplicate whose source stands in the document: one frame found, and
+// the switches the layout is read from it with.
+class PlacedSourceComp : public IxModule, public testsupport::CompModuleDouble {
+public:
+    PlacedSourceComp() : IxModule(1004) {}
+    int32_t FindDocComponent(const IxUIDRef &, const komKeyObj &key, DocComponent &out, int32_t) override {
+        out.Reset();
+        out.ComponentKey = key;
+        return out.PageItems.Add(IxUIDRef(1, 0, 7, 0)) == 0 ? 1 : 0;
+    }
+    int32_t ReadComponentLayout(DataModelFactory *, const komKeyObj &, int16_t, IxUIDRefList &, IxLayObj &,
+                                int32_t &firstPage, int32_t writeBriefings, const IxUIDRef &,
+                                int32_t sectionColours) override {
+        firstPage = 0;
+        switches.emplace_back(writeBriefings, sectionColours);
+        return 0;
+    }
+    std::vector<std::pair<int32_t, int32_t>> switches;
+};
+
+// A duplicate of a component placed in the document reads its layout from the frames without the
+// written briefings, whatever the source's own switch, and with their section colours.
+TEST_F(CompScopeChangeTest, ADuplicateReadFromTheFramesLeavesTheBriefingsOutAndKeepsTheSectionColours) {
+    IxModuleManager modules;
+    g_moveModules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, [] {
+                                                       IxSessionData data;
+                                                       data.moduleManager = [] { return g_moveModules; };
+                                                       return data;
+                                                   }};
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    // Owned by the manager, which deletes what it holds.
+    PlacedSourceComp &module = *new PlacedSourceComp;
+    LComponent *source = ClientComponentMgr(factory).FindComponent(komKeyObj(kText, kBase), 0);
+    ASSERT_NE(source, nullptr);
+    komData briefed = source->GetData();
+    briefed.kombfls = 1;
+    ASSERT_EQ(source->SetData(briefed, 0), 0) << log.All();
+    Document *document = Open(kFile);
+    ASSERT_NE(document, nullptr) << log.All();
+    ASSERT_EQ(document->SetComponentPlaced(komKeyObj(kText, kBase), document->GetVariantKavKey(), 1, 0, 0, -1), 0)
+        << log.All();
+    std::vector<int32_t> numbers;
+    CmdDuplicateComps duplicate(app.get());
+    duplicate.SetDocument(document);
+    ASSERT_EQ(duplicate.AddSource(komKeyObj(kText, kBase)), 0);
+    ASSERT_EQ(duplicate.Do(), 0) << log.All();
+    EXPECT_EQ(module.switches, (std::vector<std::pair<int32_t, int32_t>>{{0, 1}}));
 }
 
 } // namespace comp_scope_change_test
