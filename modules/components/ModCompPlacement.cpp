@@ -178,7 +178,12 @@ int32_t ModComp::GetComponentLayObj(const IxUIDRef &target, const komKeyObj &key
             IxBox box;
             if (const int32_t rc = box.SetShape(ZTRealRect(0.0, 0.0, width, height), kPictureBox, kRectangle))
                 return rc;
-            IxBldSlug slug(image, static_cast<int16_t>(pictures && pictures->UseFpoFile(nullptr) ? 3 : 2), 0);
+            // The slug names the file the pictures module places the image from.
+            int16_t version = 0, type = 0;
+            if (pictures)
+                if (const int32_t rc = pictures->GetPlacementFile(image, version, type))
+                    return rc;
+            IxBldSlug slug(image, type, version);
             if (const int32_t rc = box.SetSlug(slug))
                 return rc;
             if (const int32_t rc = layout.AddBox(box))
@@ -215,8 +220,8 @@ int32_t ModComp::LogoLayout(LComponent &component, const Document &document, IxL
         return VESKNGERR_BLO_NOTFOUND;
     const komData &row = component.GetData();
     int32_t variant = 0;
-    if (const int32_t rc = logos->BuildLogoLayout(row.komlf2i, document.GetKvtKey().kvtkeyi, row.kombezc, variant,
-                                                  layout))
+    if (const int32_t rc =
+            logos->BuildLogoLayout(row.komlf2i, document.GetKvtKey().kvtkeyi, row.kombezc, variant, layout))
         return rc;
     if (layout.IsEmpty())
         return VESKNGERR_BLO_NOTFOUND;
@@ -350,7 +355,7 @@ int32_t ModComp::PlaceOne(const IxUIDRef &target, Document &document, const komK
         fields.position = *position;
     }
     fields.updateFields = 1;
-    fields.writeBack = document.VariantMatchesTemplate() || document.FindInVariantFiles(key, nullptr) ? 1 : 0;
+    fields.writeBack = document.VariantMatchesTemplate() || document.HasComponentKey(key) ? 1 : 0;
     fields.fitToElement = pictureBox && CentralConfig(factory).IsCustomer(kDunkaEdition) ? 1 : 0;
     fields.allVariants = allVariants;
     fields.tables = tables;
