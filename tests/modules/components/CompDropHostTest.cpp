@@ -1806,9 +1806,11 @@ TEST_F(CompDropHostTest, ATextComponentGoesIntoTheTextFrameUnderTheMouseUnlessAn
     Drop({kShelf, kSign}, ZTRealPoint(20, 20));
     EXPECT_EQ(placing->calls, 2);
     EXPECT_EQ(placing->placed, std::vector<int32_t>{kShelf}) << "the box component alone";
-    EXPECT_FALSE(Accepts({kSign})) << "a text component dragged as one box component";
+    // Dragged as one component, a copy text is placed as page items like any other component.
+    EXPECT_TRUE(Accepts({kSign})) << "a text component dragged as one component";
     Drop({kSign}, ZTRealPoint(20, 20));
-    EXPECT_EQ(placing->calls, 2);
+    EXPECT_EQ(placing->calls, 3);
+    EXPECT_EQ(placing->placed, std::vector<int32_t>{kSign}) << "through the placement of components";
 }
 
 // With Alt held over a frame a dropped image goes into that frame through the pictures UI module,
@@ -2303,6 +2305,20 @@ TEST_F(CompDropHostTest, ElementBrowserComponentsAreCopiedForTheCurrentElementIn
     context->SetProducts(ZTObjArr());
     EXPECT_EQ(module->PlaceBrowserComponents(ini, keys({komKeyObj(kShelf, Flyer::kVariant)}), nullptr), 0);
     EXPECT_TRUE(elements.copies.empty());
+}
+
+// The template context names the context's one element, also without the template-document
+// module; several elements name none.
+TEST_F(CompDropHostTest, TheTemplateContextNamesTheContextsOnlyElement) {
+    const ModCompUI::TemplateContext *one = module->GetTemplateContext();
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(one->element, kFruitStand);
+    EXPECT_EQ(one->article, 0);
+    ZTObjArr two;
+    ASSERT_EQ(two.Add(proKeyObj(kFruitStand, Flyer::kVariant)), 0);
+    ASSERT_EQ(two.Add(proKeyObj(kFruitStand + 1, Flyer::kVariant)), 0);
+    context->SetProducts(two);
+    EXPECT_EQ(module->GetTemplateContext()->element, 0);
 }
 
 } // namespace comp_drop_host_test
