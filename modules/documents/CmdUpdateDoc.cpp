@@ -386,8 +386,6 @@ int32_t CmdUpdateDoc::RunStep(Step step) {
         central->SetSectionA("Components", 0);
         ZTWString kinds;
         ZTDiscard(central->GetString("AutoGroupOnOpen", kinds, u""), "a missing key reads as empty");
-        if (kinds.IsEmpty())
-            return 0;
         auto *command = new (std::nothrow) CmdAutoGroupComponent(m_application);
         if (!command)
             return ZTErr::ALLOCERR;
