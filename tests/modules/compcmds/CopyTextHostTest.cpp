@@ -1164,6 +1164,46 @@ TEST_F(CopyTextHostTest, ACopyTextMadeGlobalIsPutInAgainUnderTheGlobalKey) {
     EXPECT_EQ(undone, before);
 }
 
+// A copy text whose marked text is gone but whose frame carries its slug is saved from that frame
+// when made global, and the frame is replaced by a placement of the global row.
+TEST_F(CopyTextHostTest, ACopyTextStandingAsAFrameIsReplacedByTheGlobalRowsFrame) {
+    PlaceBox();
+    IxUIDRef story;
+    const IxUIDRef frame = FrameNamed(Target(), u"Copy", story);
+    ASSERT_FALSE(frame.IsNull());
+    // No marks any more; the frame is the copy text's own.
+    for (const Marked &m : Marks(story)) {
+        KomMark empty;
+        ASSERT_EQ(IxMarkTextUtils::CreateMark(story, m.start, m.end - m.start, empty), 0);
+    }
+    ASSERT_TRUE(Marks(story).empty());
+    const LComponent *copy = Component(kCopy);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_TRUE(copy->IsKindOneUnlinked());
+    KomSlug own(kCopy, copy->GetData().komprokeyi, kVariant, 0, 1, copy->GetData().komvnrs);
+    ASSERT_EQ(IxSlugUtils::SetSlugOnItems(frame, own), 0);
+    ASSERT_EQ(Held(kCopy), 1);
+    const auto slugged = [&](int32_t variant) {
+        IxUIDRefList items;
+        (void)IxLayObjUtils::GetDocumentItems(Target(), items, 1);
+        int32_t count = 0;
+        for (int32_t i = 0; i < items.GetCount(); ++i) {
+            KomSlug slug;
+            if (IxSlugUtils::GetSlug(*items.GetAt(i), slug) == 1 && slug.komkey == kCopy && slug.kavkey == variant)
+                ++count;
+        }
+        return count;
+    };
+    ASSERT_EQ(slugged(kVariant), 1);
+    auto *globalize = new CmdGlobalizeComps(app.get());
+    globalize->SetDocument(g_document);
+    ASSERT_EQ(globalize->AddComponent(komKeyObj(kCopy, kVariant)), 0);
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), globalize, 1), 0) << log.All();
+    ASSERT_NE(ClientComponentMgr(factory).FindComponent(komKeyObj(kCopy, 0), 0), nullptr) << "global now";
+    EXPECT_EQ(slugged(kVariant), 0) << "the local row's frame is gone";
+    EXPECT_EQ(slugged(0), 1) << "the global row stands in its place";
+}
+
 // A box made global is put in again under the global key, and the document of its new items is
 // refreshed once they stand.
 TEST_F(CopyTextHostTest, ABoxMadeGlobalIsPutInAgainAndItsDocumentRefreshed) {
