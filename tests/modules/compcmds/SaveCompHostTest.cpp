@@ -1861,6 +1861,34 @@ TEST_F(SaveCompHostTest, TheBoxCopyAsksOnceForTheWholeCopy) {
     }
     IxBldSlug image(77);
     ASSERT_EQ(IxSlugUtils::SetSlugOnItems(*sources.GetAt(0), image), 0);
+    // A text frame of the component whose copy brought a component mark along.
+    const UID layer = marks.host.driver.LayerOf(db);
+    const auto markedFrame = [&](double x, IxUIDRef &text) {
+        const UID frameUid = marks.host.driver.TextFrame(
+            db, layer, PMRect(origin.x + x, origin.y + 300, origin.x + x + 100, origin.y + 340));
+        const UID storyUid = marks.host.driver.StoryOf(db, frameUid);
+        EXPECT_TRUE(marks.host.driver.SetStoryText(db, storyUid, u"Marked words"));
+        text = UIDRefToIxUIDRef(UIDRef(db, storyUid));
+        const IxUIDRef frame = UIDRefToIxUIDRef(UIDRef(db, frameUid));
+        KomSlug slug(kComponent, kElement, kNorth, 0, 2, 1);
+        EXPECT_EQ(IxSlugUtils::SetSlugOnItems(frame, slug), 0);
+        KomMark mark(kCopyText, kElement, kNorth, 1);
+        EXPECT_EQ(IxMarkTextUtils::CreateMark(text, 0, 6, mark), 0);
+        return frame;
+    };
+    const auto markCount = [](const IxUIDRef &text) {
+        int32_t count = 0, position = 0, start = 0, end = 0;
+        KomMark mark;
+        while (IxMarkTextUtils::GetNextMark(text, position, start, end, mark) == 1) {
+            count += mark.komkey != 0;
+            position = end > position ? end : position + 1;
+        }
+        return count;
+    };
+    IxUIDRef sourceText, copyText;
+    ASSERT_EQ(sources.Add(markedFrame(0, sourceText)), 0);
+    ASSERT_EQ(copies.Add(markedFrame(150, copyText)), 0);
+    ASSERT_EQ(markCount(copyText), 1);
     const std::string duplicateToo = testsupport::Narrow(GetTextById(ModCompLayoutEventReceiverUI::kTextDuplicateToo));
     const auto keyOf = [](const IxUIDRef &item) {
         KomSlug slug;
@@ -1876,6 +1904,8 @@ TEST_F(SaveCompHostTest, TheBoxCopyAsksOnceForTheWholeCopy) {
     IxBldSlug copied;
     ASSERT_EQ(IxSlugUtils::GetSlug(*copies.GetAt(0), copied), 1);
     EXPECT_EQ(copied.GetImageKey(), 77) << "the source's image";
+    EXPECT_EQ(markCount(copyText), 0) << "a plain copy's text carries no component marks";
+    EXPECT_EQ(markCount(sourceText), 1);
 
     // The Dunka edition: both duplicated without the question.
     ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICentralConfig::kInterfaceId, new DunkaEdition(model)), 0);
