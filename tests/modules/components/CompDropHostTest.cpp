@@ -2321,4 +2321,35 @@ TEST_F(CompDropHostTest, TheTemplateContextNamesTheContextsOnlyElement) {
     EXPECT_EQ(module->GetTemplateContext()->element, 0);
 }
 
+// A box template is not placed when the central configuration cannot be read: the placement
+// reports 0x70019 and makes no component.
+TEST_F(CompDropHostTest, ATemplateIsNotPlacedWithoutTheCentralConfiguration) {
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    constexpr int32_t kBanner = 8400951;
+    Sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps, kyplf1i, "
+        "kyplf2i, kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, kyppfls, kypifls, kypbfls, kypnlbc, "
+        "kypovrc) VALUES (" +
+        std::to_string(kBanner) + ", 0, 8400010, 0, 0, 'Shelf banner', 2, 0, 0, 0, '', 1, 0, 0, 0, 0, 1, 0, '', '')");
+    Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (" + std::to_string(kBanner) + ", 1, 0, X'" +
+        StoredLayoutHex(0, 0, 80, 30) + "')");
+    kypData row;
+    ASSERT_EQ(ClientKypMgr(factory).LoadByKey(kypKeyObj(kBanner, 0), row), 0) << log.All();
+    ASSERT_EQ(ObjectMgr(ObjectModel(), CompTemplate::kReadOnlyCache)
+                  .Add(kypKeyObj(kBanner, 0), new CompTemplate(ObjectModel(), row, 0)),
+              0);
+    Sql("DELETE FROM cnf");
+    ClientCentralConfigMgr(factory).Clear();
+    IxUIDRef front;
+    ASSERT_TRUE(IxDocUtils::GetFrontDocument(front));
+    int32_t answers[IModCompUI::kCopyTextChoices] = {0, 0, 0, 0, 0};
+    ZTObjArr made;
+    const ZTRealPoint at(12, 34);
+    EXPECT_EQ(module->PutTemplateIntoDoc(front, *flyer, proKeyObj(kFruitStand, Flyer::kVariant), kypKeyObj(kBanner, 0),
+                                         &at, answers, &made),
+              ZTErr::ALLOCERR);
+    EXPECT_EQ(made.GetCount(), 0);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM kom WHERE komkypkeyi = " + std::to_string(kBanner)), "0");
+}
+
 } // namespace comp_drop_host_test
