@@ -211,8 +211,10 @@ public:
     }
 
     // The components of the document's elements, which the manager loads into its cache when
-    // asked for them.
-    int32_t SelectDocumentComponents(const dvfKeyObj &, ZTObjArr &keys) override {
+    // asked for them; without any, the interface's own answer.
+    int32_t SelectDocumentComponents(const dvfKeyObj &document, ZTObjArr &keys) override {
+        if (documentComponents.empty())
+            return Double::SelectDocumentComponents(document, keys);
         keys.Reset(0);
         for (auto &[id, component] : documentComponents) {
             if (!components.emplace(id, component).second)
