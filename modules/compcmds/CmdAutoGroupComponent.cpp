@@ -94,8 +94,8 @@ int32_t CmdAutoGroupComponent::Do() {
                 continue;
             for (const int32_t global : {1, 0}) {
                 ZTObjArr keys;
-                if (const int32_t rc =
-                        components.SelectComponents(ProAndTypeSelector(factory, element, kind, global), keys, 0, 0))
+                if (const int32_t rc = components.SelectComponents(ProAndTypeSelector(factory, element, kind, global),
+                                                                   keys, 0, 0))
                     return rc;
                 if (keys.GetCount() < 2)
                     continue;

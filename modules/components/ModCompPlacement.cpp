@@ -220,8 +220,8 @@ int32_t ModComp::LogoLayout(LComponent &component, const Document &document, IxL
         return VESKNGERR_BLO_NOTFOUND;
     const komData &row = component.GetData();
     int32_t variant = 0;
-    if (const int32_t rc =
-            logos->BuildLogoLayout(row.komlf2i, document.GetKvtKey().kvtkeyi, row.kombezc, variant, layout))
+    if (const int32_t rc = logos->BuildLogoLayout(row.komlf2i, document.GetKvtKey().kvtkeyi, row.kombezc, variant,
+                                                  layout))
         return rc;
     if (layout.IsEmpty())
         return VESKNGERR_BLO_NOTFOUND;

@@ -138,8 +138,8 @@ bool ModCompLayoutEventReceiverUI::MayLinkFrames(const IxUIDRef &first, const Ix
     const CompZOrderCheck::Key a = ItemKey(first), b = ItemKey(second);
     // Two named frames of different components are not linked; a frame without a name (one the
     // system adds for the text's continuation, say) passes on to the stacking test.
-    const bool bothNamed =
-        !IxBoxNameUtils::GetBoxName(first, nullptr).IsEmpty() && !IxBoxNameUtils::GetBoxName(second, nullptr).IsEmpty();
+    const bool bothNamed = !IxBoxNameUtils::GetBoxName(first, nullptr).IsEmpty() &&
+                           !IxBoxNameUtils::GetBoxName(second, nullptr).IsEmpty();
     if (bothNamed && (a.komkey != 0 || b.komkey != 0) && !(a.komkey == b.komkey && a.kavkey == b.kavkey))
         return false;
     // Stacked directly above each other: no other component's item lies between the two.
@@ -185,7 +185,8 @@ int32_t ModCompLayoutEventReceiverUI::CanPasteIntoItemNow(const IxUIDRef &doc, c
         return IxLayObjUtils::IsTextFrame(item) ? 0 : 1;
     if (slug.komtype != CompType::TEXT && slug.komtype != CompType::ASSET)
         return 1;
-    return IxModalAlert(GetTextById(kTextBecomesLayoutObject), IxAlertOk | IxAlertCancel, 1, IxAlertCancel) == IxAlertOk
+    return IxModalAlert(GetTextById(kTextBecomesLayoutObject), IxAlertOk | IxAlertCancel, 1, IxAlertCancel) ==
+                   IxAlertOk
                ? 1
                : 0;
 }

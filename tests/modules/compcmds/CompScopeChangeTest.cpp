@@ -544,8 +544,8 @@ TEST_F(CompScopeChangeTest, ABoxCopysOtherVariantRowsTakeTheSourcesOwn) {
     for (int32_t variant : {kBase, kNorth, kWest})
         ASSERT_EQ(variants.Add(kavKeyObj(variant)), 0);
     ASSERT_EQ(CopyBoxCopyVariantRows(factory, kText, copy, kBase, variants), 0) << log.All();
-    EXPECT_EQ(Rows(copy),
-              std::to_string(kBase) + ":Pear text_1:STALE " + std::to_string(kNorth) + ":Pear text_1:TEXT-NORTH");
+    EXPECT_EQ(Rows(copy), std::to_string(kBase) + ":Pear text_1:STALE " + std::to_string(kNorth) +
+                              ":Pear text_1:TEXT-NORTH");
     ZTKeyArr copiedImages, copiedArticles;
     ASSERT_EQ(copyNorth->GetImageKeys(copiedImages), 0);
     ASSERT_EQ(copyNorth->GetArticleKeys(copiedArticles), 0);
@@ -591,8 +591,8 @@ IxModuleManager *g_moveModules = nullptr;
 // element's article of the same article number; the move back points them home again. A row
 // whose element has no such article is given no pairs.
 TEST_F(CompScopeChangeTest, MovingATextMapsItsArticlesOntoTheNewElementsAndBack) {
-    for (const auto &[article, element] :
-         {std::pair{MappingComp::kPearArticle, kPears}, std::pair{MappingComp::kQuinceArticle, kQuinces}}) {
+    for (const auto &[article, element] : {std::pair{MappingComp::kPearArticle, kPears},
+                                          std::pair{MappingComp::kQuinceArticle, kQuinces}}) {
         Sql("INSERT INTO art (artkeyi, artkavkeyi, artktykeyi, artatykeyi, artvnrs, artanrc) VALUES (" +
             std::to_string(article) + ", " + std::to_string(kBase) + ", 0, 0, 1, 'MV-1')");
         Sql("INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi) VALUES (" + std::to_string(element) + ", " +
@@ -644,8 +644,8 @@ public:
 // A move that points the stored layout at the new element's articles lays the placed component
 // out again, when the document's variant file holds it.
 TEST_F(CompScopeChangeTest, AMoveThatRewritesTheStoredLayoutLaysThePlacedComponentOutAgain) {
-    for (const auto &[article, element] :
-         {std::pair{MappingComp::kPearArticle, kPears}, std::pair{MappingComp::kQuinceArticle, kQuinces}}) {
+    for (const auto &[article, element] : {std::pair{MappingComp::kPearArticle, kPears},
+                                          std::pair{MappingComp::kQuinceArticle, kQuinces}}) {
         Sql("INSERT INTO art (artkeyi, artkavkeyi, artktykeyi, artatykeyi, artvnrs, artanrc) VALUES (" +
             std::to_string(article) + ", " + std::to_string(kBase) + ", 0, 0, 1, 'MV-1')");
         Sql("INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi) VALUES (" + std::to_string(element) + ", " +
@@ -694,8 +694,8 @@ TEST_F(CompScopeChangeTest, AMoveThatRewritesTheStoredLayoutLaysThePlacedCompone
 // data the layout's placeholders are given the pairs of the row's element's articles and the new
 // element's of the same article number, without it they are left alone.
 TEST_F(CompScopeChangeTest, AMadeComponentTakesItsImagesAndWithArticleDataTheElementsArticles) {
-    for (const auto &[article, element] :
-         {std::pair{MappingComp::kPearArticle, kPears}, std::pair{MappingComp::kQuinceArticle, kQuinces}}) {
+    for (const auto &[article, element] : {std::pair{MappingComp::kPearArticle, kPears},
+                                          std::pair{MappingComp::kQuinceArticle, kQuinces}}) {
         Sql("INSERT INTO art (artkeyi, artkavkeyi, artktykeyi, artatykeyi, artvnrs, artanrc) VALUES (" +
             std::to_string(article) + ", " + std::to_string(kBase) + ", 0, 0, 1, 'MV-1')");
         Sql("INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi) VALUES (" + std::to_string(element) + ", " +
@@ -715,9 +715,8 @@ TEST_F(CompScopeChangeTest, AMadeComponentTakesItsImagesAndWithArticleDataTheEle
     Document *document = Open(kFile);
     ASSERT_NE(document, nullptr) << log.All();
     IxLayObj layout{1};
-    ASSERT_EQ(
-        static_cast<IxLayObjInImpl *>(layout.GetImpl())->pageItems.AddCopy(pageitemfixtures::Frame(1, 0, 0, 40, 30)),
-        0);
+    ASSERT_EQ(static_cast<IxLayObjInImpl *>(layout.GetImpl())->pageItems.AddCopy(pageitemfixtures::Frame(1, 0, 0, 40, 30)),
+              0);
     IxBldSlug picture(11100901);
     ASSERT_EQ(layout.SetSlugOnAll(picture), 0);
     ClientComponentMgr proxy(factory);

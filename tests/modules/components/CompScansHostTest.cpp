@@ -347,9 +347,9 @@ TEST_F(CompScansHostTest, DeletedComponentsLeaveTheOtherOpenDocumentsOfTheDataba
     DocComponent found;
     EXPECT_EQ(components.FindDocComponent(otherDoc, komKeyObj(10, 2), found, 1), 1);
 
-    ASSERT_EQ(
-        compdeletion::RemoveFromOtherDocuments(components, Doc(), open, deleted, [](const IxUIDRef &) { return true; }),
-        0);
+    ASSERT_EQ(compdeletion::RemoveFromOtherDocuments(components, Doc(), open, deleted,
+                                                     [](const IxUIDRef &) { return true; }),
+              0);
     EXPECT_EQ(components.FindDocComponent(otherDoc, komKeyObj(10, 2), found, 1), 0);
     EXPECT_EQ(components.FindDocComponent(otherDoc, komKeyObj(10, 3), found, 1), 1);
     EXPECT_EQ(components.FindDocComponent(otherDoc, komKeyObj(11, 2), found, 1), 1);
