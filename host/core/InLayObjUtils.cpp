@@ -591,6 +591,28 @@ void InLayObjUtils::GetNextInStack(IxUIDRef &next, const IxUIDRef &item) {
         next = *stack.GetAt(at + 1);
 }
 
+void InLayObjUtils::GetNextSibling(IxUIDRef &next, const IxUIDRef &item) {
+    next.Clear();
+    const UIDRef ref = IxUIDRefToUIDRef(item);
+    InterfacePtr<IPageItemTree> hierarchy(in_lay_obj_utils::QueryHierarchy(ref));
+    const UID parentUid = hierarchy ? hierarchy->GetParentUID() : kInvalidUID;
+    if (parentUid == kInvalidUID)
+        return;
+    InterfacePtr<IPageItemTree> parent(in_lay_obj_utils::QueryHierarchy(UIDRef(ref.GetDataBase(), parentUid)));
+    const int32_t count = parent ? parent->GetChildCount() : 0;
+    for (int32_t i = 0; i + 1 < count; ++i) {
+        UID child = kInvalidUID;
+        parent->GetChildUID(child, i);
+        if (child != ref.GetUID())
+            continue;
+        UID following = kInvalidUID;
+        parent->GetChildUID(following, i + 1);
+        if (following != kInvalidUID)
+            next = UIDRefToIxUIDRef(UIDRef(ref.GetDataBase(), following));
+        return;
+    }
+}
+
 int32_t InLayObjUtils::GetBackmostPerSpread(const IxUIDRefList &items, IxUIDRefList &out) {
     if (items.GetCount() == 0)
         return 0;

@@ -127,6 +127,9 @@ public:
     // The entry after the item in its spread's fully expanded item list; a null handle when the
     // item is last or not there.
     static void GetNextInStack(IxUIDRef &next, const IxUIDRef &item);
+    // The child after the item under the item's own parent, next higher in stacking order; a null
+    // handle when the item is its parent's last child or has no parent.
+    static void GetNextSibling(IxUIDRef &next, const IxUIDRef &item);
     // Per spread of the first item's document the backmost of the items, in spread order. 0, or
     // 0x90002 when the slots cannot be had, or the code of a failed add.
     [[nodiscard]] static int32_t GetBackmostPerSpread(const IxUIDRefList &items, IxUIDRefList &out);

@@ -49,12 +49,13 @@ private:
     int32_t m_global;
 };
 
-int32_t PageOf(const IxUIDRef &item) {
+// The position number of the item: the page number of its position record.
+int32_t PositionOf(const IxUIDRef &item) {
     const IxLayObjUtilsHost &host = IxLayObjUtilsHostSlot.Get();
     IxLayObjInfo info;
     if (!host.getItemPageInfo || host.getItemPageInfo(item, 1, info, 1) != 0)
         return -1;
-    return info.GetPageIndex();
+    return info.GetPageNum();
 }
 
 } // namespace cmd_auto_group_component
@@ -76,11 +77,16 @@ int32_t CmdAutoGroupComponent::Do() {
     if (!factory || !m_document || !modules)
         return 0;
     ClientComponentMgr components(factory);
+    // The document's components into the cache that the selections run over.
+    {
+        ZTObjArr loaded;
+        ZTDiscard(components.SelectDocumentComponents(m_document->GetDvfKey(), loaded),
+                  "the selections find what could be loaded");
+    }
     ZTObjArr elements;
     if (const int32_t rc = ClientElementMgr(factory).SelectDocumentElements(m_document->GetDvfKey(), elements))
         return rc;
     const IxUIDRef target = GetTarget();
-    int32_t result = 0;
     for (int32_t e = 0; e < elements.GetCount(); ++e) {
         const proKeyObj element = *static_cast<const proKeyObj *>(elements.GetAt(e));
         for (int16_t kind = 0; kind <= kLastKind; ++kind) {
@@ -93,6 +99,7 @@ int32_t CmdAutoGroupComponent::Do() {
                     return rc;
                 if (keys.GetCount() < 2)
                     continue;
+                int32_t result = 0;
                 std::vector<AutoGroupCandidate> candidates;
                 std::vector<std::vector<IxUIDRef>> tops;
                 for (int32_t k = 0; k < keys.GetCount(); ++k) {
@@ -134,13 +141,13 @@ int32_t CmdAutoGroupComponent::Do() {
                     ZTWString layerName;
                     ZTDiscard(IxLayObjUtils::GetItemLayer(*top.GetAt(0), candidate.layer, layerName),
                               "an item without a layer compares by its cleared handle");
-                    const int32_t page = PageOf(*top.GetAt(0));
+                    const int32_t position = PositionOf(*top.GetAt(0));
                     bool together = true;
                     for (int32_t i = 1; i < top.GetCount() && together; ++i) {
                         IxUIDRef layer;
                         ZTDiscard(IxLayObjUtils::GetItemLayer(*top.GetAt(i), layer, layerName),
                                   "an item without a layer compares by its cleared handle");
-                        together = layer == candidate.layer && PageOf(*top.GetAt(i)) == page;
+                        together = layer == candidate.layer && PositionOf(*top.GetAt(i)) == position;
                     }
                     if (!together)
                         continue;
@@ -161,8 +168,11 @@ int32_t CmdAutoGroupComponent::Do() {
                                 return ZTErr::ALLOCERR;
                     result = IxLayObjUtils::GroupItems(items, nullptr);
                 }
+                // The last grouping of this element, kind and scope decides.
+                if (result)
+                    return result;
             }
         }
     }
-    return result;
+    return 0;
 }

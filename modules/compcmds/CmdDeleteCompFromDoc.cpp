@@ -2,6 +2,7 @@
 
 #include "app/core/ModCompPtr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "host/values/records/KomSlug.h"
 #include "ix/objects/IxLayObjUtils.h"
@@ -64,6 +65,14 @@ int32_t CmdDeleteCompFromDoc::RemoveFromDoc() {
     ModCompPtr components;
     if (!components || !m_document)
         return 0;
+    // Not placed from here on, whether or not its items are still there; a failed removal below
+    // puts a listed component back, so that the record matches the items that stay.
+    const kavKeyObj own = m_document->GetVariantKavKey();
+    const bool listed = m_document->FindInVariantFiles(m_databaseKey, &own) == 1;
+    if (const int32_t rc = RecordPlaced(0)) {
+        Forget();
+        return rc;
+    }
     const IxUIDRef target = GetTarget();
     const int32_t variant = m_document->GetVariantKavKeyValue();
     const komKeyObj tries[] = {m_placedKey, komKeyObj(m_databaseKey.komkeyi, variant),
@@ -82,18 +91,20 @@ int32_t CmdDeleteCompFromDoc::RemoveFromDoc() {
         rc = CollectCopyTexts(placed.PageItems, copyTexts);
     if (found && rc == 0 && placed.PageItems.GetCount() > 0)
         rc = IxLayObjUtils::RemoveItems(placed.PageItems);
-    // Only once the items are gone does the database hear of it: a failed deletion leaves both
-    // the document and the placement as they were.
-    if (found && rc == 0)
+    const bool removed = found && rc == 0;
+    if (removed)
         rc = UnplaceCopyTexts(copyTexts);
-    if (found && rc == 0)
-        rc = RecordPlaced(0);
-    if (!found || rc != 0) {
-        m_document = nullptr;
-        m_placedKey.komkeyi = 0;
-        m_databaseKey.komkeyi = 0;
-    }
+    if (rc != 0 && !removed && listed)
+        ZTDiscard(RecordPlaced(1), "the removal's own error is the one to report");
+    if (!found || rc != 0)
+        Forget();
     return rc;
+}
+
+void CmdDeleteCompFromDoc::Forget() {
+    m_document = nullptr;
+    m_placedKey.komkeyi = 0;
+    m_databaseKey.komkeyi = 0;
 }
 
 int32_t CmdDeleteCompFromDoc::CollectCopyTexts(const IxUIDRefList &items, ZTObjArr &texts) {

@@ -31,13 +31,14 @@ public:
     [[nodiscard]] int32_t Undo() override;
     [[nodiscard]] int32_t Redo() override;
 
-    // Deletes the component's page items and, once they are gone, records it as not placed.
-    // Nothing found in the document is no error: the command then forgets its document, and so
-    // its Undo and Redo do nothing. A failed deletion records nothing.
+    // Records the component as not placed, then deletes its page items. Nothing found in the
+    // document is no error: the command then forgets its document, and so its Undo and Redo do
+    // nothing. A failed deletion records a listed component as placed again.
     [[nodiscard]] int32_t RemoveFromDoc();
 
 private:
     [[nodiscard]] int32_t RecordPlaced(int32_t placed);
+    void Forget();
     // The copy texts in the stories of the component's copy-text box frames, where every frame of
     // the story is one of the component's items: the story goes with the items.
     [[nodiscard]] int32_t CollectCopyTexts(const IxUIDRefList &items, ZTObjArr &texts);

@@ -31,10 +31,14 @@ int32_t CmdDeleteTextCompFromDoc::RecordPlaced(int32_t placed) {
 int32_t CmdDeleteTextCompFromDoc::RemoveFromDoc() {
     if (!m_document)
         return 0;
-    int32_t rc = 0;
+    // Not placed from here on, whether or not its text is still there; a failed deletion below
+    // puts a listed text back, so that the record matches the text that stays.
+    const kavKeyObj own = m_document->GetVariantKavKey();
+    const bool listed = m_document->FindInVariantFiles(m_key, &own) == 1;
+    int32_t rc = RecordPlaced(0);
     int32_t deleted = 0;
     ModCompPtr components;
-    if (components) {
+    if (components && rc == 0) {
         const IxUIDRef target = GetTarget();
         DocComponent text;
         const komKeyObj tries[] = {komKeyObj(m_key.komkeyi, m_document->GetVariantKavKeyValue()),
@@ -42,16 +46,15 @@ int32_t CmdDeleteTextCompFromDoc::RemoveFromDoc() {
         for (const komKeyObj &key : tries) {
             if (components->FindDocTextComponent(target, key, text) != 1)
                 continue;
-            rc = IxTextUtils::DeleteText(text.Story, text.TextStart, text.TextEnd - text.TextStart, &deleted);
+            rc = IxTextUtils::DeleteText(text.Story, text.TextStart, text.TextLength, &deleted);
+            if (rc != 0 && listed)
+                ZTDiscard(RecordPlaced(1), "the deletion's own error is the one to report");
             if (rc == 0 && deleted > 0)
                 ZTDiscard(IxDocUtils::RefreshDocumentOfItems(text.PageItems),
                           "the text is gone; a late redraw is all that a failed refresh costs");
             break;
         }
     }
-    // The placement changes only once the text is gone.
-    if (rc == 0 && deleted > 0)
-        rc = RecordPlaced(0);
     if (rc != 0 || deleted == 0) {
         m_document = nullptr;
         m_key.komkeyi = 0;

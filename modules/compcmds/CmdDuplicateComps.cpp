@@ -46,6 +46,9 @@ constexpr int32_t kNumber = 17;
 constexpr int32_t kNameLimit = 80;
 constexpr int16_t kCopyTextBox = 4;
 constexpr int16_t kListedPlacement = 2;
+// A duplicate's layout read from the frames: without the written briefings, with the frames'
+// section colours.
+constexpr int32_t kNoBriefings = 0, kWithSectionColours = 1;
 
 const komKeyObj &KeyAt(const ZTObjArr &keys, int32_t i) {
     return *static_cast<const komKeyObj *>(keys.GetAt(i));
@@ -267,7 +270,9 @@ int32_t CmdDuplicateComp::ReadFromDocument(const Element &element, LComponent &s
     if (marked) {
         if (const int32_t rc = ReadMarkedText(placed, object, firstPage))
             return rc;
-    } else if (const int32_t rc = store.ReadItems(m_source, source.GetData(), items, object, firstPage, target)) {
+    } else if (const int32_t rc =
+                   store.ReadItems(m_source, source.GetData(), items, object, firstPage, target,
+                                   cmd_duplicate_comps::kNoBriefings, cmd_duplicate_comps::kWithSectionColours)) {
         return rc;
     }
     // The copy stands where the frames stand now, in their size.

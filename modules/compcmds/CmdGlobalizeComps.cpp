@@ -93,13 +93,18 @@ int32_t CompScopeChange::Do() {
     if (!component)
         return VESKNGERR_KOM_NOTFOUND;
     const IxUIDRef target = GetTarget();
-    // A component placed as marked text is saved from its range and put in again as text.
-    const bool frames = !component->IsKindOneUnlinked();
+    // A component placed as marked text is saved from its range and put in again as text; one
+    // whose marked text is gone may still stand as frames when it is made global.
+    bool frames = !component->IsKindOneUnlinked();
     bool placed = false;
     if (m_document) {
         const kavKeyObj variant = m_document->GetVariantKavKey();
         if (m_document->FindInVariantFiles(m_component, &variant) == 1) {
             int32_t rc = frames ? SavePlacedLayout(target, m_component) : SavePlacedText(target, m_component);
+            if (rc == 0 && !frames && m_toGlobal) {
+                frames = true;
+                rc = SavePlacedLayout(target, m_component);
+            }
             if (rc == 1) {
                 placed = true;
                 rc = 0;
@@ -196,7 +201,7 @@ int32_t CompScopeChange::SavePlacedText(const IxUIDRef &target, const komKeyObj 
     if (save) {
         save->SetDocument(m_document);
         save->SetComponent(placedKey);
-        save->SetRange(*marked.PageItems.GetAt(0), marked.Story, marked.TextStart, marked.TextEnd - marked.TextStart);
+        save->SetRange(*marked.PageItems.GetAt(0), marked.Story, marked.TextStart, marked.TextLength);
     }
     const int32_t rc = RunNested(target, save);
     return rc ? rc : 1;
@@ -260,17 +265,21 @@ int32_t CompScopeChange::ReplacePlacement(const IxUIDRef &target, const komKeyOb
     }
     if (const int32_t rc = RunNested(target, removal))
         return rc;
+    IxUIDRefList placed;
     auto *put = new (std::nothrow) CmdPutCompIntoDoc(GetApp());
     if (put) {
         put->SetDocument(m_document);
         put->SetComponent(m_newKey);
         put->SetUpdateFields(1);
+        put->SetNewItemsOut(&placed);
         if (const int32_t rc = put->SetBehind(anchors)) {
             delete put;
             return rc;
         }
     }
-    return RunNested(target, put);
+    if (const int32_t rc = RunNested(target, put))
+        return rc;
+    return placed.GetCount() > 0 ? IxDocUtils::RefreshDocumentOfItems(placed) : 0;
 }
 
 int32_t CompScopeChange::Undo() {

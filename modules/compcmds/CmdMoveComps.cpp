@@ -123,8 +123,7 @@ int32_t CmdMoveComp::RemarkCopyText(IModComp &components, const LComponent &move
         return 0;
     const komData &row = moved.GetData();
     KomMark mark(row.komkeyi, row.komprokeyi, row.komkavkeyi, row.komvnrs);
-    if (const int32_t rc =
-            IxMarkTextUtils::CreateMark(marked.Story, marked.TextStart, marked.TextEnd - marked.TextStart, mark))
+    if (const int32_t rc = IxMarkTextUtils::CreateMark(marked.Story, marked.TextStart, marked.TextLength, mark))
         return rc;
     if (const int32_t rc = UpdateFields(marked.PageItems))
         return rc;

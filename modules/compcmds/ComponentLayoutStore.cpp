@@ -35,12 +35,18 @@ ReleasedBitmap::~ReleasedBitmap() {
 
 int32_t ComponentLayoutStore::ReadItems(const komKeyObj &key, const komData &row, IxUIDRefList &items, IxLayObj &layout,
                                         int32_t &firstPage, const IxUIDRef &target) const {
+    return ReadItems(key, row, items, layout, firstPage, target, row.kombfls, 0);
+}
+
+int32_t ComponentLayoutStore::ReadItems(const komKeyObj &key, const komData &row, IxUIDRefList &items, IxLayObj &layout,
+                                        int32_t &firstPage, const IxUIDRef &target, int32_t briefings,
+                                        int32_t sectionColours) const {
     firstPage = 0;
     ModCompPtr components;
     if (!components)
         return 0;
-    return components->ReadComponentLayout(m_factory, key, row.komtyps, items, layout, firstPage, row.kombfls, target,
-                                           0);
+    return components->ReadComponentLayout(m_factory, key, row.komtyps, items, layout, firstPage, briefings, target,
+                                           sectionColours);
 }
 
 int32_t ComponentLayoutStore::Serialise(const IxLayObj &layout, ZTBinary &bytes, int32_t &checksum) const {

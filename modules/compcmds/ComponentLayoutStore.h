@@ -32,6 +32,10 @@ public:
     // lowest page among them. Without the components module layout stays as it is.
     [[nodiscard]] int32_t ReadItems(const komKeyObj &key, const komData &row, IxUIDRefList &items, IxLayObj &layout,
                                     int32_t &firstPage, const IxUIDRef &target) const;
+    // The same with the briefings and section colours switches given, not the row's.
+    [[nodiscard]] int32_t ReadItems(const komKeyObj &key, const komData &row, IxUIDRefList &items, IxLayObj &layout,
+                                    int32_t &firstPage, const IxUIDRef &target, int32_t briefings,
+                                    int32_t sectionColours) const;
     // The layout's bytes as stored in the blob and the checksum of its serialised data; an empty
     // layout gives no bytes and checksum 0.
     [[nodiscard]] int32_t Serialise(const IxLayObj &layout, ZTBinary &bytes, int32_t &checksum) const;
@@ -55,8 +59,8 @@ public:
     [[nodiscard]] static int32_t ClearPlacementSlugs(IxLayObj &layout);
     // The component a copy-text mark names: the global one, else the one of the variant file's
     // project variant, else the one of the document's own; null when none is loaded.
-    static LComponent *FindMarkedComponent(ClientComponentMgr &components, int32_t componentKey,
-                                           int32_t fileVariant, int32_t ownVariant);
+    static LComponent *FindMarkedComponent(ClientComponentMgr &components, int32_t componentKey, int32_t fileVariant,
+                                           int32_t ownVariant);
     // The component's stored layout (its blob of type 2) read into layout; a component without
     // one leaves layout empty and answers 0. A layout without model gives 0x70019.
     [[nodiscard]] static int32_t ReadStored(LComponent &component, IxLayObj &layout);

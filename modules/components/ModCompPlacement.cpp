@@ -178,7 +178,12 @@ int32_t ModComp::GetComponentLayObj(const IxUIDRef &target, const komKeyObj &key
             IxBox box;
             if (const int32_t rc = box.SetShape(ZTRealRect(0.0, 0.0, width, height), kPictureBox, kRectangle))
                 return rc;
-            IxBldSlug slug(image, static_cast<int16_t>(pictures && pictures->UseFpoFile(nullptr) ? 3 : 2), 0);
+            // The slug names the file the pictures module places the image from.
+            int16_t version = 0, type = 0;
+            if (pictures)
+                if (const int32_t rc = pictures->GetPlacementFile(image, version, type))
+                    return rc;
+            IxBldSlug slug(image, type, version);
             if (const int32_t rc = box.SetSlug(slug))
                 return rc;
             if (const int32_t rc = layout.AddBox(box))
@@ -350,7 +355,7 @@ int32_t ModComp::PlaceOne(const IxUIDRef &target, Document &document, const komK
         fields.position = *position;
     }
     fields.updateFields = 1;
-    fields.writeBack = document.VariantMatchesTemplate() || document.FindInVariantFiles(key, nullptr) ? 1 : 0;
+    fields.writeBack = document.VariantMatchesTemplate() || document.HasComponentKey(key) ? 1 : 0;
     fields.fitToElement = pictureBox && CentralConfig(factory).IsCustomer(kDunkaEdition) ? 1 : 0;
     fields.allVariants = allVariants;
     fields.tables = tables;

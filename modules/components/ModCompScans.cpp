@@ -88,8 +88,9 @@ int32_t ModComp::FindDocComponentAbove(const IxUIDRef &document, const komKeyObj
             start = *own.PageItems.GetAt(i);
         }
     }
+    // Upward through the items that share the start item's parent.
     IxUIDRef next;
-    for (IxLayObjUtils::GetNextInStack(next, start); !next.IsNull();) {
+    for (IxLayObjUtils::GetNextSibling(next, start); !next.IsNull();) {
         KomSlug slug;
         if (IxSlugUtils::GetSlug(next, slug) && slug.komkey != component.komkeyi &&
             (!excluded || excluded->Find(slug.komkey) < 0)) {
@@ -97,7 +98,7 @@ int32_t ModComp::FindDocComponentAbove(const IxUIDRef &document, const komKeyObj
                 return 1;
         }
         const IxUIDRef current = next;
-        IxLayObjUtils::GetNextInStack(next, current);
+        IxLayObjUtils::GetNextSibling(next, current);
     }
     return 0;
 }

@@ -148,10 +148,10 @@ int32_t ModCompDocDragReceiver::ReadComponents(IxStorageReader &reader, const Do
         const int32_t placedIn = component->GetData().komdokkeyi;
         if (placedIn != 0 && placedIn != here)
             continue;
-        // One component for text goes into text whatever its kind; one for a box never does.
-        const bool text = reader.GetType() == kTextComponent || component->IsKindOneUnlinked();
-        if (text && reader.GetType() == kComponent)
-            continue;
+        // One component for text goes into text whatever its kind, one for a box as page items;
+        // of several, the copy texts go into text.
+        const bool text =
+            reader.GetType() == kTextComponent || (reader.GetType() == kComponents && component->IsKindOneUnlinked());
         if (const int32_t rc = (text ? texts : boxes).Add(key); rc != 0)
             return rc;
     }

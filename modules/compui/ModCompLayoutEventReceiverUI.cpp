@@ -18,6 +18,11 @@
 #include "host/values/records/KomSlug.h"
 #include "ix/core/IxAlert.h"
 #include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "ix/storage/IxBldSlug.h"
+#include "app/contracts/IModField.h"
+#include "app/core/ModFieldPtr.h"
+#include "managers/proxies/ClientElementMgr.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxBoxNameUtils.h"
@@ -223,32 +228,69 @@ int32_t ModCompLayoutEventReceiverUI::CanArrangeItemsNow(const IxUIDRef &, const
 
 void ModCompLayoutEventReceiverUI::OnBoxCopy(const IxUIDRefList &sources, const IxUIDRef &doc,
                                              const IxUIDRefList &copies, int32_t) {
-    DataModelFactory *factory = SessionOf(m_module);
-    SectionSlug section;
-    if (!factory || !GetDocDbContext(factory, doc) || IxSlugUtils::GetSlug(doc, section))
-        return;
     IxUIDRefList from, to;
     IxLayObjUtils::ExpandItems(sources, from, 1);
     IxLayObjUtils::ExpandItems(copies, to, 1);
     const int32_t count = from.GetCount() < to.GetCount() ? from.GetCount() : to.GetCount();
+    // The copies show the images of their sources, in any document.
+    for (int32_t i = 0; i < count; ++i) {
+        IxBldSlug image;
+        if (IxSlugUtils::GetSlug(*from.GetAt(i), image) != 1)
+            continue;
+        if (const int32_t rc = IxSlugUtils::SetSlugOnItems(*to.GetAt(i), image)) {
+            IxErrorAlert(rc);
+            return;
+        }
+    }
+    DataModelFactory *factory = SessionOf(m_module);
+    SectionSlug section;
+    if (!factory || !GetDocDbContext(factory, doc) || IxSlugUtils::GetSlug(doc, section))
+        return;
+    const bool intoText = CopyWentIntoText(from, to);
+    // A group copied as a whole stays the new component's one item.
+    const IxUIDRef wholeGroup =
+        sources.GetCount() == 1 && copies.GetCount() == 1 && IxLayObjUtils::IsGroup(*sources.GetAt(0))
+            ? *copies.GetAt(0)
+            : IxUIDRef();
     for (int32_t i = 0; i < count; ++i)
         if (m_sourceMembers.Add(*from.GetAt(i)) != 0 || m_copyMembers.Add(*to.GetAt(i)) != 0)
             return;
     // A copy made while the user is asked belongs to the answer being given.
     if (m_busy)
         return;
-    const int32_t rc = DuplicateCopies(doc);
+    const int32_t rc = DuplicateCopies(doc, intoText, wholeGroup);
     m_sourceMembers.SetSize(0);
     m_copyMembers.SetSize(0);
+    m_busy = 0;
     if (rc != 0)
         IxErrorAlert(rc);
 }
 
-int32_t ModCompLayoutEventReceiverUI::DuplicateCopies(const IxUIDRef &doc) {
+bool ModCompLayoutEventReceiverUI::CopyWentIntoText(const IxUIDRefList &sources, const IxUIDRefList &copies) {
+    // With the text tool, a text frame selected apart from the copy takes it.
+    if (IxLayoutUtils::GetActiveToolKinds() == kTextTool) {
+        IxUIDRefList selected;
+        if (IxLayoutUtils::GetSelection(&selected, 0) == 1)
+            for (int32_t i = 0; i < selected.GetCount(); ++i) {
+                const IxUIDRef &item = *selected.GetAt(i);
+                if (sources.Find(item) < 0 && copies.Find(item) < 0 && IxLayObjUtils::IsTextFrame(item))
+                    return true;
+            }
+        return false;
+    }
+    for (int32_t i = 0; i < copies.GetCount(); ++i)
+        if (IxLayObjUtils::IsInline(*copies.GetAt(i)))
+            return true;
+    return false;
+}
+
+int32_t ModCompLayoutEventReceiverUI::DuplicateCopies(const IxUIDRef &doc, bool intoText, const IxUIDRef &wholeGroup) {
     DataModelFactory *factory = SessionOf(m_module);
     Document *document = factory ? GetDocDbContext(factory, doc) : nullptr;
     if (!document)
         return 0;
+    // -1 until the user answers once for the whole copy; the Dunka edition duplicates unasked.
+    int32_t duplicate = CentralConfig(factory).IsCustomer(kDuplicateUnaskedEdition) ? 1 : -1;
     std::vector<std::pair<int32_t, int32_t>> handled;
     for (int32_t i = 0; i < m_sourceMembers.GetCount(); ++i) {
         KomSlug slug;
@@ -261,34 +303,101 @@ int32_t ModCompLayoutEventReceiverUI::DuplicateCopies(const IxUIDRef &doc) {
         if (seen)
             continue;
         handled.push_back(key);
-        // The copies of every source member of this component.
-        IxUIDRefList collected;
+        // An element that is in no catalogue variant has nothing to duplicate into.
+        bool plain = intoText;
+        if (!plain) {
+            ZTObjArr variants;
+            if (const int32_t rc = ClientElementMgr(factory).GetElementVariants(slug.prokey, variants))
+                return rc;
+            plain = variants.GetCount() == 0;
+        }
+        // The copies of every source member of this component; of a grouped member the outermost
+        // items of its copy.
+        IxUIDRefList collected, members;
+        bool grouped = false;
         for (int32_t j = i; j < m_sourceMembers.GetCount() && j < m_copyMembers.GetCount(); ++j) {
             KomSlug other;
-            if (IxSlugUtils::GetSlug(*m_sourceMembers.GetAt(j), other) && other.komkey == slug.komkey &&
-                other.kavkey == slug.kavkey)
-                if (const int32_t rc = collected.Add(*m_copyMembers.GetAt(j)))
-                    return rc;
+            if (!IxSlugUtils::GetSlug(*m_sourceMembers.GetAt(j), other) || other.komkey != slug.komkey ||
+                other.kavkey != slug.kavkey)
+                continue;
+            const IxUIDRef &copy = *m_copyMembers.GetAt(j);
+            if (const int32_t rc = members.Add(copy))
+                return rc;
+            if (IxLayObjUtils::GetParentGroup(*m_sourceMembers.GetAt(j)).IsNull()) {
+                if (collected.Find(copy) < 0)
+                    if (const int32_t rc = collected.Add(copy))
+                        return rc;
+                continue;
+            }
+            grouped = true;
+            IxUIDRefList outer;
+            IxLayObjUtils::GetOutermostItems(IxUIDRefList(copy), outer);
+            for (int32_t k = 0; k < outer.GetCount(); ++k)
+                if (collected.Find(*outer.GetAt(k)) < 0)
+                    if (const int32_t rc = collected.Add(*outer.GetAt(k)))
+                        return rc;
         }
         if (collected.GetCount() == 0)
             continue;
-        m_busy = 1;
-        const int32_t answer =
-            IxModalAlert(GetTextById(kTextDuplicateToo), IxAlertYes | IxAlertNo, 0, IxAlertYes);
-        m_busy = 0;
-        if (answer != IxAlertYes)
-            continue;
-        auto *command = new (std::nothrow) CmdCreateCompFromBoxCopy(m_module.GetApp());
-        if (!command)
-            return ZTErr::ALLOCERR;
-        command->SetDocument(document);
-        command->SetSlug(slug);
-        if (const int32_t rc = command->SetItems(collected)) {
-            delete command;
-            return rc;
+        if (!plain && !grouped && duplicate == -1) {
+            m_busy = 1;
+            const int32_t answer = IxModalAlert(GetTextById(kTextDuplicateToo), IxAlertYes | IxAlertNo, 0, IxAlertYes);
+            duplicate = answer == IxAlertYes ? 1 : 0;
+            if (duplicate)
+                if (const int32_t rc = collected.CopyFrom(members))
+                    return rc;
         }
-        if (const int32_t rc = IxCmdUtils::ProcessCommand(doc, command, 1))
+        if (plain || grouped || duplicate != 1) {
+            if (const int32_t rc = PlainCopies(collected))
+                return rc;
+            continue;
+        }
+        if (const int32_t rc = CreateFromCopies(doc, *document, slug, collected, members, wholeGroup))
             return rc;
     }
     return 0;
+}
+
+int32_t ModCompLayoutEventReceiverUI::PlainCopies(const IxUIDRefList &copies) {
+    ModFieldPtr fields;
+    IxUIDRefList items;
+    IxLayObjUtils::ExpandItems(copies, items, 1);
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        const IxUIDRef &item = *items.GetAt(i);
+        if (fields)
+            if (const int32_t rc = fields->BlankFrameMarks(item))
+                return rc;
+        if (IxLayObjUtils::IsTextFrame(item) || IxLayObjUtils::IsPathText(item))
+            if (const int32_t rc = ClearComponentMarks(item))
+                return rc;
+    }
+    return 0;
+}
+
+int32_t ModCompLayoutEventReceiverUI::CreateFromCopies(const IxUIDRef &doc, Document &document, const KomSlug &slug,
+                                                       const IxUIDRefList &collected, const IxUIDRefList &members,
+                                                       const IxUIDRef &wholeGroup) {
+    // The copied group when it holds all the copies, else the items that cover them.
+    IxUIDRefList items;
+    bool allMembers = collected.GetCount() == members.GetCount();
+    for (int32_t i = 0; allMembers && i < collected.GetCount(); ++i)
+        allMembers = members.Find(*collected.GetAt(i)) >= 0;
+    if (!wholeGroup.IsNull() && allMembers) {
+        if (const int32_t rc = items.Add(wholeGroup))
+            return rc;
+    } else if (collected.GetCount() > 1) {
+        IxLayObjUtils::GetOutermostItems(collected, items);
+    } else if (const int32_t rc = items.CopyFrom(collected)) {
+        return rc;
+    }
+    auto *command = new (std::nothrow) CmdCreateCompFromBoxCopy(m_module.GetApp());
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetDocument(&document);
+    command->SetSlug(slug);
+    if (const int32_t rc = command->SetItems(items)) {
+        delete command;
+        return rc;
+    }
+    return IxCmdUtils::ProcessCommand(doc, command, 1);
 }

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+class Document;
+class KomSlug;
 class ModCompUI;
 
 class ModCompLayoutEventReceiverUI : public IxLayoutEventReceiver {
@@ -46,6 +48,10 @@ public:
                    int32_t value) override;
 
     static constexpr int32_t kTextDuplicateToo = 0x60301;
+    // The customer edition whose copies become new components without a question.
+    static constexpr int16_t kDuplicateUnaskedEdition = 4;
+    // The active tool kind of the text tool.
+    static constexpr int16_t kTextTool = 2;
 
     // Items pasted into a frame: an asset or text component whose frame receives them becomes a
     // layout object through the component dialog; the pasted items carry no database slugs or
@@ -64,7 +70,19 @@ private:
     // The link of the first frame to the second, as MayJoinItems asks it.
     [[nodiscard]] static bool MayLinkFrames(const IxUIDRef &first, const IxUIDRef &second);
 
-    [[nodiscard]] int32_t DuplicateCopies(const IxUIDRef &doc);
+    // With the text tool a selected text frame apart from sources and copies, else a copy
+    // anchored in a story.
+    [[nodiscard]] static bool CopyWentIntoText(const IxUIDRefList &sources, const IxUIDRefList &copies);
+    // One question for the whole copy: each component copied becomes a new one, or its copies
+    // plain copies; a copy into text or of grouped members is always plain.
+    [[nodiscard]] int32_t DuplicateCopies(const IxUIDRef &doc, bool intoText, const IxUIDRef &wholeGroup);
+    // Copies without placeholders and component marks.
+    [[nodiscard]] static int32_t PlainCopies(const IxUIDRefList &copies);
+    [[nodiscard]] int32_t CreateFromCopies(const IxUIDRef &doc, Document &document, const KomSlug &slug,
+                                           const IxUIDRefList &collected, const IxUIDRefList &members,
+                                           const IxUIDRef &wholeGroup);
+    // Every component mark of the frame's story overwritten by an empty one, which takes it off.
+    [[nodiscard]] static int32_t ClearComponentMarks(const IxUIDRef &frame);
     // changed: a component's row or placement changed.
     [[nodiscard]] int32_t PasteInto(const IxUIDRef &doc, const IxUIDRef &container, const IxUIDRefList &items,
                                     int32_t &changed);

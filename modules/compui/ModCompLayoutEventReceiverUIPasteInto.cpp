@@ -1,5 +1,5 @@
 // Items pasted into a frame: an asset or text component whose frame receives them becomes a
-// layout object (asked in the component dialog, one undo step; Cancel keeps it as it was), the
+// layout object (edited in the component dialog, one undo step; Cancel keeps the row as prepared), the
 // pasted items lose the database slugs and component marks they brought along, and components
 // whose items went with a cut are recorded as not placed.
 #include "app/contracts/DocComponent.h"
@@ -44,8 +44,9 @@ namespace mod_comp_paste_into {
 
 constexpr int16_t kText = 1, kLayoutObject = 2, kAsset = 3;
 
-// Every component mark of the frame's story overwritten by an empty one, which takes it off.
-int32_t ClearComponentMarks(const IxUIDRef &frame) {
+} // namespace mod_comp_paste_into
+
+int32_t ModCompLayoutEventReceiverUI::ClearComponentMarks(const IxUIDRef &frame) {
     IxUIDRef story;
     int32_t first = 0, last = 0, length = 0;
     if (IxTextUtils::GetStoryOfFrame(frame, story, first, last, length) != 0 || story.IsNull())
@@ -66,8 +67,6 @@ int32_t ClearComponentMarks(const IxUIDRef &frame) {
         position = end > start ? end : start + 1;
     }
 }
-
-} // namespace mod_comp_paste_into
 
 void ModCompLayoutEventReceiverUI::OnBoxCopyIntoContainer(const IxUIDRef &doc, const IxUIDRef &container,
                                                           const IxUIDRefList &items, const IxUIDRefList &) {
@@ -107,7 +106,6 @@ int32_t ModCompLayoutEventReceiverUI::PasteInto(const IxUIDRef &doc, const IxUID
             row.komtyps = kLayoutObject;
             row.komrakkeyi = 0;
             row.komlf1i = row.komlf2i = row.komlf3i = row.komlf4i = 0;
-            bool confirmed = false;
             {
                 IModuleApp *app = m_module.GetApp();
                 DlgEditComponent dialog(m_module, app ? app->GetConfig() : nullptr);
@@ -116,21 +114,18 @@ int32_t ModCompLayoutEventReceiverUI::PasteInto(const IxUIDRef &doc, const IxUID
                 dialog.GetRow() = row;
                 if (const int32_t rc = dialog.DoModal())
                     return rc;
-                confirmed = dialog.IsConfirmed();
-                if (confirmed)
+                if (dialog.IsConfirmed())
                     row = dialog.GetRow();
             }
-            // Cancelled, the component keeps its type and row; what was pasted stays as plain items.
-            if (confirmed) {
-                auto *command = new (std::nothrow) CmdChangeCompType(m_module.GetApp());
-                if (!command)
-                    return ZTErr::ALLOCERR;
-                command->SetComponent(key);
-                command->SetFromRow(row);
-                if (const int32_t rc = IxCmdUtils::ProcessCommand(doc, command, 1))
-                    return rc;
-                changed = 1;
-            }
+            // The frame holds the pasted items now: cancelled, the row goes in as prepared.
+            auto *command = new (std::nothrow) CmdChangeCompType(m_module.GetApp());
+            if (!command)
+                return ZTErr::ALLOCERR;
+            command->SetComponent(key);
+            command->SetFromRow(row);
+            if (const int32_t rc = IxCmdUtils::ProcessCommand(doc, command, 1))
+                return rc;
+            changed = 1;
         }
     }
 

@@ -170,9 +170,11 @@ int32_t ModCompUI::PlaceComponent(const IxUIDRef &target, Document &document, co
     int32_t flag = 1;
     DataModelFactory *factory = Factory();
     if (component.komkavkeyi != 0 && factory && !IsDunkaEdition()) {
-        ZTObjArr variants;
+        ZTObjArr variants, linked;
         ZTObjArr copies;
-        const bool documentVariants = document.GetKavKeys(variants) == 0 && variants.GetCount() > 1;
+        // The document's own variants, or those that share its catalogue document.
+        const bool documentVariants = (document.GetKavKeys(variants) == 0 && variants.GetCount() > 1) ||
+                                      (document.GetSharedKavKeys(linked) == 0 && linked.GetCount() > 1);
         const bool componentCopies =
             ClientComponentMgr(factory).GetComponentVariants(component.komkeyi, copies) == 0 && copies.GetCount() > 1;
         if (componentCopies && documentVariants) {

@@ -264,10 +264,12 @@ public:
 
     // The article and price the placeholders of a new component from a template are tied to:
     // the context's one picked article and its one picked price, while the template module fills
-    // placeholders from the current selection; zeros otherwise. Filled anew at each call.
+    // placeholders from the current selection; zeros otherwise. The element is the context's one
+    // element, 0 when it shows none or several. Filled anew at each call.
     struct TemplateContext {
         int32_t article = 0;
         int16_t price = 0;
+        int32_t element = 0;
     };
     const TemplateContext *GetTemplateContext();
     // Customer 4 of the central configuration: its component lists order names by their parts.

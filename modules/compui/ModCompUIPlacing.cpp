@@ -45,8 +45,14 @@ int32_t ModCompUI::IsSettingsDialogShown() {
 const ModCompUI::TemplateContext *ModCompUI::GetTemplateContext() {
     m_templateContext = TemplateContext();
     ModContextPtr context;
+    if (!context)
+        return &m_templateContext;
+    // The element when the context shows exactly one.
+    proKeyObj element;
+    context->GetSingleProduct(element);
+    m_templateContext.element = element.prokeyi;
     ModVgbPtr templates;
-    if (!context || !templates || !templates->GetUseCurrentArticleSelection())
+    if (!templates || !templates->GetUseCurrentArticleSelection())
         return &m_templateContext;
     artKeyObj article;
     context->GetSinglePickedArticle(article);
@@ -99,6 +105,10 @@ int32_t ModCompUI::PutTemplate(const IxUIDRef &target, Document &document, const
         int32_t centre = 0;
         central->GetBool("CenterImageWhenScaling", centre, 0);
         command->SetCentreImage(centre);
+    } else if (!story) {
+        // Page items of a template are not placed without the central configuration's switches.
+        delete command;
+        return ZTErr::ALLOCERR;
     }
     const TemplateContext *context = GetTemplateContext();
     PlaceholderKeySet selection;

@@ -89,6 +89,8 @@ public:
     ~ComponentMgr() override {
         for (auto &[key, component] : components)
             delete component;
+        for (auto &[key, component] : documentComponents)
+            delete component;
         for (auto &[key, order] : orders)
             delete order;
     }
@@ -227,7 +229,24 @@ public:
         return nullptr;
     }
 
+    // The components of the document's elements, which the manager loads into its cache when
+    // asked for them; without any, the interface's own answer.
+    int32_t SelectDocumentComponents(const dvfKeyObj &document, ZTObjArr &keys) override {
+        if (documentComponents.empty())
+            return Double::SelectDocumentComponents(document, keys);
+        keys.Reset(0);
+        for (auto &[id, component] : documentComponents) {
+            if (!components.emplace(id, component).second)
+                delete component;
+            if (const int32_t rc = keys.Add(komKeyObj(id.first, id.second)))
+                return rc;
+        }
+        documentComponents.clear();
+        return 0;
+    }
+
     std::map<std::pair<int32_t, int32_t>, LComponent *> components;
+    std::map<std::pair<int32_t, int32_t>, LComponent *> documentComponents;
     std::vector<std::unique_ptr<ComponentAssignment>> assignments;
     std::map<std::pair<int32_t, int32_t>, CompZOrder *> orders;
     std::vector<std::pair<int32_t, int32_t>> deleted;

@@ -75,4 +75,26 @@ TEST_F(AutoGroupHostTest, LikeComponentsOfTheElementAreGroupedAndOthersStayApart
     EXPECT_EQ(members.GetCount(), 2);
 }
 
+// The components of the document are loaded before they are selected: components that the
+// manager has not cached yet are grouped all the same.
+TEST_F(AutoGroupHostTest, TheDocumentsComponentsAreLoadedBeforeTheyAreSelected) {
+    const int32_t own = cover->GetDokKeyValue();
+    const IxUIDRef first = Add(3111, u"Tag_1", own, 0);
+    const IxUIDRef second = Add(3112, u"Tag_2", own, 40);
+    auto &cache = doubles->components->components;
+    for (const int32_t key : {3111, 3112}) {
+        const auto id = std::make_pair(key, kNorth);
+        doubles->components->documentComponents.emplace(id, cache.at(id));
+        cache.erase(id);
+    }
+    CmdAutoGroupComponent group(app.get());
+    group.SetDocument(cover.get());
+    ASSERT_EQ(group.SetKinds(ZTWString(u"2")), 0);
+    group.SetTarget(Target());
+    ASSERT_EQ(group.Do(), 0);
+    const IxUIDRef made = GroupOf(first);
+    ASSERT_FALSE(made.IsNull());
+    EXPECT_EQ(GroupOf(second), made);
+}
+
 } // namespace auto_group_host_test

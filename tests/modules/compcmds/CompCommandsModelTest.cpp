@@ -214,7 +214,7 @@ TEST_F(CompCommandsModelTest, RemovalWhosePageItemsStayRecordsNothingAndLeavesNo
     EXPECT_EQ(module.asked, (std::vector<std::pair<int32_t, int32_t>>{{kComponent, kNorth}}));
 }
 
-TEST_F(CompCommandsModelTest, RemovalThatFindsNothingTriesEveryKeyAndChangesNothing) {
+TEST_F(CompCommandsModelTest, RemovalThatFindsNothingTriesEveryKeyAndRecordsItNotPlaced) {
     PlaceNorth();
     FindingComp module;
     module.found = false;
@@ -224,10 +224,12 @@ TEST_F(CompCommandsModelTest, RemovalThatFindsNothingTriesEveryKeyAndChangesNoth
     EXPECT_EQ(remove.Do(), 0);
     EXPECT_EQ(module.asked,
               (std::vector<std::pair<int32_t, int32_t>>{{kComponent, 55}, {kComponent, kNorth}, {kComponent, 0}}));
-    EXPECT_EQ(HeldByFile(), 1);
+    EXPECT_EQ(HeldByFile(), 0) << "the document does not show it: not placed";
     EXPECT_TRUE(TakeMessages().empty());
+    const int16_t state = North().GetPlacementState();
     ASSERT_EQ(remove.Undo(), 0);
-    EXPECT_EQ(North().GetPlacementState(), 1) << "Undo of a removal that found nothing changes nothing";
+    EXPECT_EQ(North().GetPlacementState(), state) << "Undo of a removal that found nothing changes nothing";
+    EXPECT_EQ(HeldByFile(), 0);
 }
 
 TEST_F(CompCommandsModelTest, RemovalWithoutComponentsModuleDoesNothing) {
@@ -300,17 +302,18 @@ TEST_F(CompCommandsModelTest, ACopyTextWhoseTextStaysIsNotRecordedUnplaced) {
     EXPECT_EQ(HeldByFile(), 1);
 }
 
-TEST_F(CompCommandsModelTest, ACopyTextNotInTheDocumentChangesNothing) {
+TEST_F(CompCommandsModelTest, ACopyTextNotInTheDocumentIsRecordedNotPlaced) {
     PlaceNorth();
     FindingComp module;
     module.found = false;
     CmdDeleteTextCompFromDoc remove(cover.get());
     remove.SetKey(komKeyObj(kComponent, kNorth));
     EXPECT_EQ(remove.Do(), 0);
-    EXPECT_EQ(HeldByFile(), 1);
+    EXPECT_EQ(HeldByFile(), 0) << "the document does not show it: not placed";
     EXPECT_TRUE(TakeMessages().empty());
+    const int16_t state = North().GetPlacementState();
     ASSERT_EQ(remove.Redo(), 0);
-    EXPECT_EQ(North().GetPlacementState(), 1) << "Redo of a removal that found nothing changes nothing";
+    EXPECT_EQ(North().GetPlacementState(), state) << "Redo of a removal that found nothing changes nothing";
     EXPECT_EQ(remove.GetKind(), 14);
 }
 

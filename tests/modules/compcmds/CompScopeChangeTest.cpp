@@ -743,4 +743,55 @@ TEST_F(CompScopeChangeTest, AMadeComponentTakesItsImagesAndWithArticleDataTheEle
     EXPECT_EQ(module.maps, std::vector<Pairs>{there}) << "asked once, for the run with article data";
 }
 
+// The components module of a duplicate whose source stands in the document: one frame found, and
+// the switches the layout is read from it with.
+class PlacedSourceComp : public IxModule, public testsupport::CompModuleDouble {
+public:
+    PlacedSourceComp() : IxModule(1004) {}
+    int32_t FindDocComponent(const IxUIDRef &, const komKeyObj &key, DocComponent &out, int32_t) override {
+        out.Reset();
+        out.ComponentKey = key;
+        return out.PageItems.Add(IxUIDRef(1, 0, 7, 0)) == 0 ? 1 : 0;
+    }
+    int32_t ReadComponentLayout(DataModelFactory *, const komKeyObj &, int16_t, IxUIDRefList &, IxLayObj &,
+                                int32_t &firstPage, int32_t writeBriefings, const IxUIDRef &,
+                                int32_t sectionColours) override {
+        firstPage = 0;
+        switches.emplace_back(writeBriefings, sectionColours);
+        return 0;
+    }
+    std::vector<std::pair<int32_t, int32_t>> switches;
+};
+
+// A duplicate of a component placed in the document reads its layout from the frames without the
+// written briefings, whatever the source's own switch, and with their section colours.
+TEST_F(CompScopeChangeTest, ADuplicateReadFromTheFramesLeavesTheBriefingsOutAndKeepsTheSectionColours) {
+    IxModuleManager modules;
+    g_moveModules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, [] {
+                                                       IxSessionData data;
+                                                       data.moduleManager = [] { return g_moveModules; };
+                                                       return data;
+                                                   }};
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    // Owned by the manager, which deletes what it holds.
+    PlacedSourceComp &module = *new PlacedSourceComp;
+    LComponent *source = ClientComponentMgr(factory).FindComponent(komKeyObj(kText, kBase), 0);
+    ASSERT_NE(source, nullptr);
+    komData briefed = source->GetData();
+    briefed.kombfls = 1;
+    ASSERT_EQ(source->SetData(briefed, 0), 0) << log.All();
+    Document *document = Open(kFile);
+    ASSERT_NE(document, nullptr) << log.All();
+    ASSERT_EQ(document->SetComponentPlaced(komKeyObj(kText, kBase), document->GetVariantKavKey(), 1, 0, 0, -1), 0)
+        << log.All();
+    std::vector<int32_t> numbers;
+    CmdDuplicateComps duplicate(app.get());
+    duplicate.SetDocument(document);
+    ASSERT_EQ(duplicate.AddSource(komKeyObj(kText, kBase)), 0);
+    ASSERT_EQ(duplicate.Do(), 0) << log.All();
+    EXPECT_EQ(module.switches, (std::vector<std::pair<int32_t, int32_t>>{{0, 1}}));
+}
+
 } // namespace comp_scope_change_test

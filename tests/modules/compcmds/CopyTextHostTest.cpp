@@ -82,6 +82,7 @@
 #include "ix/core/IxLayObjErrHandler.h"
 #include "modules/compcmds/CmdCreateCopytextsFromTextCopy.h"
 #include "modules/compcmds/CmdGlobalizeComps.h"
+#include "modules/compcmds/CmdDeleteTextCompFromDoc.h"
 #include "modules/compcmds/CmdMoveComps.h"
 #include "modules/compcmds/CmdSaveComp.h"
 #include "host/core/InLayoutFacadeRoutines.h"
@@ -107,6 +108,7 @@
 #include "modules/components/ModComp.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
 #include "plugin/VeskStartup.h"
+#include "platform/hostsim/model/documents/HostViews.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/managers/support/ShippedTexts.h"
@@ -545,6 +547,27 @@ TEST_F(CopyTextHostTest, RemovingTheBoxRecordsItsCopyTextNotPlaced) {
     EXPECT_FALSE(FrameNamed(Target(), u"Copy", story).IsNull());
     EXPECT_EQ(Held(kBox), 1);
     EXPECT_EQ(Held(kCopy), 1);
+}
+
+// A component that the variant file lists but the document no longer shows is recorded as not
+// placed by its removal, a box as well as a copy text.
+TEST_F(CopyTextHostTest, RemovingAComponentFoundNowhereRecordsItNotPlaced) {
+    for (const int32_t key : {kBox, kCopy}) {
+        SCOPED_TRACE(key);
+        ASSERT_EQ(g_document->SetComponentPlaced(komKeyObj(key, kVariant), g_document->GetVariantKavKey(), 1, 0, 0, -1),
+                  0);
+        ASSERT_EQ(Held(key), 1);
+        const komKeyObj component(key, kVariant);
+        if (key == kBox) {
+            ASSERT_EQ(module->RemoveComponentFromDoc(Target(), *g_document, component, component, 0, 0, 0), 0)
+                << log.All();
+        } else {
+            auto *removal = new CmdDeleteTextCompFromDoc(g_document);
+            removal->SetKey(component);
+            ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), removal, 1), 0) << log.All();
+        }
+        EXPECT_EQ(Held(key), 0);
+    }
 }
 
 // A box whose story runs on into a frame that is not the box's: removing the box leaves the story,
@@ -1160,7 +1183,10 @@ TEST_F(CopyTextMoveHostTest, AMovedCopyTextsMarkNamesTheNewElement) {
     ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), move, 1), 0) << log.All();
     EXPECT_EQ(Component(kCopy)->GetData().komprokeyi, kRaspberries);
     EXPECT_EQ(prokeyOfCopy(), kRaspberries);
-    EXPECT_EQ(Text(story, 0, static_cast<int32_t>(std::u16string(kCopyText).size())), std::u16string(kCopyText));
+    const int32_t length = static_cast<int32_t>(std::u16string(kCopyText).size());
+    EXPECT_EQ(Text(story, 0, length), std::u16string(kCopyText));
+    ASSERT_FALSE(Marks(story).empty());
+    EXPECT_EQ(Marks(story)[0], (Marked{kCopy, 0, length})) << "the new mark over the whole text";
     ASSERT_TRUE(host.driver.Undo(doc));
     EXPECT_EQ(Component(kCopy)->GetData().komprokeyi, 19100800);
     EXPECT_EQ(prokeyOfCopy(), 19100800);
@@ -1218,12 +1244,84 @@ TEST_F(CopyTextHostTest, ACopyTextMadeGlobalIsPutInAgainUnderTheGlobalKey) {
     EXPECT_EQ(variantOfCopy(after), 0) << "the mark names the global row";
     EXPECT_EQ(after, before) << "at the same place in the box";
     const std::u16string copy(kCopyText);
-    EXPECT_EQ(Text(story, after, static_cast<int32_t>(copy.size())), copy);
+    const int32_t length = static_cast<int32_t>(copy.size());
+    EXPECT_EQ(Text(story, after, length), copy);
+    ASSERT_FALSE(Marks(story).empty());
+    EXPECT_EQ(Marks(story)[0], (Marked{kCopy, after, after + length})) << "the mark over the whole text";
+    // The global row holds the whole text saved from the box.
+    LComponent *global = ClientComponentMgr(factory).FindComponent(komKeyObj(kCopy, 0), 0);
+    IxLayObj stored(1);
+    ASSERT_EQ(ComponentLayoutStore::ReadStored(*global, stored), 0);
+    ASSERT_GT(stored.GetStoryCount(), 0);
+    IxStory first(1);
+    ASSERT_EQ(stored.GetStory(0, first), 0);
+    EXPECT_TRUE(first.GetText() == ZTWString(kCopyText));
     // Undone, the local row and its mark are back.
     ASSERT_TRUE(host.driver.Undo(doc));
     int32_t undone = -1;
     EXPECT_EQ(variantOfCopy(undone), kVariant);
     EXPECT_EQ(undone, before);
+}
+
+// A copy text whose marked text is gone but whose frame carries its slug is saved from that frame
+// when made global, and the frame is replaced by a placement of the global row.
+TEST_F(CopyTextHostTest, ACopyTextStandingAsAFrameIsReplacedByTheGlobalRowsFrame) {
+    PlaceBox();
+    IxUIDRef story;
+    const IxUIDRef frame = FrameNamed(Target(), u"Copy", story);
+    ASSERT_FALSE(frame.IsNull());
+    // No marks any more; the frame is the copy text's own.
+    for (const Marked &m : Marks(story)) {
+        KomMark empty;
+        ASSERT_EQ(IxMarkTextUtils::CreateMark(story, m.start, m.end - m.start, empty), 0);
+    }
+    ASSERT_TRUE(Marks(story).empty());
+    const LComponent *copy = Component(kCopy);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_TRUE(copy->IsKindOneUnlinked());
+    KomSlug own(kCopy, copy->GetData().komprokeyi, kVariant, 0, 1, copy->GetData().komvnrs);
+    ASSERT_EQ(IxSlugUtils::SetSlugOnItems(frame, own), 0);
+    ASSERT_EQ(Held(kCopy), 1);
+    const auto slugged = [&](int32_t variant) {
+        IxUIDRefList items;
+        (void)IxLayObjUtils::GetDocumentItems(Target(), items, 1);
+        int32_t count = 0;
+        for (int32_t i = 0; i < items.GetCount(); ++i) {
+            KomSlug slug;
+            if (IxSlugUtils::GetSlug(*items.GetAt(i), slug) == 1 && slug.komkey == kCopy && slug.kavkey == variant)
+                ++count;
+        }
+        return count;
+    };
+    ASSERT_EQ(slugged(kVariant), 1);
+    auto *globalize = new CmdGlobalizeComps(app.get());
+    globalize->SetDocument(g_document);
+    ASSERT_EQ(globalize->AddComponent(komKeyObj(kCopy, kVariant)), 0);
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), globalize, 1), 0) << log.All();
+    ASSERT_NE(ClientComponentMgr(factory).FindComponent(komKeyObj(kCopy, 0), 0), nullptr) << "global now";
+    EXPECT_EQ(slugged(kVariant), 0) << "the local row's frame is gone";
+    EXPECT_EQ(slugged(0), 1) << "the global row stands in its place";
+}
+
+// A box made global is put in again under the global key, and the document of its new items is
+// refreshed once they stand.
+TEST_F(CopyTextHostTest, ABoxMadeGlobalIsPutInAgainAndItsDocumentRefreshed) {
+    PlaceBox();
+    int32_t refreshes = 0;
+    hostsim::HostViews::DocumentUtilityWatcher() = [&](IDataBase *db) { refreshes += db == doc; };
+    auto *globalize = new CmdGlobalizeComps(app.get());
+    globalize->SetDocument(g_document);
+    ASSERT_EQ(globalize->AddComponent(komKeyObj(kBox, kVariant)), 0);
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), globalize, 1), 0) << log.All();
+    hostsim::HostViews::DocumentUtilityWatcher() = nullptr;
+    ASSERT_NE(ClientComponentMgr(factory).FindComponent(komKeyObj(kBox, 0), 0), nullptr) << "global now";
+    IxUIDRef story;
+    const IxUIDRef frame = FrameNamed(Target(), u"Copy", story);
+    ASSERT_FALSE(frame.IsNull()) << "the box stands again";
+    KomSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetSlug(frame, slug), 1);
+    EXPECT_EQ(slug.kavkey, 0) << "under the global key";
+    EXPECT_GT(refreshes, 0);
 }
 
 // Saving the box lets the page-item names module make its frames' names unique first.

@@ -4,6 +4,10 @@
 #include "app/core/AppErrHand.h"
 #include "app/core/AppLayoutEventReceiver.h"
 #include "app/core/MessageIds.h"
+#include "app/core/FrontDocumentSeam.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "tests/support/ScopedSetting.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTStruct.h"
 #include "managers/objects/CompZOrder.h"
@@ -1662,6 +1666,84 @@ TEST_F(CorrectionLayerMatchingTest, OnlyTheVariantFilesComponentsAreRecordedNotP
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->HasComponentMark(own), 0);
     EXPECT_EQ(file->HasComponentMark(other), 1);
+}
+
+Document *g_front = nullptr;
+
+FrontDocumentRoutines FrontRoutines() {
+    FrontDocumentRoutines routines{};
+    routines.getDocDbContext = [](DataModelFactory *, const IxUIDRef &) -> Document * { return g_front; };
+    routines.getDocDbContextByDokSlug = routines.getDocDbContext;
+    return routines;
+}
+
+// The layout the components module builds for an asset without a stored layout: one picture box
+// whose image slug names the file the pictures module places the image from.
+TEST_F(PutCompHostTest, AFreshAssetBoxOfTheComponentsModuleNamesThePlacementFile) {
+    AddAssetComponent();
+    SizingPict pictures;
+    pictures.placedVersion = 4;
+    pictures.placedKind = 3;
+    g_front = cover.get();
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, FrontRoutines};
+    // The layout objects the module makes are the host's.
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    ModComp components;
+    components.SetApp(app.get());
+    IxLayObj built(1);
+    int32_t pictureBox = 0;
+    ASSERT_EQ(components.GetComponentLayObj(Target(), komKeyObj(3900, kNorth), built, 0, &pictureBox), 0);
+    EXPECT_EQ(pictureBox, 1);
+    IxUIDRefList refs;
+    ASSERT_EQ(built.GetPageItemRefs(refs, -1), 0);
+    ASSERT_EQ(refs.GetCount(), 1);
+    IxBldSlug image;
+    ASSERT_EQ(built.GetSlug(*refs.GetAt(0), image), 1);
+    EXPECT_EQ(image.GetImageKey(), 5);
+    EXPECT_EQ(image.GetVersion(), 4);
+    EXPECT_EQ(image.GetImageType(), 3);
+    // A placement file the pictures module cannot tell ends the building.
+    pictures.failingPlacementFile = 5;
+    EXPECT_EQ(components.GetComponentLayObj(Target(), komKeyObj(3900, kNorth), built, 0, &pictureBox), 0x80004);
+    g_front = nullptr;
+}
+
+// Placed through the components module, the position is written back into the component when the
+// document's own list of component keys holds it, not because a variant file does.
+TEST_F(PutCompHostTest, TheComponentsModuleWritesBackWhenTheDocumentListsTheComponentKey) {
+    testsupport::ScopedSlot<CompCommandMakers> makers{CompCommandMakersSlot, ComponentCommandMakers};
+    testsupport::ScopedSlot<IxSnapShotHost> snapshots{IxSnapShotHostSlot, InSnapShotUtilsRoutines};
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    g_front = cover.get();
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, FrontRoutines};
+    // The layout objects the module makes are the host's.
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    ASSERT_EQ(cover->VariantMatchesTemplate(), 0);
+    const komKeyObj key(kComponent, kNorth);
+    const struct Case {
+        const char *name;
+        bool inVariantFile, inDocumentKeys, writesBack;
+    } cases[] = {{"held by the variant file", true, false, false}, {"listed by the document", false, true, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(cover->SetComponentPlaced(key, kavKeyObj(kNorth), c.inVariantFile ? 1 : 0, 0, 0, -1), 0);
+        cover->GetComponentKeys().Reset(0);
+        if (c.inDocumentKeys) {
+            ASSERT_EQ(cover->GetComponentKeys().Add(key), 0);
+        }
+        ModComp components;
+        components.SetApp(app.get());
+        ZTObjArr keys;
+        ASSERT_EQ(keys.Add(key), 0);
+        IxUIDRefList placed;
+        const int32_t writesBefore = doubles->blobs->writes;
+        ASSERT_EQ(components.PutComponentsIntoDoc(Target(), *cover, keys, 0, &point, &placed, 0), 0);
+        ASSERT_GT(placed.GetCount(), 0);
+        EXPECT_EQ(doubles->blobs->writes > writesBefore, c.writesBack);
+        ASSERT_TRUE(marks.host.driver.Undo(db));
+        Changed();
+    }
+    g_front = nullptr;
 }
 
 } // namespace put_comp_host_test

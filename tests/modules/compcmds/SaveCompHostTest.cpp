@@ -125,6 +125,8 @@
 #include "tests/managers/support/ShippedTexts.h"
 #include "tests/support/ScopedSlot.h"
 
+#include "managers/impl/ICentralConfig.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -1968,6 +1970,142 @@ TEST_F(SaveCompHostTest, TheBoxCopyNotificationAsksAndMakesTheCopyANewComponent)
     ASSERT_EQ(drawn.GetCount(), 1);
     receiver.OnBoxCopy(drawn, Target(), drawn, 0);
     EXPECT_TRUE(g_asked.empty()) << "an item without a component is copied without a question";
+}
+
+// The central configuration of the Dunka edition.
+class DunkaEdition : public domaindoubles::Double<ICentralConfig> {
+public:
+    explicit DunkaEdition(ZTUnknown *context) : Double(context) {}
+    int16_t GetCustomer() override { return ModCompLayoutEventReceiverUI::kDuplicateUnaskedEdition; }
+    int32_t IsCustomer(int16_t number) override { return number == GetCustomer() ? 1 : 0; }
+};
+
+// One copy of two components' frames asks once: No leaves both as plain copies, which keep the
+// images of their sources; the Dunka edition duplicates both without a question; copies of a
+// group's members stay plain copies without a question.
+TEST_F(SaveCompHostTest, TheBoxCopyAsksOnceForTheWholeCopy) {
+    auto *granted = new GrantedRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, granted), 0);
+    CompSaveRights rights;
+    rights.layout = {1, 0};
+    granted->rights = &rights;
+    DokSlug own(1001, 60, kFile, kNorth, 1);
+    ASSERT_EQ(InSlugUtils::WriteSlug(Target(), own), 0);
+    Register(new Document(model, dvfKeyObj(kFile), kavKeyObj(kNorth), kavKeyObj(kNorth)));
+    doubles->elements->documentElements[kFile] = {{kElement, kNorth}};
+    AppTxtHand texts;
+    ASSERT_EQ(texts.LoadTextResources(), 0);
+    ASSERT_EQ(texts.SetLanguage(AppLanguageEnglish), 0);
+    ModCompUI ui(factory); // registers with the session's modules
+    ui.SetApp(app.get());
+    ModCompLayoutEventReceiverUI receiver(ui);
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &AnswerInTurn};
+    constexpr int32_t kOther = kComponent + 90;
+    AddComponent(kOther, kNorth, 2);
+    const komKeyObj north(kComponent, kNorth), other(kOther, kNorth);
+    IxUIDRefList sources, copies;
+    for (const komKeyObj &key : {north, other}) {
+        ASSERT_EQ(sources.Add(Place(key)), 0);
+        ASSERT_EQ(copies.Add(Place(key)), 0);
+    }
+    IxBldSlug image(77);
+    ASSERT_EQ(IxSlugUtils::SetSlugOnItems(*sources.GetAt(0), image), 0);
+    // A text frame of the component whose copy brought a component mark along.
+    const UID layer = marks.host.driver.LayerOf(db);
+    const auto markedFrame = [&](double x, IxUIDRef &text) {
+        const UID frameUid = marks.host.driver.TextFrame(
+            db, layer, PMRect(origin.x + x, origin.y + 300, origin.x + x + 100, origin.y + 340));
+        const UID storyUid = marks.host.driver.StoryOf(db, frameUid);
+        EXPECT_TRUE(marks.host.driver.SetStoryText(db, storyUid, u"Marked words"));
+        text = UIDRefToIxUIDRef(UIDRef(db, storyUid));
+        const IxUIDRef frame = UIDRefToIxUIDRef(UIDRef(db, frameUid));
+        KomSlug slug(kComponent, kElement, kNorth, 0, 2, 1);
+        EXPECT_EQ(IxSlugUtils::SetSlugOnItems(frame, slug), 0);
+        KomMark mark(kCopyText, kElement, kNorth, 1);
+        EXPECT_EQ(IxMarkTextUtils::CreateMark(text, 0, 6, mark), 0);
+        return frame;
+    };
+    const auto markCount = [](const IxUIDRef &text) {
+        int32_t count = 0, position = 0, start = 0, end = 0;
+        KomMark mark;
+        while (IxMarkTextUtils::GetNextMark(text, position, start, end, mark) == 1) {
+            count += mark.komkey != 0;
+            position = end > position ? end : position + 1;
+        }
+        return count;
+    };
+    IxUIDRef sourceText, copyText;
+    ASSERT_EQ(sources.Add(markedFrame(0, sourceText)), 0);
+    ASSERT_EQ(copies.Add(markedFrame(150, copyText)), 0);
+    ASSERT_EQ(markCount(copyText), 1);
+    const std::string duplicateToo = testsupport::Narrow(GetTextById(ModCompLayoutEventReceiverUI::kTextDuplicateToo));
+    const auto keyOf = [](const IxUIDRef &item) {
+        KomSlug slug;
+        return IxSlugUtils::GetSlug(item, slug) == 1 ? slug.komkey : 0;
+    };
+
+    g_asked.clear();
+    g_answers = {IxAlertNo, IxAlertNo};
+    receiver.OnBoxCopy(sources, Target(), copies, 0);
+    EXPECT_EQ(g_asked, std::vector<std::string>{duplicateToo}) << "one question for the copy";
+    EXPECT_EQ(keyOf(*copies.GetAt(0)), kComponent);
+    EXPECT_EQ(keyOf(*copies.GetAt(1)), kOther);
+    IxBldSlug copied;
+    ASSERT_EQ(IxSlugUtils::GetSlug(*copies.GetAt(0), copied), 1);
+    EXPECT_EQ(copied.GetImageKey(), 77) << "the source's image";
+    EXPECT_EQ(markCount(copyText), 0) << "a plain copy's text carries no component marks";
+    EXPECT_EQ(markCount(sourceText), 1);
+
+    // The Dunka edition: both duplicated without the question.
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICentralConfig::kInterfaceId, new DunkaEdition(model)), 0);
+    g_asked.clear();
+    g_answers = {IxAlertNo, IxAlertNo, IxAlertNo, IxAlertNo};
+    receiver.OnBoxCopy(sources, Target(), copies, 0);
+    EXPECT_TRUE(std::find(g_asked.begin(), g_asked.end(), duplicateToo) == g_asked.end());
+    EXPECT_NE(keyOf(*copies.GetAt(0)), kComponent);
+    EXPECT_NE(keyOf(*copies.GetAt(1)), kOther);
+
+    // The members of a copied group.
+    const IxUIDRef member = Place(north), partner = Place(north);
+    const IxUIDRef memberCopy = Place(north), partnerCopy = Place(north);
+    ASSERT_NE(marks.host.driver.Group(db, {IxUIDRefToUIDRef(member).GetUID(), IxUIDRefToUIDRef(partner).GetUID()}),
+              kInvalidUID);
+    g_asked.clear();
+    IxUIDRefList groupSources, groupCopies;
+    ASSERT_EQ(groupSources.Add(member), 0);
+    ASSERT_EQ(groupCopies.Add(memberCopy), 0);
+    receiver.OnBoxCopy(groupSources, Target(), groupCopies, 0);
+    EXPECT_TRUE(g_asked.empty()) << "a grouped member is copied plainly";
+    EXPECT_EQ(keyOf(memberCopy), kComponent);
+    (void)partnerCopy;
+}
+
+// Items pasted into an asset component's frame make the component a layout object, also when
+// the component dialog is not confirmed: the row then goes in as prepared.
+TEST_F(SaveCompHostTest, PastingIntoAnAssetsFrameMakesItALayoutObjectEvenWithoutTheDialogsOk) {
+    DokSlug own(1001, 60, kFile, kNorth, 1);
+    ASSERT_EQ(InSlugUtils::WriteSlug(Target(), own), 0);
+    Register(new Document(model, dvfKeyObj(kFile), kavKeyObj(kNorth), kavKeyObj(kNorth)));
+    ModCompUI ui(factory); // registers with the session's modules
+    ui.SetApp(app.get());
+    ModCompLayoutEventReceiverUI receiver(ui);
+    constexpr int32_t kAsset = kComponent + 95;
+    AddComponent(kAsset, kNorth, 3);
+    const IxUIDRef frame = Place(komKeyObj(kAsset, kNorth));
+    ASSERT_FALSE(frame.IsNull());
+    KomSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetSlug(frame, slug), 1);
+    ASSERT_EQ(slug.komtype, 3);
+    IxUIDRefList pasted;
+    ASSERT_EQ(
+        IxLayObjUtils::PutLayObj(Target(), layout, 0, 1, ZTRealPoint(origin.x + 100, origin.y + 200), nullptr, pasted),
+        0);
+    ASSERT_EQ(pasted.GetCount(), 1);
+    // No dialog comes up here: the dialog ends unconfirmed.
+    receiver.OnBoxCopyIntoContainer(Target(), frame, pasted, IxUIDRefList());
+    const LComponent *asset = doubles->components->FindComponent(komKeyObj(kAsset, kNorth), 0);
+    ASSERT_NE(asset, nullptr);
+    EXPECT_EQ(asset->GetData().komtyps, 2) << "a layout object now";
 }
 
 // The pictures module as reading an image back asks it: the image's name.

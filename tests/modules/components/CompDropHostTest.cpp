@@ -1806,9 +1806,11 @@ TEST_F(CompDropHostTest, ATextComponentGoesIntoTheTextFrameUnderTheMouseUnlessAn
     Drop({kShelf, kSign}, ZTRealPoint(20, 20));
     EXPECT_EQ(placing->calls, 2);
     EXPECT_EQ(placing->placed, std::vector<int32_t>{kShelf}) << "the box component alone";
-    EXPECT_FALSE(Accepts({kSign})) << "a text component dragged as one box component";
+    // Dragged as one component, a copy text is placed as page items like any other component.
+    EXPECT_TRUE(Accepts({kSign})) << "a text component dragged as one component";
     Drop({kSign}, ZTRealPoint(20, 20));
-    EXPECT_EQ(placing->calls, 2);
+    EXPECT_EQ(placing->calls, 3);
+    EXPECT_EQ(placing->placed, std::vector<int32_t>{kSign}) << "through the placement of components";
 }
 
 // With Alt held over a frame a dropped image goes into that frame through the pictures UI module,
@@ -2303,6 +2305,51 @@ TEST_F(CompDropHostTest, ElementBrowserComponentsAreCopiedForTheCurrentElementIn
     context->SetProducts(ZTObjArr());
     EXPECT_EQ(module->PlaceBrowserComponents(ini, keys({komKeyObj(kShelf, Flyer::kVariant)}), nullptr), 0);
     EXPECT_TRUE(elements.copies.empty());
+}
+
+// The template context names the context's one element, also without the template-document
+// module; several elements name none.
+TEST_F(CompDropHostTest, TheTemplateContextNamesTheContextsOnlyElement) {
+    const ModCompUI::TemplateContext *one = module->GetTemplateContext();
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(one->element, kFruitStand);
+    EXPECT_EQ(one->article, 0);
+    ZTObjArr two;
+    ASSERT_EQ(two.Add(proKeyObj(kFruitStand, Flyer::kVariant)), 0);
+    ASSERT_EQ(two.Add(proKeyObj(kFruitStand + 1, Flyer::kVariant)), 0);
+    context->SetProducts(two);
+    EXPECT_EQ(module->GetTemplateContext()->element, 0);
+}
+
+// A box template is not placed when the central configuration cannot be read: the placement
+// reports 0x70019 and makes no component.
+TEST_F(CompDropHostTest, ATemplateIsNotPlacedWithoutTheCentralConfiguration) {
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    constexpr int32_t kBanner = 8400951;
+    Sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps, kyplf1i, "
+        "kyplf2i, kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, kyppfls, kypifls, kypbfls, kypnlbc, "
+        "kypovrc) VALUES (" +
+        std::to_string(kBanner) + ", 0, 8400010, 0, 0, 'Shelf banner', 2, 0, 0, 0, '', 1, 0, 0, 0, 0, 1, 0, '', '')");
+    Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (" + std::to_string(kBanner) + ", 1, 0, X'" +
+        StoredLayoutHex(0, 0, 80, 30) + "')");
+    kypData row;
+    ASSERT_EQ(ClientKypMgr(factory).LoadByKey(kypKeyObj(kBanner, 0), row), 0) << log.All();
+    ASSERT_EQ(ObjectMgr(ObjectModel(), CompTemplate::kReadOnlyCache)
+                  .Add(kypKeyObj(kBanner, 0), new CompTemplate(ObjectModel(), row, 0)),
+              0);
+    Sql("DELETE FROM cnf");
+    ClientCentralConfigMgr(factory).Clear();
+    IxUIDRef front;
+    ASSERT_TRUE(IxDocUtils::GetFrontDocument(front));
+    int32_t answers[IModCompUI::kCopyTextChoices] = {0, 0, 0, 0, 0};
+    ZTObjArr made;
+    const ZTRealPoint at(12, 34);
+    EXPECT_EQ(module->PutTemplateIntoDoc(front, *flyer, proKeyObj(kFruitStand, Flyer::kVariant), kypKeyObj(kBanner, 0),
+                                         &at, answers, &made),
+              ZTErr::ALLOCERR);
+    EXPECT_EQ(made.GetCount(), 0);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM kom WHERE komkypkeyi = " + std::to_string(kBanner)), "0");
 }
 
 } // namespace comp_drop_host_test

@@ -228,6 +228,28 @@ TEST_F(CompScansHostTest, TheComponentAboveIsTheNextSluggedItemUpwardsPassingThe
     EXPECT_EQ(components.FindDocComponentAbove(Doc(), komKeyObj(32, 1), above, nullptr), 0) << "the topmost";
 }
 
+// The walk goes through the start item's following siblings only: from inside a group it ends at
+// the group's last member, and a group above a top-level item is passed by as an item without a
+// component slug.
+TEST_F(CompScansHostTest, TheComponentAboveIsLookedForAmongTheStartItemsSiblings) {
+    const UID member = host.driver.Frame(doc, layer, PMRect(0, 0, 50, 50));
+    const UID partner = host.driver.Frame(doc, layer, PMRect(10, 10, 60, 60));
+    host.driver.Group(doc, {member, partner});
+    const UID above = host.driver.Frame(doc, layer, PMRect(20, 20, 70, 70));
+    const UID groupedAbove = host.driver.Frame(doc, layer, PMRect(30, 30, 80, 80));
+    const UID plainAbove = host.driver.Frame(doc, layer, PMRect(40, 40, 90, 90));
+    host.driver.Group(doc, {groupedAbove, plainAbove});
+    Slug(member, 40, 1);
+    Slug(partner, 40, 1);
+    Slug(above, 41, 1);
+    Slug(groupedAbove, 42, 1);
+    DocComponent found;
+    EXPECT_EQ(components.FindDocComponentAbove(Doc(), komKeyObj(40, 1), found, nullptr), 0)
+        << "nothing above the partner inside the group";
+    EXPECT_EQ(components.FindDocComponentAbove(Doc(), komKeyObj(41, 1), found, nullptr), 0)
+        << "the group above carries no component slug of its own";
+}
+
 TEST_F(CompScansHostTest, TheKeysOfItemsAndStoriesAreEachListedOnce) {
     const UID box = Text(0, u"copy one copy two");
     Slug(box, 40, 2, 4);
