@@ -129,9 +129,6 @@ public:
     int32_t SelectVariantFileComponents(const dvfKeyObj &file, ZTObjArr &keys) override {
         return Listed(variantFileComponents, file, keys);
     }
-    int32_t SelectDocumentComponents(const dvfKeyObj &file, ZTObjArr &keys) override {
-        return Listed(documentComponents, file, keys);
-    }
     static int32_t Listed(const std::map<int32_t, std::vector<komKeyObj>> &lists, const dvfKeyObj &file,
                           ZTObjArr &keys) {
         keys.Reset(0);
@@ -142,7 +139,7 @@ public:
                     return rc;
         return 0;
     }
-    std::map<int32_t, std::vector<komKeyObj>> variantFileComponents, documentComponents;
+    std::map<int32_t, std::vector<komKeyObj>> variantFileComponents, documentComponentKeys;
     CompZOrder *FindComponentZOrder(int32_t komkeyi, int32_t kavkeyi) override {
         const auto id = std::make_pair(komkeyi, kavkeyi);
         auto found = orders.find(id);
@@ -232,8 +229,11 @@ public:
     // The components of the document's elements, which the manager loads into its cache when
     // asked for them; without any, the interface's own answer.
     int32_t SelectDocumentComponents(const dvfKeyObj &document, ZTObjArr &keys) override {
-        if (documentComponents.empty())
+        if (documentComponents.empty()) {
+            if (documentComponentKeys.count(document.dvfkeyi) != 0)
+                return Listed(documentComponentKeys, document, keys);
             return Double::SelectDocumentComponents(document, keys);
+        }
         keys.Reset(0);
         for (auto &[id, component] : documentComponents) {
             if (!components.emplace(id, component).second)

@@ -1656,7 +1656,7 @@ TEST_F(CorrectionLayerMatchingTest, OnlyTheVariantFilesComponentsAreRecordedNotP
         ASSERT_EQ(cover->SetComponentPlaced(key, kavKeyObj(kNorth), 1, 0, 0, -1), 0);
     }
     doubles->components->variantFileComponents[kFile] = {own};
-    doubles->components->documentComponents[kFile] = {own, other};
+    doubles->components->documentComponentKeys[kFile] = {own, other};
 
     CmdUpdateCorrectionLayerComps update(app.get());
     update.SetTarget(Target());
