@@ -20,7 +20,6 @@ public:
     ZTBindMark &operator=(const ZTBindMark &) noexcept { return *this; }
     ~ZTBindMark() = default;
 
-    ZTBindHolder *Holder() const { return m_holder; }
     // Bound by holder; a holder that had the value before lets it go.
     void Hold(ZTBindHolder *holder, const void *value) {
         if (m_holder && m_holder != holder)
