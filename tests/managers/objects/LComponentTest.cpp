@@ -5,7 +5,6 @@
 // model.
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/object/ZTSessionSettings.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "datamodel/bvwData.h"
@@ -20,7 +19,6 @@
 #include "managers/proxies/ObjectMgr.h"
 #include "tests/support/DemoSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
-#include "tests/support/ScopedSetting.h"
 
 #include <gtest/gtest.h>
 
@@ -312,8 +310,6 @@ TEST_F(LComponentTest, LayoutBlobWritesAndLoads) {
 }
 
 TEST_F(LComponentTest, ThumbnailWritesAndLoads) {
-    // The writer streams PNG here, whatever the demo's configuration sets: the lossless case.
-    testsupport::ScopedSetting<int32_t> png{ZTSettings().bitmapJpegOnly, 0};
     LComponent &tag = Component(3002, 0);
     ZTBitMapRef picture;
     picture.Attach(new ZTBitMap);
