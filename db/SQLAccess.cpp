@@ -230,6 +230,8 @@ SQLAccess::~SQLAccess() {
 void SQLAccess::FreeBinds() {
     if (m_binds) {
         for (int16_t i = 0; i < m_bindCapacity; ++i)
+            ReleaseRecord(m_binds[i]);
+        for (int16_t i = 0; i < m_bindCapacity; ++i)
             m_binds[i].~SQLBindRec();
         psys::Free(m_binds);
     }
@@ -366,7 +368,7 @@ int32_t SQLAccess::SetBindCount(int16_t n) {
 
 void SQLAccess::ClearBinds() {
     for (int16_t i = 0; i < m_bindCapacity; ++i)
-        m_binds[i].Reset();
+        ReleaseRecord(m_binds[i]);
     m_bindsUsed = 0;
 }
 
@@ -402,6 +404,8 @@ int32_t SQLAccess::EnsureBind(int16_t position) {
                 grown[i].text = m_binds[i].text;
                 grown[i].wtext = m_binds[i].wtext;
                 grown[i].value = m_binds[i].value;
+                // Moved: the value stays bound through the grown record.
+                m_binds[i].type = SQL_BIND_UNDEFINED;
             }
             const int16_t used = m_bindsUsed;
             FreeBinds();
@@ -433,8 +437,44 @@ SQLBindRec *SQLAccess::PrepareRecord(int16_t position) {
     if (EnsureBind(position))
         return nullptr;
     SQLBindRec *rec = &m_binds[position];
-    rec->Reset();
+    ReleaseRecord(*rec);
     return rec;
+}
+
+namespace {
+
+ZTBindMark *MarkOf(const SQLBindRec &rec) {
+    if (!rec.value.p)
+        return nullptr;
+    if (rec.type == SQL_BIND_BLOB)
+        return &static_cast<ZTBlob *>(rec.value.p)->BindMark();
+    if (rec.type == SQL_BIND_MEMO)
+        return &static_cast<ZTMemo *>(rec.value.p)->BindMark();
+    return nullptr;
+}
+
+bool HoldsValue(const SQLBindRec &rec, const void *value) {
+    return (rec.type == SQL_BIND_BLOB || rec.type == SQL_BIND_MEMO) && rec.value.p == value;
+}
+
+} // namespace
+
+void SQLAccess::ReleaseRecord(SQLBindRec &rec) {
+    ZTBindMark *mark = MarkOf(rec);
+    const void *value = rec.value.p;
+    rec.Reset();
+    if (!mark)
+        return;
+    for (int16_t i = 0; i < m_bindCapacity; ++i)
+        if (HoldsValue(m_binds[i], value))
+            return;
+    mark->Release(&m_boundValues);
+}
+
+void SQLAccess::ForgetBound(const void *value) {
+    for (int16_t i = 0; i < m_bindCapacity; ++i)
+        if (HoldsValue(m_binds[i], value))
+            m_binds[i].Reset();
 }
 
 int32_t SQLAccess::BindShort(int16_t position, int16_t value, int32_t nullIfZero) {
@@ -502,6 +542,8 @@ int32_t SQLAccess::BindBlob(int16_t position, ZTBlob *value, int32_t nullIfEmpty
         rec.type = SQL_BIND_BLOB;
         rec.value.p = value;
         rec.isNull = !value || (nullIfEmpty && value->IsEmpty());
+        if (value)
+            value->BindMark().Hold(&m_boundValues, value);
     });
 }
 
@@ -510,6 +552,8 @@ int32_t SQLAccess::BindMemo(int16_t position, ZTMemo *value, int32_t nullIfEmpty
         rec.type = SQL_BIND_MEMO;
         rec.value.p = value;
         rec.isNull = !value || (nullIfEmpty && value->GetCount() == 0);
+        if (value)
+            value->BindMark().Hold(&m_boundValues, value);
     });
 }
 

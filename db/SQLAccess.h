@@ -11,6 +11,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
+#include "base/core/value/ZTBindMark.h"
 #include "db/SQLBindRec.h"
 
 #include <cmath>
@@ -188,9 +189,23 @@ protected:
     SQLBindRec *m_binds = nullptr;
 
 private:
+    // What the marks of the bound blobs and memos name: a value going away reaches its cursor.
+    class BoundValues final : public ZTBindHolder {
+    public:
+        explicit BoundValues(SQLAccess &cursor) : m_cursor(cursor) {}
+        void ForgetBound(const void *value) override { m_cursor.ForgetBound(value); }
+
+    private:
+        SQLAccess &m_cursor;
+    };
+
     void FreeBinds();
     // EnsureBind, then the reset record at the position.
     SQLBindRec *PrepareRecord(int16_t position);
+    // Resets the record; a blob or memo it held, and no other position holds, is let go.
+    void ReleaseRecord(SQLBindRec &rec);
+    // Every position bound to the value, which is going away, becomes unbound.
+    void ForgetBound(const void *value);
     // The checks and trace line every administration operation starts with.
     int32_t CheckAdminText(const char *text, bool isUser);
     // A password for the command: the strict check when a row puts one of the arguments firstRaw
@@ -199,6 +214,8 @@ private:
     const CmdSequ *AdminCommand(int32_t code, const char *operation);
     ZTString AdminUser(const char *user) const;
     ZTString FramedIfAsked(const char *password) const;
+
+    BoundValues m_boundValues{*this};
 };
 
 namespace sqlaccess_detail {

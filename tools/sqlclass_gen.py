@@ -246,6 +246,7 @@ class Op:
         self.binds = []  # (marker, reference, where)
         self.owner = None
         self.constant = None
+        self.virtual = True  # within a class of virtual operations
 
     def arg(self, name):
         for a in self.args:
@@ -271,6 +272,7 @@ class SqlClass:
         self.cache = True
         self.replace = 'inplace'
         self.notfound = None
+        self.virtual = False
         self.ops = []
 
     def find(self, name, signature=None):
@@ -783,7 +785,7 @@ def parse_data_file(path, stem, uses, declared=None):
             if first == 'class':
                 current = SqlClass(name, line.where, stem)
                 attrs, plain = words_to_attrs(line.tokens[2:], line.where,
-                                              {'table', 'row', 'cache', 'replace', 'notfound'})
+                                              {'table', 'row', 'cache', 'replace', 'notfound', 'virtual'})
                 if plain:
                     fail(line.where, 'unexpected word "%s"' % plain[0])
                 if 'table' not in attrs:
@@ -797,6 +799,9 @@ def parse_data_file(path, stem, uses, declared=None):
                     fail(line.where, 'replace takes inplace or base')
                 current.replace = attrs.get('replace', 'inplace')
                 current.notfound = attrs.get('notfound')
+                if attrs.get('virtual', 'no') not in ('yes', 'no'):
+                    fail(line.where, 'virtual takes yes or no')
+                current.virtual = attrs.get('virtual', 'no') == 'yes'
                 classes.append(current)
             else:
                 current = Manager(name, line.where, stem)
@@ -862,11 +867,14 @@ def parse_data_file(path, stem, uses, declared=None):
                 if len(line.tokens) < 2 or line.tokens[1][0] != 'word' or line.tokens[1][1] not in IDIOMS:
                     fail(line.where, 'the operation needs its idiom (%s)' % ', '.join(IDIOMS))
                 op.idiom = line.tokens[1][1]
-                allowed = IDIOM_ATTRS.get(op.idiom, set())
+                allowed = IDIOM_ATTRS.get(op.idiom, set()) | {'virtual'}
                 attrs, plain = words_to_attrs(line.tokens[2:], line.where, allowed)
-                op.attrs = attrs
                 if plain:
                     fail(line.where, 'unexpected word "%s"' % plain[0])
+                if 'virtual' in attrs and (attrs['virtual'] != 'no' or not current.virtual):
+                    fail(line.where, 'virtual=no leaves one operation of a class with virtual=yes out')
+                op.virtual = attrs.pop('virtual', 'yes') == 'yes'
+                op.attrs = attrs
                 current.ops.append(op)
             else:
                 op = MgrOp(name, args, line.where)
@@ -1543,7 +1551,8 @@ def class_header(model, c, note):
     for op in c.ops:
         params = ', '.join(a.cpp() for a in op.args)
         note_hand = ' // hand-written' if op.idiom == 'hand' else ''
-        out.append('    int32_t %s(%s);%s' % (op.name, params, note_hand))
+        virtual = 'virtual ' if c.virtual and op.virtual else ''
+        out.append('    %sint32_t %s(%s);%s' % (virtual, op.name, params, note_hand))
     out.append('};')
     out.append('')
     return '\n'.join(out)

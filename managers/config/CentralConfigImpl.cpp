@@ -1,12 +1,12 @@
 #include "managers/config/CentralConfigImpl.h"
 
+#include "base/core/object/ZTSessionSettings.h"
 #include "base/io/config/ZTWConfig.h"
 #include "managers/impl/ICentralConfigMgr.h"
 #include "platform/sys/Memory.h"
 
 namespace {
 
-int16_t g_jpegQuality = 100;
 int32_t g_jpegOnly = 1;
 int32_t g_updateDoneCatalogs = 0;
 
@@ -24,7 +24,7 @@ void CentralConfigImpl::operator delete(void *block) noexcept {
 }
 
 int16_t CentralConfigImpl::JpegQuality() {
-    return g_jpegQuality;
+    return ZTSettings().bitmapMaxQuality;
 }
 
 int32_t CentralConfigImpl::JpegOnly() {
@@ -75,12 +75,14 @@ int32_t CentralConfigImpl::Load() {
 void CentralConfigImpl::Finish() {
     if (ValueOf(Key::Customer).number == kInheritingCustomer)
         ValueOf(Key::ComponentInheritance).number = 1;
+    // The thumbnail settings are the bitmap writer's: its format and the bound of its quality.
     g_jpegOnly = ValueOf(Key::JPEGOnly).number;
-    // Quality 0 takes the quality of the process; another value becomes it.
+    ZTSettings().bitmapJpegOnly = g_jpegOnly;
+    // Quality 0 takes the writer's bound; another value becomes it.
     int32_t &quality = ValueOf(Key::ThumbnailQuality).number;
     if (quality != 0)
-        g_jpegQuality = static_cast<int16_t>(quality);
+        ZTSettings().bitmapMaxQuality = static_cast<int16_t>(quality);
     else
-        quality = g_jpegQuality;
+        quality = ZTSettings().bitmapMaxQuality;
     g_updateDoneCatalogs = ValueOf(Key::UpdateDoneCatalogs).number;
 }

@@ -32,8 +32,8 @@ public:
     // '1', 'J' and 'Y' give 1, 'S' gives 2, anything else 0.
     virtual int32_t TriState(char c) const;
 
-    // The process-wide switches: the bitmap writer's JPEG-only flag and quality (100 at start),
-    // and the scoping switch of the rights checks.
+    // The JPEG-only switch of the last load (on before the first), the bitmap writer's quality
+    // bound that the load sets (the session's), and the scoping switch of the rights checks.
     static int16_t JpegQuality();
     static int32_t JpegOnly();
     static int32_t UpdateDoneCatalogs();

@@ -83,10 +83,11 @@ int32_t SimpleWobMgr::LoadForObject(int32_t objectKey, int32_t variantKey, int16
     return rc;
 }
 
-// Pairs of (object, variant) for every type; an image's pair carries variant 0.
+// Pairs of (object, variant) stand for documents and elements only. Another type has no pairs,
+// so nothing matches; an empty IN list is not sent, since the database refuses it.
 int32_t SimpleWobMgr::LoadForObjectKeys(const ZTObjArr &keys, int16_t objectType, ZTObjArr &rows) {
     rows.Reset(0);
-    if (!access)
+    if (!access || (objectType != kDocument && objectType != kElement))
         return 0;
     wobData row;
     int32_t rc = 0;

@@ -1,6 +1,7 @@
 #include "platform/imageconverter/ConverterService.h"
 
 #include "platform/sys/Dde.h"
+#include "platform/sys/Desktop.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
 
@@ -298,6 +299,8 @@ bool ConverterService::Execute(uint64_t conversation, const std::string &topic, 
     m_activity = true;
     if (topic == "Quit")
         return false;
+    // The desktop program comes to the front while it works, as it does when it is started.
+    psys::BringToForeground(psys::OwnMainWindow());
     m_status[conversation] = ConvertBlock(topic, data);
     return true;
 }

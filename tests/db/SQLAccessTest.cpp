@@ -178,6 +178,52 @@ TEST(SQLAccessBinds, WideStringsFollowTheConnectionsMode) {
     }
 }
 
+// A cursor holds a pointer to a bound blob or memo, not a copy. A value that goes away while
+// bound leaves its position unbound, so that no execution reads it; a value the cursor has let
+// go of, or that outlives the cursor, goes away without reaching the cursor.
+TEST(SQLAccessBinds, ABoundValueThatGoesAwayLeavesItsPositionUnbound) {
+    FakeDb db;
+    ZTBinary kept;
+    ZTMemo keptMemo;
+    {
+        FakeCursor cursor(&db);
+        (void)cursor.SetBindCount(-1);
+        auto blob = std::make_unique<ZTBinary>();
+        auto memo = std::make_unique<ZTMemo>();
+        ASSERT_EQ(cursor.BindBlob(0, blob.get(), 0), 0);
+        ASSERT_EQ(cursor.BindMemo(1, memo.get(), 0), 0);
+        ASSERT_EQ(cursor.BindBlob(2, &kept, 0), 0);
+        ASSERT_EQ(cursor.BindBlob(3, blob.get(), 0), 0); // one value at two positions
+        ASSERT_EQ(cursor.BindInt(30, 5, 0), 0);          // the array grows, the marks stay
+        blob.reset();
+        memo.reset();
+        for (int16_t position : {0, 1, 3}) {
+            EXPECT_EQ(cursor.GetBind(position)->type, SQL_BIND_UNDEFINED) << position;
+            EXPECT_EQ(cursor.GetBind(position)->value.p, nullptr) << position;
+        }
+        EXPECT_EQ(cursor.GetBind(2)->type, SQL_BIND_BLOB);
+        EXPECT_EQ(cursor.GetBind(2)->value.p, &kept);
+
+        // Bound again by another cursor: the first one lets it go.
+        FakeCursor other(&db);
+        (void)other.SetBindCount(2);
+        ASSERT_EQ(other.BindBlob(0, &kept, 0), 0);
+        EXPECT_EQ(cursor.GetBind(2)->type, SQL_BIND_UNDEFINED);
+        EXPECT_EQ(other.GetBind(0)->value.p, &kept);
+
+        // Released by the reset, a value goes away without the cursor noticing.
+        auto released = std::make_unique<ZTMemo>();
+        ASSERT_EQ(cursor.BindMemo(4, released.get(), 0), 0);
+        ASSERT_EQ(cursor.BindMemo(5, &keptMemo, 0), 0);
+        cursor.ClearBinds();
+        ASSERT_EQ(cursor.BindInt(4, 9, 0), 0);
+        released.reset();
+        EXPECT_EQ(cursor.GetBind(4)->type, SQL_BIND_INT);
+        ASSERT_EQ(cursor.BindMemo(5, &keptMemo, 0), 0);
+    }
+    // Both cursors are gone; the values they held go away after them without touching them.
+}
+
 // --- texts ---
 
 TEST(SQLAccessTexts, ToDbTextFallsBackToTheMergedTableAndDropsTheRest) {

@@ -6,7 +6,9 @@
 #include "base/core/stream/ZTLenWriter.h"
 #include "base/core/stream/ZTWriter.h"
 
-ZTBlob::~ZTBlob() = default;
+ZTBlob::~ZTBlob() {
+    m_bindMark.Leave(this);
+}
 
 bool ZTBlob::IsEmpty() const {
     return false;

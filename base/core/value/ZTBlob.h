@@ -2,6 +2,8 @@
 // and can tell its serialised length and the CRC-32 of its serialised form.
 #pragma once
 
+#include "base/core/value/ZTBindMark.h"
+
 #include <cstdint>
 
 class ZTReader;
@@ -33,10 +35,15 @@ public:
     // The result of the last operation.
     int32_t GetError() const { return m_error; }
     void SetError(int32_t error) { m_error = error; }
+    // Set while a cursor holds the blob for its statement.
+    ZTBindMark &BindMark() { return m_bindMark; }
 
 protected:
     int32_t m_checksumPass = 0;
     int32_t m_error = 0;
+
+private:
+    ZTBindMark m_bindMark;
 };
 
 // True when both blobs write the same bytes; false when they differ or a write fails.

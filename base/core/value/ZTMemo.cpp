@@ -106,6 +106,7 @@ ZTMemo &ZTMemo::operator=(const ZTMemo &other) {
 }
 
 ZTMemo::~ZTMemo() {
+    m_bindMark.Leave(this);
     Clear();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/core/string/ZTString.h"
+#include "base/core/value/ZTBindMark.h"
 
 #include <cstdint>
 
@@ -36,6 +37,8 @@ public:
     uint32_t GetTotalLength() const { return m_total; }
     uint16_t GetCount() const { return m_count; }
     uint16_t GetCapacity() const { return m_capacity; }
+    // Set while a cursor holds the memo for its statement.
+    ZTBindMark &BindMark() { return m_bindMark; }
 
 private:
     int32_t Grow();
@@ -46,4 +49,5 @@ private:
     uint16_t m_count = 0;
     uint16_t m_capacity = 0;
     ZTString *m_pieces = nullptr;
+    ZTBindMark m_bindMark;
 };

@@ -7,6 +7,7 @@
 #include "base/io/file/ZTWPath.h"
 #include "platform/sys/Dde.h"
 #include "platform/sys/DdeClient.h"
+#include "platform/sys/Desktop.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Registry.h"
 #include "platform/sys/Settings.h"
@@ -192,13 +193,17 @@ int32_t PhotoshopConvert(const ZTWPath &source, const ZTWPath &target, const ZTS
 
     int32_t result = 0;
     ZTWString folder;
-    if (!FindProgramFolder(folder))
+    const bool found = FindProgramFolder(folder);
+    // The program comes to the front while it converts; the user's window is given back after.
+    const uint64_t front = psys::ForegroundWindow();
+    if (!found)
         result = ZTErr::PHOTOSHOP_START_ERROR;
     // Started for every conversion: a second instance hands over to the running one.
     else if (!StartProgram(folder, u"Photoshp.exe") && !StartProgram(folder, u"Photoshop.exe"))
         result = ZTErr::PHOTOSHOP_START_ERROR;
     if (result == 0)
         result = Converse(topic, block, timeoutMinutes);
+    psys::BringToForeground(front);
 
     if (target.Exists())
         GrantOwnerAccess(target);

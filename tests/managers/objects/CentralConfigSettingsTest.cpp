@@ -3,6 +3,8 @@
 // rules at both ends; keys the catalogue does not know stay in the store.
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTWStrArr.h"
+#include "base/core/object/ZTSessionSettings.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
 #include "base/io/config/ZTWConfig.h"
 #include "db/cnfData.h"
 #include "managers/proxies/CentralConfig.h"
@@ -10,6 +12,7 @@
 #include "managers/config/CentralConfigImpl.h"
 #include "managers/registry/DataModelFactory.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSetting.h"
 
 #include <gtest/gtest.h>
 
@@ -223,6 +226,45 @@ TEST_F(CentralConfigSettingsTest, EverySettingBeforeTheFirstLoadWithoutKeyWithKe
     EXPECT_EQ(detached.GetWorkflowFlags(), 0);
     EXPECT_EQ(detached.IsCustomer(0), 0);
     EXPECT_EQ(detached.Load(), 0);
+}
+
+// The thumbnail settings are the bitmap writer's: the format of every bitmap streamed after the
+// load, and the bound of its quality. Without the switch bitmaps stream as JPEG, the form the
+// stored thumbnails have; a quality of 0 keeps the bound the writer has.
+TEST_F(CentralConfigSettingsTest, ThumbnailSettingsSteerTheBitmapWriter) {
+    testsupport::ScopedSetting<int32_t> jpegOnly{ZTSettings().bitmapJpegOnly, 0};
+    testsupport::ScopedSetting<int16_t> maxQuality{ZTSettings().bitmapMaxQuality, int16_t{100}};
+    const Setting *jpeg = nullptr;
+    const Setting *quality = nullptr;
+    for (const Setting &s : Settings()) {
+        if (Name(s) == "Thumbnails/JPEGOnly")
+            jpeg = &s;
+        if (Name(s) == "Thumbnails/Quality")
+            quality = &s;
+    }
+    ASSERT_TRUE(jpeg && quality);
+    CentralConfig typed(&factory);
+    struct Case {
+        const char *what;
+        std::vector<std::pair<const Setting *, const char *>> values;
+        int32_t jpegOnly;
+        int16_t bound;
+        int32_t format;
+    };
+    const std::vector<Case> cases = {
+        {"PNG at 50", {{jpeg, "N"}, {quality, "50"}}, 0, 50, 5},
+        {"neither key: JPEG, the bound kept", {}, 1, 50, 3},
+        {"quality 0 keeps the bound", {{jpeg, "N"}, {quality, "0"}}, 0, 50, 5},
+        {"JPEG at 85", {{jpeg, "Y"}, {quality, "85"}}, 1, 85, 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(Load(c.values), 0);
+        EXPECT_EQ(ZTSettings().bitmapJpegOnly, c.jpegOnly);
+        EXPECT_EQ(ZTSettings().bitmapMaxQuality, c.bound);
+        EXPECT_EQ(typed.GetThumbnailQuality(), c.bound);
+        EXPECT_EQ(ZTBitMap().GetStreamFormat(), c.format);
+    }
 }
 
 TEST_F(CentralConfigSettingsTest, RangeRulesHoldAtBothEnds) {

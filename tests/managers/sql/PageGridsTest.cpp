@@ -73,4 +73,28 @@ TEST(PageGridsTest, DeleteCascadeOfAnElementLayout) {
     }
 }
 
+// A class derived from the categories' SQL class answers the parent load itself: the key list
+// over that load is the derived class's, and no statement runs.
+class OwnCategories : public SimpleRakMgr {
+public:
+    using SimpleRakMgr::SimpleRakMgr;
+    int32_t LoadByCatalogType(const ktyKeyObj &kty, ZTObjArr &rows) {
+        rakData row;
+        row.rakkeyi = 900 + kty.ktykeyi;
+        row.rakktykeyi = kty.ktykeyi;
+        return rows.Add(row);
+    }
+};
+
+TEST(PageGridsTest, CategoryKeysComeFromTheDerivedClassesParentLoad) {
+    RecordingCursor cursor;
+    OwnCategories own(&cursor, nullptr);
+    SimpleRakMgr &categories = own;
+    ZTObjArr keys;
+    ASSERT_EQ(categories.LoadKeysByCatalogType(ktyKeyObj(7), keys), 0);
+    ASSERT_EQ(keys.GetCount(), 1);
+    EXPECT_EQ(static_cast<rakKeyObj *>(keys.GetAt(0))->rakkeyi, 907);
+    EXPECT_TRUE(cursor.Texts().empty());
+}
+
 } // namespace page_grids_test

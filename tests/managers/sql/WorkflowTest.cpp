@@ -109,4 +109,28 @@ TEST(WorkflowTest, ListsAreCutAtTwoHundred) {
     EXPECT_NE(cursor.statements[1].sql.find("aufkeyi IN (201)"), std::string::npos);
 }
 
+// Pairs of (object, variant) stand for documents and elements only: for another type nothing
+// matches, and no statement with an empty list goes to the database.
+TEST(WorkflowTest, ObjectKeyPairsAreForDocumentsAndElements) {
+    ZTObjArr keys;
+    keys.Add(wobKeyObj(7));
+    keys.Add(wobKeyObj(9));
+    for (const int16_t type : {int16_t{150}, int16_t{170}, int16_t{140}, int16_t{0}}) {
+        SCOPED_TRACE(type);
+        RecordingCursor cursor;
+        ZTObjArr out;
+        out.Add(wobKeyObj(1)); // emptied first whatever the type
+        ASSERT_EQ(SimpleWobMgr(&cursor, nullptr).LoadForObjectKeys(keys, type, out), 0);
+        EXPECT_EQ(out.GetCount(), 0);
+        if (type == 150 || type == 170) {
+            ASSERT_EQ(cursor.statements.size(), 1u);
+            EXPECT_NE(cursor.statements[0].sql.find("( wobobjkeyi, wobvarkeyi ) IN ( (7,0),(9,0) )"), std::string::npos)
+                << cursor.statements[0].sql;
+            EXPECT_EQ(cursor.statements[0].binds, Strings{"short " + std::to_string(type)});
+        } else {
+            EXPECT_TRUE(cursor.statements.empty());
+        }
+    }
+}
+
 } // namespace workflow_test

@@ -227,6 +227,7 @@ protected:
         fs::create_directories(root + "/temp");
         fs::create_directories(root + "/ps");
         setenv("VESK_DDE_DIR", (root + "/dde").c_str(), 1);
+        setenv("VESK_DESKTOP_DIR", (root + "/desktop").c_str(), 1);
         setenv("VESK_REGISTRY_FILE", (root + "/registry.txt").c_str(), 1);
         setenv("VESK_IMAGECONVERTER_TEMP", (root + "/work").c_str(), 1);
         fs::create_symlink(VESK_IMAGECONVERTER, root + "/ps/Photoshp.exe");
@@ -252,7 +253,7 @@ protected:
         client.Connect("VeskImageConverterPlugin", "Quit", 2000);
         for (int i = 0; i < 1000 && psys::CollectDdePartners() != 0; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        for (const char *name : {"VESK_DDE_DIR", "VESK_REGISTRY_FILE", "VESK_IMAGECONVERTER_TEMP"})
+        for (const char *name : {"VESK_DDE_DIR", "VESK_DESKTOP_DIR", "VESK_REGISTRY_FILE", "VESK_IMAGECONVERTER_TEMP"})
             unsetenv(name);
         psys::RegistryReload();
         m_temp.reset();

@@ -8,6 +8,7 @@
 #include "platform/sys/DdeClient.h"
 #include "platform/sys/DdeServer.h"
 #include "platform/sys/DdeServiceHandler.h"
+#include "platform/sys/Desktop.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Registry.h"
 #include "tests/support/TempFolder.h"
@@ -33,6 +34,9 @@ using Bytes = std::vector<uint8_t>;
 
 const char kService[] = "VeskImageConverterPlugin";
 
+constexpr uint64_t kPluginWindow = 0xBEEF;
+constexpr uint64_t kUserWindow = 0x1234;
+
 // A plug-in in this process: records what it gets and answers as told.
 class FakePlugin : public psys::DdeServiceHandler {
 public:
@@ -42,6 +46,8 @@ public:
         return !refuseTopics;
     }
     bool Execute(uint64_t, const std::string &topic, const Bytes &data, uint32_t format) override {
+        // The program in front while it works.
+        psys::BringToForeground(kPluginWindow);
         if (slowMs)
             std::this_thread::sleep_for(std::chrono::milliseconds(slowMs));
         std::lock_guard<std::mutex> lock(mutex);
@@ -113,6 +119,7 @@ protected:
         fs::create_directories(m_root + "/files");
         // Set in the environment, so that the started program sees them too.
         setenv("VESK_DDE_DIR", (m_root + "/dde").c_str(), 1);
+        setenv("VESK_DESKTOP_DIR", (m_root + "/desktop").c_str(), 1);
         setenv("VESK_REGISTRY_FILE", (m_root + "/registry.txt").c_str(), 1);
         setenv("VESK_IMAGECONVERTER_TEMP", (m_root + "/work").c_str(), 1);
         setenv("VESK_IMAGECONVERTER_IDLE_SECONDS", "120", 1);
@@ -130,7 +137,7 @@ protected:
             }
         }
         WaitForPartners(0);
-        for (const char *name : {"VESK_DDE_DIR", "VESK_REGISTRY_FILE", "VESK_IMAGECONVERTER_TEMP",
+        for (const char *name : {"VESK_DDE_DIR", "VESK_DESKTOP_DIR", "VESK_REGISTRY_FILE", "VESK_IMAGECONVERTER_TEMP",
                                  "VESK_IMAGECONVERTER_IDLE_SECONDS", "VESK_PHOTOSHOP_CONNECT_PAUSE_MS"})
             unsetenv(name);
         psys::RegistryReload();
@@ -339,6 +346,36 @@ TEST_F(PhotoshopConvertTest, StatusValuesBecomeResultCodes) {
     }
 }
 
+// The window in front before a conversion is in front after it, whether the conversion
+// succeeds, the plug-in fails it, or Photoshop cannot be found.
+TEST_F(PhotoshopConvertTest, TheWindowInFrontBeforeIsInFrontAfter) {
+    InstallPhotoshop();
+    StartFake();
+    const struct {
+        const char *what;
+        uint32_t status;
+        bool installed;
+        int32_t result;
+    } cases[] = {{"converted", 0, true, 0},
+                 {"refused by the plug-in", 2, true, ZTErr::PHOTOSHOP_PROCESS_ERROR},
+                 {"no Photoshop", 0, false, ZTErr::PHOTOSHOP_START_ERROR}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.installed)
+            WriteRegistry("");
+        {
+            std::lock_guard<std::mutex> lock(m_fake.mutex);
+            m_fake.status = Status(c.status);
+            m_fake.block.clear();
+        }
+        ASSERT_TRUE(psys::BringToForeground(kUserWindow));
+        EXPECT_EQ(PhotoshopConvertFile(PathOf(File("a.png")), PathOf(File("b.jpg")), 1), c.result);
+        std::lock_guard<std::mutex> lock(m_fake.mutex);
+        EXPECT_EQ(m_fake.block.empty(), !c.installed); // the plug-in had the front meanwhile
+        EXPECT_EQ(psys::ForegroundWindow(), kUserWindow);
+    }
+}
+
 TEST_F(PhotoshopConvertTest, ConversationFailuresAreCommunicationErrors) {
     InstallPhotoshop();
     setenv("VESK_PHOTOSHOP_CONNECT_PAUSE_MS", "1", 1);
@@ -499,7 +536,9 @@ TEST_F(ImageConverterTest, ConvertsByTargetExtension) {
     std::u16string text;
     ASSERT_TRUE(psys::MapToWindowsPath(source, text));
     ZTWPath sourcePath(ZTWString(text.c_str()), ZTWPath::PLATFORM_PATH_TYPE);
+    ASSERT_TRUE(psys::BringToForeground(kUserWindow));
     ASSERT_EQ(PhotoshopConvertFile(sourcePath, PathOf(File("out.jpg")), 1), 0);
+    EXPECT_EQ(psys::ForegroundWindow(), kUserWindow); // the converter's window went back behind
     Magick::Image out = Load(File("out.jpg"));
     EXPECT_EQ(out.magick(), "JPEG");
     EXPECT_EQ(out.columns(), 40u);

@@ -3254,6 +3254,7 @@ TEST_F(ModPictLoadImagesTest, TheConverterProgramOverDdeMakesTheScaledCopyAndThe
         ~ReloadAfter() { psys::RegistryReload(); }
     } reloadAfter;
     testsupport::ScopedEnv dde("VESK_DDE_DIR", m_dir + "/dde");
+    testsupport::ScopedEnv desktop("VESK_DESKTOP_DIR", m_dir + "/desktop");
     testsupport::ScopedEnv registry("VESK_REGISTRY_FILE", m_dir + "/registry.txt");
     testsupport::ScopedEnv work("VESK_IMAGECONVERTER_TEMP", m_dir + "/convert");
     testsupport::ScopedEnv idle("VESK_IMAGECONVERTER_IDLE_SECONDS", "120");
