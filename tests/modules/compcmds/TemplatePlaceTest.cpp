@@ -113,8 +113,10 @@ TEST(TemplateRowTest, TheRowTakesTheTemplatesKindLinksScopeAndAFreeName) {
         SCOPED_TRACE(c.name);
         komData row;
         row.komkeyi = 99;
-        int32_t place = -1;
-        CmdPutTemplIntoDoc::MakeComponentRow(c.tmpl, proKeyObj(kPears, kBase), bounds, taken, kBase, row, place);
+        CmdPutTemplIntoDoc::MakeComponentRow(c.tmpl, proKeyObj(kPears, kBase), bounds, taken, kBase, 4242, row);
+        EXPECT_EQ(row.komplas, 1) << "to be placed, until the dialog says otherwise";
+        EXPECT_EQ(row.komdokkeyi, 4242);
+        const int32_t place = CmdPutTemplIntoDoc::TakePlacement(row);
         EXPECT_EQ(row.komkeyi, 0);
         EXPECT_EQ(row.komtyps, c.tmpl.kyptyps);
         EXPECT_EQ(row.komlf1i, c.lf1);
@@ -914,6 +916,7 @@ public:
     NewComponentDialog() : IxModule(1047) {}
     int32_t EditComponent(int32_t mode, Element *, const ZTKeyArr &locked, komData &row, ZTKeyArr &articles,
                           int32_t &local, int32_t &, int32_t &, int32_t &, int32_t &, int32_t &) override {
+        placeShown.push_back(row.komplas);
         std::string call = std::to_string(mode) + " locked";
         for (int32_t i = 0; i < locked.GetCount(); ++i)
             call += " " + std::to_string(locked.GetAt(i));
@@ -922,6 +925,8 @@ public:
             return result;
         row.kombezc = ZTWString(u"Renamed");
         local = 1;
+        if (placeAnswer >= 0)
+            row.komplas = placeAnswer;
         return articles.Add(7700101);
     }
     // A placed template has no page items of components to offer.
@@ -933,6 +938,10 @@ public:
     }
     std::vector<std::string> calls;
     int32_t result = 0;
+    // The dialog's place switch as the user leaves it (-1: untouched).
+    int16_t placeAnswer = -1;
+    // The row's place value the dialog was shown.
+    std::vector<int16_t> placeShown;
 };
 
 // With the dialog asked for, Cancel makes nothing; OK makes the row as edited, local to the
@@ -1011,6 +1020,34 @@ int32_t ShownPage(IxUIDRef &page) {
 int32_t PageOrigin(const IxUIDRef &page, ZTRealPoint &origin) {
     origin = page.GetId() == 7 ? ZTRealPoint(612, 36) : ZTRealPoint();
     return 0;
+}
+
+// The new-component dialog is shown the row marked to be placed; when the user switches placing
+// off the component is made but not placed, and left on it is placed.
+TEST_F(TemplatePlaceLayoutTest, TheNewComponentDialogDecidesWhetherTheComponentIsPlaced) {
+    auto *dialog = Register(new NewComponentDialog());
+    auto *placing = Register(new PlacingCompUI());
+    for (const int16_t answer : {int16_t(0), int16_t(-1)}) {
+        SCOPED_TRACE(answer);
+        dialog->placeAnswer = answer;
+        dialog->placeShown.clear();
+        placing->placed.clear();
+        CmdPutTemplIntoDoc command(nullptr);
+        command.SetDocument(document);
+        command.SetElement(proKeyObj(kPears, kBase));
+        command.SetTemplate(kypKeyObj(8400900, 0));
+        command.SetShowDialog(1);
+        command.SetCreateInAllVariants(0);
+        command.SetPlaceInAllVariants(0);
+        PlaceholderKeySet selection;
+        selection.articleKey = 7700100;
+        command.SetPlaceholderSelection(&selection);
+        ASSERT_EQ(command.Do(), 0) << log.All();
+        ASSERT_EQ(command.GetCreatedComponents().GetCount(), 1);
+        EXPECT_EQ(dialog->placeShown, std::vector<int16_t>{1});
+        const int32_t made = static_cast<const komKeyObj &>(*command.GetCreatedComponents().GetAt(0)).komkeyi;
+        EXPECT_EQ(placing->placed, answer == 0 ? std::vector<int32_t>{} : std::vector<int32_t>{made});
+    }
 }
 
 // With Shift held and no position given, the template goes where it stands in its layout on the
