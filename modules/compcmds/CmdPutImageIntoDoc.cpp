@@ -140,7 +140,8 @@ int32_t CmdPutImageIntoDoc::PutImageIntoDoc() {
     komData row;
     MakeComponentRow(useKey, m_element, imageName, names, m_hasPosition, row);
     ktyKeyObj projectType;
-    const int32_t typed = GetDocKtyKey(GetFactory(), GetTarget(), projectType) == 0 && projectType.ktykeyi != 0;
+    // 1: the document's (or its template's) project type was found.
+    const int32_t typed = GetDocKtyKey(GetFactory(), GetTarget(), projectType) == 1 && projectType.ktykeyi != 0;
     int32_t granted = 0, globalAllowed = 0;
     if (typed) {
         // The document's layout right also says whether global components may be made there.
