@@ -60,6 +60,7 @@
 #include "modules/compcmds/CmdDeleteAllFromDoc.h"
 #include "modules/compcmds/CmdPlaceElem.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
+#include "modules/compcmds/CmdPutTextCompIntoDoc.h"
 #include "modules/compcmds/CmdSelectComps.h"
 #include "modules/compcmds/CmdSetElemSize.h"
 #include "modules/compcmds/CmdUnplaceElem.h"
@@ -645,6 +646,18 @@ TEST_F(PutCompHostTest, AnElementDocumentWritesTheLayoutBackButKeepsTheStoredPla
     EXPECT_EQ(row.komsnrs, stored.komsnrs);
     EXPECT_EQ(row.komwidi, stored.komwidi);
     EXPECT_EQ(row.komheii, stored.komheii);
+}
+
+// Undoing a text placement tells the palettes even when the document cannot record the text
+// unplaced: the rows of the other variants were put back before that.
+TEST_F(PutCompHostTest, UndoingATextPlacementPostsTheChangeEvenWhenTheRecordFails) {
+    Document lost(model, dvfKeyObj(999999), kavKeyObj(kNorth), kavKeyObj(kNorth));
+    CmdPutTextCompIntoDoc command(app.get(), 0);
+    command.SetDocument(&lost);
+    command.SetComponent(komKeyObj(kComponent, kNorth));
+    Changed();
+    EXPECT_EQ(command.Undo(), 0);
+    EXPECT_EQ(Changed(), 1);
 }
 
 // A stored briefing does not travel with the component: every placed item carries the briefing
