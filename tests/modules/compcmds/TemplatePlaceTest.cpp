@@ -1050,6 +1050,33 @@ TEST_F(TemplatePlaceLayoutTest, TheNewComponentDialogDecidesWhetherTheComponentI
     }
 }
 
+// The placeholders are tied to the selection only once the new-component dialog decided on the
+// component: a dialog cancelled asks nothing about them.
+TEST_F(TemplatePlaceLayoutTest, APlaceholderQuestionComesOnlyAfterTheNewComponentDialog) {
+    auto *dialog = Register(new NewComponentDialog());
+    for (const int32_t result : {0x70001, 0}) {
+        SCOPED_TRACE(result);
+        dialog->result = result;
+        dialog->calls.clear();
+        g_reply = IxAlertCancel;
+        g_questions.clear();
+        CmdPutTemplIntoDoc command(nullptr);
+        command.SetDocument(document);
+        command.SetElement(proKeyObj(kPears, kBase));
+        command.SetTemplate(kypKeyObj(8400902, 0));
+        command.SetShowDialog(1);
+        command.SetCreateInAllVariants(0);
+        command.SetPlaceInAllVariants(0);
+        PlaceholderKeySet selection;
+        selection.articleKey = 7700100;
+        command.SetPlaceholderSelection(&selection);
+        EXPECT_EQ(command.Do(), 0) << log.All();
+        EXPECT_EQ(dialog->calls.size(), 1u);
+        EXPECT_EQ(command.GetCreatedComponents().GetCount(), 0);
+        EXPECT_EQ(g_questions.size(), result == 0 ? 1u : 0u);
+    }
+}
+
 // With Shift held and no position given, the template goes where it stands in its layout on the
 // page the front layout window shows; without Shift it is placed without a position.
 TEST_F(TemplatePlaceLayoutTest, WithShiftTheTemplateKeepsItsPlaceOnThePageShown) {
