@@ -756,6 +756,35 @@ TEST_F(CopyTextHostTest, InAnElementDocumentTheFrameCarriesTheTextComponentsOwnS
     ZTDiscard(DocumentMgr(factory).UnloadElementDocument(strawberries), "the session ends next");
 }
 
+// A text with box put into a frame becomes a copy text also where no copy-text box can be made
+// for the frame (an element document whose element is gone).
+TEST_F(CopyTextHostTest, ATextPutIntoAFrameBecomesACopyTextWithoutACopyTextBox) {
+    constexpr int32_t kStory = 19101006;
+    LComponent *text = Component(kStory);
+    ASSERT_NE(text, nullptr);
+    ASSERT_EQ(text->GetData().komlf1i, 1) << "a text with box";
+    Document gone(factory, vgbKeyObj(kTemplate), proKeyObj(999999, kVariant));
+    ASSERT_TRUE(gone.IsElementDocument());
+    IxLayObj layout(1);
+    IxBox box(1);
+    ASSERT_EQ(box.SetShape(ZTRealRect(0, 0, 200, 60), 1, 1), 0);
+    IxStory content(1);
+    ASSERT_EQ(content.AppendText(ZTWString(u"Picked at dawn.")), 0);
+    ASSERT_EQ(layout.AddFrame(box, content), 0);
+    IxUIDRef story;
+    const IxUIDRef frame = BareFrame(u"", story);
+    auto *command = new CmdPutTextCompIntoDoc(app.get(), 0);
+    command->SetDocument(&gone);
+    command->SetComponent(komKeyObj(kStory, kVariant));
+    command->SetFrame(frame);
+    ASSERT_EQ(command->SetLayout(layout), 0);
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), command, 1), 0) << log.All();
+    EXPECT_EQ(Marks(story), (std::vector<Marked>{{kStory, 0, 15}}));
+    EXPECT_EQ(text->GetData().komlf1i, 0) << "now a copy text";
+    EXPECT_EQ(text->GetData().komlf2i, 0);
+    ASSERT_TRUE(host.driver.Undo(doc));
+}
+
 // The copy-text box flag of the rights as a test sets it.
 class CopyTextBoxRights : public domaindoubles::Double<IComponentRightsMgr> {
 public:
