@@ -132,9 +132,9 @@ void CmdPutTemplIntoDoc::MakeComponentRow(const kypData &tmpl, const proKeyObj &
     row.komdokkeyi = documentKey;
 }
 
-int32_t CmdPutTemplIntoDoc::TakePlacement(komData &row) {
+bool CmdPutTemplIntoDoc::TakePlacement(komData &row) {
     // Only a print component that is still to be placed is; the row goes in unplaced either way.
-    const int32_t placeAfterwards = row.komplas != 0 && row.kompfls == 0 ? 1 : 0;
+    const bool placeAfterwards = row.komplas != 0 && row.kompfls == 0;
     row.komplas = 0;
     row.komdokkeyi = 0;
     row.komordi = 0;
@@ -535,7 +535,7 @@ int32_t CmdPutTemplIntoDoc::PutTemplIntoDoc() {
         row.komkavkeyi = local ? ownVariant : 0;
     }
     // The dialog may have changed the channel or said not to place.
-    const int32_t placeAfterwards = TakePlacement(row);
+    const bool placeAfterwards = TakePlacement(row);
     // The placeholders are tied to the selection once the component is decided on.
     ZTBinary layout;
     ZTKeyArr images;

@@ -83,9 +83,9 @@ public:
     static void MakeComponentRow(const kypData &tmpl, const proKeyObj &element, const ZTRealRect &bounds,
                                  const LBArray2 &takenNames, int32_t documentVariant, int32_t documentKey,
                                  komData &row);
-    // 1 when the row is to be placed afterwards (still marked to place, and a print component);
+    // Whether the row is to be placed afterwards (still marked to place, and a print component);
     // the row itself is made unplaced.
-    static int32_t TakePlacement(komData &row);
+    static bool TakePlacement(komData &row);
     // 1 when the new-component dialog is to be shown: Control held, the show-dialog switch, or no
     // complete remembered properties of the kind while a variant answer is still open; a complete
     // record gives the two variant answers.

@@ -116,7 +116,7 @@ TEST(TemplateRowTest, TheRowTakesTheTemplatesKindLinksScopeAndAFreeName) {
         CmdPutTemplIntoDoc::MakeComponentRow(c.tmpl, proKeyObj(kPears, kBase), bounds, taken, kBase, 4242, row);
         EXPECT_EQ(row.komplas, 1) << "to be placed, until the dialog says otherwise";
         EXPECT_EQ(row.komdokkeyi, 4242);
-        const int32_t place = CmdPutTemplIntoDoc::TakePlacement(row);
+        const int32_t place = CmdPutTemplIntoDoc::TakePlacement(row) ? 1 : 0;
         EXPECT_EQ(row.komkeyi, 0);
         EXPECT_EQ(row.komtyps, c.tmpl.kyptyps);
         EXPECT_EQ(row.komlf1i, c.lf1);
