@@ -67,6 +67,7 @@
 #include "app/core/ModBoxName.h"
 #include "managers/impl/ICentralConfigMgr.h"
 #include "managers/impl/IComponentRightsMgr.h"
+#include "app/contracts/IEditComponentHelperUI.h"
 #include "managers/impl/IDocumentRightsMgr.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientBlobMgr.h"
@@ -1395,6 +1396,73 @@ TEST_F(CopyTextHostTest, AFrameReadBackStoresItsLayoutUnderTheNewComponentsSlug)
     thumbnail.Release();
     thumbnail.Detach();
     EXPECT_GT(width, 0);
+}
+
+// The new-component dialog of items read back, answered with a local component in all variants.
+class AllVariantsDialog : public IxModule, public IEditComponentHelperUI {
+public:
+    AllVariantsDialog() : IxModule(1047) {}
+    int32_t EditComponent(int32_t, Element *, const ZTKeyArr &, komData &, ZTKeyArr &, int32_t &, int32_t &, int32_t &,
+                          int32_t &, int32_t &, int32_t &) override {
+        return 0x70001;
+    }
+    int32_t EditComponentOfItems(int32_t, Element *, const ZTKeyArr &, const ZTObjArr &, komData &, ZTKeyArr &,
+                                 int32_t &local, int32_t &createAll, int32_t &placeAll, int32_t &, int32_t &,
+                                 int32_t &) override {
+        local = createAll = 1;
+        placeAll = 0;
+        return 0;
+    }
+};
+
+// The layout right on the document, granted, with global components.
+class GlobalLayoutRights : public domaindoubles::Double<IComponentRightsMgr> {
+public:
+    using Double::Double;
+    int32_t MayModifyCompLayout(const dokKeyObj &, int32_t *global) override {
+        if (global)
+            *global = 1;
+        return 1;
+    }
+};
+
+// A frame read back as a local component in all variants gets one row per project variant of the
+// element, and every row has the frame's thumbnail.
+TEST_F(CopyTextAllVariantsTest, EveryRowOfAComponentReadBackInAllVariantsHasTheThumbnail) {
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kSouthFile)), 0) << log.All();
+    ZTUnknown *model = factory->GetManager(4763);
+    ASSERT_NE(model, nullptr);
+    model->Release();
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, new GlobalLayoutRights(model)),
+              0);
+    AllVariantsDialog dialog;
+    IxUIDRef story;
+    const IxUIDRef frame = BareFrame(u"Fresh today", story);
+    CmdReadCompFromDoc read(app.get());
+    read.SetDocument(g_document);
+    komData row;
+    row.komprokeyi = 19100800;
+    row.komkavkeyi = kVariant;
+    row.komtyps = 2;
+    read.SetRow(row);
+    read.SetShowDialog(1);
+    ASSERT_EQ(read.SetItems(IxUIDRefList(frame)), 0);
+    read.SetTarget(Target());
+    ASSERT_EQ(read.Do(), 0) << log.All();
+    ASSERT_EQ(read.GetCreatedKeys().GetCount(), 2) << "a row in each project variant of the element";
+    for (int32_t i = 0; i < read.GetCreatedKeys().GetCount(); ++i) {
+        const komKeyObj made = *static_cast<const komKeyObj *>(read.GetCreatedKeys().GetAt(i));
+        SCOPED_TRACE(made.komkavkeyi);
+        LComponent *component = ClientComponentMgr(factory).FindComponent(made, 1);
+        ASSERT_NE(component, nullptr);
+        ZTBitMapRef thumbnail;
+        ASSERT_EQ(component->LoadThumbnail(thumbnail), 0) << log.All();
+        int32_t width = 0, height = 0;
+        thumbnail.GetSize(width, height);
+        thumbnail.Release();
+        thumbnail.Detach();
+        EXPECT_GT(width, 0);
+    }
 }
 
 std::vector<std::u16string> g_told;
