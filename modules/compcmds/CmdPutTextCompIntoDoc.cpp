@@ -70,7 +70,6 @@ constexpr int16_t kTextAssignment = 180;
 // "Copy text box"; a component name has at most 80 characters.
 constexpr int32_t kCopyTextBoxText = 0x60057;
 constexpr int32_t kLongestName = 80;
-// The element kind of a document's page elements.
 // The document's change kind that has it compressed.
 constexpr int32_t kCompressionChange = 7;
 // A thread longer than this is taken for a broken one.
