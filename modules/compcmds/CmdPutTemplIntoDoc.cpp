@@ -7,6 +7,7 @@
 #include "app/contracts/IModPictUI.h"
 #include "app/contracts/IModSectionColor.h"
 #include "app/contracts/IModVgb.h"
+#include "app/contracts/DocComponent.h"
 #include "app/contracts/IModComp.h"
 #include "app/core/EditComponentHelperPtr.h"
 #include "app/core/KeyMessage.h"
@@ -38,6 +39,7 @@
 #include "ix/core/IxUtils.h"
 #include "ix/objects/IxBox.h"
 #include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxBldSlug.h"
 #include "modules/compcmds/TemplateImageSlugs.h"
@@ -478,7 +480,14 @@ int32_t CmdPutTemplIntoDoc::Place(const komData &row, const ZTRealRect &bounds) 
             module->PlaceTextComponents(GetTarget(), *m_document, one, m_textTarget, choices, m_textIndex);
         m_createInAllVariants = choices[0];
         m_placeInAllVariants = choices[1];
-        return rc;
+        if (rc != 0)
+            return rc;
+        // Typing goes on after the placed text with the text attributes in force.
+        ModCompPtr components;
+        DocComponent placed;
+        if (!components || components->FindDocTextComponent(GetTarget(), made, placed) != 1 || placed.Story.IsNull())
+            return 0;
+        return IxTextUtils::ApplyRangeAttributes(placed.Story, placed.TextStart + placed.TextLength, 0);
     }
     return module->PlaceComponent(GetTarget(), *m_document, made, m_placeInAllVariants,
                                   m_hasPosition ? &m_position : nullptr);

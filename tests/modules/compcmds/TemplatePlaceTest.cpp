@@ -60,6 +60,10 @@
 #include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/CompModuleDouble.h"
+#include "ix/objects/IxTextUtilsHost.h"
+#include "ix/objects/IxTextUtils.h"
+#include "app/contracts/DocComponent.h"
 #include "tests/support/SectionColorModuleDouble.h"
 
 #include <gtest/gtest.h>
@@ -1075,6 +1079,88 @@ TEST_F(TemplatePlaceLayoutTest, APlaceholderQuestionComesOnlyAfterTheNewComponen
         EXPECT_EQ(command.GetCreatedComponents().GetCount(), 0);
         EXPECT_EQ(g_questions.size(), result == 0 ? 1u : 0u);
     }
+}
+
+// The components UI module placing a copy text into the text target given.
+class TextPlacingCompUI : public ModVeskLayoutBase, public testsupport::CompUIModuleDouble {
+public:
+    TextPlacingCompUI() : ModVeskLayoutBase(ModuleIds::kModCompUI) {}
+    int32_t PlaceTextComponents(const IxUIDRef &, Document &, const ZTObjArr &components, const IxUIDRef &target,
+                                int32_t (&)[IModCompUI::kCopyTextChoices], int32_t position) override {
+        for (int32_t i = 0; i < components.GetCount(); ++i)
+            placed.push_back(static_cast<const komKeyObj &>(*components.GetAt(i)).komkeyi);
+        story = target;
+        index = position;
+        return 0;
+    }
+    std::vector<int32_t> placed;
+    IxUIDRef story;
+    int32_t index = -1;
+};
+
+// The components module finding the placed copy text: 6 characters from index 4 of the story.
+class PlacedTextComp : public IxModule, public testsupport::CompModuleDouble {
+public:
+    PlacedTextComp() : IxModule(1004) {}
+    int32_t FindDocTextComponent(const IxUIDRef &, const komKeyObj &component, DocComponent &out) override {
+        out = DocComponent(component, 1, story, 4, 10, 6);
+        return 1;
+    }
+    IxUIDRef story;
+};
+
+struct AppliedRange {
+    IxUIDRef story;
+    int32_t start, length;
+};
+std::vector<AppliedRange> g_applied;
+int32_t RecordApplied(const IxUIDRef &story, int32_t start, int32_t length) {
+    g_applied.push_back({story, start, length});
+    return 0;
+}
+
+// A copy text made from a template goes into the text target at the index given, and the text
+// attributes in force are put at the index just after the placed text.
+TEST_F(TemplatePlaceLayoutTest, ACopyTextFromATemplateLeavesTheTextAttributesAfterItsText) {
+    Sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps, kyplf1i, "
+        "kyplf2i, kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, kyppfls, kypifls, kypbfls, kypnlbc, "
+        "kypovrc) VALUES (8400903, 0, 8400010, 0, 0, 'Slogan', 1, 0, 0, 0, '', 1, 0, 0, 0, 0, 1, 0, '', '')");
+    IxLayObj layout = MarkedLayout({}, {});
+    bloData blob;
+    blob.bloobjkeyi = 8400903;
+    blob.blotyps = 1;
+    blob.blokavkeyi = 0;
+    ASSERT_EQ(ClientBlobMgr(factory).WriteObject(*layout.GetData(), blob.bloblob), 0);
+    ASSERT_EQ(ClientBloMgr(model).InsertOrUpdate(blob), 0) << log.All();
+    kypData tmpl;
+    ASSERT_EQ(ClientKypMgr(model).LoadByKey(kypKeyObj(8400903, 0), tmpl), 0) << log.All();
+    ASSERT_EQ(
+        ObjectMgr(model, CompTemplate::kReadOnlyCache).Add(kypKeyObj(8400903, 0), new CompTemplate(model, tmpl, 0)), 0);
+    auto *placing = Register(new TextPlacingCompUI());
+    auto *finding = Register(new PlacedTextComp());
+    const IxUIDRef story(0x10, 9);
+    finding->story = story;
+    IxTextUtilsHost text;
+    text.applyRangeAttributes = &RecordApplied;
+    testsupport::ScopedSlot<IxTextUtilsHost> textHost{IxTextUtilsHostSlot, text};
+    g_applied.clear();
+    CmdPutTemplIntoDoc command(nullptr);
+    command.SetDocument(document);
+    command.SetElement(proKeyObj(kPears, kBase));
+    command.SetTemplate(kypKeyObj(8400903, 0));
+    command.SetCreateInAllVariants(0);
+    command.SetPlaceInAllVariants(0);
+    command.SetTextTarget(story, 4);
+    ASSERT_EQ(command.Do(), 0) << log.All();
+    ASSERT_EQ(command.GetCreatedComponents().GetCount(), 1);
+    const int32_t made = static_cast<const komKeyObj &>(*command.GetCreatedComponents().GetAt(0)).komkeyi;
+    EXPECT_EQ(placing->placed, std::vector<int32_t>{made});
+    EXPECT_EQ(placing->story, story);
+    EXPECT_EQ(placing->index, 4);
+    ASSERT_EQ(g_applied.size(), 1u);
+    EXPECT_EQ(g_applied[0].story, story);
+    EXPECT_EQ(g_applied[0].start, 10) << "just after the placed text";
+    EXPECT_EQ(g_applied[0].length, 0);
 }
 
 // With Shift held and no position given, the template goes where it stands in its layout on the
