@@ -152,6 +152,9 @@ public:
     // The caret at the offset into the table's text (not past its end); 0 and nothing happens
     // without a table anchored in a story or without the host's tools.
     static int32_t PlaceCaretInTable(const IxUIDRef &table, int32_t offset);
+    // The range selected for typing, so that the text attributes in force apply to it; an empty
+    // range is the caret at that position.
+    static int32_t ApplyRangeAttributes(const IxUIDRef &story, int32_t start, int32_t length);
     // The text under the mouse cursor (InTextUtilsCursorText.cpp): the frame that shows it, its
     // story and the caret position there (-1 and empty handles when there is none). The first
     // try is at the cursor, the second ten units below it (the cursor just above a line).

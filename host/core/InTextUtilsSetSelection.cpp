@@ -83,6 +83,10 @@ int32_t InTextUtils::SetTextSelection(const IxUIDRef &story, int32_t start, int3
     return 0;
 }
 
+int32_t InTextUtils::ApplyRangeAttributes(const IxUIDRef &story, int32_t start, int32_t length) {
+    return SetTextSelection(story, start, start + std::max(length, 0));
+}
+
 int32_t InTextUtils::PlaceCaretInTable(const IxUIDRef &table, int32_t offset) {
     const UIDRef ref = IxUIDRefToUIDRef(table);
     IDataBase *db = ref.GetDataBase();

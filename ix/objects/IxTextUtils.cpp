@@ -48,6 +48,11 @@ int32_t IxTextUtils::SetTextSelection(const IxUIDRef &story, int32_t start, int3
     return host.setTextSelection ? host.setTextSelection(story, start, end) : ZTErr::ALLOCERR;
 }
 
+int32_t IxTextUtils::ApplyRangeAttributes(const IxUIDRef &story, int32_t start, int32_t length) {
+    const IxTextUtilsHost &host = IxTextUtilsHostSlot.Get();
+    return host.applyRangeAttributes ? host.applyRangeAttributes(story, start, length) : ZTErr::ALLOCERR;
+}
+
 int32_t IxTextUtils::PlaceCaretInTable(const IxUIDRef &table, int32_t offset) {
     const IxTextUtilsHost &host = IxTextUtilsHostSlot.Get();
     return host.placeCaretInTable ? host.placeCaretInTable(table, offset) : ZTErr::ALLOCERR;

@@ -41,6 +41,9 @@ public:
     [[nodiscard]] static int32_t SetTextSelection(const IxUIDRef &story, int32_t start, int32_t end);
     // The caret at the offset into the table's text; the host's result, 0x70019 without it.
     [[nodiscard]] static int32_t PlaceCaretInTable(const IxUIDRef &table, int32_t offset);
+    // The host's current text attributes over the story's range; an empty range puts them at that
+    // position (the caret there). The host's result, 0x70019 without it.
+    [[nodiscard]] static int32_t ApplyRangeAttributes(const IxUIDRef &story, int32_t start, int32_t length);
     // The text under the mouse (a drop into text): its frame, story and caret position; false,
     // with cleared handles and -1, when there is none or no host.
     [[nodiscard]] static bool GetTextAtCursor(IxUIDRef &frame, IxUIDRef &story, int32_t &position);

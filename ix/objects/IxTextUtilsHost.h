@@ -22,6 +22,8 @@ struct IxTextUtilsHost {
     // Setting the text selection and the caret in a table's text.
     int32_t (*setTextSelection)(const IxUIDRef &story, int32_t start, int32_t end) = nullptr;
     int32_t (*placeCaretInTable)(const IxUIDRef &table, int32_t offset) = nullptr;
+    // The host's current text attributes over a range (an empty range: at that position).
+    int32_t (*applyRangeAttributes)(const IxUIDRef &story, int32_t start, int32_t length) = nullptr;
     // The text under the mouse: its frame, story and caret position; false when there is none.
     bool (*getTextAtCursor)(IxUIDRef &frame, IxUIDRef &story, int32_t &position) = nullptr;
 

@@ -19,6 +19,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
+#include "modules/compcmds/CmdUpdateElemComps.h"
 
 #include <new>
 
@@ -79,12 +80,9 @@ int32_t CmdPlaceElem::Do() {
     if (!m_document || !factory || !ClientElementMgr(factory).FindElement(m_element, 0))
         return VESKNGERR_PRO_NOTFOUND;
     ClientComponentMgr components(factory);
-    ZTKeyArr variants;
-    if (const int32_t rc = variants.Add(m_element.prokavkeyi))
-        return rc;
+    // The element's components in the document's stacking order: the backmost is placed first.
     ZTObjArr keys;
-    if (const int32_t rc =
-            components.SelectComponents(ComponentSelector(factory, m_element.prokeyi, variants), keys, 1, 0))
+    if (const int32_t rc = CmdUpdateElemComps::SelectElementComponents(factory, m_document, m_element, 0, keys))
         return rc;
     int32_t previouslyPlacedOnly = m_previouslyPlacedOnly && !m_placedOnly;
     if (previouslyPlacedOnly) {

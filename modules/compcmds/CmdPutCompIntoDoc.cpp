@@ -231,22 +231,30 @@ int32_t CmdPutCompIntoDoc::PutIntoDoc(IxUIDRefList &created) {
     }
     if (const int32_t rc = PlaceCopyTexts(row, created))
         return rc;
+    PlacedExtent extent;
     if (m_writeBack) {
-        if (const int32_t rc = WriteBack(*component, *element, target, pageNumber, layout, created))
+        if (const int32_t rc = WriteBack(*component, *element, target, pageNumber, layout, created, extent))
             return rc;
         if (const int32_t rc = component->SetImageKeys(images))
             return rc;
     }
 
     m_otherVariants.clear();
-    // Only a document with a variant file records placements per project variant; the stacking
-    // order is stored whether or not the layout was written back (an update re-places without).
+    // Only a document with a variant file records placements per project variant, and only there
+    // is the place on the page the component's own: an element document keeps the stored one.
+    // The stacking order is stored whether or not the layout was written back (an update
+    // re-places without).
     if (m_document->IsVariantFileDocument()) {
         m_order = StackingOrder(created);
+        const PlacedExtent *written = m_writeBack && extent.known ? &extent : nullptr;
         if (m_allVariants && row.komkavkeyi != 0) {
-            if (const int32_t rc = RecordInAllVariants(*component))
+            if (const int32_t rc = RecordInAllVariants(*component, written))
                 return rc;
         } else if (m_writeBack) {
+            if (written) {
+                if (const int32_t rc = StoreExtent(*component, *written))
+                    return rc;
+            }
             if (const int32_t rc = MarkElementsPlaced(row, *element))
                 return rc;
         }
@@ -370,6 +378,10 @@ int32_t CmdPutCompIntoDoc::AssetImageSlug(int32_t image, IxBldSlug &slug) {
     int16_t version = 0, kind = 0;
     if (const int32_t rc = pictures->GetPlacementFile(image, version, kind))
         return rc;
+    // An image whose pixels cannot be read is not placed.
+    int32_t width = 0, height = 0, xResolution = 0, yResolution = 0;
+    if (const int32_t rc = pictures->GetPixelSizeAndResolution(image, width, height, xResolution, yResolution))
+        return rc;
     slug = IxBldSlug(image, kind, version);
     return 0;
 }
@@ -465,7 +477,7 @@ int32_t CmdPutCompIntoDoc::MakeAssetBox(const komData &row, const IxBldSlug &pic
     return layout.AddBox(box);
 }
 
-int32_t CmdPutCompIntoDoc::RecordInAllVariants(LComponent &component) {
+int32_t CmdPutCompIntoDoc::RecordInAllVariants(LComponent &component, const PlacedExtent *extent) {
     ZTObjArr variants;
     if (const int32_t rc = m_document->GetKavKeys(variants))
         return rc;
@@ -475,10 +487,6 @@ int32_t CmdPutCompIntoDoc::RecordInAllVariants(LComponent &component) {
     if (const int32_t rc = DocumentMgr(GetFactory()).GetLinkedVariantKeys(m_document->GetDvfKey(), listed))
         return rc;
     const komData row = component.GetData();
-    double x = 0, y = 0, width = 0, height = 0;
-    int16_t pageOffset = 0;
-    component.GetPosition(x, y, pageOffset);
-    component.GetSize(width, height);
     const kavKeyObj fileVariant = m_document->GetVariantKavKey();
     DataModelFactory *factory = GetFactory();
     ClientComponentMgr components(factory);
@@ -496,13 +504,10 @@ int32_t CmdPutCompIntoDoc::RecordInAllVariants(LComponent &component) {
             LComponent *other = components.FindComponent(key, 0);
             if (!other || m_document->FindInVariantFiles(key, variant) == 1)
                 continue;
-            // This row has its place from the write-back; another row takes it when the position
+            // The placed row takes the written-back place; another row takes it when the position
             // was given or the row was never placed, else it keeps its own.
-            if (m_writeBack && key.komkavkeyi != row.komkavkeyi &&
-                (m_positionGiven || other->GetPlacementState() == 0)) {
-                if (const int32_t rc = other->SetPosition(x, y, pageOffset))
-                    return rc;
-                if (const int32_t rc = other->SetSize(width, height))
+            if (extent && (key.komkavkeyi == row.komkavkeyi || m_positionGiven || other->GetPlacementState() == 0)) {
+                if (const int32_t rc = StoreExtent(*other, *extent))
                     return rc;
             }
             if (m_writeBack) {

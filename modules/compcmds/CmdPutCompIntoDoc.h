@@ -97,10 +97,19 @@ private:
     [[nodiscard]] int32_t ShowAssetImage(const IxBldSlug &image, IxLayObj &layout);
     // 0x80032 for the first image of the list or of the asset whose use has expired.
     [[nodiscard]] int32_t CheckExpiry(const ZTKeyArr &images, int32_t assetImage);
+    // Where the written-back layout lies: its top-left, its page offset from the element's page
+    // and its extent; not known when nothing was written back.
+    struct PlacedExtent {
+        double x = 0, y = 0, width = 0, height = 0;
+        int16_t pageOffset = 0;
+        bool known = false;
+    };
     // The placed component read back from its new page items and stored: layout blob with its
-    // checksum, thumbnail, image keys, position, page offset and size.
+    // checksum and thumbnail; its place and size are given out for the database placement.
     [[nodiscard]] int32_t WriteBack(LComponent &component, Element &element, const IxUIDRef &target, int32_t pageNumber,
-                                    const IxLayObj &placed, const IxUIDRefList &created);
+                                    const IxLayObj &placed, const IxUIDRefList &created, PlacedExtent &extent);
+    // The place, page offset and size of the write-back stored on a component row.
+    [[nodiscard]] static int32_t StoreExtent(LComponent &component, const PlacedExtent &extent);
     // Every new frame that carries an image slug gets its image's file from the pictures module,
     // keeping the frame's stored scale and offset; nothing without the module.
     [[nodiscard]] int32_t LoadPlacedImages(const IxUIDRefList &created);
@@ -119,7 +128,8 @@ private:
     // of each variant the document's catalogue document lists (else of that variant itself) that
     // the variant's file lacks is recorded placed there, with this row's place and size where it
     // has none of its own, its element placed, and the order for the variant file's variant.
-    [[nodiscard]] int32_t RecordInAllVariants(LComponent &component);
+    // Without write-back (null extent) only the placements are recorded.
+    [[nodiscard]] int32_t RecordInAllVariants(LComponent &component, const PlacedExtent *extent);
     // Where the new items lie in the document's stacking: the backmost of them.
     [[nodiscard]] static int32_t StackingOrder(const IxUIDRefList &created);
     // The component's elements recorded placed after a write-back: a global component's in every

@@ -119,7 +119,8 @@ int32_t CmdPutCompIntoDoc::FitAssetImages(const komData &row, const IxUIDRefList
 }
 
 int32_t CmdPutCompIntoDoc::WriteBack(LComponent &component, Element &element, const IxUIDRef &target,
-                                     int32_t pageNumber, const IxLayObj &placed, const IxUIDRefList &created) {
+                                     int32_t pageNumber, const IxLayObj &placed, const IxUIDRefList &created,
+                                     PlacedExtent &extent) {
     const komData row = component.GetData();
     // What the page items hold now, read back through the components module; the layout as put
     // stands in when the module is absent or reads nothing.
@@ -175,9 +176,19 @@ int32_t CmdPutCompIntoDoc::WriteBack(LComponent &component, Element &element, co
     // The answer is the page itself, not a result code.
     int32_t elementPage = 0;
     m_document->GetElementPageIndex(&element, elementPage);
-    if (const int32_t rc = component.SetPosition(origin.x, origin.y, static_cast<int16_t>(pageNumber - elementPage)))
+    extent.x = origin.x;
+    extent.y = origin.y;
+    extent.pageOffset = static_cast<int16_t>(pageNumber - elementPage);
+    extent.width = bounds.right - bounds.left;
+    extent.height = bounds.bottom - bounds.top;
+    extent.known = true;
+    return 0;
+}
+
+int32_t CmdPutCompIntoDoc::StoreExtent(LComponent &component, const PlacedExtent &extent) {
+    if (const int32_t rc = component.SetPosition(extent.x, extent.y, extent.pageOffset))
         return rc;
-    return component.SetSize(bounds.right - bounds.left, bounds.bottom - bounds.top);
+    return component.SetSize(extent.width, extent.height);
 }
 
 int32_t CmdPutCompIntoDoc::StackingOrder(const IxUIDRefList &created) {

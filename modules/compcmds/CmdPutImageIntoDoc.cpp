@@ -140,12 +140,12 @@ int32_t CmdPutImageIntoDoc::PutImageIntoDoc() {
     komData row;
     MakeComponentRow(useKey, m_element, imageName, names, m_hasPosition, row);
     ktyKeyObj projectType;
-    const int32_t typed = GetDocKtyKey(GetFactory(), GetTarget(), projectType) == 0 && projectType.ktykeyi != 0;
+    // 1: the document's (or its template's) project type was found.
+    const int32_t typed = GetDocKtyKey(GetFactory(), GetTarget(), projectType) == 1 && projectType.ktykeyi != 0;
     int32_t granted = 0, globalAllowed = 0;
     if (typed) {
-        ComponentRightsMgr rights(context);
-        granted = rights.MayModifyCompLayout(m_document->GetDokKey(), nullptr);
-        globalAllowed = rights.MayModifyCompLayout();
+        // The document's layout right also says whether global components may be made there.
+        granted = ComponentRightsMgr(context).MayModifyCompLayout(m_document->GetDokKey(), &globalAllowed);
     }
     row.komkavkeyi = ComponentVariant(typed, granted, globalAllowed, m_document->GetVariantKavKeyValue());
     return module->CreateAndPlaceComponent(GetTarget(), *m_document, m_element, m_article, row, m_showDialog,

@@ -7,6 +7,7 @@
 #include "app/contracts/IModPictUI.h"
 #include "app/contracts/IModSectionColor.h"
 #include "app/contracts/IModVgb.h"
+#include "app/contracts/DocComponent.h"
 #include "app/contracts/IModComp.h"
 #include "app/core/EditComponentHelperPtr.h"
 #include "app/core/KeyMessage.h"
@@ -38,6 +39,7 @@
 #include "ix/core/IxUtils.h"
 #include "ix/objects/IxBox.h"
 #include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxBldSlug.h"
 #include "modules/compcmds/TemplateImageSlugs.h"
@@ -102,8 +104,8 @@ CmdPutTemplIntoDoc::CmdPutTemplIntoDoc(IModuleApp *app)
     : CompCommand(app, cmd_put_templ_into_doc::kTextId, cmd_put_templ_into_doc::kNumber) {}
 
 void CmdPutTemplIntoDoc::MakeComponentRow(const kypData &tmpl, const proKeyObj &element, const ZTRealRect &bounds,
-                                          const LBArray2 &takenNames, int32_t documentVariant, komData &row,
-                                          int32_t &placeAfterwards) {
+                                          const LBArray2 &takenNames, int32_t documentVariant, int32_t documentKey,
+                                          komData &row) {
     row = komData();
     row.komtyps = tmpl.kyptyps;
     row.komifls = tmpl.kypifls;
@@ -127,12 +129,19 @@ void CmdPutTemplIntoDoc::MakeComponentRow(const kypData &tmpl, const proKeyObj &
     row.komvnrs = 0;
     ZTWString name;
     row.kombezc = MakeUniqueName(name, takenNames, tmpl.kypbezc, kNameLength);
-    // Only a print component is placed; the row goes in unplaced either way.
-    placeAfterwards = row.kompfls == 0 ? 1 : 0;
+    // To be placed in this document, unless the new-component dialog says otherwise.
+    row.komplas = 1;
+    row.komdokkeyi = documentKey;
+}
+
+bool CmdPutTemplIntoDoc::TakePlacement(komData &row) {
+    // Only a print component that is still to be placed is; the row goes in unplaced either way.
+    const bool placeAfterwards = row.komplas != 0 && row.kompfls == 0;
     row.komplas = 0;
     row.komdokkeyi = 0;
     row.komordi = 0;
     row.komsnrs = 0;
+    return placeAfterwards;
 }
 
 int32_t CmdPutTemplIntoDoc::NeedsPropertyDialog(const kypData &tmpl, ZTConfig *ini) {
@@ -182,9 +191,16 @@ int32_t CmdPutTemplIntoDoc::Do() {
 
 int32_t CmdPutTemplIntoDoc::ReadTemplate(CompTemplate &tmpl, ZTBinary &bytes, ZTRealRect &bounds, ZTKeyArr &images,
                                          int32_t &imageKey, bool checkPlaceholders) {
+    IxLayObj layout;
+    if (const int32_t rc = ReadTemplateLayout(tmpl, layout, bounds, imageKey))
+        return rc;
+    return StoreTemplateLayout(tmpl, layout, imageKey, images, bytes, checkPlaceholders);
+}
+
+int32_t CmdPutTemplIntoDoc::ReadTemplateLayout(CompTemplate &tmpl, IxLayObj &layout, ZTRealRect &bounds,
+                                               int32_t &imageKey) {
     const kypData &row = tmpl.GetData();
     imageKey = row.kyptyps != kAssetTemplate ? 0 : imageKey != 0 ? imageKey : row.kyplf2i;
-    IxLayObj layout;
     ZTStruct *data = layout.GetData();
     if (!data)
         return ZTErr::ALLOCERR;
@@ -198,8 +214,14 @@ int32_t CmdPutTemplIntoDoc::ReadTemplate(CompTemplate &tmpl, ZTBinary &bytes, ZT
     if (imageKey != 0)
         if (const int32_t rc = PutImageIntoTemplate(row.kyplf1i, layout, imageKey))
             return rc;
-    if (const int32_t rc = ResolveArchiveImages(layout))
-        return rc;
+    return ResolveArchiveImages(layout);
+}
+
+int32_t CmdPutTemplIntoDoc::StoreTemplateLayout(CompTemplate &tmpl, IxLayObj &layout, int32_t imageKey,
+                                                ZTKeyArr &images, ZTBinary &bytes, bool checkPlaceholders) {
+    ZTStruct *data = layout.GetData();
+    if (!data)
+        return ZTErr::ALLOCERR;
     if (checkPlaceholders)
         if (const int32_t rc = CheckPlaceholders(layout))
             return rc;
@@ -458,7 +480,14 @@ int32_t CmdPutTemplIntoDoc::Place(const komData &row, const ZTRealRect &bounds) 
             module->PlaceTextComponents(GetTarget(), *m_document, one, m_textTarget, choices, m_textIndex);
         m_createInAllVariants = choices[0];
         m_placeInAllVariants = choices[1];
-        return rc;
+        if (rc != 0)
+            return rc;
+        // Typing goes on after the placed text with the text attributes in force.
+        ModCompPtr components;
+        DocComponent placed;
+        if (!components || components->FindDocTextComponent(GetTarget(), made, placed) != 1 || placed.Story.IsNull())
+            return 0;
+        return IxTextUtils::ApplyRangeAttributes(placed.Story, placed.TextStart + placed.TextLength, 0);
     }
     return module->PlaceComponent(GetTarget(), *m_document, made, m_placeInAllVariants,
                                   m_hasPosition ? &m_position : nullptr);
@@ -481,20 +510,18 @@ int32_t CmdPutTemplIntoDoc::PutTemplIntoDoc() {
     kypData tmplRow = tmpl->GetData();
     if (const int32_t rc = ChooseLightTableAsset(tmplRow))
         return rc;
-    ZTBinary layout;
     ZTRealRect bounds;
-    ZTKeyArr images;
+    IxLayObj content;
     int32_t imageKey = m_lightTableTaken ? m_lightTableKey : 0;
-    if (const int32_t rc = ReadTemplate(*tmpl, layout, bounds, images, imageKey))
-        return m_placeholdersCancelled ? 0 : rc;
+    if (const int32_t rc = ReadTemplateLayout(*tmpl, content, bounds, imageKey))
+        return rc;
 
     IModuleApp *app = GetApp();
     const int32_t ask = NeedsPropertyDialog(tmplRow, app ? app->GetConfig() : nullptr);
 
     const int32_t ownVariant = m_document->GetVariantKavKeyValue();
     komData row;
-    int32_t placeAfterwards = 0;
-    MakeComponentRow(tmplRow, m_element, bounds, names, ownVariant, row, placeAfterwards);
+    MakeComponentRow(tmplRow, m_element, bounds, names, ownVariant, m_document->GetDokKeyValue(), row);
     if (row.komtyps == kAssetTemplate && imageKey != 0)
         row.komlf1i = imageKey;
     m_dialogArticles.FreeBlock();
@@ -515,11 +542,14 @@ int32_t CmdPutTemplIntoDoc::PutTemplIntoDoc() {
         if (rc != 0)
             return rc;
         row.komkavkeyi = local ? ownVariant : 0;
-        // The dialog may have changed the channel: only a print component is placed.
-        placeAfterwards = row.kompfls == 0 ? 1 : 0;
-        row.komplas = 0;
-        row.komdokkeyi = 0;
     }
+    // The dialog may have changed the channel or said not to place.
+    const bool placeAfterwards = TakePlacement(row);
+    // The placeholders are tied to the selection once the component is decided on.
+    ZTBinary layout;
+    ZTKeyArr images;
+    if (const int32_t rc = StoreTemplateLayout(*tmpl, content, imageKey, images, layout))
+        return m_placeholdersCancelled ? 0 : rc;
     if (const int32_t rc = CreateRows(row, layout, images, ownVariant))
         return m_placeholdersCancelled ? 0 : rc;
     if (row.komtyps == kAssetTemplate && images.GetCount() > 0)

@@ -78,12 +78,14 @@ public:
 
     // The new component's row from the template's: kind, switches, size of the layout in 16.16
     // fixed point, link values by kind, category, name made unique among the element's component
-    // names, local to documentVariant only for a template of a project-variant type, and not
-    // placed (the placing follows the insert). placeAfterwards: the row is one to place (a print
-    // component).
+    // names, local to documentVariant only for a template of a project-variant type, and marked
+    // to be placed in the document (documentKey) until TakePlacement decides.
     static void MakeComponentRow(const kypData &tmpl, const proKeyObj &element, const ZTRealRect &bounds,
-                                 const LBArray2 &takenNames, int32_t documentVariant, komData &row,
-                                 int32_t &placeAfterwards);
+                                 const LBArray2 &takenNames, int32_t documentVariant, int32_t documentKey,
+                                 komData &row);
+    // Whether the row is to be placed afterwards (still marked to place, and a print component);
+    // the row itself is made unplaced.
+    static bool TakePlacement(komData &row);
     // 1 when the new-component dialog is to be shown: Control held, the show-dialog switch, or no
     // complete remembered properties of the kind while a variant answer is still open; a complete
     // record gives the two variant answers.
@@ -126,6 +128,14 @@ private:
     // imageKey in: the image to show instead of the template's own (0: the template's).
     [[nodiscard]] int32_t ReadTemplate(CompTemplate &tmpl, ZTBinary &bytes, ZTRealRect &bounds, ZTKeyArr &images,
                                        int32_t &imageKey, bool checkPlaceholders = true);
+    // The first half: the layout read, without template slugs, its image put in and archive
+    // images resolved.
+    [[nodiscard]] int32_t ReadTemplateLayout(CompTemplate &tmpl, IxLayObj &layout, ZTRealRect &bounds,
+                                             int32_t &imageKey);
+    // The second half: the placeholders checked (unless told not to), the images collected and
+    // the layout serialised.
+    [[nodiscard]] int32_t StoreTemplateLayout(CompTemplate &tmpl, IxLayObj &layout, int32_t imageKey, ZTKeyArr &images,
+                                              ZTBinary &bytes, bool checkPlaceholders = true);
     // An asset template while one asset is selected on the light table: the user may take it
     // instead of the template's image, and the new component is named after it.
     [[nodiscard]] int32_t ChooseLightTableAsset(kypData &tmpl);

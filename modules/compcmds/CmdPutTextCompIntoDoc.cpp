@@ -13,7 +13,9 @@
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTDataSetKeyComparator.h"
+#include "base/core/value/ZTObjectBlob.h"
 #include "base/core/value/ZTStruct.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "base/io/config/ZTWConfig.h"
 #include "base/core/misc/ConfigW.h"
@@ -68,8 +70,6 @@ constexpr int16_t kTextAssignment = 180;
 // "Copy text box"; a component name has at most 80 characters.
 constexpr int32_t kCopyTextBoxText = 0x60057;
 constexpr int32_t kLongestName = 80;
-// The element kind of a document's page elements.
-constexpr int16_t kPageElement = 2;
 // The document's change kind that has it compressed.
 constexpr int32_t kCompressionChange = 7;
 // A thread longer than this is taken for a broken one.
@@ -171,10 +171,11 @@ int32_t CmdPutTextCompIntoDoc::Undo() {
                                                : row->SetDocument(0, copy.stateBefore),
                       "the row only records where it stands");
     // An assignment the box had before this command is the database's, not this command's.
-    if (m_document->SetComponentPlaced(m_component, m_document->GetVariantKavKey(), 0, 0, m_assignedBefore,
-                                       m_oldPlacement) == 0)
-        return PostComponentsChanged();
-    return 0;
+    // The other variants' rows changed above whatever this record gives: the palettes hear of it.
+    ZTDiscard(m_document->SetComponentPlaced(m_component, m_document->GetVariantKavKey(), 0, 0, m_assignedBefore,
+                                             m_oldPlacement),
+              "the page items are already gone; a failed record is not the host's business");
+    return PostComponentsChanged();
 }
 
 int32_t CmdPutTextCompIntoDoc::Redo() {
@@ -381,11 +382,9 @@ int32_t CmdPutTextCompIntoDoc::PutIntoDoc() {
     }
     if (const int32_t rc = m_document->SetComponentPlaced(m_component, m_document->GetVariantKavKey(), 1, 0, 0, -1))
         return rc;
-    if (box) {
-        // A text held by a box is a copy text.
-        text->SetKindOneLink2(0);
-        text->SetKindOneUnlinked(1);
-    }
+    // A text placed into a frame is a copy text.
+    text->SetKindOneLink2(0);
+    text->SetKindOneUnlinked(1);
     m_variantCopies.clear();
     const bool local = row.komkavkeyi != 0 || (box && box->GetData().komkavkeyi != 0);
     if ((m_allVariants || m_copyTextBoxAllVariants) && local && m_document->IsVariantFileDocument()) {
@@ -460,29 +459,11 @@ int32_t CmdPutTextCompIntoDoc::MakeCopyTextBox(const IxUIDRefList &frames, LComp
     box = nullptr;
     DataModelFactory *factory = GetFactory();
     ClientElementMgr elements(factory);
-    ZTObjArr elementKeys;
-    // An element document's element is its first; a variant file's are selected by document.
-    if (m_document->IsElementDocument()) {
-        if (const int32_t rc = elementKeys.Add(m_document->GetElementKey()))
-            return rc;
-    } else if (const int32_t rc = elements.SelectDocumentElements(m_document->GetDvfKey(), elementKeys)) {
+    // The document's first element: an element document's own, else the first of its document.
+    proKeyObj firstElement;
+    if (const int32_t rc = m_document->GetFirstElementKey(firstElement))
         return rc;
-    }
-    // The document's first element; the page elements the document keeps for its pages hold no
-    // components of their own.
-    Element *element = nullptr;
-    for (int32_t i = 0; i < elementKeys.GetCount(); ++i) {
-        const auto *key = dynamic_cast<const proKeyObj *>(elementKeys.GetAt(i));
-        Element *found = key ? elements.FindElement(*key, 0) : nullptr;
-        if (!found)
-            continue;
-        if (!element)
-            element = found;
-        if (found->GetData().protyps != kPageElement) {
-            element = found;
-            break;
-        }
-    }
+    Element *element = firstElement.prokeyi != 0 ? elements.FindElement(firstElement, 0) : nullptr;
     if (!element || frames.GetCount() == 0)
         return 0;
     const int32_t pageNumber = IxDocUtils::GetPageOfItem(*frames.GetAt(0)) + 1;
@@ -512,6 +493,20 @@ int32_t CmdPutTextCompIntoDoc::MakeCopyTextBox(const IxUIDRefList &frames, LComp
     ZTKeyArr images;
     if (const int32_t rc = layout.CollectSlugIds(images))
         return rc;
+    // Every new row gets the frames' picture; a host that draws no snapshot leaves them without.
+    ZTBinary thumbnailBytes;
+    {
+        ZTBitMapRef thumbnail;
+        const bool drawn =
+            IxSnapShotUtils::SnapshotItems(frames, thumbnail, highResolution) == 0 && thumbnail.GetBitMap();
+        const int32_t rc = drawn ? WriteObjectToBlob(*thumbnail.GetBitMap(), thumbnailBytes) : 0;
+        if (drawn) {
+            thumbnail.Release();
+            thumbnail.Detach();
+        }
+        if (rc)
+            return rc;
+    }
 
     // Global when the rights say so and the local option is off; else local in the element's
     // project variant, or in every one of the document's.
@@ -558,7 +553,8 @@ int32_t CmdPutTextCompIntoDoc::MakeCopyTextBox(const IxUIDRefList &frames, LComp
     row.komplas = static_cast<int16_t>(m_placeCopyTextBoxAllVariants ? CompPlacement::Placed : 0);
     ClientComponentMgr components(factory);
     ZTObjArr made;
-    if (const int32_t rc = components.CreateComponent(row, variants, bytes, made, 0, nullptr, nullptr, &images))
+    if (const int32_t rc = components.CreateComponent(
+            row, variants, bytes, made, 0, thumbnailBytes.IsEmpty() ? nullptr : &thumbnailBytes, nullptr, &images))
         return rc;
 
     ZTRealPoint origin;
@@ -590,17 +586,6 @@ int32_t CmdPutTextCompIntoDoc::MakeCopyTextBox(const IxUIDRefList &frames, LComp
         if (first->komkavkeyi != 0 && CentralConfig(factory).GetCompressionEnabled() &&
             DocumentRightsMgr(factory).StatusAllowsComponentEdit(m_document->GetDvfKey()))
             m_document->SetMarked(kCompressionChange, 1);
-    }
-    if (box) {
-        ZTBitMapRef thumbnail;
-        // A host that draws no snapshot leaves the new box without a thumbnail.
-        if (IxSnapShotUtils::SnapshotItems(frames, thumbnail, highResolution) == 0 && thumbnail.GetBitMap()) {
-            const int32_t rc = box->WriteThumbnail(thumbnail);
-            thumbnail.Release();
-            thumbnail.Detach();
-            if (rc)
-                return rc;
-        }
     }
     return 0;
 }

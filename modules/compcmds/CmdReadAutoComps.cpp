@@ -1,12 +1,15 @@
 #include "modules/compcmds/CmdReadAutoComps.h"
 
 #include "app/core/ModCompPtr.h"
+#include "app/core/ModPictUIPtr.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
+#include "host/values/records/ImageKeySlug.h"
 #include "host/values/records/KomSlug.h"
 #include "host/values/records/KorSlug.h"
+#include "ix/core/IxAlert.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
@@ -57,7 +60,8 @@ bool CmdReadAutoComps::IsForeignToComponents(const IxUIDRef &item) {
     KorSlug correction;
     if (IxSlugUtils::GetSlug(item, correction) == 1)
         return true;
-    IxBldSlug image;
+    // A frame that shows a database image by key belongs to the image, not to a new component.
+    ImageKeySlug image;
     if (IxSlugUtils::GetSlug(item, image) == 1)
         return true;
     KomSlug tableComponent;
@@ -128,6 +132,11 @@ int32_t CmdReadAutoComps::ReadAutoComp(const IxUIDRefList &items, ZTObjArr &crea
     DataModelFactory *factory = GetFactory();
     if (!m_document || !factory || items.GetCount() == 0)
         return 0;
+    // Images that are not in the asset database are imported first; one that cannot be is shown
+    // and the component is read all the same.
+    if (ModPictUIPtr pictures; pictures)
+        if (const int32_t rc = pictures->ImportNonDatabaseImages(items))
+            IxErrorAlert(rc);
     komData row;
     DecideAutoKind(items, row);
     proKeyObj own;

@@ -31,6 +31,7 @@
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTBinary.h"
+#include "base/core/value/ZTObjectBlob.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "host/values/records/KomSlug.h"
 #include "ix/objects/IxBoxScaner.h"
@@ -551,8 +552,15 @@ int32_t CmdReadCompFromDoc::Store(const IxUIDRef &target, IxUIDRefList &items, i
     ZTKeyArr images;
     if (const int32_t rc = layout.CollectSlugIds(images))
         return rc;
+    // Every new row gets the thumbnail, and the layout's checksum with its blob.
+    ZTBinary thumbnailBytes;
+    if (!thumbnail.IsEmpty() && thumbnail.GetBitMap())
+        if (const int32_t rc = WriteObjectToBlob(*thumbnail.GetBitMap(), thumbnailBytes))
+            return rc;
+    m_row.komchki = checksum;
     ClientComponentMgr components(factory);
-    if (const int32_t rc = components.CreateComponent(m_row, variants, bytes, m_created, 0, nullptr,
+    if (const int32_t rc = components.CreateComponent(m_row, variants, bytes, m_created, 0,
+                                                      thumbnailBytes.IsEmpty() ? nullptr : &thumbnailBytes,
                                                       m_articles.GetCount() > 0 ? &m_articles : nullptr, &images))
         return rc;
     if (m_created.GetCount() == 0)
@@ -568,11 +576,8 @@ int32_t CmdReadCompFromDoc::Store(const IxUIDRef &target, IxUIDRefList &items, i
             return rc;
     m_row.komkeyi = cmd_read_comp::KeyAt(m_created, 0).komkeyi;
     m_row.komkavkeyi = cmd_read_comp::KeyAt(m_created, 0).komkavkeyi;
-    LComponent *component = components.FindComponent(cmd_read_comp::KeyAt(m_created, 0), 0);
-    if (!component)
+    if (!components.FindComponent(cmd_read_comp::KeyAt(m_created, 0), 0))
         return VESKNGERR_KOM_NOTFOUND;
-    if (!thumbnail.IsEmpty())
-        return component->WriteLayoutAndThumbnail(bytes, thumbnail, 0, checksum, 0);
     return 0;
 }
 
@@ -662,6 +667,10 @@ int32_t CmdReadCompFromDoc::Place(const IxUIDRef &target, int32_t pageNumber) {
     KomSlug slug(row.komkeyi, row.komprokeyi, row.komkavkeyi, row.komkypkeyi, row.komtyps, row.komvnrs);
     if (const int32_t rc = IxSlugUtils::SetSlugOnList(m_used, slug))
         return rc;
+    // The stored layout names the component on every item too; it is stored again only when that
+    // changed it.
+    if (const int32_t rc = StoreWithSlug(*component, slug))
+        return rc;
     if (const int32_t rc = cmd_read_comp::MarkPlaced(*m_document, key, 1))
         return rc;
     m_row = component->GetData();
@@ -680,6 +689,23 @@ int32_t CmdReadCompFromDoc::Place(const IxUIDRef &target, int32_t pageNumber) {
     if (const int32_t rc = RunNested(target, boxes))
         return rc;
     return IxDocUtils::RefreshDocumentOfItems(m_used);
+}
+
+int32_t CmdReadCompFromDoc::StoreWithSlug(LComponent &component, const KomSlug &slug) {
+    IxLayObj stored(1);
+    if (const int32_t rc = ComponentLayoutStore::ReadStored(component, stored))
+        return rc;
+    if (stored.IsEmpty())
+        return 0;
+    KomSlug onAll(slug);
+    if (const int32_t rc = stored.SetSlugOnAll(onAll))
+        return rc;
+    const ComponentLayoutStore store(GetFactory());
+    ZTBinary bytes;
+    int32_t checksum = 0;
+    if (const int32_t rc = store.Serialise(stored, bytes, checksum))
+        return rc;
+    return component.WriteLayoutBlob(bytes, checksum, 1);
 }
 
 int32_t CmdReadCompFromDoc::RewriteComponent(const komData &row, const IxLayObj &layout, const ZTBitMapRef &thumbnail) {

@@ -18,6 +18,8 @@
 
 class Document;
 class Element;
+class KomSlug;
+class LComponent;
 class ZTBinary;
 
 // What the kind of a read component depends on, gathered from the selection.
@@ -109,6 +111,8 @@ private:
     // The component's stored state kept as the previous one, then the new row, layout and
     // thumbnail written.
     [[nodiscard]] int32_t RewriteComponent(const komData &row, const IxLayObj &layout, const ZTBitMapRef &thumbnail);
+    // The component's stored layout with the slug on every item, stored again when that changed it.
+    [[nodiscard]] int32_t StoreWithSlug(LComponent &component, const KomSlug &slug);
     [[nodiscard]] int32_t Swap(int32_t redo);
 
     Document *m_document = nullptr; // not owned

@@ -238,6 +238,11 @@ TEST_F(InTextUtilsSetSelectionTest, TheFacadesReachTheHostOrAnswerWithoutIt) {
         testsupport::ScopedSlot<IxTextUtilsHost> slot{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
         EXPECT_EQ(IxTextUtils::SetTextSelection(H(story), 1, 3), 0);
         EXPECT_EQ(Now(), (Selected{1, H(story), 1, 3}));
+        // The text attributes in force over a range: typing there; an empty range is the caret.
+        EXPECT_EQ(IxTextUtils::ApplyRangeAttributes(H(story), 2, 3), 0);
+        EXPECT_EQ(Now(), (Selected{1, H(story), 2, 5}));
+        EXPECT_EQ(IxTextUtils::ApplyRangeAttributes(H(story), 6, 0), 0);
+        EXPECT_EQ(Now(), (Selected{1, H(story), 6, 6}));
         EXPECT_EQ(IxTextUtils::PlaceCaretInTable(H(table), 2), 0);
         const int32_t caret = anchor->GetTextRange().Start() + 2;
         ASSERT_LT(caret, anchor->GetTextRange().End());
@@ -245,6 +250,7 @@ TEST_F(InTextUtilsSetSelectionTest, TheFacadesReachTheHostOrAnswerWithoutIt) {
     }
     testsupport::ScopedSlot<IxTextUtilsHost> none(IxTextUtilsHostSlot);
     EXPECT_EQ(IxTextUtils::SetTextSelection(H(story), 0, 1), 0x70019);
+    EXPECT_EQ(IxTextUtils::ApplyRangeAttributes(H(story), 0, 0), 0x70019);
     IxUIDRef noFrame, noStory = H(story);
     int32_t noPosition = 5;
     EXPECT_FALSE(IxTextUtils::GetTextAtCursor(noFrame, noStory, noPosition)) << "no host";

@@ -164,8 +164,8 @@ public:
     }
 
     // One row per variant under a new number, each with the layout bytes.
-    int32_t CreateComponent(const komData &row, const ZTObjArr &variants, const ZTBinary &blob, ZTObjArr &keys,
-                            int32_t, const ZTBinary *, const ZTKeyArr *, const ZTKeyArr *) override {
+    int32_t CreateComponent(const komData &row, const ZTObjArr &variants, const ZTBinary &blob, ZTObjArr &keys, int32_t,
+                            const ZTBinary *, const ZTKeyArr *, const ZTKeyArr *) override {
         keys.Reset(0);
         const int32_t number = nextKey++;
         for (int32_t i = 0; i < variants.GetCount(); ++i) {
@@ -174,9 +174,9 @@ public:
             created.komkavkeyi = static_cast<const kavKeyObj *>(variants.GetAt(i))->kavkeyi;
             auto *component = new LComponent(context, created);
             components.emplace(std::make_pair(number, created.komkavkeyi), component);
-            if (blob.GetSize() > 0)
-                if (int32_t rc = component->WriteLayoutBlob(blob, row.komchki, 0))
-                    return rc;
+            // Every new row gets a blob row, an empty blob too.
+            if (int32_t rc = component->WriteLayoutBlob(blob, row.komchki, 0))
+                return rc;
             if (int32_t rc = keys.Add(component->GetKey()))
                 return rc;
         }
@@ -212,7 +212,8 @@ public:
         keys.Reset(0);
         for (const auto &assignment : assignments)
             if (selector.Match(assignment.get()))
-                if (int32_t rc = keys.Add(komKeyObj(assignment->GetData().tcztobkeyi, assignment->GetData().tczvarkeyi)))
+                if (int32_t rc =
+                        keys.Add(komKeyObj(assignment->GetData().tcztobkeyi, assignment->GetData().tczvarkeyi)))
                     return rc;
         return 0;
     }

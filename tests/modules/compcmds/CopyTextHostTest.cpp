@@ -67,6 +67,7 @@
 #include "app/core/ModBoxName.h"
 #include "managers/impl/ICentralConfigMgr.h"
 #include "managers/impl/IComponentRightsMgr.h"
+#include "app/contracts/IEditComponentHelperUI.h"
 #include "managers/impl/IDocumentRightsMgr.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientBlobMgr.h"
@@ -97,6 +98,7 @@
 #include "base/core/object/ZTNotify.h"
 #include "platform/sys/Clock.h"
 #include "modules/compcmds/CmdPutTextCompIntoDoc.h"
+#include "modules/compcmds/CmdReadCompFromDoc.h"
 #include "tests/support/BatchModuleDouble.h"
 #include "tests/support/BoxNameModuleDouble.h"
 #include "tests/support/FieldModuleDouble.h"
@@ -755,18 +757,22 @@ TEST_F(CopyTextHostTest, ATextComponentGoesIntoAnEmptyFrameUnderItsMarkAndAFrame
         EXPECT_EQ(slug.komtype, 4);
         EXPECT_NE(slug.komkey, kBox);
         EXPECT_EQ(slug.kavkey, kVariant) << "local in the element's project variant";
-        EXPECT_EQ(slug.prokey, 19100800);
+        // The document's first element: the page element of its variant file.
+        proKeyObj first;
+        ASSERT_EQ(g_document->GetFirstElementKey(first), 0);
+        EXPECT_NE(first.prokeyi, 19100800);
+        EXPECT_EQ(slug.prokey, first.prokeyi);
         LComponent *made = Component(slug.komkey);
         ASSERT_NE(made, nullptr);
         names.push_back(demosession::S(made->GetName()));
         EXPECT_EQ(Held(slug.komkey), 1);
-        EXPECT_EQ(made->GetData().komprokeyi, 19100800);
+        EXPECT_EQ(made->GetData().komprokeyi, first.prokeyi);
         ASSERT_TRUE(host.driver.Undo(doc));
         EXPECT_EQ(IxTextUtils::GetStoryLength(IxUIDRef(), story), before);
         EXPECT_EQ(Held(kCopy), 0) << "undo takes the placement back";
     }
-    // The element has a "Copy text box" already; the rows of a new box stay after undo.
-    EXPECT_EQ(names, (std::vector<std::string>{"Copy text box_1", "Copy text box_2"}));
+    // The rows of a new box stay after undo: the second is named apart from the first.
+    EXPECT_EQ(names, (std::vector<std::string>{"Copy text box", "Copy text box_1"}));
 }
 
 // A new copy-text box takes the creation defaults remembered for its text's kind: the template,
@@ -871,6 +877,35 @@ TEST_F(CopyTextHostTest, InAnElementDocumentTheFrameCarriesTheTextComponentsOwnS
     EXPECT_EQ(element->FindInVariantFiles(copyKey, nullptr), 0) << "undo takes the text out of the document";
     g_document = nullptr;
     ZTDiscard(DocumentMgr(factory).UnloadElementDocument(strawberries), "the session ends next");
+}
+
+// A text with box put into a frame becomes a copy text also where no copy-text box can be made
+// for the frame (an element document whose element is gone).
+TEST_F(CopyTextHostTest, ATextPutIntoAFrameBecomesACopyTextWithoutACopyTextBox) {
+    constexpr int32_t kStory = 19101006;
+    LComponent *text = Component(kStory);
+    ASSERT_NE(text, nullptr);
+    ASSERT_EQ(text->GetData().komlf1i, 1) << "a text with box";
+    Document gone(factory, vgbKeyObj(kTemplate), proKeyObj(999999, kVariant));
+    ASSERT_TRUE(gone.IsElementDocument());
+    IxLayObj layout(1);
+    IxBox box(1);
+    ASSERT_EQ(box.SetShape(ZTRealRect(0, 0, 200, 60), 1, 1), 0);
+    IxStory content(1);
+    ASSERT_EQ(content.AppendText(ZTWString(u"Picked at dawn.")), 0);
+    ASSERT_EQ(layout.AddFrame(box, content), 0);
+    IxUIDRef story;
+    const IxUIDRef frame = BareFrame(u"", story);
+    auto *command = new CmdPutTextCompIntoDoc(app.get(), 0);
+    command->SetDocument(&gone);
+    command->SetComponent(komKeyObj(kStory, kVariant));
+    command->SetFrame(frame);
+    ASSERT_EQ(command->SetLayout(layout), 0);
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), command, 1), 0) << log.All();
+    EXPECT_EQ(Marks(story), (std::vector<Marked>{{kStory, 0, 15}}));
+    EXPECT_EQ(text->GetData().komlf1i, 0) << "now a copy text";
+    EXPECT_EQ(text->GetData().komlf2i, 0);
+    ASSERT_TRUE(host.driver.Undo(doc));
 }
 
 // The copy-text box flag of the rights as a test sets it.
@@ -1455,6 +1490,175 @@ TEST_F(CopyTextAllVariantsTest, ACopyTextIsRecordedForTheOtherProjectVariantsWhe
         EXPECT_EQ(Held(kCopy), 0);
         EXPECT_EQ(south->GetData().komdokkeyi, 0) << "undo takes the southern placement back";
         EXPECT_EQ(south->GetPlacementState(), 0);
+    }
+}
+
+// A bare frame taking a copy text with the box local in all variants makes a copy-text box row in
+// each of the document's project variants, on the document's first element, and every row gets
+// the frames' thumbnail, not only the one the frame shows.
+TEST_F(CopyTextAllVariantsTest, EveryRowOfANewCopyTextBoxGetsTheThumbnailOfItsFrames) {
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kSouthFile)), 0) << log.All();
+    ZTObjArr variants;
+    ASSERT_EQ(g_document->GetKavKeys(variants), 0);
+    ASSERT_EQ(variants.GetCount(), 2);
+    ZTUnknown *model = factory->GetManager(4763);
+    ASSERT_NE(model, nullptr);
+    model->Release();
+    ASSERT_EQ(
+        domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, new CopyTextRecordRights(model)), 0);
+    IxUIDRef story;
+    const IxUIDRef frame = BareFrame(u"", story);
+    auto *command = new CmdPutTextCompIntoDoc(app.get(), 0);
+    command->SetDocument(g_document);
+    command->SetComponent(komKeyObj(kCopy, kVariant));
+    command->SetFrame(frame);
+    command->SetCopyTextBoxOptions(1, 1, 0);
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), command, 1), 0) << log.All();
+    KomSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetSlug(frame, slug), 1);
+    EXPECT_EQ(slug.komtype, 4);
+    proKeyObj first;
+    ASSERT_EQ(g_document->GetFirstElementKey(first), 0);
+    for (const int32_t variant : {kVariant, kSouth}) {
+        SCOPED_TRACE(variant);
+        LComponent *made = ClientComponentMgr(factory).FindComponent(komKeyObj(slug.komkey, variant), 1);
+        ASSERT_NE(made, nullptr) << log.All();
+        EXPECT_EQ(made->GetData().komprokeyi, first.prokeyi) << "the document's first element";
+        ZTBitMapRef thumbnail;
+        ASSERT_EQ(made->LoadThumbnail(thumbnail), 0) << log.All();
+        int32_t width = 0, height = 0;
+        thumbnail.GetSize(width, height);
+        thumbnail.Release();
+        thumbnail.Detach();
+        EXPECT_GT(width, 0);
+        EXPECT_GT(height, 0);
+    }
+}
+
+// The layout right on the document, granted, without global components.
+class LayoutRights : public domaindoubles::Double<IComponentRightsMgr> {
+public:
+    using Double::Double;
+    int32_t MayModifyCompLayout(const dokKeyObj &, int32_t *global) override {
+        if (global)
+            *global = 0;
+        return 1;
+    }
+};
+
+// A frame read back as a new component is placed as it: its page item and every item of the
+// stored layout carry the new component's slug, stored under the checksum of what is stored, and
+// the new row has the frame's thumbnail.
+TEST_F(CopyTextHostTest, AFrameReadBackStoresItsLayoutUnderTheNewComponentsSlug) {
+    ZTUnknown *model = factory->GetManager(4763);
+    ASSERT_NE(model, nullptr);
+    model->Release();
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, new LayoutRights(model)), 0);
+    IxUIDRef story;
+    const IxUIDRef frame = BareFrame(u"Fresh today", story);
+    CmdReadCompFromDoc read(app.get());
+    read.SetDocument(g_document);
+    komData row;
+    row.komprokeyi = 19100800;
+    row.komkavkeyi = kVariant;
+    row.komtyps = 2;
+    read.SetRow(row);
+    ASSERT_EQ(read.SetItems(IxUIDRefList(frame)), 0);
+    read.SetTarget(Target());
+    ASSERT_EQ(read.Do(), 0) << log.All();
+    ASSERT_EQ(read.GetCreatedKeys().GetCount(), 1);
+    const komKeyObj made = *static_cast<const komKeyObj *>(read.GetCreatedKeys().GetAt(0));
+    KomSlug onPage;
+    ASSERT_EQ(IxSlugUtils::GetSlug(frame, onPage), 1);
+    EXPECT_EQ(onPage.komkey, made.komkeyi);
+    LComponent *component = ClientComponentMgr(factory).FindComponent(made, 1);
+    ASSERT_NE(component, nullptr);
+    IxLayObj kept(1);
+    ASSERT_EQ(ComponentLayoutStore::ReadStored(*component, kept), 0);
+    IxUIDRefList items;
+    ASSERT_EQ(kept.GetPageItemRefs(items, -1), 0);
+    ASSERT_EQ(items.GetCount(), 1);
+    KomSlug stored;
+    ASSERT_EQ(kept.GetSlug(*items.GetAt(0), stored), 1);
+    EXPECT_EQ(stored.komkey, made.komkeyi);
+    EXPECT_EQ(stored.kavkey, made.komkavkeyi);
+    ZTBinary bytes;
+    int32_t checksum = 0;
+    ASSERT_EQ(ComponentLayoutStore(factory).Serialise(kept, bytes, checksum), 0);
+    EXPECT_EQ(component->GetData().komchki, checksum);
+    ZTBitMapRef thumbnail;
+    ASSERT_EQ(component->LoadThumbnail(thumbnail), 0) << log.All();
+    int32_t width = 0, height = 0;
+    thumbnail.GetSize(width, height);
+    thumbnail.Release();
+    thumbnail.Detach();
+    EXPECT_GT(width, 0);
+}
+
+// The new-component dialog of items read back, answered with a local component in all variants.
+class AllVariantsDialog : public IxModule, public IEditComponentHelperUI {
+public:
+    AllVariantsDialog() : IxModule(1047) {}
+    int32_t EditComponent(int32_t, Element *, const ZTKeyArr &, komData &, ZTKeyArr &, int32_t &, int32_t &, int32_t &,
+                          int32_t &, int32_t &, int32_t &) override {
+        return 0x70001;
+    }
+    int32_t EditComponentOfItems(int32_t, Element *, const ZTKeyArr &, const ZTObjArr &, komData &, ZTKeyArr &,
+                                 int32_t &local, int32_t &createAll, int32_t &placeAll, int32_t &, int32_t &,
+                                 int32_t &) override {
+        local = createAll = 1;
+        placeAll = 0;
+        return 0;
+    }
+};
+
+// The layout right on the document, granted, with global components.
+class GlobalLayoutRights : public domaindoubles::Double<IComponentRightsMgr> {
+public:
+    using Double::Double;
+    int32_t MayModifyCompLayout(const dokKeyObj &, int32_t *global) override {
+        if (global)
+            *global = 1;
+        return 1;
+    }
+};
+
+// A frame read back as a local component in all variants gets one row per project variant of the
+// element, and every row has the frame's thumbnail.
+TEST_F(CopyTextAllVariantsTest, EveryRowOfAComponentReadBackInAllVariantsHasTheThumbnail) {
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kSouthFile)), 0) << log.All();
+    ZTUnknown *model = factory->GetManager(4763);
+    ASSERT_NE(model, nullptr);
+    model->Release();
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, new GlobalLayoutRights(model)),
+              0);
+    AllVariantsDialog dialog;
+    IxUIDRef story;
+    const IxUIDRef frame = BareFrame(u"Fresh today", story);
+    CmdReadCompFromDoc read(app.get());
+    read.SetDocument(g_document);
+    komData row;
+    row.komprokeyi = 19100800;
+    row.komkavkeyi = kVariant;
+    row.komtyps = 2;
+    read.SetRow(row);
+    read.SetShowDialog(1);
+    ASSERT_EQ(read.SetItems(IxUIDRefList(frame)), 0);
+    read.SetTarget(Target());
+    ASSERT_EQ(read.Do(), 0) << log.All();
+    ASSERT_EQ(read.GetCreatedKeys().GetCount(), 2) << "a row in each project variant of the element";
+    for (int32_t i = 0; i < read.GetCreatedKeys().GetCount(); ++i) {
+        const komKeyObj made = *static_cast<const komKeyObj *>(read.GetCreatedKeys().GetAt(i));
+        SCOPED_TRACE(made.komkavkeyi);
+        LComponent *component = ClientComponentMgr(factory).FindComponent(made, 1);
+        ASSERT_NE(component, nullptr);
+        ZTBitMapRef thumbnail;
+        ASSERT_EQ(component->LoadThumbnail(thumbnail), 0) << log.All();
+        int32_t width = 0, height = 0;
+        thumbnail.GetSize(width, height);
+        thumbnail.Release();
+        thumbnail.Detach();
+        EXPECT_GT(width, 0);
     }
 }
 

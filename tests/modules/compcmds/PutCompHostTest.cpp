@@ -69,6 +69,7 @@
 #include "modules/compcmds/CmdPlaceElem.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
 #include "host/document/documents/text/InTextUtilsStyleRoutines.h"
+#include "modules/compcmds/CmdPutTextCompIntoDoc.h"
 #include "modules/compcmds/CmdSelectComp.h"
 #include "modules/compcmds/CmdSelectComps.h"
 #include "modules/compcmds/CmdSetElemSize.h"
@@ -149,10 +150,10 @@ public:
         h = height;
         return 0;
     }
-    int32_t GetPixelSizeAndResolution(int32_t, int32_t &w, int32_t &h, int32_t &x, int32_t &y) override {
+    int32_t GetPixelSizeAndResolution(int32_t key, int32_t &w, int32_t &h, int32_t &x, int32_t &y) override {
         w = h = 0;
         x = y = 72;
-        return 0;
+        return key == failingPixelSize ? 0x80007 : 0;
     }
     int32_t LoadImage(const IxUIDRef &box, int32_t kind, int32_t, int32_t) override {
         IxBldSlug image;
@@ -175,7 +176,7 @@ public:
     std::vector<int32_t> loaded, loadKinds;
     int32_t loadResult = 0;
     int16_t placedVersion = 0, placedKind = 0;
-    int32_t failingPlacementFile = 0;
+    int32_t failingPlacementFile = 0, failingPixelSize = 0;
 };
 
 // The settings module with the largest side of a new picture box.
@@ -633,6 +634,42 @@ TEST_F(PutCompHostTest, WithoutWriteBackNoLayoutIsStored) {
     EXPECT_EQ(order->GetOrder(), IxLayObjUtils::GetStackPosition(*command->GetNewItems().GetAt(0)));
 }
 
+// An element document shows the element on a page of its own: the layout is written back, but the
+// component keeps the place, page offset and size it has in the catalogue pages.
+TEST_F(PutCompHostTest, AnElementDocumentWritesTheLayoutBackButKeepsTheStoredPlaceAndSize) {
+    testsupport::ScopedSlot<IxSnapShotHost> snapshots{IxSnapShotHostSlot, InSnapShotUtilsRoutines};
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    ASSERT_EQ(North().SetPosition(111, 222, 3), 0);
+    ASSERT_EQ(North().SetSize(77, 88), 0);
+    const komData stored = North().GetData();
+    Document stand(model, vgbKeyObj(40), proKeyObj(2001, kNorth));
+    ASSERT_TRUE(stand.IsElementDocument());
+    const int32_t writesBefore = doubles->blobs->writes;
+    auto command = Command();
+    command->SetDocument(&stand);
+    ASSERT_EQ(command->Do(), 0);
+    ASSERT_EQ(command->GetNewItems().GetCount(), 1);
+    EXPECT_EQ(doubles->blobs->writes, writesBefore + 1) << "the layout is written back";
+    const komData &row = North().GetData();
+    EXPECT_EQ(row.kompoxi, stored.kompoxi);
+    EXPECT_EQ(row.kompoyi, stored.kompoyi);
+    EXPECT_EQ(row.komsnrs, stored.komsnrs);
+    EXPECT_EQ(row.komwidi, stored.komwidi);
+    EXPECT_EQ(row.komheii, stored.komheii);
+}
+
+// Undoing a text placement tells the palettes even when the document cannot record the text
+// unplaced: the rows of the other variants were put back before that.
+TEST_F(PutCompHostTest, UndoingATextPlacementPostsTheChangeEvenWhenTheRecordFails) {
+    Document lost(model, dvfKeyObj(999999), kavKeyObj(kNorth), kavKeyObj(kNorth));
+    CmdPutTextCompIntoDoc command(app.get(), 0);
+    command.SetDocument(&lost);
+    command.SetComponent(komKeyObj(kComponent, kNorth));
+    Changed();
+    EXPECT_EQ(command.Undo(), 0);
+    EXPECT_EQ(Changed(), 1);
+}
+
 // A stored briefing does not travel with the component: every placed item carries the briefing
 // slug's default values, which the host keeps as no slug at all.
 TEST_F(PutCompHostTest, EveryPlacedItemGetsTheDefaultBriefing) {
@@ -988,6 +1025,48 @@ TEST_F(PutCompHostTest, PlacingTheElementPlacesWhatTheFileLacksAndRecordsTheElem
     EXPECT_EQ(element->GetData().propfgs, CmdPlaceElem::kElementPlaced);
 }
 
+// The element's components are placed in the document's stacking order, not in key order: the
+// one stored backmost goes in first and so lies behind the other.
+TEST_F(PutCompHostTest, PlacingTheElementPlacesItsComponentsInTheirStackingOrder) {
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> storyFacades{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    SizingPict pictures;
+    AddAssetComponent();
+    LComponent *asset = doubles->components->FindComponent(komKeyObj(3900, kNorth), 1);
+    ASSERT_NE(asset, nullptr);
+    // A second asset of the element, stored behind the first.
+    komData row = asset->GetData();
+    row.komkeyi = 3901;
+    doubles->components->components.emplace(std::make_pair(3901, kNorth), new LComponent(model, row));
+    LComponent *behind = doubles->components->FindComponent(komKeyObj(3901, kNorth), 1);
+    ASSERT_NE(behind, nullptr);
+    ASSERT_EQ(asset->SetOrder(kNorth, 9), 0);
+    ASSERT_EQ(behind->SetOrder(kNorth, 1), 0);
+    CmdPlaceElem place(app.get());
+    place.SetTarget(Target());
+    place.SetDocument(cover.get());
+    place.SetElement(proKeyObj(2001, kNorth));
+    ASSERT_EQ(place.Do(), 0);
+    IxUIDRefList items;
+    (void)IxLayObjUtils::GetDocumentItems(Target(), items, 0);
+    int32_t frontAt = -1, behindAt = -1;
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        KomSlug slug;
+        if (IxSlugUtils::GetSlug(*items.GetAt(i), slug) != 1)
+            continue;
+        const int32_t at = IxLayObjUtils::GetStackPosition(*items.GetAt(i));
+        if (slug.komkey == 3900)
+            frontAt = at;
+        else if (slug.komkey == 3901)
+            behindAt = at;
+    }
+    ASSERT_GE(frontAt, 0);
+    ASSERT_GE(behindAt, 0);
+    EXPECT_LT(behindAt, frontAt) << "the backmost component is placed first";
+}
+
 // Without a document or with an element that does not exist nothing is placed.
 TEST_F(PutCompHostTest, PlacingAnElementThatIsNotThereFindsNoElement) {
     const struct {
@@ -1091,15 +1170,25 @@ TEST_F(PutCompHostTest, TheAssetsImageSlugCarriesThePlacedFilesVersionAndKind) {
         ASSERT_EQ(command.Undo(), 0);
         Changed();
     }
-    pictures.failingPlacementFile = 5;
-    IxUIDRefList before, after;
-    (void)IxLayObjUtils::GetDocumentItems(Target(), before, 0);
-    CmdPutCompIntoDoc failing(app.get());
-    AimAtAsset(failing);
-    EXPECT_EQ(failing.Do(), 0x80004);
-    (void)IxLayObjUtils::GetDocumentItems(Target(), after, 0);
-    EXPECT_EQ(after.GetCount(), before.GetCount());
-    EXPECT_EQ(doubles->components->FindComponent(komKeyObj(3900, kNorth), 1)->GetData().komdokkeyi, 0);
+    // The file to place, or the image's pixel size and resolution, that cannot be had ends the
+    // placement with its error and nothing on the page.
+    const struct Failure {
+        const char *name;
+        int32_t placementFile, pixelSize, error;
+    } failures[] = {{"no placement file", 5, 0, 0x80004}, {"no pixel size", 0, 5, 0x80007}};
+    for (const Failure &f : failures) {
+        SCOPED_TRACE(f.name);
+        pictures.failingPlacementFile = f.placementFile;
+        pictures.failingPixelSize = f.pixelSize;
+        IxUIDRefList before, after;
+        (void)IxLayObjUtils::GetDocumentItems(Target(), before, 0);
+        CmdPutCompIntoDoc failing(app.get());
+        AimAtAsset(failing);
+        EXPECT_EQ(failing.Do(), f.error);
+        (void)IxLayObjUtils::GetDocumentItems(Target(), after, 0);
+        EXPECT_EQ(after.GetCount(), before.GetCount());
+        EXPECT_EQ(doubles->components->FindComponent(komKeyObj(3900, kNorth), 1)->GetData().komdokkeyi, 0);
+    }
 }
 
 // Fit to element: a single new picture box larger than its element is scaled down with its image

@@ -80,6 +80,7 @@
 #include "managers/objects/LComponent.h"
 #include "app/core/AppTxtHand.h"
 #include "base/core/misc/ZTTextHandler.h"
+#include "host/values/records/ImageKeySlug.h"
 #include "ix/core/IxAlert.h"
 #include "modules/compcmds/CmdCreateCompFromBoxCopy.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
@@ -110,6 +111,7 @@
 #include "tests/support/ConfigModuleDouble.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/PictModuleDouble.h"
+#include "tests/support/PictUIModuleDouble.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
 #include "managers/impl/ICompInheritanceMgr.h"
 #include "managers/proxies/CentralConfig.h"
@@ -2306,6 +2308,62 @@ TEST_F(MatchingSaveCompHostTest, HandMadeItemsBecomeAutomaticComponentsOnceEach)
     ASSERT_EQ(again.Do(), 0);
     EXPECT_EQ(again.GetCreatedKeys().GetCount(), 0);
     EXPECT_EQ(componentOf(text), textKey);
+}
+
+// The pictures UI module whose import of images foreign to the asset database fails, as the
+// automatic components meet it.
+class FailingImportPictUI : public IxModule, public testsupport::PictUIModuleDouble {
+public:
+    FailingImportPictUI() : IxModule(1010) {}
+    int32_t ImportNonDatabaseImages(const IxUIDRefList &items) override {
+        imported += items.GetCount();
+        return 0x80004;
+    }
+    int32_t imported = 0;
+};
+
+int32_t g_errorAlerts = 0;
+int32_t CountAlert(const ZTWString &, const ZTWString &, int16_t, int16_t, int16_t) {
+    ++g_errorAlerts;
+    return IxAlertOk;
+}
+
+// A hand-made frame that shows a database image by key is left to the image; a failed import of
+// foreign images is shown and the automatic component is read all the same.
+TEST_F(MatchingSaveCompHostTest, AutomaticComponentsLeaveImageKeyFramesAndGoOnAfterAFailedImport) {
+    auto *granted = new GrantedRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, granted), 0);
+    CompSaveRights rights;
+    rights.layout = {1, 1};
+    granted->rights = &rights;
+    doubles->elements->documentElements[kFile] = {{kElement, kNorth}};
+    const RegisteredComponents registered(components, "0");
+    ASSERT_TRUE(registered.IsRegistered());
+    FailingImportPictUI picturesUI;
+    g_errorAlerts = 0;
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &CountAlert};
+    const UID layer = marks.host.driver.LayerOf(db);
+    const auto at = [&](double x, double y) {
+        return PMRect(origin.x + x, origin.y + y, origin.x + x + 50, origin.y + y + 40);
+    };
+    const IxUIDRef keyed = UIDRefToIxUIDRef(UIDRef(db, marks.host.driver.TextFrame(db, layer, at(100, 100))));
+    ImageKeySlug image(64);
+    ASSERT_EQ(IxSlugUtils::SetSlugOnItems(keyed, image), 0);
+    const IxUIDRef text = UIDRefToIxUIDRef(UIDRef(db, marks.host.driver.TextFrame(db, layer, at(300, 100))));
+
+    CmdReadAutoComps read(app.get());
+    read.SetDocument(cover.get());
+    read.SetTarget(Target());
+    ASSERT_EQ(read.Do(), 0);
+    KomSlug slug;
+    EXPECT_NE(IxSlugUtils::GetSlug(keyed, slug), 1) << "the image's frame is no automatic component";
+    ASSERT_EQ(IxSlugUtils::GetSlug(text, slug), 1);
+    EXPECT_NE(slug.komkey, 0);
+    // Each hand-made item read (the fixture's own among them) was offered for import first.
+    const int32_t made = read.GetCreatedKeys().GetCount();
+    EXPECT_GE(made, 1);
+    EXPECT_EQ(picturesUI.imported, made);
+    EXPECT_EQ(g_errorAlerts, made) << "each failed import is shown";
 }
 
 // Without a variant matching its template the document's hand-made items stay as they are.

@@ -60,6 +60,10 @@
 #include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/CompModuleDouble.h"
+#include "ix/objects/IxTextUtilsHost.h"
+#include "ix/objects/IxTextUtils.h"
+#include "app/contracts/DocComponent.h"
 #include "tests/support/SectionColorModuleDouble.h"
 
 #include <gtest/gtest.h>
@@ -113,8 +117,10 @@ TEST(TemplateRowTest, TheRowTakesTheTemplatesKindLinksScopeAndAFreeName) {
         SCOPED_TRACE(c.name);
         komData row;
         row.komkeyi = 99;
-        int32_t place = -1;
-        CmdPutTemplIntoDoc::MakeComponentRow(c.tmpl, proKeyObj(kPears, kBase), bounds, taken, kBase, row, place);
+        CmdPutTemplIntoDoc::MakeComponentRow(c.tmpl, proKeyObj(kPears, kBase), bounds, taken, kBase, 4242, row);
+        EXPECT_EQ(row.komplas, 1) << "to be placed, until the dialog says otherwise";
+        EXPECT_EQ(row.komdokkeyi, 4242);
+        const int32_t place = CmdPutTemplIntoDoc::TakePlacement(row) ? 1 : 0;
         EXPECT_EQ(row.komkeyi, 0);
         EXPECT_EQ(row.komtyps, c.tmpl.kyptyps);
         EXPECT_EQ(row.komlf1i, c.lf1);
@@ -914,6 +920,7 @@ public:
     NewComponentDialog() : IxModule(1047) {}
     int32_t EditComponent(int32_t mode, Element *, const ZTKeyArr &locked, komData &row, ZTKeyArr &articles,
                           int32_t &local, int32_t &, int32_t &, int32_t &, int32_t &, int32_t &) override {
+        placeShown.push_back(row.komplas);
         std::string call = std::to_string(mode) + " locked";
         for (int32_t i = 0; i < locked.GetCount(); ++i)
             call += " " + std::to_string(locked.GetAt(i));
@@ -922,6 +929,8 @@ public:
             return result;
         row.kombezc = ZTWString(u"Renamed");
         local = 1;
+        if (placeAnswer >= 0)
+            row.komplas = placeAnswer;
         return articles.Add(7700101);
     }
     // A placed template has no page items of components to offer.
@@ -933,6 +942,10 @@ public:
     }
     std::vector<std::string> calls;
     int32_t result = 0;
+    // The dialog's place switch as the user leaves it (-1: untouched).
+    int16_t placeAnswer = -1;
+    // The row's place value the dialog was shown.
+    std::vector<int16_t> placeShown;
 };
 
 // With the dialog asked for, Cancel makes nothing; OK makes the row as edited, local to the
@@ -1011,6 +1024,143 @@ int32_t ShownPage(IxUIDRef &page) {
 int32_t PageOrigin(const IxUIDRef &page, ZTRealPoint &origin) {
     origin = page.GetId() == 7 ? ZTRealPoint(612, 36) : ZTRealPoint();
     return 0;
+}
+
+// The new-component dialog is shown the row marked to be placed; when the user switches placing
+// off the component is made but not placed, and left on it is placed.
+TEST_F(TemplatePlaceLayoutTest, TheNewComponentDialogDecidesWhetherTheComponentIsPlaced) {
+    auto *dialog = Register(new NewComponentDialog());
+    auto *placing = Register(new PlacingCompUI());
+    for (const int16_t answer : {int16_t(0), int16_t(-1)}) {
+        SCOPED_TRACE(answer);
+        dialog->placeAnswer = answer;
+        dialog->placeShown.clear();
+        placing->placed.clear();
+        CmdPutTemplIntoDoc command(nullptr);
+        command.SetDocument(document);
+        command.SetElement(proKeyObj(kPears, kBase));
+        command.SetTemplate(kypKeyObj(8400900, 0));
+        command.SetShowDialog(1);
+        command.SetCreateInAllVariants(0);
+        command.SetPlaceInAllVariants(0);
+        PlaceholderKeySet selection;
+        selection.articleKey = 7700100;
+        command.SetPlaceholderSelection(&selection);
+        ASSERT_EQ(command.Do(), 0) << log.All();
+        ASSERT_EQ(command.GetCreatedComponents().GetCount(), 1);
+        EXPECT_EQ(dialog->placeShown, std::vector<int16_t>{1});
+        const int32_t made = static_cast<const komKeyObj &>(*command.GetCreatedComponents().GetAt(0)).komkeyi;
+        EXPECT_EQ(placing->placed, answer == 0 ? std::vector<int32_t>{} : std::vector<int32_t>{made});
+    }
+}
+
+// The placeholders are tied to the selection only once the new-component dialog decided on the
+// component: a dialog cancelled asks nothing about them.
+TEST_F(TemplatePlaceLayoutTest, APlaceholderQuestionComesOnlyAfterTheNewComponentDialog) {
+    auto *dialog = Register(new NewComponentDialog());
+    for (const int32_t result : {0x70001, 0}) {
+        SCOPED_TRACE(result);
+        dialog->result = result;
+        dialog->calls.clear();
+        g_reply = IxAlertCancel;
+        g_questions.clear();
+        CmdPutTemplIntoDoc command(nullptr);
+        command.SetDocument(document);
+        command.SetElement(proKeyObj(kPears, kBase));
+        command.SetTemplate(kypKeyObj(8400902, 0));
+        command.SetShowDialog(1);
+        command.SetCreateInAllVariants(0);
+        command.SetPlaceInAllVariants(0);
+        PlaceholderKeySet selection;
+        selection.articleKey = 7700100;
+        command.SetPlaceholderSelection(&selection);
+        EXPECT_EQ(command.Do(), 0) << log.All();
+        EXPECT_EQ(dialog->calls.size(), 1u);
+        EXPECT_EQ(command.GetCreatedComponents().GetCount(), 0);
+        EXPECT_EQ(g_questions.size(), result == 0 ? 1u : 0u);
+    }
+}
+
+// The components UI module placing a copy text into the text target given.
+class TextPlacingCompUI : public ModVeskLayoutBase, public testsupport::CompUIModuleDouble {
+public:
+    TextPlacingCompUI() : ModVeskLayoutBase(ModuleIds::kModCompUI) {}
+    int32_t PlaceTextComponents(const IxUIDRef &, Document &, const ZTObjArr &components, const IxUIDRef &target,
+                                int32_t (&)[IModCompUI::kCopyTextChoices], int32_t position) override {
+        for (int32_t i = 0; i < components.GetCount(); ++i)
+            placed.push_back(static_cast<const komKeyObj &>(*components.GetAt(i)).komkeyi);
+        story = target;
+        index = position;
+        return 0;
+    }
+    std::vector<int32_t> placed;
+    IxUIDRef story;
+    int32_t index = -1;
+};
+
+// The components module finding the placed copy text: 6 characters from index 4 of the story.
+class PlacedTextComp : public IxModule, public testsupport::CompModuleDouble {
+public:
+    PlacedTextComp() : IxModule(1004) {}
+    int32_t FindDocTextComponent(const IxUIDRef &, const komKeyObj &component, DocComponent &out) override {
+        out = DocComponent(component, 1, story, 4, 10, 6);
+        return 1;
+    }
+    IxUIDRef story;
+};
+
+struct AppliedRange {
+    IxUIDRef story;
+    int32_t start, length;
+};
+std::vector<AppliedRange> g_applied;
+int32_t RecordApplied(const IxUIDRef &story, int32_t start, int32_t length) {
+    g_applied.push_back({story, start, length});
+    return 0;
+}
+
+// A copy text made from a template goes into the text target at the index given, and the text
+// attributes in force are put at the index just after the placed text.
+TEST_F(TemplatePlaceLayoutTest, ACopyTextFromATemplateLeavesTheTextAttributesAfterItsText) {
+    Sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps, kyplf1i, "
+        "kyplf2i, kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, kyppfls, kypifls, kypbfls, kypnlbc, "
+        "kypovrc) VALUES (8400903, 0, 8400010, 0, 0, 'Slogan', 1, 0, 0, 0, '', 1, 0, 0, 0, 0, 1, 0, '', '')");
+    IxLayObj layout = MarkedLayout({}, {});
+    bloData blob;
+    blob.bloobjkeyi = 8400903;
+    blob.blotyps = 1;
+    blob.blokavkeyi = 0;
+    ASSERT_EQ(ClientBlobMgr(factory).WriteObject(*layout.GetData(), blob.bloblob), 0);
+    ASSERT_EQ(ClientBloMgr(model).InsertOrUpdate(blob), 0) << log.All();
+    kypData tmpl;
+    ASSERT_EQ(ClientKypMgr(model).LoadByKey(kypKeyObj(8400903, 0), tmpl), 0) << log.All();
+    ASSERT_EQ(
+        ObjectMgr(model, CompTemplate::kReadOnlyCache).Add(kypKeyObj(8400903, 0), new CompTemplate(model, tmpl, 0)), 0);
+    auto *placing = Register(new TextPlacingCompUI());
+    auto *finding = Register(new PlacedTextComp());
+    const IxUIDRef story(0x10, 9);
+    finding->story = story;
+    IxTextUtilsHost text;
+    text.applyRangeAttributes = &RecordApplied;
+    testsupport::ScopedSlot<IxTextUtilsHost> textHost{IxTextUtilsHostSlot, text};
+    g_applied.clear();
+    CmdPutTemplIntoDoc command(nullptr);
+    command.SetDocument(document);
+    command.SetElement(proKeyObj(kPears, kBase));
+    command.SetTemplate(kypKeyObj(8400903, 0));
+    command.SetCreateInAllVariants(0);
+    command.SetPlaceInAllVariants(0);
+    command.SetTextTarget(story, 4);
+    ASSERT_EQ(command.Do(), 0) << log.All();
+    ASSERT_EQ(command.GetCreatedComponents().GetCount(), 1);
+    const int32_t made = static_cast<const komKeyObj &>(*command.GetCreatedComponents().GetAt(0)).komkeyi;
+    EXPECT_EQ(placing->placed, std::vector<int32_t>{made});
+    EXPECT_EQ(placing->story, story);
+    EXPECT_EQ(placing->index, 4);
+    ASSERT_EQ(g_applied.size(), 1u);
+    EXPECT_EQ(g_applied[0].story, story);
+    EXPECT_EQ(g_applied[0].start, 10) << "just after the placed text";
+    EXPECT_EQ(g_applied[0].length, 0);
 }
 
 // With Shift held and no position given, the template goes where it stands in its layout on the

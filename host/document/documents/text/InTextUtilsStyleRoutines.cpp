@@ -11,6 +11,7 @@ IxTextUtilsHost InTextUtilsStyleRoutines() {
     host.getFontStyle = &InTextDocUtils::GetFontStyle;
     host.setTextSelection = &InTextUtils::SetTextSelection;
     host.placeCaretInTable = &InTextUtils::PlaceCaretInTable;
+    host.applyRangeAttributes = &InTextUtils::ApplyRangeAttributes;
     host.getTextAtCursor = &InTextUtils::GetTextAtCursor;
     host.getPreviousFrame = &InTextUtils::GetPreviousFrame;
     host.getNextFrame = &InTextUtils::GetNextFrame;
