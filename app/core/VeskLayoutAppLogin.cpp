@@ -7,6 +7,7 @@
 #include "app/contracts/IModDokuUI.h"
 #include "app/core/ModConfigPtr.h"
 #include "app/core/ModDokuUIPtr.h"
+#include "app/core/ModPictPtr.h"
 #include "app/core/ModVeskLayoutAppUIPtr.h"
 #include "app/core/UnattendedWork.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -643,6 +644,7 @@ int32_t VeskLayoutAppImpl::ApplyAdminSettings() {
     rc = m_fileCache->Setup(root, kFileCacheMarks, kFileCacheMarks);
     if (rc != 0)
         return rc;
+    m_fileCache->SetLimit(m_cacheLimit);
 
     ZTWConfig *central = nullptr;
     if ((rc = ClientCentralConfigMgr(m_factory).GetSection("VESK", central, 0)) != 0)
@@ -670,10 +672,10 @@ int32_t VeskLayoutAppImpl::ApplyAdminSettings() {
         return rc;
     m_pictureConnector->Start();
 
-    // The Dunka edition reads its images through its own file server client.
+    // The Dunka picture connector reads its images through its own file server client.
     delete m_fileManager;
     m_fileManager = nullptr;
-    if (CentralConfig(m_factory).IsCustomer(kDunkaEdition)) {
+    if (ModPictPtr pictures; pictures && pictures->IsDunkaConnector()) {
         auto *dunka = new DunkaFileManager;
         if (dunka && m_config) {
             m_config->m_section = "Images";

@@ -78,6 +78,7 @@
 #include "modules/pictures/connectors/ZentPictCon2.h"
 #include "modules/pictures/ZTPictCon2.h"
 #include "modules/pictures/ZTThumbStore.h"
+#include "modules/pictures/ModPict.h"
 #include "modules/settings/ModConfig.h"
 
 #include "tests/app/AppTestSession.h"
@@ -651,16 +652,29 @@ TEST_F(ApplicationLoginTest, TheLoginProtectsTheCachedFilesOfTheRecoveredDocumen
     ASSERT_EQ(app->Logout(), 0);
 }
 
-TEST_F(ApplicationLoginTest, TheDunkaEditionGetsItsOwnFileManager) {
-    Sql("UPDATE cnf SET cnfvalc = 'Dunka' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
-    for (const char *keep : {"1", "0"}) {
-        SCOPED_TRACE(keep);
+// The Dunka picture connector, not the edition, decides the file manager.
+TEST_F(ApplicationLoginTest, TheDunkaConnectorGetsItsOwnFileManager) {
+    auto *pictures = new ModPict;
+    pictures->SetApp(app.get());
+    const struct {
+        const char *customer, *connector, *keep;
+        bool wantDunka;
+    } cases[] = {{"4711 Demo", "dunka", "1", true},
+                 {"4711 Demo", "Dunka", "0", true},
+                 {"Dunka", "default", "1", false},
+                 {"4711 Demo", "default", "1", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.customer) + " " + c.connector);
+        SetCentral("Admin", "Customer", c.customer);
+        SetCentral("Images", "Connector", c.connector);
         ini->m_section = "Images";
-        ASSERT_NE(ini->SetString("CacheOriginalImages", keep), 0);
+        ASSERT_NE(ini->SetString("CacheOriginalImages", c.keep), 0);
         ASSERT_EQ(Login(), 0) << log.All();
+        ASSERT_NE(app->GetFileManager(), nullptr);
         auto *dunka = dynamic_cast<DunkaFileManager *>(app->GetFileManager());
-        ASSERT_NE(dunka, nullptr);
-        EXPECT_EQ(dunka->m_cacheOriginalImages, keep[0] == '1');
+        EXPECT_EQ(dunka != nullptr, c.wantDunka);
+        if (dunka)
+            EXPECT_EQ(dunka->m_cacheOriginalImages, c.keep[0] == '1');
         ASSERT_EQ(app->Logout(), 0);
     }
 }
@@ -1207,6 +1221,23 @@ TEST_F(ApplicationLoginTest, TheAdministrationStepSetsTheSwitchesAndMakesTheCach
     EXPECT_EQ(Login(), 0x70019);
     EXPECT_EQ(g_alerts.size(), 1u);
     EXPECT_EQ(app->IsLoggedIn(), 0);
+}
+
+// The settings' number of files to keep is the file cache's upper limit from the login on, and
+// the application gives it to the cache again when asked.
+TEST_F(ApplicationLoginTest, TheFileCacheTakesTheSettingsLimit) {
+    ini->m_section = "General";
+    ASSERT_NE(ini->SetString("KeepCache", "37"), 0);
+    AddConfigModule();
+    ASSERT_EQ(Login(), 0) << log.All();
+    ZTWFileCache *cache = app->GetFileCache();
+    ASSERT_NE(cache, nullptr);
+    EXPECT_EQ(cache->GetLowWater(), 200);
+    EXPECT_EQ(cache->GetHighWater(), 37);
+    cache->SetLimit(5);
+    app->ApplyCacheLimit();
+    EXPECT_EQ(cache->GetHighWater(), 37);
+    ASSERT_EQ(app->Logout(), 0);
 }
 
 TEST_F(ApplicationLoginTest, TheLoadedConflictingHostPlugInsAreNamedInOneAlert) {
