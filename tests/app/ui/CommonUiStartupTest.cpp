@@ -27,7 +27,9 @@ namespace common_ui_startup_test {
 
 TEST(CommonUiStartupTest, TheStartUpFillsTheAlertHookTheLoginDialogAndThePlugInsViews) {
     VeskStartup();
-    EXPECT_EQ(IxAlertHookSlot.Get(), &DlgErrorShowAlert);
+    // The error dialog is the application's to install while its user interface runs.
+    EXPECT_EQ(IxAlertHookSlot.Get(), nullptr);
+    EXPECT_EQ(ModVeskLayoutAppUIDialogsSlot.Get().errorAlert, &DlgErrorShowAlert);
     EXPECT_EQ(ModVeskLayoutAppUIDialogsSlot.Get().showLogin, &ShowLoginDialog);
     // The plug-in's views hold the common dialogs' and the tables' dialogs and palette, each whole.
     const char *views = InPlugInViewResource();
