@@ -9,6 +9,7 @@
 #include "app/core/AppTxtHand.h"
 #include "app/core/ModVeskLayoutAppUI.h"
 #include "app/core/ModVeskLayoutAppVersion.h"
+#include "app/core/NextDocumentPageLimit.h"
 #include "app/core/PictureConnectorSeam.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/PwCrypt.h"
@@ -18,6 +19,7 @@
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTObjectBlob.h"
 #include "base/core/value/ZTWStringWR.h"
+#include "datamodel/dokData.h"
 #include "datamodel/uicData.h"
 #include "base/core/string/SubErrHand.h"
 #include "base/io/config/ZTDatabaseConfigSection.h"
@@ -1310,6 +1312,20 @@ TEST_F(ApplicationLoginTest, AnUnreadableHostNameWritesNoSessionRecord) {
     EXPECT_EQ(app->GetDataModelFactory(), nullptr);
     EXPECT_EQ(app->IsLoggedIn(), 0);
     EXPECT_EQ(g_hooks, std::vector<std::string>{"logout 7001"});
+}
+
+// A database document may grow up to the page before the next document of its project; the last
+// one of the project has no limit.
+TEST_F(ApplicationLoginTest, ADocumentsPageLimitIsThePageBeforeTheNextDocument) {
+    ASSERT_EQ(Login(), 0) << log.All();
+    NextDocumentPageLimit limits(app.get());
+    const struct { int32_t document, limit; } cases[] = {{1000, 2}, {1001, 11}, {1002, -1}};
+    for (const auto &c : cases) {
+        int32_t limit = 0;
+        EXPECT_EQ(limits.GetPageLimit(dokKeyObj(c.document, 100), limit), 0) << c.document << log.All();
+        EXPECT_EQ(limit, c.limit) << c.document;
+    }
+    ASSERT_EQ(app->Logout(), 0);
 }
 
 TEST_F(ApplicationLoginTest, TheLoadedConflictingHostPlugInsAreNamedInOneAlert) {

@@ -66,7 +66,7 @@ namespace database_document_saving_test {
 using testsupport::Narrow;
 using testsupport::W;
 
-// The flyer of the demo data: document 13102000, pages 5 to 8, limit 8.
+// The flyer of the demo data: document 13102000, pages 5 to 8; the next document starts at 9.
 constexpr int32_t kDocument = 13102000, kVariant = 13103000, kFile = 13104000, kCatalogVariant = 13101000;
 
 struct Alert {
@@ -313,7 +313,8 @@ TEST_F(DatabaseDocumentSavingTest, TheFlyerMayBeSavedWithinItsPageLimitOnly) {
 }
 
 TEST_F(DatabaseDocumentSavingTest, WithoutALimitTheFlyerMayGrow) {
-    SetCentral("PageLimit", "13102000", nullptr);
+    // No document follows the flyer.
+    Sql("DELETE FROM dok WHERE dokkeyi = 13102002");
     ASSERT_EQ(Login("SAVER", "Saver-Pass6"), 0) << log.All();
     IDataBase *doc = OpenFlyer(12);
     ASSERT_NE(doc, nullptr);
@@ -321,14 +322,16 @@ TEST_F(DatabaseDocumentSavingTest, WithoutALimitTheFlyerMayGrow) {
     EXPECT_TRUE(g_alerts.empty());
 }
 
-// A limit that says nothing sensible refuses the save and tells why.
-TEST_F(DatabaseDocumentSavingTest, AnUnreadablePageLimitRefusesTheSave) {
-    SetCentral("PageLimit", "13102000", "eight");
+// A page limit that cannot be read does not block the save, nor is it shown each time the host
+// asks.
+TEST_F(DatabaseDocumentSavingTest, AnUnreadablePageLimitDoesNotBlockTheSave) {
     ASSERT_EQ(Login("SAVER", "Saver-Pass6"), 0) << log.All();
     IDataBase *doc = OpenFlyer(5);
     ASSERT_NE(doc, nullptr);
-    EXPECT_EQ(receiver->MaySaveDoc(Handle(doc)), 0);
-    EXPECT_FALSE(g_alerts.empty());
+    Sql("ALTER TABLE dok RENAME COLUMN doksnei TO doksnei_gone");
+    g_alerts.clear();
+    EXPECT_EQ(receiver->MaySaveDoc(Handle(doc)), 1);
+    EXPECT_TRUE(g_alerts.empty());
 }
 
 struct UserCase {
