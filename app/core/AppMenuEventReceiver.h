@@ -197,6 +197,8 @@ private:
     int32_t AreVariantListsShown() const;
     // The jobs items' palette number and action, by edition; the limit-text item's action.
     int32_t JobsPaletteNumber(const Placing &p) const;
+    // Automation mode's automat-jobs item follows the job palette's number in the palette set.
+    int32_t AutomatJobsPaletteNumber(const Placing &p) const;
     int32_t JobsFeature(const Placing &p) const;
     int32_t LimitTextFeature(const Placing &p) const;
     // The lists' providers: 1 when the action was one of the list's items.
@@ -288,6 +290,8 @@ private:
     // Automation mode.
     IxMenuItem m_automatStartStop;
     IxMenuItem m_automatSettings;
+    // The debug batch of automation mode, listed after the settings.
+    IxMenuItem m_automatDebugBatch;
     IxMenuItem m_automatReport;
     IxMenuItem m_automatJobs;
     // Interactive work.

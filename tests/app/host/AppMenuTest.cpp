@@ -301,23 +301,24 @@ TEST_F(AppMenuTest, InAutomationModeTheMenuHoldsOnlyTheLoginTheAutomatItemsAndTh
                          "  Show automat jobs (disabled)\n"
                          "  -\n"
                          "  About VESK CS...\n");
-    // With the report palette made, its item comes in; the automat-jobs palette is number 67, so a
-    // set hiding 27 leaves that item in and one hiding 67 takes it out.
+    // With the report palette made, its item comes in; the automat-jobs item follows number 27 of
+    // the palette set, so a set hiding 67 leaves that item in and one hiding 27 takes it out.
     MakePalette<PalAutomatLogPtr>(20401);
-    ASSERT_EQ(Set().SetPaletteVisible(27, 0), 0);
+    ASSERT_EQ(Set().SetPaletteVisible(PalEditAutomatJobsPtr::kPaletteNumber, 0), 0);
     std::string menuText = Rebuild();
     EXPECT_NE(menuText.find("  Automat settings... (disabled)\n  Show report\n  Show automat jobs (disabled)\n"),
               std::string::npos)
         << menuText;
-    // With the debug palette, its two items come in too (after the automat's own: the host keeps
-    // the items' order, and they are the interactive menu's members).
+    // With the debug palette, its two items come in too: the debug batch after the settings, the
+    // debug palette's item after the automat jobs.
     MakePalette<PalDebugPtr>(20406);
     menuText = Rebuild();
-    EXPECT_NE(menuText.find("  Show automat jobs (disabled)\n  Debug batch process... (disabled)\n  Show Debug\n  -\n  "
+    EXPECT_NE(menuText.find("  Start automat (disabled)\n  Automat settings... (disabled)\n  Debug batch process... "
+                            "(disabled)\n  Show report\n  Show automat jobs (disabled)\n  Show Debug\n  -\n  "
                             "About VESK CS...\n"),
               std::string::npos)
         << menuText;
-    ASSERT_EQ(Set().SetPaletteVisible(PalEditAutomatJobsPtr::kPaletteNumber, 0), 0);
+    ASSERT_EQ(Set().SetPaletteVisible(PalAutomatJobsPtr::kPaletteNumber, 0), 0);
     menuText = Rebuild();
     EXPECT_EQ(menuText.find("automat jobs"), std::string::npos) << menuText;
     // Back in interactive work, none of the automat items is left.
