@@ -20,7 +20,9 @@
 #include <string>
 #include <vector>
 
+class ConfigData;
 class DocParam;
+class IModConfig;
 class IxUIDRef;
 class Document;
 class ZTObjArr;
@@ -191,6 +193,10 @@ private:
     // The login item's text: the login, the logout, or with the debug palette the logout with
     // the database configuration and the user.
     ZTWString LoginText() const;
+    // Without a configuration server in the settings: says so, then opens the settings on their
+    // General tab until a server is given or the dialog is cancelled; a given server's database
+    // configurations are loaded and the settings saved.
+    void AskForConfigurationServer(IModConfig &config, ConfigData &settings);
     int32_t IsAutomatActive() const;
     int32_t HasDebugPalette() const;
     // A database document in front that is not the only variant open.
