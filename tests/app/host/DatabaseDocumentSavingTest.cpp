@@ -533,7 +533,8 @@ TEST_F(DatabaseDocumentSavingTest, ASaveAsStoresTheTargetVersionBeforeTheDocumen
 }
 
 // Without a document file, a check replaces the findings of the document's template only; a
-// section document without template those of no document file. No other document's findings go.
+// section document without template those of neither a document file nor a template. No other
+// document's findings go.
 TEST_F(DatabaseDocumentSavingTest, ATemplatesCheckReplacesOnlyThatTemplatesFindings) {
     ASSERT_EQ(Login("SAVER", "Saver-Pass6"), 0) << log.All();
     LogMgr logs(app->GetDataModelFactory());
@@ -541,7 +542,10 @@ TEST_F(DatabaseDocumentSavingTest, ATemplatesCheckReplacesOnlyThatTemplatesFindi
         const char *what;
         int32_t file, templ;
     };
-    const Entry entries[] = {{"the flyer's", kFile, 0}, {"its template's", 0, 13105000}, {"another template's", 0, 20}};
+    const Entry entries[] = {{"the flyer's", kFile, 0},
+                             {"its template's", 0, 13105000},
+                             {"another template's", 0, 20},
+                             {"a section's", 0, 0}};
     std::vector<int32_t> keys;
     for (const Entry &e : entries) {
         LongKeyObj key;
@@ -561,15 +565,15 @@ TEST_F(DatabaseDocumentSavingTest, ATemplatesCheckReplacesOnlyThatTemplatesFindi
     ASSERT_EQ(IxSlugUtils::SetSlug(Handle(templ), slug), 0);
     // A template document is checked on demand only (the palette's Refresh), not when it is saved.
     receiver->OnBeforeSaveDoc(Handle(templ));
-    EXPECT_EQ(kept().size(), 3u);
+    EXPECT_EQ(kept().size(), 4u);
     ASSERT_EQ(app->CheckDocument(Handle(templ), 0), 0);
-    EXPECT_EQ(kept(), (std::vector<std::string>{"the flyer's", "another template's"}));
+    EXPECT_EQ(kept(), (std::vector<std::string>{"the flyer's", "another template's", "a section's"}));
 
     new AllSectionsModule;
     IDataBase *section = host.NewDocument("section");
     ASSERT_NE(section, nullptr);
     ASSERT_EQ(app->CheckDocument(Handle(section), 0), 0);
-    EXPECT_EQ(kept(), (std::vector<std::string>{"the flyer's"}));
+    EXPECT_EQ(kept(), (std::vector<std::string>{"the flyer's", "another template's"}));
 }
 
 TEST_F(DatabaseDocumentSavingTest, ClosingADocumentWithCheckFindingsAsksFirst) {
