@@ -26,6 +26,7 @@
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/core/IxPaletteSetConfigXMLHandler.h"
 #include "ix/core/IxPlugin.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "ix/window/IxPalleteUtils.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientRightsMgr.h"
@@ -107,20 +108,20 @@ bool IsInstalled(int32_t moduleId) {
 using namespace mod_vesk_layout_app_ui;
 
 ModVeskLayoutAppUI::~ModVeskLayoutAppUI() {
-    if (m_alertHook && IxAlert::GetHook() == m_alertHook)
-        IxAlert::SetHook(nullptr);
+    if (m_alertHook && IxSettings().alertHook == m_alertHook)
+        IxSettings().alertHook = nullptr;
 }
 
 int32_t ModVeskLayoutAppUI::Init() {
     const int32_t rc = CreateListedReceivers();
     m_alertHook = ModVeskLayoutAppUIDialogsSlot.Get().errorAlert;
-    IxAlert::SetHook(m_alertHook);
+    IxSettings().alertHook = m_alertHook;
     return rc;
 }
 
 int32_t ModVeskLayoutAppUI::PrepareQuit() {
     // After quitting no dialog of this plug-in answers an alert any more.
-    IxAlert::SetHook(nullptr);
+    IxSettings().alertHook = nullptr;
     m_alertHook = nullptr;
     return 0;
 }

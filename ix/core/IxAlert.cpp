@@ -2,6 +2,7 @@
 
 #include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
+#include "ix/objects/IxSessionSettings.h"
 
 namespace ix_alert {
 
@@ -34,16 +35,8 @@ void Log(const ZTWString &text) {
 constinit ZTHookSlot<IxAlertHook> IxAlertHookSlot("IxAlertHookSlot");
 constinit ZTHookSlot<IxHostAlert> IxHostAlertSlot("IxHostAlertSlot");
 
-namespace ix_alert {
-IxAlertHook g_installed = nullptr;
-}
-
 IxAlertHook IxAlert::GetHook() {
-    return IxAlertHookSlot.Get() ? IxAlertHookSlot.Get() : ix_alert::g_installed;
-}
-
-void IxAlert::SetHook(IxAlertHook hook) {
-    ix_alert::g_installed = hook;
+    return IxAlertHookSlot.Get() ? IxAlertHookSlot.Get() : IxSettings().alertHook;
 }
 
 int32_t IxModalAlert(const ZTWString &text, int16_t buttons, int16_t icon, int16_t defaultButton) {

@@ -25,10 +25,9 @@ using IxAlertHook = int32_t (*)(const ZTWString &text, const ZTWString &detail, 
 
 class IxAlert {
 public:
-    // The hook in force: the filled slot's, else the one the application installed, or null.
+    // The hook in force: the filled slot's, else the one the application installed in the
+    // session's settings while its user interface runs, or null.
     static IxAlertHook GetHook();
-    // The application's own alert hook, installed while its user interface runs; null removes it.
-    static void SetHook(IxAlertHook hook);
 };
 
 extern ZTHookSlot<IxAlertHook> IxAlertHookSlot;

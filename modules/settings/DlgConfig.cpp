@@ -21,8 +21,6 @@
 #include "managers/proxies/ClientUicMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/registry/DataModelFactory.h"
-#include "modules/automation/AutoSettings.h"
-#include "modules/automation/ModAutomatOldUIHooks.h"
 #include "modules/settings/DlgConfigTabs.h"
 #include "modules/settings/PalCentralConfig.h"
 #include "modules/settings/PalConfigHighlight.h"
@@ -270,24 +268,9 @@ int32_t ShowConfigDialog(IModuleApp &app, ConfigData *settings, int32_t page) {
     return dialog.DoModal() == 0 && dialog.GetResult() == dialog.GetOkButtonId() ? 1 : 0;
 }
 
-// The automation's settings dialog on its folder tab, over fresh automation settings.
-int32_t ShowAutomationConfigDialog(IModuleApp &, ConfigData *settings) {
-    const ModAutomatOldUIPalettes &routines = ModAutomatOldUIPalettesSlot.Get();
-    if (!routines.editSettings)
-        return 0;
-    AutoSettings automation;
-    int32_t ok = 0;
-    if (const int32_t rc = routines.editSettings(automation, settings, 1, ok)) {
-        IxErrorAlert(rc);
-        return 0;
-    }
-    return ok ? 1 : 0;
-}
-
 ModVeskLayoutAppUIDialogs SettingsUiDialogs() {
     ModVeskLayoutAppUIDialogs dialogs = CommonUiDialogs();
     dialogs.showSettings = &ShowConfigDialog;
-    dialogs.showAutomationSettings = &ShowAutomationConfigDialog;
     dialogs.showPaletteSets = &ShowPaletteSetsDialog;
     return dialogs;
 }

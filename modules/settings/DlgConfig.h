@@ -96,6 +96,3 @@ ModVeskLayoutAppUIDialogs SettingsUiDialogs();
 
 // Runs the dialog on the record, opened on the tab of that id (0: all tabs); 1 after OK.
 [[nodiscard]] int32_t ShowConfigDialog(IModuleApp &app, ConfigData *settings, int32_t page);
-// The automation's settings dialog (folder tab) over fresh automation settings: 1 for OK, else 0;
-// a dialog that cannot run is shown as an error.
-[[nodiscard]] int32_t ShowAutomationConfigDialog(IModuleApp &app, ConfigData *settings);

@@ -49,7 +49,7 @@
 #include "app/ui/PalTextXmlContent.h"
 #include "modules/automation/AutoSettings.h"
 #include "modules/automation/ModAutomatOldUIHooks.h"
-#include "modules/settings/DlgConfig.h"
+#include "modules/automationui/AutomatUIPaletteRoutines.h"
 
 #include <gtest/gtest.h>
 
@@ -412,7 +412,7 @@ TEST_F(ApplicationModulesTest, TheErrorDialogAnswersAlertsFromInitUntilQuit) {
 TEST_F(ApplicationModulesTest, TheCommonDialogsSeeTheDebugPaletteAndTheAutomationSettings) {
     testsupport::ScopedSlot<ModVeskLayoutAppUIPalettes> palettes(ModVeskLayoutAppUIPalettesSlot, CommonUiPalettes);
     testsupport::ScopedSlot<ModVeskLayoutAppUIDialogs> dialogs(ModVeskLayoutAppUIDialogsSlot, [] {
-        ModVeskLayoutAppUIDialogs routines = SettingsUiDialogs();
+        ModVeskLayoutAppUIDialogs routines = AutomationUiDialogs();
         routines.showLogin = Dialogs().showLogin;
         return routines;
     });

@@ -49,6 +49,7 @@
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/SectionUIModuleDouble.h"
 #include "tests/support/TempFolder.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -530,6 +531,45 @@ TEST_F(DatabaseDocumentSavingTest, ASaveAsStoresTheTargetVersionBeforeTheDocumen
     g_alerts.clear();
     EXPECT_EQ(receiver->ConfirmSaveDocAs(Handle(doc)), 1);
     EXPECT_EQ(flyer->GetSavedVersion(), target) << (g_alerts.size() > 1 ? g_alerts.back().text : "");
+}
+
+// A save before the save-as that fails is reported; the save-as keeps its answer and nothing is
+// uploaded, though the local file of the current version is there.
+std::string g_savedFile;
+TEST_F(DatabaseDocumentSavingTest, AFailedSaveBeforeASaveAsKeepsTheAnswerAndUploadsNothing) {
+    ASSERT_EQ(Login("SAVER", "Saver-Pass6"), 0) << log.All();
+    IDataBase *doc = OpenFlyer(4);
+    ASSERT_NE(doc, nullptr);
+    Document *flyer = DocumentMgr(app->GetDataModelFactory()).FindDocument(dvfKeyObj(kFile));
+    ASSERT_NE(flyer, nullptr);
+    const int16_t target = flyer->GetVariantFileVersion();
+    flyer->SetSavedVersion(static_cast<int16_t>(target - 1));
+    const ZTWPath local =
+        DocumentFileMgr(app->GetDataModelFactory()).GetPath(kFile, 0, target - 1, kDocument, kCatalogVariant);
+    std::string mapped;
+    ASSERT_EQ(psys::MapToLocalPath(std::u16string(local.GetPathText(ZTWPath::PLATFORM_PATH_TYPE).GetText()), mapped),
+              0u);
+    std::filesystem::create_directories(std::filesystem::path(mapped).parent_path());
+    std::ofstream(mapped, std::ios::binary) << "layout";
+    // The document's own file exists, and saving it there fails.
+    g_savedFile = Narrow(local.GetPathText(ZTWPath::PLATFORM_PATH_TYPE));
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> failingSave(IxDocumentsFacadeSlot, [] {
+        IxDocumentsFacadeHost routines = IxDocumentsFacadeSlot.Get();
+        routines.IxDocUtils_GetDocFilePath = [](const IxUIDRef &, ZTWPath &path) {
+            path = ZTWPath(W(g_savedFile.c_str()), ZTWPath::PLATFORM_PATH_TYPE);
+            return 0;
+        };
+        routines.IxDocUtils_SaveDocumentToPath = [](const IxUIDRef &, const ZTWPath &) { return 0x70013; };
+        return routines;
+    });
+    // As a standard document: yes; save the changes first: yes.
+    alertSlot.Fill(Answering);
+    g_answer = IxAlertYes;
+    g_alerts.clear();
+    EXPECT_EQ(receiver->ConfirmSaveDocAs(Handle(doc)), 1);
+    EXPECT_EQ(flyer->GetSavedVersion(), target - 1);
+    ASSERT_FALSE(g_alerts.empty());
+    EXPECT_NE(g_alerts.back().text.find("70013"), std::string::npos) << g_alerts.back().text;
 }
 
 // Without a document file, a check replaces the findings of the document's template only; a
