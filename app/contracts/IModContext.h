@@ -10,6 +10,7 @@
 class CompTemplateContext;
 class ElementLayoutContext;
 class InternetTextContext;
+class IxUIDRef;
 class LanguageContext;
 class LogoContext;
 class RasterPageContext;
@@ -115,7 +116,7 @@ public:
     virtual void SetLanguage(const LanguageContext &language) = 0; // 1109
     virtual void SetCurrentJob(int32_t job) = 0;
     virtual void SetJobSelection(const ZTObjArr &keys) = 0;
-    virtual void SetSelectedPageItem(void *item) = 0; // 1024
+    virtual void SetSelectedPageItem(const IxUIDRef &item) = 0; // 1024
     // Loads and applies the palette set (1077 after a successful change); the key is stored
     // only once the set is in force.
     [[nodiscard]] virtual int32_t SetPaletteSet(const uicKeyObj &key, int32_t flag) = 0;

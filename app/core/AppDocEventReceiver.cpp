@@ -35,8 +35,8 @@
 #include "services/vfs/FileManager.h"
 
 AppDocEventReceiver::AppDocEventReceiver(VeskLayoutAppImpl *application, DocumentPageLimit *pageLimits)
-    : IxDocEventReceiver(0), m_application(application), m_centralLimits(application),
-      m_pageLimits(pageLimits ? pageLimits : &m_centralLimits) {}
+    : IxDocEventReceiver(0), m_application(application), m_documentLimits(application),
+      m_pageLimits(pageLimits ? pageLimits : &m_documentLimits) {}
 
 void AppDocEventReceiver::Post(int32_t id, const IxUIDRef &doc) {
     UIDMessage message(id, doc);
@@ -74,9 +74,10 @@ int32_t AppDocEventReceiver::PageCountAllowed(int32_t first, int32_t last, int32
     if (pageCount == last - first + 1 || !pageLimits)
         return 1;
     int32_t limit = -1;
+    // A limit that cannot be read does not block the save.
     if (const int32_t code = pageLimits->GetPageLimit(document, limit)) {
         error = code;
-        return 0;
+        return 1;
     }
     const int64_t newLast = static_cast<int64_t>(first) + pageCount - 1;
     return limit == -1 || newLast <= limit ? 1 : 0;
@@ -93,12 +94,8 @@ int32_t AppDocEventReceiver::MaySaveDatabaseDocument(const IxUIDRef &doc) {
         int32_t last = 0;
         document->GetPageRange(first, last);
         int32_t error = 0;
-        if (!PageCountAllowed(first, last, IxPageUtils::GetPageCount(doc), m_pageLimits, document->GetDokKey(),
-                              error)) {
-            if (error)
-                ReportErrorOrLog(error, 0);
+        if (!PageCountAllowed(first, last, IxPageUtils::GetPageCount(doc), m_pageLimits, document->GetDokKey(), error))
             return 0;
-        }
     }
     dvfKeyObj file;
     if (!routines.readDvfKeyFromDokSlug || !routines.readDvfKeyFromDokSlug(doc, file))
@@ -134,19 +131,14 @@ int32_t AppDocEventReceiver::ConfirmSaveDocAs(const IxUIDRef &doc) {
         return answer;
     const int32_t wasBusy = m_application->SetBusy(1);
     int32_t code = 0;
-    // The document is saved in place before it leaves the system; a failed save stops the save-as.
+    // The document is saved in place before it leaves the system; a failed save uploads nothing.
     if (answer == 1 && saveFirst) {
         ZTWPath path;
         ZTDiscard(IxDocUtils::GetDocFilePath(doc, path), "a document without a file has nothing to save in place");
         if (path.Exists())
             code = IxDocUtils::SaveDocumentToPath(doc, path);
     }
-    if (code) {
-        ZTDiscard(m_application->SetBusy(wasBusy), "the previous busy state is put back as it was");
-        ReportErrorOrLog(code, 0);
-        return 0;
-    }
-    if (answer == 1)
+    if (answer == 1 && code == 0)
         code = UploadTargetVersion(doc);
     ZTDiscard(m_application->SetBusy(wasBusy), "the previous busy state is put back as it was");
     // The document leaves the system either way; the user learns what did not reach the server.

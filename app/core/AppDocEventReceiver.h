@@ -3,7 +3,7 @@
 // framework messages 1 to 8, which the message receiver re-emits by document kind.
 #pragma once
 
-#include "app/core/CentralConfigPageLimit.h"
+#include "app/core/NextDocumentPageLimit.h"
 #include "ix/core/IxDocEventReceiver.h"
 
 #include <cstdint>
@@ -70,6 +70,6 @@ private:
     void Send(int32_t id, const IxUIDRef &doc);
 
     VeskLayoutAppImpl *m_application;
-    CentralConfigPageLimit m_centralLimits;
+    NextDocumentPageLimit m_documentLimits;
     DocumentPageLimit *m_pageLimits;
 };

@@ -345,14 +345,10 @@ int32_t AppIdleEventReceiverUI::Execute(const ZTWString &line, int32_t &opened) 
         ModDokuPtr doku;
         ModDokuUIPtr dokuUI;
         // An existing session stays in use: the line's user, password and configuration are then
-        // not looked at. Without them the login asks the user. A failed login has shown its
-        // error itself; the user is then told below that nothing opens.
-        if (!m_application->GetDataModelFactory()) {
-            const bool credentials = !command.user.IsEmpty() && !command.password.IsEmpty();
-            ZTDiscard(m_application->Login(credentials ? &command.user : nullptr,
-                                           credentials ? &command.password : nullptr, 0, &command.configuration),
-                      "the login shows its failure, and whether it logged in is asked next");
-        }
+        // not looked at. A failed login has shown its error itself; the user is then told below
+        // that nothing opens.
+        if (!m_application->GetDataModelFactory())
+            err = m_application->Login(&command.user, &command.password, 0, &command.configuration);
         if (err == 0)
             if (IxMsgEventManager *messages = IxMsgEventManager::Get())
                 ZTDiscard(messages->DeliverQueued(nullptr),

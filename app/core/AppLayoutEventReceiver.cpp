@@ -124,8 +124,8 @@ void PostPlacedComponentsChanged() {
 using namespace app_layout_event_receiver;
 
 AppLayoutEventReceiver::AppLayoutEventReceiver(VeskLayoutAppImpl *application, DocumentPageLimit *pageLimits)
-    : m_application(application), m_centralLimits(application),
-      m_pageLimits(pageLimits ? pageLimits : &m_centralLimits) {}
+    : m_application(application), m_documentLimits(application),
+      m_pageLimits(pageLimits ? pageLimits : &m_documentLimits) {}
 
 int32_t AppLayoutEventReceiver::HasSystemSlug(const IxUIDRef &object) {
     for (const int32_t type : {IxStorageType::DokSlug, IxStorageType::VgbSlug}) {

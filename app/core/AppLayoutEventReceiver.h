@@ -6,7 +6,7 @@
 // refuses to quit while a database or template document is open.
 #pragma once
 
-#include "app/core/CentralConfigPageLimit.h"
+#include "app/core/NextDocumentPageLimit.h"
 
 #include "ix/core/IxLayoutEventReceiver.h"
 
@@ -127,6 +127,6 @@ private:
     [[nodiscard]] int32_t TextLimitsLetLayout(const IxUIDRef &doc, const IxUIDRefList &items);
 
     VeskLayoutAppImpl *m_application;
-    CentralConfigPageLimit m_centralLimits;
+    NextDocumentPageLimit m_documentLimits;
     DocumentPageLimit *m_pageLimits;
 };

@@ -209,6 +209,10 @@ int32_t AppMenuEventReceiver::JobsPaletteNumber(const Placing &p) const {
     return p.dunka ? PalJobListDunkaPtr::kPaletteNumber : PalJobListPtr::kPaletteNumber;
 }
 
+int32_t AppMenuEventReceiver::AutomatJobsPaletteNumber(const Placing &) const {
+    return PalAutomatJobsPtr::kPaletteNumber;
+}
+
 int32_t AppMenuEventReceiver::JobsFeature(const Placing &p) const {
     return p.dunka ? app_menu_event_receiver::kMenuActionDunka : kFeatureJobList;
 }

@@ -20,7 +20,9 @@
 #include <string>
 #include <vector>
 
+class ConfigData;
 class DocParam;
+class IModConfig;
 class IxUIDRef;
 class Document;
 class ZTObjArr;
@@ -191,12 +193,18 @@ private:
     // The login item's text: the login, the logout, or with the debug palette the logout with
     // the database configuration and the user.
     ZTWString LoginText() const;
+    // Without a configuration server in the settings: says so, then opens the settings on their
+    // General tab until a server is given or the dialog is cancelled; a given server's database
+    // configurations are loaded and the settings saved.
+    void AskForConfigurationServer(IModConfig &config, ConfigData &settings);
     int32_t IsAutomatActive() const;
     int32_t HasDebugPalette() const;
     // A database document in front that is not the only variant open.
     int32_t AreVariantListsShown() const;
     // The jobs items' palette number and action, by edition; the limit-text item's action.
     int32_t JobsPaletteNumber(const Placing &p) const;
+    // Automation mode's automat-jobs item follows the job palette's number in the palette set.
+    int32_t AutomatJobsPaletteNumber(const Placing &p) const;
     int32_t JobsFeature(const Placing &p) const;
     int32_t LimitTextFeature(const Placing &p) const;
     // The lists' providers: 1 when the action was one of the list's items.
@@ -288,6 +296,8 @@ private:
     // Automation mode.
     IxMenuItem m_automatStartStop;
     IxMenuItem m_automatSettings;
+    // The debug batch of automation mode, listed after the settings.
+    IxMenuItem m_automatDebugBatch;
     IxMenuItem m_automatReport;
     IxMenuItem m_automatJobs;
     // Interactive work.

@@ -7,6 +7,13 @@
 #include "app/contracts/IModSectionUI.h"
 #include "app/contracts/IModZereder.h"
 #include "app/core/AppMenuEventReceiver.h"
+#include "services/soap/ZTDatabaseConfigHelper.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "host/values/InPlugInIds.h"
+#include "base/core/string/SubErrHand.h"
+#include "app/core/ModVeskLayoutAppUIHost.h"
+#include "app/contracts/IModuleApp.h"
+#include "app/contracts/ConfigData.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModAutomatOldPtr.h"
 #include "app/core/ModConfigPtr.h"
@@ -171,14 +178,38 @@ void AppMenuEventReceiver::OnLoginLogout() {
     ModConfigPtr config;
     if (!config)
         return;
-    if (!config->LoadSettings(m_app->GetConfig(), m_app->GetDatabaseConfig()))
+    ConfigData *settings = config->LoadSettings(m_app->GetConfig(), m_app->GetDatabaseConfig());
+    if (!settings)
         return;
-    // The source of the database configurations is the settings' service or, without one, the
-    // file in the user's folder, so there is always one to log in with.
+    if (settings->ServiceURL.IsEmpty())
+        AskForConfigurationServer(*config.Get(), *settings);
     const int32_t rc = m_app->Login(nullptr, nullptr, 0, nullptr);
     // A login the user cancelled is no error to show.
     if (rc != 0 && rc != ZTErr::CMDCANC)
         IxErrorAlert(rc);
+}
+
+void AppMenuEventReceiver::AskForConfigurationServer(IModConfig &config, ConfigData &settings) {
+    IxErrorAlert(VESKNGERR_CONFIG_SERVER);
+    auto *app = dynamic_cast<IModuleApp *>(m_app);
+    const ModVeskLayoutAppUIDialogs &dialogs = ModVeskLayoutAppUIDialogsSlot.Get();
+    if (!app || !dialogs.showSettings)
+        return;
+    while (settings.ServiceURL.IsEmpty()) {
+        if (!dialogs.showSettings(*app, &settings, inid::kWindowPalConfigGeneral))
+            return;
+        if (settings.ServiceURL.IsEmpty())
+            continue;
+        const ZTString source = settings.ServiceURL;
+        const int32_t loaded = ZTDatabaseConfigHelper(source, 0).Load(*m_app->GetDatabaseConfig());
+        if (const int32_t rc = config.SaveSettings(m_app->GetConfig(), m_app->GetDatabaseConfig()))
+            IxErrorAlert(rc);
+        if (loaded) {
+            if (SubErrHand *handler = SubErrHand::GetInstance())
+                handler->SetErrorText(source, loaded);
+            IxErrorAlert(loaded);
+        }
+    }
 }
 
 int32_t AppMenuEventReceiver::RunDocumentCheck(const IxUIDRef *front) {

@@ -79,8 +79,9 @@ AppDocKind AppMsgEventReceiver::GetDocKind(const IxUIDRef &doc) {
 
 int32_t AppMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
     UIDMessage message(id);
+    // A payload that cannot be read is dispatched empty.
     if (reader.Read(message) != 0)
-        return 0;
+        message.m_handle.Clear();
     const IxUIDRef &doc = message.m_handle;
     switch (id) {
     case MessageIds::kDocumentCreated:

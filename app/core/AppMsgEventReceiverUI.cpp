@@ -187,6 +187,9 @@ int32_t AppMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &reader) {
             EmptyList(message.m_handles);
         OnLayoutSelection(message.m_handles);
         UpdateTableContext();
+        // The core-text state follows the selection away from the text as well.
+        if (ModFieldUIPtr fieldUI; fieldUI)
+            fieldUI->UpdateCoreTextState();
         // Its buttons follow the selection also when the table context stays as it was.
         UpdateShownPalette<PalTablePtr>();
         break;
@@ -409,6 +412,9 @@ void AppMsgEventReceiverUI::OnLayoutSelection(const IxUIDRefList &items) {
         if (next.Differs(oldLogo))
             context->SetLogoContext(next);
     }
+    // The one selected item itself, for those that follow the item rather than its keys.
+    if (items.GetCount() == 1)
+        context->SetSelectedPageItem(*items.GetAt(0));
 }
 
 void AppMsgEventReceiverUI::OnTextSelection(const IxUIDRef &frame, const IxUIDRef &story, int32_t start, int32_t end) {

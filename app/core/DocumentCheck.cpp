@@ -31,8 +31,9 @@ int32_t ReadDvfKey(const IxUIDRef &document, dvfKeyObj &key) {
 }
 
 // Deletes the findings of the last check of a document without a document file: those of its
-// template, or for a section document without one those of no document file. A selection on
-// template 0 would take every document file's findings with it.
+// template, or for a section document without one those of neither a document file nor a
+// template. A selection on template 0 alone would take every document file's findings with it,
+// one on document file 0 alone every template's.
 void RemoveTemplateFindings(DataModelFactory *factory, const IxUIDRef &document) {
     vgbKeyObj templ;
     const auto read = FrontDocumentRoutinesSlot.Get().getDocVgbKey;
@@ -43,7 +44,7 @@ void RemoveTemplateFindings(DataModelFactory *factory, const IxUIDRef &document)
     }
     ModSectionUIPtr sections;
     if (sections && sections->IsSectionDocument(document))
-        ZTDiscard(LogMgr(factory).RemoveLogEntries(LogSelector(dvfKeyObj(0), ZTWString())),
+        ZTDiscard(LogMgr(factory).RemoveLogEntries(LogSelector(dvfKeyObj(0), vgbKeyObj(0), ZTWString())),
                   "without a log store there are no earlier findings");
 }
 

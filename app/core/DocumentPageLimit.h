@@ -1,6 +1,6 @@
-// Where the highest page number a database document may reach is read from. The document
-// managers keep no such number; the application reads it from the central configuration
-// (CentralConfigPageLimit), and tests may hand in a source of their own.
+// Where the highest page number a database document may reach is read from: the document
+// manager's page before the next document (NextDocumentPageLimit); tests may hand in a source of
+// their own.
 #pragma once
 
 #include <cstdint>

@@ -16,6 +16,9 @@ LogSelector::LogSelector(const dvfKeyObj &file, const ZTWString &category)
 LogSelector::LogSelector(const vgbKeyObj &templ, const ZTWString &category)
     : m_file(-1), m_template(templ.vgbkeyi), m_category(category) {}
 
+LogSelector::LogSelector(const dvfKeyObj &file, const vgbKeyObj &templ, const ZTWString &category)
+    : m_file(file.dvfkeyi), m_template(templ.vgbkeyi), m_category(category) {}
+
 int32_t LogSelector::Match(const ZTObject *obj) const {
     const auto *entry = dynamic_cast<const Log *>(obj);
     if (!entry)

@@ -17,6 +17,8 @@ public:
     LogSelector(const dvfKeyObj &file, const ZTWString &category);
     // The entries of one template; any document file.
     LogSelector(const vgbKeyObj &templ, const ZTWString &category);
+    // The entries of that document file and that template both.
+    LogSelector(const dvfKeyObj &file, const vgbKeyObj &templ, const ZTWString &category);
 
     // Only log entries match; anything else in the store is left alone. A deleted entry (change
     // state 4) matches only with includeDeleted set; the category must be the same, case and all.

@@ -26,6 +26,7 @@
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/core/IxPaletteSetConfigXMLHandler.h"
 #include "ix/core/IxPlugin.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "ix/window/IxPalleteUtils.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientRightsMgr.h"
@@ -106,11 +107,22 @@ bool IsInstalled(int32_t moduleId) {
 
 using namespace mod_vesk_layout_app_ui;
 
+ModVeskLayoutAppUI::~ModVeskLayoutAppUI() {
+    if (m_alertHook && IxSettings().alertHook == m_alertHook)
+        IxSettings().alertHook = nullptr;
+}
+
 int32_t ModVeskLayoutAppUI::Init() {
-    return CreateListedReceivers();
+    const int32_t rc = CreateListedReceivers();
+    m_alertHook = ModVeskLayoutAppUIDialogsSlot.Get().errorAlert;
+    IxSettings().alertHook = m_alertHook;
+    return rc;
 }
 
 int32_t ModVeskLayoutAppUI::PrepareQuit() {
+    // After quitting no dialog of this plug-in answers an alert any more.
+    IxSettings().alertHook = nullptr;
+    m_alertHook = nullptr;
     return 0;
 }
 
@@ -180,8 +192,7 @@ void ModVeskLayoutAppUI::FillFeatureTable(IxPaletteSetConfig &config) {
     AddFeature(table, kFeatureConfigurePaletteSets);
     if (ModDebugPtr debug; debug && debug->IsActive())
         AddFeature(table, kFeatureDebug);
-    // The element search's menu items show its palettes: without them they would do nothing.
-    if (IsInstalled(ModuleIds::kModElement) && PalElementBrowserPtr())
+    if (IsInstalled(ModuleIds::kModElement))
         AddFeature(table, kFeatureElementsSearch);
     if (ModElementPtr elements; elements && elements->HasSimilarElementService())
         AddFeature(table, kFeatureSimilarElementsSearch);

@@ -6,6 +6,7 @@
 #include "app/contracts/IModVeskLayoutAppUI.h"
 
 #include "app/core/ModVeskLayoutBase.h"
+#include "ix/core/IxAlert.h"
 #include "host/values/InPlugInIds.h"
 
 #include <cstdint>
@@ -46,6 +47,8 @@ public:
     static constexpr int32_t kSettingsPage = inid::kWindowPalConfigFolder;
 
     ModVeskLayoutAppUI() : ModVeskLayoutBase(kModuleId) {}
+    // A module that is gone answers no alert.
+    ~ModVeskLayoutAppUI() override;
 
     // The menu receiver, the selection receiver and the context's message receiver (each with its
     // session's event manager); the alert hook is the error dialog's row of the start-up table,
@@ -90,6 +93,9 @@ private:
     // Makes the receivers of the module's module.list rows (generated from them).
     [[nodiscard]] int32_t CreateListedReceivers();
     void ResetPreviews();
+
+    // The alert hook Init installed, until PrepareQuit removes it.
+    IxAlertHook m_alertHook = nullptr;
 };
 
 // The maker of the module factory table.

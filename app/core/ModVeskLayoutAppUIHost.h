@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/core/misc/ZTHookSlot.h"
+#include "ix/core/IxAlert.h"
 
 #include <cstdint>
 
@@ -27,6 +28,8 @@ struct ModVeskLayoutAppUIDialogs {
     // The palette sets of the database with the one in force marked; its result is the modal
     // run's.
     int32_t (*showPaletteSets)(IModuleApp &app, const uicKeyObj &current);
+    // The error dialog that answers the framework's alerts while the module runs.
+    IxAlertHook errorAlert;
 };
 
 struct ModVeskLayoutAppUIPalettes {

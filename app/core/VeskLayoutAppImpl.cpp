@@ -235,8 +235,7 @@ int32_t VeskLayoutAppImpl::InitVersion() {
             *parts[i] = ReadDecimal(field);
     }
     if (GraphicsPlatformStart() == 0)
-        ZTDiscard(ModuleHooks::LateStartHook(),
-                  "the modules' late start does not stop the version step");
+        ZTDiscard(ModuleHooks::LateStartHook(), "the modules' late start does not stop the version step");
     // The feature table, then the palette-set file.
     return IxPlugin::InitVersion();
 }
@@ -261,8 +260,7 @@ int32_t VeskLayoutAppImpl::PrepareQuit() {
     m_closing = 1;
     if (m_fileManager)
         m_fileManager->SetActive(0);
-    ZTDiscard(ModuleHooks::PrepareQuit(),
-              "quitting goes on; a module that refused stops only the later modules' quit");
+    ZTDiscard(ModuleHooks::PrepareQuit(), "quitting goes on; a module that refused stops only the later modules' quit");
     // Writes the palette set.
     return IxPlugin::PrepareQuit();
 }
@@ -337,12 +335,8 @@ void VeskLayoutAppImpl::SetDatabaseConfig(const ZTDatabaseConfig &config) {
 }
 
 void VeskLayoutAppImpl::ApplyCacheLimit() {
-    if (!m_fileCache)
-        return;
-    ZTWPath root;
-    if (m_fileCache->GetRoot(root) == 0)
-        ZTDiscard(m_fileCache->Setup(root, m_fileCache->GetLowWater(), m_cacheLimit),
-                  "a cache that keeps its old limit still works");
+    if (m_fileCache)
+        m_fileCache->SetLimit(m_cacheLimit);
 }
 
 int32_t VeskLayoutAppImpl::SetBusy(int32_t busy) {

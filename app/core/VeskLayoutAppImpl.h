@@ -233,9 +233,9 @@ private:
                                    const ZTWString *configuration, int32_t &versionShown);
     // The cluster of the central configuration: the user's first when clustering is on.
     [[nodiscard]] int32_t SelectCluster(ZTKeyArr &clusters);
-    // Server time and host name into the record, then stored: update, or insert when the row
-    // is gone (or with insert set).
-    [[nodiscard]] int32_t WriteSessionRecord(int32_t insert);
+    // Server time and the host name into the record, then stored: update, or insert when the
+    // row is gone (or with insert set).
+    [[nodiscard]] int32_t WriteSessionRecord(int32_t insert, const ZTString &host);
     // One pass of ReadAdminSettings.
     [[nodiscard]] int32_t ApplyAdminSettings();
 
@@ -250,7 +250,7 @@ private:
     int32_t m_pictureConnectorMode = 0;
     int32_t m_loggedIn = 0;
     int32_t m_busy = 0;
-    FileManager *m_fileManager = nullptr;   // owned
+    FileManager *m_fileManager = nullptr;    // owned
     RestWebService *m_restService = nullptr; // owned
     ZTWString m_fileStoreName;
     eprData m_sessionRecord;

@@ -7,6 +7,7 @@
 #include "app/contracts/IModDokuUI.h"
 #include "app/core/ModConfigPtr.h"
 #include "app/core/ModDokuUIPtr.h"
+#include "app/core/ModPictPtr.h"
 #include "app/core/ModVeskLayoutAppUIPtr.h"
 #include "app/core/UnattendedWork.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -157,6 +158,19 @@ std::vector<std::u16string> TabList(const ZTWString &text) {
 ZTWString ConfigurationLocation(const ConfigData &settings) {
     return settings.ServiceURL.GetLength() > 0 ? ZTStringToWide(settings.ServiceURL, 0)
                                                : ZTWString(IModConfig::kDatabaseConfigFile);
+}
+
+// Where the configuration of a location is: a file's full path in the user's folder, as the
+// reader opens it; a server address as it is.
+ZTWString ConfigurationFileText(const ZTWString &location) {
+    if (IsServerAddress(location))
+        return location;
+    ZTWPath path(ZTWPath::PLATFORM_PATH_TYPE);
+    if (path.SetAppDataFolder(0) != 0)
+        return location;
+    path.InsertPart(ZTWString(u"zentavia"), INT_MAX);
+    path.InsertPart(location, INT_MAX);
+    return path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
 }
 
 } // namespace vesk_layout_app
@@ -344,7 +358,8 @@ int32_t VeskLayoutAppImpl::Login(const ZTWString *user, const ZTWString *passwor
                 location = ConfigurationLocation(*settings);
         if (rc == 0 && m_databaseConfig.GetSectionCount() == 0 && !location.IsEmpty()) {
             ZTWString text;
-            text.Format(GetTextById(kTextConfigurationCreated).GetText(), location.GetText());
+            const ZTWString file = ConfigurationFileText(location);
+            text.Format(GetTextById(kTextConfigurationCreated).GetText(), file.GetText());
             ZTDiscard(IxModalAlert(text, IxAlertOk, 2, IxAlertOk), "an alert with only OK has no choice to look at");
         }
     }
@@ -373,9 +388,11 @@ int32_t VeskLayoutAppImpl::Login(const ZTWString *user, const ZTWString *passwor
     if (rc != 0 || !connected) {
         if (rc != 0 && !versionShown)
             IxErrorAlert(rc);
-        // The login's own code is the answer in every mode: it has been shown, and a logout that
-        // went well would report the failed login as a success.
-        ZTDiscard(Logout(), "the login's own failure is what the caller gets");
+        // Unattended the caller gets the login's own code; interactively it has been shown here,
+        // and the caller hears of the logout.
+        const int32_t out = Logout();
+        if (!m_automationMode)
+            rc = out;
     }
     ZTDiscard(SetBusy(previous), "the previous busy state is not needed");
     return rc;
@@ -491,7 +508,10 @@ int32_t VeskLayoutAppImpl::ReadSessionData(LoginProgress &progress, ZTKeyArr &cl
     m_sessionRecord.epraidi = kApplicationId;
     m_sessionRecord.eprbezc = ZTWString(kClientName);
     m_sessionRecord.eprverc = ZTWString(kVersionText);
-    return WriteSessionRecord(1);
+    ZTString host;
+    if ((rc = ZTGetLocalHostName(host)) != 0)
+        return rc;
+    return WriteSessionRecord(1, host);
 }
 
 int32_t VeskLayoutAppImpl::SelectCluster(ZTKeyArr &clusters) {
@@ -643,6 +663,7 @@ int32_t VeskLayoutAppImpl::ApplyAdminSettings() {
     rc = m_fileCache->Setup(root, kFileCacheMarks, kFileCacheMarks);
     if (rc != 0)
         return rc;
+    m_fileCache->SetLimit(m_cacheLimit);
 
     ZTWConfig *central = nullptr;
     if ((rc = ClientCentralConfigMgr(m_factory).GetSection("VESK", central, 0)) != 0)
@@ -670,10 +691,10 @@ int32_t VeskLayoutAppImpl::ApplyAdminSettings() {
         return rc;
     m_pictureConnector->Start();
 
-    // The Dunka edition reads its images through its own file server client.
+    // The Dunka picture connector reads its images through its own file server client.
     delete m_fileManager;
     m_fileManager = nullptr;
-    if (CentralConfig(m_factory).IsCustomer(kDunkaEdition)) {
+    if (ModPictPtr pictures; pictures && pictures->IsDunkaConnector()) {
         auto *dunka = new DunkaFileManager;
         if (dunka && m_config) {
             m_config->m_section = "Images";
@@ -730,17 +751,12 @@ int32_t VeskLayoutAppImpl::ApplyAdminSettings() {
 
 // --- logout and session record ---------------------------------------------------------------
 
-int32_t VeskLayoutAppImpl::WriteSessionRecord(int32_t insert) {
+int32_t VeskLayoutAppImpl::WriteSessionRecord(int32_t insert, const ZTString &host) {
     DataBaseMgr session(m_factory);
     ZTDatum now;
     int32_t rc = session.GetServerDateTime(now);
     if (rc)
         return rc;
-    ZTString host;
-    // A host name that cannot be read leaves the starting value, "localhost": the record is
-    // still written, so that a logout is never half done.
-    if (const int32_t named = ZTGetLocalHostName(host); named != 0 || host.GetLength() == 0)
-        host = ZTString("localhost");
     if (insert)
         m_sessionRecord.eprlgdd = now;
     m_sessionRecord.eprupdd = now;
@@ -755,20 +771,24 @@ int32_t VeskLayoutAppImpl::WriteSessionRecord(int32_t insert) {
 }
 
 int32_t VeskLayoutAppImpl::Logout() {
+    int32_t rc = 0;
     if (m_factory && DataBaseMgr(m_factory).IsLoggedIn()) {
-        // Only a session that wrote its record marks it; a login that failed before has none.
-        if (m_sessionRecord.eprkeyi != 0) {
+        // A record with a made-up host name would be wrong: without the name it stays as it is.
+        ZTString host;
+        rc = ZTGetLocalHostName(host);
+        if (rc == 0) {
             m_sessionRecord.eprrfgs = 1;
             m_sessionRecord.eprvf1c = ZTWString(u"Logout");
-            if (const int32_t written = WriteSessionRecord(0))
+            if (const int32_t written = WriteSessionRecord(0, host))
                 IxErrorAlert(written);
         }
         m_sessionRecord = eprData();
         if (!CentralConfig(m_factory).IsCustomer(kDunkaEdition))
             ClientWebServiceConnectMgr(m_factory).Logout();
+        // The session goes in any case: every module forgets what it held of it, whatever an
+        // earlier one did, and no logged-in flag outlives it.
         m_loggedIn = 0;
         m_fileStoreName = ZTWString();
-        // Every module hears of it, whatever an earlier one did.
         IxModuleManager *manager = Modules();
         for (int32_t i = 0; manager && i < manager->GetCount(); ++i)
             if (ModVeskLayoutBase *module = ModuleAt(manager, i))
@@ -777,7 +797,9 @@ int32_t VeskLayoutAppImpl::Logout() {
             IxErrorAlert(out);
     }
     ZTDiscard(ReleaseSession(), "logout goes on; the database logout's error has been shown");
-    return 0;
+    if (rc != 0)
+        IxErrorAlert(rc);
+    return rc;
 }
 
 int32_t VeskLayoutAppImpl::SessionHeartbeat() {
@@ -785,7 +807,10 @@ int32_t VeskLayoutAppImpl::SessionHeartbeat() {
         return 0;
     if (NowSeconds() - m_lastRecordWrite < kHeartbeatSeconds)
         return 0;
-    return WriteSessionRecord(0);
+    ZTString host;
+    if (const int32_t rc = ZTGetLocalHostName(host))
+        return rc;
+    return WriteSessionRecord(0, host);
 }
 
 // --- what the web services log in with ---------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "app/core/ModVeskLayoutAppVersion.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/AttachControls.h"
+#include "app/ui/DlgError.h"
 #include "app/ui/DlgConfigService.h"
 #include "app/ui/DlgEditMultyText.h"
 #include "app/ui/DlgPassword.h"
@@ -454,5 +455,6 @@ int32_t ShowLoginDialog(VeskLayoutAppImpl &app, ConfigW *ini, ZTDatabaseConfig *
 ModVeskLayoutAppUIDialogs CommonUiDialogs() {
     ModVeskLayoutAppUIDialogs dialogs{};
     dialogs.showLogin = &ShowLoginDialog;
+    dialogs.errorAlert = &DlgErrorShowAlert;
     return dialogs;
 }

@@ -1,5 +1,6 @@
 #include "app/ui/PalTextXmlContent.h"
 
+#include "app/core/PaletteHandles.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/AttachControls.h"
 #include "app/ui/PalPreview.h"
@@ -142,10 +143,20 @@ int32_t CreateTextXmlContentPalette(VeskLayoutAppImpl &app) {
     return new (std::nothrow) PalTextXmlContent(app) ? 0 : ZTErr::ALLOCERR;
 }
 
+namespace {
+
+// The login dialog offers its debug option while the debug palette exists.
+int32_t DebugPaletteExists() {
+    return PalDebugPtr() ? 1 : 0;
+}
+
+} // namespace
+
 ModVeskLayoutAppUIPalettes CommonUiPalettes() {
     ModVeskLayoutAppUIPalettes palettes{};
     palettes.createPreview = &CreatePreviewPalette;
     palettes.createTextXmlContent = &CreateTextXmlContentPalette;
     palettes.resetPreview = &ResetPreviewPalette;
+    palettes.debugPaletteExists = &DebugPaletteExists;
     return palettes;
 }

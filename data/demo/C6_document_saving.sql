@@ -4,9 +4,8 @@
 INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'DocumentCheck', 'ShowWhenOpenOrSave', 's');
 INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'DocumentCheck', 'DocumentCheckModeBeforeSave', 'Layout rules');
 INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'DocumentCheck', 'DocumentCheckModeAfterOpen', 'Picture rules');
--- A flyer whose only variant starts at page 5 and may reach page 8: saved with 4 pages it stays
--- within, with 5 it would end at page 9. The limit of a document is kept in the central
--- configuration under its document key.
+-- A flyer whose only variant starts at page 5 and may reach page 8, the page before the next
+-- document of the project: saved with 4 pages it stays within, with 5 it would end at page 9.
 INSERT INTO kty (ktykeyi, ktyvgbkeyi, ktykatkeyi, ktykvtkeyi, ktyabpkeyi, ktybezc, ktyinac) VALUES (13100001, 0, 0, 0, 0, 'Save limits type', '');
 INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES (13100011, 13100001, 0, 0, 'Save limits base');
 INSERT INTO kat (katkeyi, katktykeyi, katcltkeyi, katbezc, katspes, katpavkeyi, katflgi) VALUES (13100100, 13100001, 0, 'Save limits flyer', 0, 13100200, 0);
@@ -16,7 +15,7 @@ INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgb
 INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi, dokdvakeyi) VALUES (13102000, 13101000, 13100100, 'Limited pages', 5, 8, 1, '', 13105000, 13103000);
 INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvabezc, dvavgbkeyi) VALUES (13103000, 13102000, 13101000, 'Limited layout', 13105000);
 INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (13104000, 13103000, 13101000, NULL, '', 1);
-INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'PageLimit', '13102000', '8');
+INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi, dokdvakeyi) VALUES (13102002, 13101000, 13100100, 'Next pages', 9, 10, 1, '', 13105000, 0);
 -- A second document of the flyer on pages 7 to 9, which the verification service's overlap check
 -- finds beside the first.
 INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi, dokdvakeyi) VALUES (13102001, 13101000, 13100100, 'Overlapping pages', 7, 9, 1, '', 13105000, 0);

@@ -2,6 +2,7 @@
 
 #include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
+#include "ix/objects/IxSessionSettings.h"
 
 namespace ix_alert {
 
@@ -35,12 +36,12 @@ constinit ZTHookSlot<IxAlertHook> IxAlertHookSlot("IxAlertHookSlot");
 constinit ZTHookSlot<IxHostAlert> IxHostAlertSlot("IxHostAlertSlot");
 
 IxAlertHook IxAlert::GetHook() {
-    return IxAlertHookSlot.Get();
+    return IxAlertHookSlot.Get() ? IxAlertHookSlot.Get() : IxSettings().alertHook;
 }
 
 int32_t IxModalAlert(const ZTWString &text, int16_t buttons, int16_t icon, int16_t defaultButton) {
-    if (IxAlertHookSlot.Get())
-        return IxAlertHookSlot.Get()(text, ZTWString(), buttons, icon, defaultButton);
+    if (IxAlert::GetHook())
+        return IxAlert::GetHook()(text, ZTWString(), buttons, icon, defaultButton);
     if (IxHostAlertSlot.Get().modalAlert)
         return IxHostAlertSlot.Get().modalAlert(text, buttons, icon, defaultButton);
     ix_alert::Log(text);
@@ -50,7 +51,7 @@ int32_t IxModalAlert(const ZTWString &text, int16_t buttons, int16_t icon, int16
 void IxErrorAlert(int32_t code) {
     SubErrHand *handler = SubErrHand::GetInstance();
     // The host's error alert builds its message itself.
-    if (!IxAlertHookSlot.Get() && IxHostAlertSlot.Get().errorAlert) {
+    if (!IxAlert::GetHook() && IxHostAlertSlot.Get().errorAlert) {
         IxHostAlertSlot.Get().errorAlert(code);
         return;
     }
@@ -61,8 +62,8 @@ void IxErrorAlert(int32_t code) {
     }
     const ZTWString text = ZTStringToWide(message, 0);
     const ZTWString extra = ZTStringToWide(detail, 0);
-    if (IxAlertHookSlot.Get()) {
-        IxAlertHookSlot.Get()(text, extra, IxAlertOk, 2, 0);
+    if (IxAlert::GetHook()) {
+        IxAlert::GetHook()(text, extra, IxAlertOk, 2, 0);
         return;
     }
     if (handler)

@@ -25,7 +25,8 @@ using IxAlertHook = int32_t (*)(const ZTWString &text, const ZTWString &detail, 
 
 class IxAlert {
 public:
-    // The filled hook, or null.
+    // The hook in force: the filled slot's, else the one the application installed in the
+    // session's settings while its user interface runs, or null.
     static IxAlertHook GetHook();
 };
 

@@ -17,6 +17,11 @@ class InPlugin;
 class IxPlugin;
 class ZTBuffer;
 
+// The framework's alert hook (IxAlert.h): (text, detail, button mask, icon kind, default button)
+// -> the pressed button.
+using IxAlertHook = int32_t (*)(const ZTWString &text, const ZTWString &detail, int16_t buttons, int16_t icon,
+                                int16_t defaultButton);
+
 struct IxSessionSettings {
     // The host kind (library type): which layout model a new layout object gets and which
     // catalogue names attributes; 0 (none) until start-up asks the host implementation.
@@ -68,6 +73,8 @@ struct IxSessionSettings {
     int64_t dragPayload = 0;
     // The plug-in's tools are registered with the host's tool manager.
     int16_t toolsRegistered = 0;
+    // The alert hook the application installs while its user interface runs; null while none.
+    IxAlertHook alertHook = nullptr;
     // The session's plug-in as it registered itself, and its id; null and 0 while there is none.
     IxPlugin *plugin = nullptr;
     int32_t pluginId = 0;

@@ -254,6 +254,8 @@ constexpr int32_t VESKNGERR_VFS_FILE_LOCKED = 0xF001A;  // the file is locked by
 constexpr int32_t VESKNGERR_WS_NOT_LOGGED_IN = 0xF0025; // "Not logged in to VESK Web Services."
 // The automation's document check of a job.
 constexpr int32_t VESKNGERR_DOC_CHECK_FAILED = 0xF0051; // "Document check failed."
+// The menu login without a configuration server in the settings.
+constexpr int32_t VESKNGERR_CONFIG_SERVER = 0xF0050; // "Configuration server is not available."
 // A section document's re-import that cannot import anything.
 constexpr int32_t VESKNGERR_NOT_SECTION_DOCUMENT = 0xF0090; // "The document is not a section document."
 constexpr int32_t VESKNGERR_SECTION_DOCUMENTS_OFF = 0xF0091; // "Section documents are switched off."

@@ -1,8 +1,11 @@
 #include "modules/automationui/AutomatUIPaletteRoutines.h"
 
+#include "ix/core/IxAlert.h"
+#include "modules/automation/AutoSettings.h"
 #include "modules/automationui/DlgAutomatConfig.h"
 #include "modules/automationui/PalAutomatJobs.h"
 #include "modules/automationui/PalAutomatLog.h"
+#include "modules/settings/DlgConfig.h"
 
 namespace automat_ui_palette_routines {
 
@@ -27,4 +30,23 @@ ModAutomatOldUIPalettes AutomatUIPaletteRoutines() {
     routines.createJobsPalette = CreateAutomatJobsPalette;
     routines.editSettings = automat_ui_palette_routines::EditSettings;
     return routines;
+}
+
+int32_t ShowAutomationConfigDialog(IModuleApp &, ConfigData *settings) {
+    const ModAutomatOldUIPalettes &routines = ModAutomatOldUIPalettesSlot.Get();
+    if (!routines.editSettings)
+        return 0;
+    AutoSettings automation;
+    int32_t ok = 0;
+    if (const int32_t rc = routines.editSettings(automation, settings, 1, ok)) {
+        IxErrorAlert(rc);
+        return 0;
+    }
+    return ok ? 1 : 0;
+}
+
+ModVeskLayoutAppUIDialogs AutomationUiDialogs() {
+    ModVeskLayoutAppUIDialogs dialogs = SettingsUiDialogs();
+    dialogs.showAutomationSettings = &ShowAutomationConfigDialog;
+    return dialogs;
 }

@@ -417,8 +417,8 @@ void ModContext::SetLanguage(const LanguageContext &language) {
     Post(MessageIds::kCurrentLanguage, m_language);
 }
 
-void ModContext::SetSelectedPageItem(void *item) {
-    if (item == m_selectedPageItem)
+void ModContext::SetSelectedPageItem(const IxUIDRef &item) {
+    if (item.GetDatabase() == m_selectedPageItem.GetDatabase() && item.GetId() == m_selectedPageItem.GetId())
         return;
     m_selectedPageItem = item;
     ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kSelectedPageItem, 1, ZTWString()),
@@ -439,8 +439,7 @@ int32_t ModContext::SetPaletteSet(const uicKeyObj &key, int32_t flag) {
                               "a feature that does not fit is left out of the set");
             // The windows' entries follow the features just copied: a button whose feature the
             // login gives is available, one whose feature it lacks is not.
-            ZTDiscard(IxPalleteUtils::FillPaletteSetConfig(config),
-                      "the windows entered before a failure are applied");
+            ZTDiscard(IxPalleteUtils::FillPaletteSetConfig(config), "the windows entered before a failure are applied");
             ZTDiscard(plugin->SetPaletteSet(config), "the default set is applied as far as it goes");
         }
         return 0;

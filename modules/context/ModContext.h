@@ -9,6 +9,7 @@
 #include "app/contracts/ElementLayoutContext.h"
 #include "app/contracts/IModContext.h"
 #include "app/contracts/InternetTextContext.h"
+#include "ix/objects/IxUIDRef.h"
 #include "app/contracts/LanguageContext.h"
 #include "app/contracts/LogoContext.h"
 #include "app/contracts/RasterPageContext.h"
@@ -121,7 +122,8 @@ public:
     void SetLanguage(const LanguageContext &language) override;
     void SetCurrentJob(int32_t job) override { m_currentJob = job; }
     void SetJobSelection(const ZTObjArr &keys) override { Copy(keys, m_jobSelection); }
-    void SetSelectedPageItem(void *item) override;
+    void SetSelectedPageItem(const IxUIDRef &item) override;
+    const IxUIDRef &GetSelectedPageItem() const { return m_selectedPageItem; }
     [[nodiscard]] int32_t SetPaletteSet(const uicKeyObj &key, int32_t flag) override;
 
     // Articles and prices set with the force flag since the last change of elements; kept
@@ -172,7 +174,7 @@ private:
     LanguageContext m_language;
     uicKeyObj m_paletteSet;
     int32_t m_paletteSetFlag = 0;
-    void *m_selectedPageItem = nullptr;
+    IxUIDRef m_selectedPageItem;
 };
 
 // The module factory table's maker: a new module, or null when memory is short.

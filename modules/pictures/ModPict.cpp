@@ -274,6 +274,10 @@ void ModPict::ResetState() {
     m_imageDetails.Clear();
 }
 
+int32_t ModPict::IsDunkaConnector() const {
+    return dynamic_cast<DunkaPictCon2 *>(GetPictCon()) != nullptr ? 1 : 0;
+}
+
 ZTPictCon2 *ModPict::GetPictCon() const {
     IModuleApp *app = GetApp();
     return app ? dynamic_cast<ZTPictCon2 *>(app->GetPictureServices().GetPictureConnector()) : nullptr;

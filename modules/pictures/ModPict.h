@@ -94,7 +94,9 @@ public:
     int32_t GetScaleUsingVFS() const override { return m_scaleUsingVfs; }
     // The customer edition's logo manager hears of an image removed from a template document.
     [[nodiscard]] int32_t NotifyImageRemoved(const IxUIDRef &document, int32_t imageKey) override;
-    int32_t IsDunkaConnector() const override { return m_customerConnector != nullptr; }
+    // The application's connector itself: the administration step asks before this module has
+    // read its settings.
+    int32_t IsDunkaConnector() const override;
     [[nodiscard]] int32_t OpenImage(int32_t key, ZTPict2 *&image) override;
     // The asset-key info boxes of a database document (one with a document slug), drawn with the
     // module's four info-box settings, or removed; a plain document is left alone.

@@ -41,6 +41,9 @@ public:
     int32_t IsInitialised() const { return m_initialised; }
     int32_t GetLowWater() const { return m_lowWater; }
     int32_t GetHighWater() const { return m_highWater; }
+    // The upper limit the owner keeps for the cache: it replaces the high-water mark, also of a
+    // cache already set up. Nothing is deleted here.
+    void SetLimit(int32_t limit) { m_highWater = limit; }
 
 private:
     ZTWPath m_root;

@@ -9,6 +9,7 @@
 #include "app/core/AppTxtHand.h"
 #include "app/core/ModVeskLayoutAppUI.h"
 #include "app/core/ModVeskLayoutAppVersion.h"
+#include "app/core/NextDocumentPageLimit.h"
 #include "app/core/PictureConnectorSeam.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/PwCrypt.h"
@@ -18,6 +19,7 @@
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTObjectBlob.h"
 #include "base/core/value/ZTWStringWR.h"
+#include "datamodel/dokData.h"
 #include "datamodel/uicData.h"
 #include "base/core/string/SubErrHand.h"
 #include "base/io/config/ZTDatabaseConfigSection.h"
@@ -78,6 +80,7 @@
 #include "modules/pictures/connectors/ZentPictCon2.h"
 #include "modules/pictures/ZTPictCon2.h"
 #include "modules/pictures/ZTThumbStore.h"
+#include "modules/pictures/ModPict.h"
 #include "modules/settings/ModConfig.h"
 
 #include "tests/app/AppTestSession.h"
@@ -96,6 +99,26 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <cerrno>
+#include <sys/utsname.h>
+
+// The socket library's host name: the system's, unless a test makes it unreadable.
+namespace application_login_test {
+bool g_hostNameFails = false;
+}
+
+extern "C" int gethostname(char *name, size_t length) noexcept {
+    if (application_login_test::g_hostNameFails) {
+        errno = EFAULT;
+        return -1;
+    }
+    utsname system{};
+    if (uname(&system) != 0 || length == 0)
+        return -1;
+    std::snprintf(name, length, "%s", system.nodename);
+    return 0;
+}
 
 namespace application_login_test {
 
@@ -531,10 +554,10 @@ TEST_F(ApplicationLoginTest, AProgramThatDoesNotFitTheDatabaseIsRefusedWithItsMe
     ASSERT_EQ(g_alerts.size(), 1u);
     EXPECT_EQ(g_alerts[0].text, "message F0005");
     EXPECT_EQ(Text("SELECT COUNT(*) FROM epr WHERE eprverc = '4.13.1.226'"), "0");
-    // Interactively too the refusal is the answer, not the logout's success that follows it.
+    // Interactively the refusal has been shown; the caller gets the logout's answer.
     ZTDiscard(app->SetAutomationMode(0), "the mode it replaces is the default");
     g_alerts.clear();
-    EXPECT_EQ(Login(), 0xF0005);
+    EXPECT_EQ(Login(), 0);
     EXPECT_EQ(g_alerts.size(), 1u);
     EXPECT_EQ(app->GetDataModelFactory(), nullptr);
     EXPECT_EQ(app->IsLoggedIn(), 0);
@@ -651,16 +674,29 @@ TEST_F(ApplicationLoginTest, TheLoginProtectsTheCachedFilesOfTheRecoveredDocumen
     ASSERT_EQ(app->Logout(), 0);
 }
 
-TEST_F(ApplicationLoginTest, TheDunkaEditionGetsItsOwnFileManager) {
-    Sql("UPDATE cnf SET cnfvalc = 'Dunka' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
-    for (const char *keep : {"1", "0"}) {
-        SCOPED_TRACE(keep);
+// The Dunka picture connector, not the edition, decides the file manager.
+TEST_F(ApplicationLoginTest, TheDunkaConnectorGetsItsOwnFileManager) {
+    auto *pictures = new ModPict;
+    pictures->SetApp(app.get());
+    const struct {
+        const char *customer, *connector, *keep;
+        bool wantDunka;
+    } cases[] = {{"4711 Demo", "dunka", "1", true},
+                 {"4711 Demo", "Dunka", "0", true},
+                 {"Dunka", "default", "1", false},
+                 {"4711 Demo", "default", "1", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.customer) + " " + c.connector);
+        SetCentral("Admin", "Customer", c.customer);
+        SetCentral("Images", "Connector", c.connector);
         ini->m_section = "Images";
-        ASSERT_NE(ini->SetString("CacheOriginalImages", keep), 0);
+        ASSERT_NE(ini->SetString("CacheOriginalImages", c.keep), 0);
         ASSERT_EQ(Login(), 0) << log.All();
+        ASSERT_NE(app->GetFileManager(), nullptr);
         auto *dunka = dynamic_cast<DunkaFileManager *>(app->GetFileManager());
-        ASSERT_NE(dunka, nullptr);
-        EXPECT_EQ(dunka->m_cacheOriginalImages, keep[0] == '1');
+        EXPECT_EQ(dunka != nullptr, c.wantDunka);
+        if (dunka)
+            EXPECT_EQ(dunka->m_cacheOriginalImages, c.keep[0] == '1');
         ASSERT_EQ(app->Logout(), 0);
     }
 }
@@ -688,7 +724,7 @@ TEST_F(ApplicationLoginTest, AFileServerThatIsNotConfiguredEndsTheLoginAfterShow
     Sql("DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = 'files'");
     // Interactively, without the configuration module no settings dialog can correct it: the
     // cause is shown, then that nothing can be set.
-    EXPECT_EQ(Login(), 0x7006D);
+    EXPECT_EQ(Login(), 0) << "shown here; the caller gets the logout's answer";
     ASSERT_EQ(g_alerts.size(), 2u);
     EXPECT_EQ(g_alerts[0].text, "message F0024");
     EXPECT_EQ(g_alerts[1].text, "message 7006D");
@@ -1048,14 +1084,18 @@ TEST_F(ApplicationLoginTest, ModulesReadTheirConfigurationInOrderAndEveryOneHear
     new HookModule(2001, 0x70013);
     new HookModule(2002, 0);
     const std::string records = Text("SELECT COUNT(*) FROM epr");
-    EXPECT_EQ(Login(), 0x70013);
+    // Shown here; interactively the caller gets the logout's answer.
+    EXPECT_EQ(Login(), 0);
     EXPECT_EQ(g_hooks,
               (std::vector<std::string>{"read 2000", "read 2001", "logout 2000", "logout 2001", "logout 2002"}));
     ASSERT_EQ(g_alerts.size(), 1u);
     EXPECT_EQ(g_alerts[0].text, "message 70013");
     EXPECT_EQ(app->IsLoggedIn(), 0);
     EXPECT_EQ(app->GetDataModelFactory(), nullptr);
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM epr"), records) << "no session record for a failed login";
+    // Connected, the logout marks a session record: the update finds no row, so it is inserted.
+    EXPECT_EQ(std::stoi(Text("SELECT COUNT(*) FROM epr")), std::stoi(records) + 1);
+    EXPECT_EQ(Text("SELECT eprrfgs || '|' || eprvf1c FROM epr WHERE eprkeyi = (SELECT MAX(eprkeyi) FROM epr)"),
+              "1|Logout");
 }
 
 TEST_F(ApplicationLoginTest, AFailedAdministrationStepOpensTheSettingsDialogUntilItIsCancelled) {
@@ -1067,7 +1107,7 @@ TEST_F(ApplicationLoginTest, AFailedAdministrationStepOpensTheSettingsDialogUnti
         // then cancelled.
         testsupport::ScopedSlot<PictureConnectorMaker> noConnector{CreatePictureConnectorSlot};
         dialogs->answers = {1, 1, 0};
-        EXPECT_EQ(Login(), 0x70015);
+        EXPECT_EQ(Login(), 0) << "shown here; the caller gets the logout's answer";
         EXPECT_EQ(dialogs->settingsDialogs, 3);
         ASSERT_EQ(g_alerts.size(), 4u);
         for (int32_t i = 0; i < 3; ++i)
@@ -1082,7 +1122,7 @@ TEST_F(ApplicationLoginTest, AFailedAdministrationStepOpensTheSettingsDialogUnti
     g_alerts.clear();
     dialogs->settingsDialogs = 0;
     dialogs->answers = {1, 1, 0};
-    EXPECT_EQ(Login(), 0xF0024);
+    EXPECT_EQ(Login(), 0);
     EXPECT_EQ(dialogs->settingsDialogs, 1);
     ASSERT_EQ(g_alerts.size(), 2u);
     EXPECT_EQ(g_alerts[0].text, "message F0024");
@@ -1093,7 +1133,8 @@ TEST_F(ApplicationLoginTest, AFailedAdministrationStepOpensTheSettingsDialogUnti
     dialogs->settingsDialogs = 0;
     dialogs->clearCachePath = true;
     dialogs->answers = {1};
-    EXPECT_EQ(Login(), 0x7006C);
+    EXPECT_EQ(Login(), 0);
+    EXPECT_EQ(g_alerts.back().text, "message 7006C");
     EXPECT_EQ(dialogs->settingsDialogs, 1);
 
     // Unattended, no dialog opens: the login ends with the cause.
@@ -1121,7 +1162,9 @@ TEST_F(ApplicationLoginTest, UnattendedAMissingCacheFolderEndsTheLoginAtOnce) {
     EXPECT_EQ(dialogs->settingsDialogs, 0);
     EXPECT_EQ(g_alerts.size(), 1u);
     EXPECT_EQ(app->IsLoggedIn(), 0);
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM epr"), records);
+    // Only the logout's mark: no record of a session that ran.
+    EXPECT_EQ(std::stoi(Text("SELECT COUNT(*) FROM epr")), std::stoi(records) + 1);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM epr WHERE eprverc = '4.13.1.226'"), "0");
 }
 
 TEST_F(ApplicationLoginTest, TheAdministrationStepSetsTheSwitchesAndMakesTheCacheAndJavaSettings) {
@@ -1207,6 +1250,82 @@ TEST_F(ApplicationLoginTest, TheAdministrationStepSetsTheSwitchesAndMakesTheCach
     EXPECT_EQ(Login(), 0x70019);
     EXPECT_EQ(g_alerts.size(), 1u);
     EXPECT_EQ(app->IsLoggedIn(), 0);
+}
+
+// The settings' number of files to keep is the file cache's upper limit from the login on, and
+// the application gives it to the cache again when asked.
+TEST_F(ApplicationLoginTest, TheFileCacheTakesTheSettingsLimit) {
+    ini->m_section = "General";
+    ASSERT_NE(ini->SetString("KeepCache", "37"), 0);
+    AddConfigModule();
+    ASSERT_EQ(Login(), 0) << log.All();
+    ZTWFileCache *cache = app->GetFileCache();
+    ASSERT_NE(cache, nullptr);
+    EXPECT_EQ(cache->GetLowWater(), 200);
+    EXPECT_EQ(cache->GetHighWater(), 37);
+    cache->SetLimit(5);
+    app->ApplyCacheLimit();
+    EXPECT_EQ(cache->GetHighWater(), 37);
+    ASSERT_EQ(app->Logout(), 0);
+}
+
+// A host name that cannot be read is never replaced by a made-up one: the login ends, the
+// heartbeat answers the code, and the logout shows and returns it, leaving the record unmarked
+// while the session still goes.
+TEST_F(ApplicationLoginTest, AnUnreadableHostNameWritesNoSessionRecord) {
+    struct HostNameFails {
+        HostNameFails() { g_hostNameFails = true; }
+        ~HostNameFails() { g_hostNameFails = false; }
+    };
+    ZTDiscard(app->SetAutomationMode(1), "the test sets the mode it needs");
+    const std::string records = Text("SELECT COUNT(*) FROM epr WHERE eprverc = '4.13.1.226'");
+    {
+        HostNameFails fails;
+        EXPECT_NE(Login(), 0);
+        EXPECT_EQ(app->IsLoggedIn(), 0);
+        EXPECT_EQ(app->GetDataModelFactory(), nullptr);
+    }
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM epr WHERE eprverc = '4.13.1.226'"), records);
+
+    auto *hooks = new HookModule(7001, 0);
+    static_cast<void>(hooks);
+    const int64_t start = 1800000000;
+    psys::SetWallClockOverride(start, 0);
+    ASSERT_EQ(Login(), 0) << log.All();
+    const std::string where = " FROM epr WHERE eprkeyi = " + std::to_string(app->GetSessionRecord().eprkeyi);
+    Sql("UPDATE epr SET eprupdd = '2000-01-01 00:00:00'" + where.substr(9));
+    psys::SetWallClockOverride(start + 300, 0);
+    g_hooks.clear();
+    g_alerts.clear();
+    {
+        HostNameFails fails;
+        EXPECT_NE(app->SessionHeartbeat(), 0);
+        EXPECT_EQ(Text("SELECT eprupdd" + where), "2000-01-01 00:00:00");
+        EXPECT_TRUE(g_alerts.empty());
+        const int32_t out = app->Logout();
+        EXPECT_NE(out, 0);
+        ASSERT_EQ(g_alerts.size(), 1u);
+    }
+    psys::ClearWallClockOverride();
+    EXPECT_EQ(Text("SELECT COALESCE(eprrfgs, 0) || '|' || COALESCE(eprvf1c, '')" + where), "0|");
+    EXPECT_EQ(Text("SELECT eprupdd" + where), "2000-01-01 00:00:00");
+    EXPECT_EQ(app->GetDataModelFactory(), nullptr);
+    EXPECT_EQ(app->IsLoggedIn(), 0);
+    EXPECT_EQ(g_hooks, std::vector<std::string>{"logout 7001"});
+}
+
+// A database document may grow up to the page before the next document of its project; the last
+// one of the project has no limit.
+TEST_F(ApplicationLoginTest, ADocumentsPageLimitIsThePageBeforeTheNextDocument) {
+    ASSERT_EQ(Login(), 0) << log.All();
+    NextDocumentPageLimit limits(app.get());
+    const struct { int32_t document, limit; } cases[] = {{1000, 2}, {1001, 11}, {1002, -1}};
+    for (const auto &c : cases) {
+        int32_t limit = 0;
+        EXPECT_EQ(limits.GetPageLimit(dokKeyObj(c.document, 100), limit), 0) << c.document << log.All();
+        EXPECT_EQ(limit, c.limit) << c.document;
+    }
+    ASSERT_EQ(app->Logout(), 0);
 }
 
 TEST_F(ApplicationLoginTest, TheLoadedConflictingHostPlugInsAreNamedInOneAlert) {
@@ -1354,7 +1473,9 @@ TEST_F(ApplicationLoginTest, AnEmptyDatabaseConfigurationIsNamedBeforeTheLoginFa
     EXPECT_NE(fresh.Login(&name, &secret, 0, nullptr), 0);
     ASSERT_FALSE(g_alerts.empty());
     EXPECT_NE(g_alerts[0].text.find("did not exist yet"), std::string::npos) << g_alerts[0].text;
-    EXPECT_NE(g_alerts[0].text.find("vesk-db-config.xml"), std::string::npos) << g_alerts[0].text;
+    // The file's full path in the user's folder, where the reader looks.
+    const std::string file = WindowsText(roaming.Path() + "/zentavia/vesk-db-config.xml");
+    EXPECT_NE(g_alerts[0].text.find("\"" + file + "\""), std::string::npos) << g_alerts[0].text;
     EXPECT_EQ(fresh.GetDataModelFactory(), nullptr);
     EXPECT_EQ(fresh.IsLoggedIn(), 0);
 }

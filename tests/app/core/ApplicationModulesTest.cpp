@@ -45,6 +45,11 @@
 #include "ix/window/IxWindow.h"
 #include "ix/window/IxWindowManager.h"
 #include "ix/objects/IxUIDRefList.h"
+#include "app/contracts/ConfigData.h"
+#include "app/ui/PalTextXmlContent.h"
+#include "modules/automation/AutoSettings.h"
+#include "modules/automation/ModAutomatOldUIHooks.h"
+#include "modules/automationui/AutomatUIPaletteRoutines.h"
 
 #include <gtest/gtest.h>
 
@@ -57,8 +62,8 @@ namespace application_modules_test {
 
 using testsupport::Narrow;
 
-using apptest::g_modules;
 using apptest::g_idle;
+using apptest::g_modules;
 using apptest::TestSessionData;
 
 // What the stand-ins were asked, in order, and what they answer.
@@ -172,6 +177,24 @@ public:
     BrowserPaletteWindow() : IxPallete(PalElementBrowserPtr::kWindowIdBase, 30029, 0, 2, -1, 16) {}
     int32_t GetWindowId() override { return PalElementBrowserPtr::kWindowIdBase; }
 };
+
+// The debug palette as far as the login dialog's debug option looks for it.
+class DebugPaletteWindow : public IxPallete {
+public:
+    DebugPaletteWindow() : IxPallete(PalDebugPtr::kWindowIdBase, 30030, 0, 2, -1, PalDebugPtr::kPaletteNumber) {}
+    int32_t GetWindowId() override { return PalDebugPtr::kWindowIdBase; }
+};
+
+int32_t DialogAlert(const ZTWString &, const ZTWString &, int16_t, int16_t, int16_t) {
+    return IxAlertOk;
+}
+
+// The automation's settings dialog: notes its mode and whether its settings came fresh.
+int32_t EditAutomationSettings(AutoSettings &, ConfigData *config, int32_t mode, int32_t &ok) {
+    g_asked.push_back("automation dialog mode " + std::to_string(mode) + (config ? " with settings" : ""));
+    ok = Answer("automation ok");
+    return Answer("automation fails");
+}
 
 class SwitchedSections : public ModVeskLayoutBase, public testsupport::SectionModuleDouble {
 public:
@@ -368,6 +391,65 @@ TEST_F(ApplicationModulesTest, TheDialogsAnswerOneOnlyForOk) {
     EXPECT_EQ(Asked("settings").size(), 1u);
 }
 
+// The module answers the framework's alerts with the error dialog from its start until the host
+// quits; the start-up table itself installs none.
+TEST_F(ApplicationModulesTest, TheErrorDialogAnswersAlertsFromInitUntilQuit) {
+    testsupport::ScopedSlot<IxAlertHook> noSlot{IxAlertHookSlot};
+    testsupport::ScopedSlot<ModVeskLayoutAppUIDialogs> dialogs(ModVeskLayoutAppUIDialogsSlot, [] {
+        ModVeskLayoutAppUIDialogs routines = Dialogs();
+        routines.errorAlert = &DialogAlert;
+        return routines;
+    });
+    EXPECT_EQ(IxAlert::GetHook(), nullptr);
+    ASSERT_EQ(ui->Init(), 0);
+    EXPECT_EQ(IxAlert::GetHook(), &DialogAlert);
+    EXPECT_EQ(ui->PrepareQuit(), 0);
+    EXPECT_EQ(IxAlert::GetHook(), nullptr);
+}
+
+// The login dialog's debug option follows the common user interface's debug palette, and in
+// automation mode the settings dialog is the automation's, on its folder tab.
+TEST_F(ApplicationModulesTest, TheCommonDialogsSeeTheDebugPaletteAndTheAutomationSettings) {
+    testsupport::ScopedSlot<ModVeskLayoutAppUIPalettes> palettes(ModVeskLayoutAppUIPalettesSlot, CommonUiPalettes);
+    testsupport::ScopedSlot<ModVeskLayoutAppUIDialogs> dialogs(ModVeskLayoutAppUIDialogsSlot, [] {
+        ModVeskLayoutAppUIDialogs routines = AutomationUiDialogs();
+        routines.showLogin = Dialogs().showLogin;
+        return routines;
+    });
+    EXPECT_EQ(ui->ShowLoginDialog(nullptr, app->GetDatabaseConfig()), 0);
+    IxWindowManager windows;
+    s_windows = &windows;
+    testsupport::ScopedSlot<IxSessionData> withWindows(IxSessionDataSlot, [] {
+        IxSessionData data = TestSessionData();
+        data.windowManager = [] { return s_windows; };
+        return data;
+    });
+    ZTDiscard(windows.AddWindow(new DebugPaletteWindow), "the manager takes it");
+    EXPECT_EQ(ui->ShowLoginDialog(nullptr, app->GetDatabaseConfig()), 0);
+    s_windows = nullptr;
+    EXPECT_EQ(Asked("login"), (std::vector<std::string>{"login debug 0", "login debug 1"}));
+
+    testsupport::ScopedSlot<ModAutomatOldUIPalettes> automation(ModAutomatOldUIPalettesSlot, [] {
+        ModAutomatOldUIPalettes routines;
+        routines.editSettings = &EditAutomationSettings;
+        return routines;
+    });
+    ZTDiscard(app->SetAutomationMode(1), "interactive before");
+    ConfigData settings;
+    const struct {
+        int32_t ok, fails, want;
+        size_t alerts;
+    } cases[] = {{1, 0, 1, 0}, {0, 0, 0, 0}, {1, 0x70019, 0, 1}};
+    for (const auto &c : cases) {
+        g_answers["automation ok"] = c.ok;
+        g_answers["automation fails"] = c.fails;
+        g_asked.clear();
+        EXPECT_EQ(ui->ShowSettingsDialog(&settings), c.want) << c.ok << " " << c.fails;
+        EXPECT_EQ(Asked("automation dialog"), std::vector<std::string>{"automation dialog mode 1 with settings"});
+        EXPECT_EQ(Asked("alert").size(), c.alerts);
+    }
+}
+
 TEST_F(ApplicationModulesTest, LoggedOutTheFeatureTableGainsWhatTheInstalledModulesOffer) {
     IxPaletteSetConfig config;
     ASSERT_EQ(config.GetFeatures().Add(ZTWString(u"LEFT_OVER"), 999), 0);
@@ -378,12 +460,11 @@ TEST_F(ApplicationModulesTest, LoggedOutTheFeatureTableGainsWhatTheInstalledModu
     for (int32_t id : {kFeatureElementsSearch, kFeatureJobList, kFeatureRasterLayout, kFeatureNumberAssignedImages})
         EXPECT_LT(table.FindKey(id), 0) << id;
 
-    // The element browser, the job list and the raster layout, each when its module is there;
-    // the element search's items show its palette, so they wait for the palette too.
+    // The element browser, the job list and the raster layout, each when its module is there.
     new PlainModule(1020);
     new PlainModule(1018);
     ui->FillFeatureTable(config);
-    EXPECT_LT(table.FindKey(kFeatureElementsSearch), 0);
+    EXPECT_GE(table.FindKey(kFeatureElementsSearch), 0) << "the module alone offers the element search";
     IxWindowManager windows;
     s_windows = &windows;
     testsupport::ScopedSlot<IxSessionData> withWindows(IxSessionDataSlot, [] {
@@ -419,9 +500,8 @@ TEST_F(ApplicationModulesTest, TheModulesSwitchesDecideTheirFeatures) {
          0,
          0,
          0,
-         {},
-         {kFeatureElementsSearch, kFeatureDebug, kFeatureSimilarElementsSearch, kFeatureImageTreeVisible,
-          kFeatureImageTreeEditable}},
+         {kFeatureElementsSearch},
+         {kFeatureDebug, kFeatureSimilarElementsSearch, kFeatureImageTreeVisible, kFeatureImageTreeEditable}},
         {"debug and similar elements",
          1,
          1,

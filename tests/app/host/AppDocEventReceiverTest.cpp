@@ -236,8 +236,8 @@ TEST(AppDocEventReceiverPageLimitTest, TheNewLastPageIsJudgedAgainstTheLimit) {
         {"fewer pages", 5, 8, 3, 8, 0, 1, 0, 1},
         {"no limit", 5, 8, 40, -1, 0, 1, 0, 1},
         {"exactly at the limit", 5, 7, 4, 8, 0, 1, 0, 1},
-        {"a failed read refuses", 5, 8, 5, 8, 0x70019, 0, 0x70019, 1},
-        {"a failed read refuses even when smaller", 5, 8, 2, 8, 0x70019, 0, 0x70019, 1},
+        {"a failed read does not block the save", 5, 8, 5, 8, 0x70019, 1, 0x70019, 1},
+        {"a failed read does not block a smaller one", 5, 8, 2, 8, 0x70019, 1, 0x70019, 1},
     };
     for (const Case &c : cases) {
         FixedPageLimit source;

@@ -2,6 +2,7 @@
 // interactive menu with its palette submenus filtered by the palette set (a hidden palette and
 // the features the set enables), the automation-mode menu, and show/hide items whose texts follow
 // their palettes' panels and whose choice shows or hides the panel.
+#include "app/contracts/ConfigData.h"
 #include "app/contracts/DocParam.h"
 #include "app/contracts/IModAutomatJobs.h"
 #include "app/contracts/IModDoku.h"
@@ -55,6 +56,7 @@
 #include "ix/window/IxPallete.h"
 #include "tests/host/ui/dialogs/DialogHost.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/ErrorRecorder.h"
 #include "tests/support/DokuModuleDouble.h"
 #include "tests/support/DokuUIModuleDouble.h"
 #include "tests/support/ExportUIModuleDouble.h"
@@ -301,23 +303,24 @@ TEST_F(AppMenuTest, InAutomationModeTheMenuHoldsOnlyTheLoginTheAutomatItemsAndTh
                          "  Show automat jobs (disabled)\n"
                          "  -\n"
                          "  About VESK CS...\n");
-    // With the report palette made, its item comes in; the automat-jobs palette is number 67, so a
-    // set hiding 27 leaves that item in and one hiding 67 takes it out.
+    // With the report palette made, its item comes in; the automat-jobs item follows number 27 of
+    // the palette set, so a set hiding 67 leaves that item in and one hiding 27 takes it out.
     MakePalette<PalAutomatLogPtr>(20401);
-    ASSERT_EQ(Set().SetPaletteVisible(27, 0), 0);
+    ASSERT_EQ(Set().SetPaletteVisible(PalEditAutomatJobsPtr::kPaletteNumber, 0), 0);
     std::string menuText = Rebuild();
     EXPECT_NE(menuText.find("  Automat settings... (disabled)\n  Show report\n  Show automat jobs (disabled)\n"),
               std::string::npos)
         << menuText;
-    // With the debug palette, its two items come in too (after the automat's own: the host keeps
-    // the items' order, and they are the interactive menu's members).
+    // With the debug palette, its two items come in too: the debug batch after the settings, the
+    // debug palette's item after the automat jobs.
     MakePalette<PalDebugPtr>(20406);
     menuText = Rebuild();
-    EXPECT_NE(menuText.find("  Show automat jobs (disabled)\n  Debug batch process... (disabled)\n  Show Debug\n  -\n  "
+    EXPECT_NE(menuText.find("  Start automat (disabled)\n  Automat settings... (disabled)\n  Debug batch process... "
+                            "(disabled)\n  Show report\n  Show automat jobs (disabled)\n  Show Debug\n  -\n  "
                             "About VESK CS...\n"),
               std::string::npos)
         << menuText;
-    ASSERT_EQ(Set().SetPaletteVisible(PalEditAutomatJobsPtr::kPaletteNumber, 0), 0);
+    ASSERT_EQ(Set().SetPaletteVisible(PalAutomatJobsPtr::kPaletteNumber, 0), 0);
     menuText = Rebuild();
     EXPECT_EQ(menuText.find("automat jobs"), std::string::npos) << menuText;
     // Back in interactive work, none of the automat items is left.
@@ -1354,6 +1357,77 @@ TEST_F(AppMenuLoginTest, TheComponentAreasItemAsksTheModulesSwitchAgainAndNeedsA
     areas.enabled = 1;
     menu->OnMenuAction(action());
     EXPECT_EQ(areas.calls, std::vector<std::string>{"front"});
+}
+
+// The settings dialog of the menu login: the pages it opened on, and what each run answers (and
+// the server it gives the settings, when any).
+struct LoginSettingsRun {
+    int32_t ok;
+    const char *server;
+};
+std::vector<LoginSettingsRun> g_settingsRuns;
+std::vector<int32_t> g_settingsPages;
+std::vector<std::string> g_loginAlerts;
+int32_t RecordLoginAlert(const ZTWString &text, const ZTWString &detail, int16_t, int16_t, int16_t) {
+    g_loginAlerts.push_back(testsupport::Narrow(text) + "|" + testsupport::Narrow(detail));
+    return IxAlertOk;
+}
+
+// Without a configuration server in the settings the menu login says so and opens the settings on
+// their General tab until one is given or the dialog is cancelled; a server given is loaded (a
+// load error names the server) and the settings saved. The login is tried afterwards either way.
+TEST_F(AppMenuTest, TheLoginAsksForAConfigurationServerUntilOneIsGivenOrTheDialogCancelled) {
+    testsupport::ErrorRecorder log{testsupport::ErrorRecorder::Catalogue::HexMessages};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, RecordLoginAlert};
+    testsupport::ScopedSlot<ModVeskLayoutAppUIDialogs> dialogs(ModVeskLayoutAppUIDialogsSlot, [] {
+        ModVeskLayoutAppUIDialogs routines{};
+        routines.showSettings = [](IModuleApp &, ConfigData *settings, int32_t page) {
+            g_settingsPages.push_back(page);
+            if (g_settingsRuns.empty())
+                return 0;
+            const LoginSettingsRun run = g_settingsRuns.front();
+            g_settingsRuns.erase(g_settingsRuns.begin());
+            if (run.server)
+                settings->ServiceURL = ZTString(run.server);
+            return run.ok;
+        };
+        return routines;
+    });
+    apptest::StandInConfig config;
+    Rebuild();
+    struct Case {
+        const char *what;
+        std::vector<LoginSettingsRun> runs;
+        size_t pages;
+        int32_t saves;
+        std::vector<std::string> alerts;
+    } cases[] = {
+        {"cancelled at once", {}, 1, 0, {"message F0050|"}},
+        {"confirmed without a server, then with one that cannot be reached",
+         {{1, nullptr}, {1, "http://127.0.0.1:9/none"}},
+         2,
+         1,
+         {"message F0050|", "message F0050|http://127.0.0.1:9/none"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        config.settings.ServiceURL = ZTString();
+        config.saves = 0;
+        g_settingsRuns = c.runs;
+        g_settingsPages.clear();
+        g_loginAlerts.clear();
+        ASSERT_TRUE(host.ChooseMenuItem(kRoot + u":Login..."));
+        EXPECT_EQ(g_settingsPages, std::vector<int32_t>(c.pages, 0xAD4D3));
+        EXPECT_EQ(config.saves, c.saves);
+        EXPECT_EQ(g_loginAlerts, c.alerts);
+        EXPECT_EQ(app->IsLoggedIn(), 0);
+    }
+    // With a server in the settings nothing is asked.
+    g_settingsPages.clear();
+    g_loginAlerts.clear();
+    config.settings.ServiceURL = ZTString("http://127.0.0.1:9/none");
+    ASSERT_TRUE(host.ChooseMenuItem(kRoot + u":Login..."));
+    EXPECT_TRUE(g_settingsPages.empty());
 }
 
 } // namespace app_menu_test

@@ -49,6 +49,7 @@
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/SectionUIModuleDouble.h"
 #include "tests/support/TempFolder.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +67,7 @@ namespace database_document_saving_test {
 using testsupport::Narrow;
 using testsupport::W;
 
-// The flyer of the demo data: document 13102000, pages 5 to 8, limit 8.
+// The flyer of the demo data: document 13102000, pages 5 to 8; the next document starts at 9.
 constexpr int32_t kDocument = 13102000, kVariant = 13103000, kFile = 13104000, kCatalogVariant = 13101000;
 
 struct Alert {
@@ -313,7 +314,8 @@ TEST_F(DatabaseDocumentSavingTest, TheFlyerMayBeSavedWithinItsPageLimitOnly) {
 }
 
 TEST_F(DatabaseDocumentSavingTest, WithoutALimitTheFlyerMayGrow) {
-    SetCentral("PageLimit", "13102000", nullptr);
+    // No document follows the flyer.
+    Sql("DELETE FROM dok WHERE dokkeyi = 13102002");
     ASSERT_EQ(Login("SAVER", "Saver-Pass6"), 0) << log.All();
     IDataBase *doc = OpenFlyer(12);
     ASSERT_NE(doc, nullptr);
@@ -321,14 +323,16 @@ TEST_F(DatabaseDocumentSavingTest, WithoutALimitTheFlyerMayGrow) {
     EXPECT_TRUE(g_alerts.empty());
 }
 
-// A limit that says nothing sensible refuses the save and tells why.
-TEST_F(DatabaseDocumentSavingTest, AnUnreadablePageLimitRefusesTheSave) {
-    SetCentral("PageLimit", "13102000", "eight");
+// A page limit that cannot be read does not block the save, nor is it shown each time the host
+// asks.
+TEST_F(DatabaseDocumentSavingTest, AnUnreadablePageLimitDoesNotBlockTheSave) {
     ASSERT_EQ(Login("SAVER", "Saver-Pass6"), 0) << log.All();
     IDataBase *doc = OpenFlyer(5);
     ASSERT_NE(doc, nullptr);
-    EXPECT_EQ(receiver->MaySaveDoc(Handle(doc)), 0);
-    EXPECT_FALSE(g_alerts.empty());
+    Sql("ALTER TABLE dok RENAME COLUMN doksnei TO doksnei_gone");
+    g_alerts.clear();
+    EXPECT_EQ(receiver->MaySaveDoc(Handle(doc)), 1);
+    EXPECT_TRUE(g_alerts.empty());
 }
 
 struct UserCase {
@@ -529,8 +533,48 @@ TEST_F(DatabaseDocumentSavingTest, ASaveAsStoresTheTargetVersionBeforeTheDocumen
     EXPECT_EQ(flyer->GetSavedVersion(), target) << (g_alerts.size() > 1 ? g_alerts.back().text : "");
 }
 
+// A save before the save-as that fails is reported; the save-as keeps its answer and nothing is
+// uploaded, though the local file of the current version is there.
+std::string g_savedFile;
+TEST_F(DatabaseDocumentSavingTest, AFailedSaveBeforeASaveAsKeepsTheAnswerAndUploadsNothing) {
+    ASSERT_EQ(Login("SAVER", "Saver-Pass6"), 0) << log.All();
+    IDataBase *doc = OpenFlyer(4);
+    ASSERT_NE(doc, nullptr);
+    Document *flyer = DocumentMgr(app->GetDataModelFactory()).FindDocument(dvfKeyObj(kFile));
+    ASSERT_NE(flyer, nullptr);
+    const int16_t target = flyer->GetVariantFileVersion();
+    flyer->SetSavedVersion(static_cast<int16_t>(target - 1));
+    const ZTWPath local =
+        DocumentFileMgr(app->GetDataModelFactory()).GetPath(kFile, 0, target - 1, kDocument, kCatalogVariant);
+    std::string mapped;
+    ASSERT_EQ(psys::MapToLocalPath(std::u16string(local.GetPathText(ZTWPath::PLATFORM_PATH_TYPE).GetText()), mapped),
+              0u);
+    std::filesystem::create_directories(std::filesystem::path(mapped).parent_path());
+    std::ofstream(mapped, std::ios::binary) << "layout";
+    // The document's own file exists, and saving it there fails.
+    g_savedFile = Narrow(local.GetPathText(ZTWPath::PLATFORM_PATH_TYPE));
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> failingSave(IxDocumentsFacadeSlot, [] {
+        IxDocumentsFacadeHost routines = IxDocumentsFacadeSlot.Get();
+        routines.IxDocUtils_GetDocFilePath = [](const IxUIDRef &, ZTWPath &path) {
+            path = ZTWPath(W(g_savedFile.c_str()), ZTWPath::PLATFORM_PATH_TYPE);
+            return 0;
+        };
+        routines.IxDocUtils_SaveDocumentToPath = [](const IxUIDRef &, const ZTWPath &) { return 0x70013; };
+        return routines;
+    });
+    // As a standard document: yes; save the changes first: yes.
+    alertSlot.Fill(Answering);
+    g_answer = IxAlertYes;
+    g_alerts.clear();
+    EXPECT_EQ(receiver->ConfirmSaveDocAs(Handle(doc)), 1);
+    EXPECT_EQ(flyer->GetSavedVersion(), target - 1);
+    ASSERT_FALSE(g_alerts.empty());
+    EXPECT_NE(g_alerts.back().text.find("70013"), std::string::npos) << g_alerts.back().text;
+}
+
 // Without a document file, a check replaces the findings of the document's template only; a
-// section document without template those of no document file. No other document's findings go.
+// section document without template those of neither a document file nor a template. No other
+// document's findings go.
 TEST_F(DatabaseDocumentSavingTest, ATemplatesCheckReplacesOnlyThatTemplatesFindings) {
     ASSERT_EQ(Login("SAVER", "Saver-Pass6"), 0) << log.All();
     LogMgr logs(app->GetDataModelFactory());
@@ -538,7 +582,10 @@ TEST_F(DatabaseDocumentSavingTest, ATemplatesCheckReplacesOnlyThatTemplatesFindi
         const char *what;
         int32_t file, templ;
     };
-    const Entry entries[] = {{"the flyer's", kFile, 0}, {"its template's", 0, 13105000}, {"another template's", 0, 20}};
+    const Entry entries[] = {{"the flyer's", kFile, 0},
+                             {"its template's", 0, 13105000},
+                             {"another template's", 0, 20},
+                             {"a section's", 0, 0}};
     std::vector<int32_t> keys;
     for (const Entry &e : entries) {
         LongKeyObj key;
@@ -558,15 +605,15 @@ TEST_F(DatabaseDocumentSavingTest, ATemplatesCheckReplacesOnlyThatTemplatesFindi
     ASSERT_EQ(IxSlugUtils::SetSlug(Handle(templ), slug), 0);
     // A template document is checked on demand only (the palette's Refresh), not when it is saved.
     receiver->OnBeforeSaveDoc(Handle(templ));
-    EXPECT_EQ(kept().size(), 3u);
+    EXPECT_EQ(kept().size(), 4u);
     ASSERT_EQ(app->CheckDocument(Handle(templ), 0), 0);
-    EXPECT_EQ(kept(), (std::vector<std::string>{"the flyer's", "another template's"}));
+    EXPECT_EQ(kept(), (std::vector<std::string>{"the flyer's", "another template's", "a section's"}));
 
     new AllSectionsModule;
     IDataBase *section = host.NewDocument("section");
     ASSERT_NE(section, nullptr);
     ASSERT_EQ(app->CheckDocument(Handle(section), 0), 0);
-    EXPECT_EQ(kept(), (std::vector<std::string>{"the flyer's"}));
+    EXPECT_EQ(kept(), (std::vector<std::string>{"the flyer's", "another template's"}));
 }
 
 TEST_F(DatabaseDocumentSavingTest, ClosingADocumentWithCheckFindingsAsksFirst) {

@@ -438,6 +438,30 @@ TEST_F(AppSelectionContextTest, SelectedPageItemsGiveTheirElementsComponentsCorr
     EXPECT_EQ(context->Take(), (std::vector<std::string>{"components", "component templates", "raster page"}));
 }
 
+// The one selected item is the context's selected page item; a change of it goes out as 1024,
+// and a selection of several items leaves it as it was.
+TEST_F(AppSelectionContextTest, ASingleSelectedItemIsTheContextsSelectedPageItem) {
+    const IxUIDRef document = FrontDatabaseDocument();
+    const IxUIDRef a = Item(document, {}), b = Item(document, {});
+    auto selectedItemPosted = [] {
+        for (const ModuleMessage &message : testsupport::QueuedMessages(*IxMsgEventManager::Get()))
+            if (message.id == MessageIds::kSelectedPageItem)
+                return true;
+        return false;
+    };
+    Select({a});
+    EXPECT_EQ(context->GetSelectedPageItem().GetId(), a.GetId());
+    EXPECT_TRUE(selectedItemPosted());
+    ZTDiscard(IxMsgEventManager::Get()->DeliverQueued(nullptr), "the queue is emptied for the next step");
+    Select({a});
+    EXPECT_FALSE(selectedItemPosted()) << "the same item again is no change";
+    Select({a, b});
+    EXPECT_EQ(context->GetSelectedPageItem().GetId(), a.GetId());
+    Select({b});
+    EXPECT_EQ(context->GetSelectedPageItem().GetId(), b.GetId());
+    EXPECT_TRUE(selectedItemPosted());
+}
+
 TEST_F(AppSelectionContextTest, NewElementsKeepTheComponentsOfTheSelection) {
     const IxUIDRef document = FrontDatabaseDocument();
     KomSlug kom(3001, kElement, kOtherKav, 0, 1, 1);

@@ -12,6 +12,7 @@
 #include "host/ui/dialogs/InUIConfig.h"
 #include "host/ui/registry/InPlugInRegistry.h"
 #include "ix/core/IxAlert.h"
+#include "modules/automationui/AutomatUIPaletteRoutines.h"
 #include "modules/tables/TableDialogViews.h"
 #include "platform/hostsim/ui/ViewResource.h"
 #include "plugin/VeskStartup.h"
@@ -27,7 +28,10 @@ namespace common_ui_startup_test {
 
 TEST(CommonUiStartupTest, TheStartUpFillsTheAlertHookTheLoginDialogAndThePlugInsViews) {
     VeskStartup();
-    EXPECT_EQ(IxAlertHookSlot.Get(), &DlgErrorShowAlert);
+    // The error dialog is the application's to install while its user interface runs.
+    EXPECT_EQ(IxAlertHookSlot.Get(), nullptr);
+    EXPECT_EQ(ModVeskLayoutAppUIDialogsSlot.Get().errorAlert, &DlgErrorShowAlert);
+    EXPECT_EQ(ModVeskLayoutAppUIDialogsSlot.Get().showAutomationSettings, &ShowAutomationConfigDialog);
     EXPECT_EQ(ModVeskLayoutAppUIDialogsSlot.Get().showLogin, &ShowLoginDialog);
     // The plug-in's views hold the common dialogs' and the tables' dialogs and palette, each whole.
     const char *views = InPlugInViewResource();

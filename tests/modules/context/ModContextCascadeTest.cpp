@@ -228,10 +228,7 @@ TEST_F(ModContextCascadeTest, KeySettersPostTheirKeyOrNothing) {
          [](ModContext &c) { c.SetDocumentPage(dpgKeyObj(1, kVariant, 3)); },
          {{1072, List(1072, 0)}}},
         {"the selected page item, without payload",
-         [](ModContext &c) {
-             static int item;
-             c.SetSelectedPageItem(&item);
-         },
+         [](ModContext &c) { c.SetSelectedPageItem(IxUIDRef(1, 42)); },
          {{1024, {}}}},
     };
     for (const Case &c : cases) {
