@@ -6,7 +6,7 @@
 #include "app/core/NodeSubNodesArr.h"
 #include "app/ui/DlgSelect2Trees.h"
 #include "base/core/container/LBArray2.h"
-#include "app/modules/ISelectDocChooser.h"
+#include "app/contracts/ISelectDocChooser.h"
 #include "app/modules/SelectDocListData.h"
 #include "app/ui/ListLayoutConfig.h"
 #include "base/core/container/ZTKeyArr.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/contracts/DocParamArr.h"
-#include "app/modules/ISelectDocChooser.h"
+#include "app/contracts/ISelectDocChooser.h"
 #include "app/ui/DlgBaseDialog.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"

@@ -5,7 +5,7 @@
 #include "app/core/NodeSubNodesArr.h"
 #include "base/core/container/LBArray2.h"
 #include "app/core/DlgSelectDocumentMessage.h"
-#include "app/modules/ISelectDocChooser.h"
+#include "app/contracts/ISelectDocChooser.h"
 #include "app/modules/SelectDocListData.h"
 #include "app/ui/ListLayoutConfig.h"
 #include "base/io/config/ZTWConfig.h"
