@@ -283,7 +283,8 @@ TEST(SelectDocListDataTest, PageColumnsSortAsNumbersAndTheRestAsText) {
     EXPECT_EQ(data.GetColumnCount(), SelectDocListData::kColumnCount);
 }
 
-// Rows equal in the sort column follow the secondary one, a number column by value.
+// Rows equal in the sort column follow the secondary one in its own direction, a number column
+// by value.
 TEST(SelectDocListDataTest, RowsEqualInTheSortColumnFollowTheSecondary) {
     SelectDocListData data;
     ASSERT_EQ(data.DefineColumns(), 0);
@@ -296,11 +297,16 @@ TEST(SelectDocListDataTest, RowsEqualInTheSortColumnFollowTheSecondary) {
     }
     data.SetSortColumn(data.GetColumnPosition(SelectDocListData::kProject));
     data.SetSecondarySortColumn(data.GetColumnPosition(SelectDocListData::kWpFrom));
-    data.Resort();
-    std::vector<int32_t> order;
-    for (int32_t row = 0; row < data.GetRowCount(); ++row)
-        order.push_back(data.GetRowKey(row));
-    EXPECT_EQ(order, (std::vector<int32_t>{1, 2, 0}));
+    const auto order = [&data] {
+        data.Resort();
+        std::vector<int32_t> keys;
+        for (int32_t row = 0; row < data.GetRowCount(); ++row)
+            keys.push_back(data.GetRowKey(row));
+        return keys;
+    };
+    EXPECT_EQ(order(), (std::vector<int32_t>{1, 2, 0}));
+    data.m_secondarySortDescending = 1;
+    EXPECT_EQ(order(), (std::vector<int32_t>{1, 0, 2}));
 }
 
 // The column layout goes to the settings under the list's name "PrintList" and comes back from
