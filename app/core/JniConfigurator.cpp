@@ -36,8 +36,9 @@ std::vector<psys::FolderEntry> List(const ZTWPath &folder) {
     return entries;
 }
 
-bool IsHidden(const std::u16string &name) {
-    return !name.empty() && name[0] == u'.';
+// Hidden and read-only entries are passed over, as the file scanner passes them.
+bool IsSkipped(const psys::FolderEntry &entry) {
+    return entry.attributes.readOnly || entry.attributes.hidden || (!entry.name.empty() && entry.name[0] == u'.');
 }
 
 // Whether the sub-folder's version fits the best one so far and has a higher fourth field.
@@ -97,7 +98,7 @@ void JniConfigurator::gatherClassPath(ZTWString &classPath, const ZTWPath &folde
         const int32_t fields = best.GetFieldCount(kFieldSeparator);
         bool listed = false;
         for (const psys::FolderEntry &entry : List(folder)) {
-            if (!entry.attributes.folder || IsHidden(entry.name))
+            if (!entry.attributes.folder || IsSkipped(entry))
                 continue;
             listed = true;
             const ZTWString name(entry.name.c_str(), static_cast<int32_t>(entry.name.size()));
@@ -108,7 +109,7 @@ void JniConfigurator::gatherClassPath(ZTWString &classPath, const ZTWPath &folde
         dir.InsertPart(best, INT_MAX);
         if (listed && dir.Exists()) {
             for (const psys::FolderEntry &entry : List(dir)) {
-                if (entry.attributes.folder)
+                if (entry.attributes.folder || IsSkipped(entry))
                     continue;
                 const std::u16string &name = entry.name;
                 const size_t point = name.rfind(u'.');

@@ -3,9 +3,9 @@
 //
 // The archives lie in "VeskNG_JNI" beside the module, one sub-folder per version ("4.13.1.3"):
 // the sub-folder with the version's first three fields and the highest fourth is taken, and
-// every "*.jar" in it goes on the class path, each followed by ";". On this platform the
-// read-only attribute has no counterpart, so no entry is skipped for it; hidden means a name
-// with a leading ".".
+// every "*.jar" in it goes on the class path, each followed by ";". Hidden (a leading ".") and
+// read-only (the owner may not write) sub-folders and files are passed over, as the file scanner
+// passes them.
 #pragma once
 
 #include "base/core/string/ZTWString.h"

@@ -211,11 +211,8 @@ int32_t ModChangeNotification::MarkSavedElements(int32_t dvfKey) {
         mark.crptyps = mod_change_notification::kSeenMark;
         mark.crpbnunamc = ZTWString();
         mark.crprtsd.Assign(now);
-        int32_t rc = marks.UpdateMark(mark);
-        // An element never marked has no row to update: the acknowledgement would be lost.
-        if (rc == ZTErr::SQL_NOUPD)
-            rc = marks.Insert(mark);
-        if (rc != 0)
+        // The change information marked the element when it was loaded; only that mark is renewed.
+        if (const int32_t rc = marks.UpdateMark(mark))
             return rc;
         const int32_t at = mod_change_notification::IndexOf(m_pending, *key);
         if (at >= 0)

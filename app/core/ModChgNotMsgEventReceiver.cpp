@@ -18,8 +18,10 @@ int32_t ModChgNotMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader
     if (id != MessageIds::kDbDocumentBeforeSave)
         return 0;
     UIDMessage message(id);
-    if (reader.Read(message) != 0)
+    if (const int32_t rc = reader.Read(message)) {
+        IxErrorAlert(rc);
         return 0;
+    }
     DokSlug slug;
     if (IxSlugUtils::GetSlugUnchecked(message.m_handle, slug) != 1)
         return 0;

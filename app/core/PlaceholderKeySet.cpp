@@ -57,16 +57,8 @@ bool PlaceholderKeySet::IsTestedKeyedMark(const PlhMark &mark) const {
     }
 }
 
-int32_t PlaceholderKeySet::CheckArticles(const IxStory &story) const {
-    return placeholder_key_set::ForEachMark(story, [this](const PlhMark &mark, int32_t, int32_t) {
-        // A keyed mark without an article yet simply takes the key.
-        if (IsTestedKeyedMark(mark) && mark.artkeyi != 0 && mark.artkeyi != articleKey)
-            return TableErr::MANY_ARTICLES;
-        return 0;
-    });
-}
-
-bool PlaceholderKeySet::Rewrite(PlhMark &mark) {
+int32_t PlaceholderKeySet::Rewrite(PlhMark &mark, int32_t &otherArticle, bool &changed) {
+    changed = false;
     switch (mark.plhtype) {
     case '1':
     case 'A':
@@ -74,35 +66,44 @@ bool PlaceholderKeySet::Rewrite(PlhMark &mark) {
     case '8':
         if (articleKey == 0) {
             articleMissing = 1;
-            return false;
+            return 0;
         }
         mark.plhtype = mark.plhtype == '1' ? '3' : mark.plhtype == 'A' ? 'B' : mark.plhtype == 'L' ? 'l' : '4';
         mark.artkeyi = articleKey;
-        return true;
+        changed = true;
+        return 0;
     case '2':
         if (articleKey == 0 || priceNumber <= 0) {
             articleMissing = 1;
             priceMissing = 1;
-            return false;
+            return 0;
         }
         mark.plhtype = '4';
         mark.artkeyi = articleKey;
         mark.prsnums = priceNumber;
-        return true;
+        changed = true;
+        return 0;
     case 'I':
         if (assetKey == 0) {
             assetMissing = 1;
-            return false;
+            return 0;
         }
         mark.plhtype = 'i';
         mark.ikey = assetKey;
-        return true;
+        changed = true;
+        return 0;
     default:
         break;
     }
     if (!IsTestedKeyedMark(mark))
-        return false;
-    bool changed = false;
+        return 0;
+    // A text made for one article is tied to the target; one that names two others is not one
+    // article's text. A keyed mark without an article yet simply takes the key.
+    if (mark.artkeyi != 0 && mark.artkeyi != articleKey) {
+        if (otherArticle != 0 && otherArticle != mark.artkeyi)
+            return TableErr::MANY_ARTICLES;
+        otherArticle = mark.artkeyi;
+    }
     if (mark.artkeyi != articleKey) {
         mark.artkeyi = articleKey;
         changed = true;
@@ -111,26 +112,22 @@ bool PlaceholderKeySet::Rewrite(PlhMark &mark) {
         mark.prsnums = priceNumber;
         changed = true;
     }
-    return changed;
+    return 0;
 }
 
 int32_t PlaceholderKeySet::ApplyToStory(IxStory &story) {
-    if (const int32_t rc = CheckArticles(story))
-        return rc;
-    return placeholder_key_set::ForEachMark(story, [this, &story](PlhMark &mark, int32_t start, int32_t length) {
-        return Rewrite(mark) ? story.SetMark(start, length, mark) : 0;
-    });
+    int32_t otherArticle = 0;
+    return placeholder_key_set::ForEachMark(
+        story, [this, &story, &otherArticle](PlhMark &mark, int32_t start, int32_t length) {
+            bool changed = false;
+            if (const int32_t rc = Rewrite(mark, otherArticle, changed))
+                return rc;
+            return changed ? story.SetMark(start, length, mark) : 0;
+        });
 }
 
 int32_t PlaceholderKeySet::ApplyToLayoutObject(IxLayObj &layout) {
     const int32_t count = layout.GetStoryCount();
-    for (int32_t i = 0; i < count; ++i) {
-        IxStory story(layout.GetLibType());
-        if (const int32_t rc = layout.GetStory(i, story))
-            return rc;
-        if (const int32_t rc = CheckArticles(story))
-            return rc;
-    }
     for (int32_t i = 0; i < count; ++i) {
         IxStory story(layout.GetLibType());
         if (const int32_t rc = layout.GetStory(i, story))

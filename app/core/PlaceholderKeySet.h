@@ -1,7 +1,7 @@
 // The article, price and asset a new layout object's placeholder marks are tied to: written into
 // every mark of every story, with a flag per kind of placeholder that found no key, so that the
-// calling command can warn before it goes on. Keyed marks of another article refuse the whole
-// object before a single mark is written: a half-rewritten text would belong to two articles.
+// calling command can warn before it goes on. A story whose keyed marks name more than one
+// article besides the target refuses at the mark that shows it; the marks before it stay written.
 #pragma once
 
 #include <cstdint>
@@ -18,11 +18,11 @@ public:
     // 0; nothing for the object itself.
     [[nodiscard]] int32_t Assign(const PlaceholderKeySet &other);
 
-    // 0, MANY_ARTICLES with nothing written when a keyed mark names another article, or the
-    // first error of the story.
+    // 0, MANY_ARTICLES at the first keyed mark that names a second article other than the
+    // target (the marks before it written), or the first error of the story.
     [[nodiscard]] int32_t ApplyToStory(IxStory &story);
-    // Every story in index order, each fetched, rewritten and stored back; every story is
-    // checked for another article before the first is written.
+    // Every story in index order, each fetched, rewritten and stored back; the first error stops
+    // with the stories before it stored.
     [[nodiscard]] int32_t ApplyToLayoutObject(IxLayObj &layout);
 
     int32_t articleKey;
@@ -35,8 +35,8 @@ public:
 private:
     // The mark is one of those the article test looks at with the keys set.
     bool IsTestedKeyedMark(const PlhMark &mark) const;
-    // MANY_ARTICLES when a keyed mark of the story names an article other than the key's.
-    [[nodiscard]] int32_t CheckArticles(const IxStory &story) const;
-    // True when the mark was changed.
-    bool Rewrite(PlhMark &mark);
+    // The mark with the keys, changed set when it was. otherArticle is the article other than the
+    // target that the story's keyed marks named so far: a second one is MANY_ARTICLES, the mark
+    // left as it is.
+    [[nodiscard]] int32_t Rewrite(PlhMark &mark, int32_t &otherArticle, bool &changed);
 };

@@ -52,6 +52,8 @@ void DlgSelectReplaceVeskAsset::CreateControls() {
     }
     ok->SetFrameBinding(kIxBindRight | kIxBindBottom);
     cancel->SetFrameBinding(kIxBindRight | kIxBindBottom);
+    ok->SetTag(kButtonTag);
+    cancel->SetTag(kButtonTag);
     if (AttachControls({list, fileNameText, patternText, preview, ok, cancel}))
         return;
     list->SetDisplayParams(kItemTextId, kItemsTextId);

@@ -31,6 +31,8 @@ public:
     static constexpr int32_t kAssetColumnTextId = 0x60053;
     static constexpr int32_t kItemTextId = 0x60733;
     static constexpr int32_t kItemsTextId = 0x60734;
+    // The host lays out the buttons of tag 10 as the dialog's button row.
+    static constexpr int32_t kButtonTag = 10;
 
     DlgSelectReplaceVeskAsset();
     ~DlgSelectReplaceVeskAsset() override;

@@ -6,7 +6,9 @@
 #include "app/core/NodeSubNodesArr.h"
 #include "app/ui/DlgSelect2Trees.h"
 #include "base/core/container/LBArray2.h"
+#include "app/contracts/ISelectDocChooser.h"
 #include "app/modules/SelectDocListData.h"
+#include "app/ui/ListLayoutConfig.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -98,10 +100,10 @@ int32_t LoadFileLayoutDocument(DataModelFactory *factory, int32_t fileKey, dvfDa
     return rc;
 }
 
-// The chooser's keys, 0x24, are Control (0x20) and Alt in its other code (0x04); the host reports
-// Alt as 0x40 and Control also as 0x08, so each key is taken in either code, as the lists do.
+// The chooser's keys, 0x24, are Control (0x20) or Alt in its other code (0x04); the host reports
+// Alt as 0x40 and Control also as 0x08, so each key counts in either code, as the lists take it.
 bool VariantChooserKeysHeld(int16_t keys) {
-    return (keys & (0x20 | 0x08)) != 0 && (keys & (0x04 | 0x40)) != 0;
+    return (keys & (PalSelectDocList::kVariantChooserKeys | 0x40 | 0x08)) != 0;
 }
 
 } // namespace pal_select_doc_list
@@ -281,10 +283,31 @@ void PalSelectDocList::Refresh() {
             chooser->UpdateControls();
 }
 
+int32_t PalSelectDocList::IsBatchMode() const {
+    IxWindowManager *windows = IxWindowManager::Get();
+    const auto *chooser = dynamic_cast<ISelectDocChooser *>(windows ? windows->FindWindow(kChooserWindowId) : nullptr);
+    return chooser && chooser->GetChooserMode() == ISelectDocChooser::kModeBatch ? 1 : 0;
+}
+
+void PalSelectDocList::LoadSettings(ZTWConfig &config) {
+    if (!m_listData)
+        return;
+    ListLayoutConfig layout(config);
+    ZTDiscard(m_listData->LoadLayout(layout), "a missing layout keeps the defined columns");
+}
+
+void PalSelectDocList::SaveSettings(ZTWConfig &config) {
+    if (!m_listData)
+        return;
+    ListLayoutConfig layout(config);
+    ZTDiscard(m_listData->SaveLayout(layout), "a layout not saved is defined again next time");
+}
+
 int32_t PalSelectDocList::AddDocuments(const ZTKeyArr &files, const ZTKeyArr &variants, const ZTKeyArr &paginations) {
     SelDocDataArr added;
     int32_t rc = 0;
-    if (m_batchMode && VariantChooserKeysHeld(IxUtils::GetModifierKeys())) {
+    const int32_t batch = IsBatchMode();
+    if (batch && VariantChooserKeysHeld(IxUtils::GetModifierKeys())) {
         m_variantChooserUsed = 1;
         rc = ChooseLayoutVariants(files, variants, paginations, added);
     } else {
@@ -321,7 +344,7 @@ int32_t PalSelectDocList::AddDocuments(const ZTKeyArr &files, const ZTKeyArr &va
     }
     if (rc == 0 && several) {
         ZTWString question;
-        ZTDiscard(GetApp().GetText(m_batchMode ? kAskAllVariantsBatch : kAskAllVariants, question),
+        ZTDiscard(GetApp().GetText(batch ? kAskAllVariantsBatch : kAskAllVariants, question),
                   "a missing text asks with an empty one");
         if (IxModalAlert(question, kYesNo, kQuestionIcon, IxAlertYes) == IxAlertYes) {
             added.SetSize(0);
@@ -388,8 +411,8 @@ int32_t PalSelectDocList::BuildLayoutVariantChoice(const SelDocDataArr &dropped,
         }
         if (rc != 0)
             break;
-        ZTWString text = pagesText + ZTWString(u" ") + Number(document.doksnei) + ZTWString(u"-") +
-                         Number(document.doksnli);
+        ZTWString text =
+            pagesText + ZTWString(u" ") + Number(document.doksnei) + ZTWString(u"-") + Number(document.doksnli);
         if (folio.pagpags != 0)
             text = text + ZTWString(u", ") + folioText + ZTWString(u" ") + folio.pagprec + Number(folio.pagpags) +
                    ZTWString(u"-") + Number(folio.pagpags + document.doksnli - document.doksnei) + folio.pagposc;
@@ -518,8 +541,7 @@ int32_t PalSelectDocList::DragOver(const ZTRealPoint &point, IxStorageReader &da
     // The list box counts its header as row 0.
     if (row >= 0)
         m_listBox->SetDropRow(row + 1, kDropRowMark);
-    const bool chooser =
-        m_variantChooserUsed != 0 || VariantChooserKeysHeld(IxUtils::GetModifierKeys());
+    const bool chooser = m_variantChooserUsed != 0 || VariantChooserKeysHeld(IxUtils::GetModifierKeys());
     cursor = chooser ? 0 : 3;
     return 1;
 }

@@ -53,8 +53,8 @@ public:
     [[nodiscard]] int32_t GetDragData(int32_t source, IxStorageWriter &data) override;
     // The list box's mark of the row under a drag.
     static constexpr int16_t kDropRowMark = 2;
-    // The modifier keys that ask for the layout-variant chooser on a batch drop: Control and Alt,
-    // each in either of its codes.
+    // The modifier keys that ask for the layout-variant chooser on a batch drop: Control (0x20)
+    // or Alt (0x04); the host also reports Alt as 0x40 and Control as 0x08, and either counts.
     static constexpr int16_t kVariantChooserKeys = 0x24;
 
     // Appends the documents not listed yet (three parallel key arrays); in batch mode asks
@@ -70,8 +70,12 @@ public:
     int32_t GetItemCount() const { return m_entries.GetCount(); }
     const SelDocDataArr &GetEntries() const { return m_entries; }
     SelectDocListData *GetListData() const { return m_listData; }
-    // The batch print's chooser sets it: its question speaks of printing.
-    void SetBatchMode(int32_t batch) { m_batchMode = batch; }
+    // 1 when the chooser the list sits in prints in batch (its mode 2): its question speaks of
+    // printing and the modifier keys open the layout-variant chooser.
+    int32_t IsBatchMode() const;
+    // The column layout under the list's name "PrintList".
+    void LoadSettings(ZTWConfig &config) override;
+    void SaveSettings(ZTWConfig &config) override;
     // 1 after a drop that went through the layout-variant chooser.
     int32_t IsVariantChooserUsed() const { return m_variantChooserUsed; }
 
@@ -110,6 +114,5 @@ private:
     SelectDocListData *m_listData = nullptr;
     SelDocDataArr m_entries;
     int32_t m_variantChooserUsed = 0;
-    int32_t m_batchMode = 0;
     lanKeyObj m_language;
 };

@@ -1,6 +1,8 @@
 #include "app/modules/SelectDocListData.h"
 
-#include "base/core/string/ZTWString.h"
+#include "app/core/ListBoxSorter.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDiscard.h"
 
 #include <cstdint>
 
@@ -25,33 +27,13 @@ constexpr Column kColumns[] = {
 // Each column's description carries this value.
 constexpr int32_t kColumnValue = 100;
 
-// A whole decimal number of at most 18 digits with an optional sign, nothing else.
-bool ReadNumber(const ZTWString &text, int64_t &value) {
-    const int32_t length = text.GetLength();
-    int32_t i = 0;
-    bool negative = false;
-    if (i < length && (text.GetText()[i] == u'-' || text.GetText()[i] == u'+'))
-        negative = text.GetText()[i++] == u'-';
-    if (i == length || length - i > 18)
-        return false;
-    value = 0;
-    for (; i < length; ++i) {
-        const char16_t c = text.GetText()[i];
-        if (c < u'0' || c > u'9')
-            return false;
-        value = value * 10 + (c - u'0');
-    }
-    if (negative)
-        value = -value;
-    return true;
-}
-
 } // namespace select_doc_list_data
 
 using namespace select_doc_list_data;
 
 SelectDocListData::SelectDocListData() {
     m_sortable = 1;
+    m_name = ZTString(GetListName());
 }
 
 bool SelectDocListData::IsNumberColumn(int32_t columnId) {
@@ -70,11 +52,13 @@ int32_t SelectDocListData::DefineColumns() {
     return 0;
 }
 
-int32_t SelectDocListData::CompareRows(int32_t columnId, int32_t rowKeyA, int32_t rowKeyB) {
-    if (IsNumberColumn(columnId)) {
-        int64_t a = 0, b = 0;
-        if (ReadNumber(GetCellText(columnId, rowKeyA), a) && ReadNumber(GetCellText(columnId, rowKeyB), b))
-            return a < b ? -1 : (a > b ? 1 : 0);
-    }
-    return MCInplData2::CompareRows(columnId, rowKeyA, rowKeyB);
+void SelectDocListData::SortRows(ZTKeyArr &rows) {
+    if (GetColumnCount() == 0)
+        return;
+    ZTKeyArr numeric;
+    for (const Column &c : kColumns)
+        if (c.number && numeric.Add(c.id) != 0)
+            return;
+    ListBoxSorter sorter(this, numeric, ZTKeyArr());
+    ZTDiscard(sorter.Sort(rows), "out of memory the rows keep their order");
 }

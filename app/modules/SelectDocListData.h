@@ -30,8 +30,8 @@ public:
     [[nodiscard]] int32_t DefineColumns();
     const char *GetListName() const { return "PrintList"; }
 
-    // Numbers for the page and folio columns when both texts are whole numbers ("9" before "10"),
-    // else as text.
-    [[nodiscard]] int32_t CompareRows(int32_t columnId, int32_t rowKeyA, int32_t rowKeyB) override;
+    // By the user's sort column, then the secondary one, the page and folio columns as numbers
+    // ("9" before "10"); no sort column keeps the order the rows were added in.
+    void SortRows(ZTKeyArr &rows) override;
     static bool IsNumberColumn(int32_t columnId);
 };

@@ -6,6 +6,7 @@
 #include "app/ui/AttachControls.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/SubErrHand.h"
+#include "base/core/string/ZTUtf8.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/core/IxTexts.h"
 #include "ix/window/IxButton.h"
@@ -14,6 +15,7 @@
 #include "ix/window/IxStaticText.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -42,19 +44,22 @@ const char16_t *AnswerName(int32_t answer) {
     }
 }
 
-// An unattended decision leaves its trace: the question and the answer the default gave.
-// False when there is no log to write to yet (the application's opens during its start).
-bool LogUnattendedAnswer(const ZTWString &message, int32_t answer) {
-    SubErrHand *handler = SubErrHand::GetInstance();
-    auto *appLog = dynamic_cast<AppErrHand *>(handler);
-    if (!handler || (appLog && appLog->GetLogPath().IsEmpty()))
-        return false;
+// An unattended decision leaves its trace: the question and the answer the default gave, in the
+// application's log, or on the standard error before the start has opened the log (no one is
+// there to close a window).
+void LogUnattendedAnswer(const ZTWString &message, int32_t answer) {
     ZTWString line(u"Unattended alert: ");
     line.Append(message);
     line.Append(u" -> ");
     line.Append(AnswerName(answer));
-    ZTDiscard(handler->WriteLog(line), "the log has no one to report to");
-    return true;
+    SubErrHand *handler = SubErrHand::GetInstance();
+    auto *appLog = dynamic_cast<AppErrHand *>(handler);
+    if (handler && !(appLog && appLog->GetLogPath().IsEmpty())) {
+        ZTDiscard(handler->WriteLog(line), "the log has no one to report to");
+        return;
+    }
+    const ZTString bytes = ZTWStringToUTF8(line);
+    std::fprintf(stderr, "%s\n", bytes.GetText() ? bytes.GetText() : "");
 }
 
 // The host's own alert, where the error dialog cannot tell anyone: no message is lost.
@@ -105,12 +110,7 @@ int32_t DlgError::ShowAlert(const ZTWString &message, const ZTWString &details, 
     int32_t answer = 0;
     if (AutomationActive()) {
         answer = DefaultAnswer(buttons, defaultButton);
-        // Before the start opened the log the host's alert keeps the message; the answer stays
-        // the default one either way.
-        int32_t shown = 0;
-        if (!LogUnattendedAnswer(message, answer))
-            ZTDiscard(HostAlert(message, buttons, iconKind, defaultButton, shown),
-                      "with no host alert nothing more can tell it");
+        LogUnattendedAnswer(message, answer);
         return answer;
     }
     DlgError dialog;

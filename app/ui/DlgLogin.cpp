@@ -31,12 +31,17 @@
 #include "ix/window/IxPWEdit.h"
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxStaticText.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientRightsMgr.h"
 #include "managers/proxies/ClientUicMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "services/soap/ZTDatabaseConfigHelper.h"
+
+#include <cstdio>
+#include <exception>
+#include <new>
 
 namespace {
 
@@ -68,30 +73,48 @@ ZTWString DlgLogin::TextOr(int32_t textId, const char16_t *fallback) {
 }
 
 void DlgLogin::CreateControls() {
-    m_user = new IxEdit(this, view_dlg_login::kUserName, 0);
-    m_password = new IxPWEdit(this, view_dlg_login::kPasswordEdit);
-    m_configPopup = new IxPopup(this, view_dlg_login::kConfigurations);
-    m_perspectivePopup = new IxPopup(this, view_dlg_login::kPerspectives);
-    if (AttachControls({
-            new IxImageView(this, view_dlg_login::kLogo),
+    try {
+        m_user = new IxEdit(this, view_dlg_login::kUserName, 0);
+        m_password = new IxPWEdit(this, view_dlg_login::kPasswordEdit);
+        m_configPopup = new IxPopup(this, view_dlg_login::kConfigurations);
+        m_perspectivePopup = new IxPopup(this, view_dlg_login::kPerspectives);
+        IxStaticText *labels[] = {
             new IxStaticText(this, view_dlg_login::kName, kNameLabelTextId),
-            m_user,
             new IxStaticText(this, view_dlg_login::kPassword, kPasswordLabelTextId),
-            m_password,
             new IxStaticText(this, view_dlg_login::kConfiguration, kConfigLabelTextId),
-            m_configPopup,
             new IxStaticText(this, view_dlg_login::kPerspectiveLabel, kPerspectiveLabelTextId),
-            m_perspectivePopup,
             new IxStaticText(this, view_dlg_login::kVersion, kVersionLabelTextId),
-            new IxStaticText(this, view_dlg_login::kLabel, -1),
-            new IxButton(this, GetOkButtonId(), IxMsg::OK),
-            new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL),
-            new IxButton(this, view_dlg_login::kPasswordButton, kPasswordButtonTextId),
-            new IxButton(this, view_dlg_login::kSettingsButton, kSettingsButtonTextId),
-            new IxButton(this, view_dlg_login::kEditConfigButton, IxMsg::DOTS),
-        }) != 0) {
+        };
+        for (IxStaticText *label : labels)
+            label->SetStyle(kLabelStyle);
+        if (AttachControls({
+                new IxImageView(this, view_dlg_login::kLogo),
+                labels[0],
+                m_user,
+                labels[1],
+                m_password,
+                labels[2],
+                m_configPopup,
+                labels[3],
+                m_perspectivePopup,
+                labels[4],
+                new IxStaticText(this, view_dlg_login::kLabel, -1),
+                new IxButton(this, GetOkButtonId(), IxMsg::OK),
+                new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL),
+                new IxButton(this, view_dlg_login::kPasswordButton, kPasswordButtonTextId),
+                new IxButton(this, view_dlg_login::kSettingsButton, kSettingsButtonTextId),
+                new IxButton(this, view_dlg_login::kEditConfigButton, IxMsg::DOTS),
+            }) != 0)
+            m_user = nullptr;
+    } catch (const std::bad_alloc &) {
         m_user = nullptr;
-        return;
+        IxErrorAlert(ZTErr::ALLOCERR);
+    } catch (const std::exception &e) {
+        m_user = nullptr;
+        std::fprintf(stderr, "DlgLogin::DlgOpen got exception:%s\n", e.what());
+    } catch (...) {
+        m_user = nullptr;
+        std::fprintf(stderr, "DlgLogin::DlgOpen got unknown exception\n");
     }
 }
 
@@ -243,6 +266,8 @@ int32_t DlgLogin::Login() {
     m_user->GetText(user);
     m_password->GetText(password);
     DataBaseMgr session(m_app.GetDataModelFactory());
+    // The central configuration is read anew for the user logging in.
+    ClientCentralConfigMgr(m_app.GetDataModelFactory()).Clear();
     const int32_t selected = m_configPopup->GetSelectedIndex();
     if (selected >= 0 && selected < m_configurations.GetCount())
         session.SelectConfiguration(*m_configurations.GetTextAt(selected));
@@ -256,6 +281,7 @@ int32_t DlgLogin::Login() {
 int32_t DlgLogin::Logout() {
     DataBaseMgr session(m_app.GetDataModelFactory());
     const int32_t rc = session.Logout();
+    ClientCentralConfigMgr(m_app.GetDataModelFactory()).Clear();
     if (rc != 0)
         return rc;
     // The connection configuration is set again, as before the first login.

@@ -42,6 +42,8 @@ public:
     static constexpr int32_t kLogoPicture = 29991;
     static constexpr int32_t kMaxUserName = 20;
     static constexpr int32_t kMinPassword = 3;
+    // The labels stand in the dialog's label style.
+    static constexpr int32_t kLabelStyle = 1;
 
     explicit DlgLogin(VeskLayoutAppImpl &app);
 

@@ -18,11 +18,15 @@ DlgPassword::DlgPassword(IModuleApp &app) : IxDialog(kWindowId, kResourceId, kTi
 void DlgPassword::CreateControls() {
     m_new = new IxPWEdit(this, view_dlg_password::kNewPasswordEdit);
     m_confirmation = new IxPWEdit(this, view_dlg_password::kConfirmationEdit);
+    auto *newLabel = new IxStaticText(this, view_dlg_password::kNewPassword, kNewPasswordLabelTextId);
+    auto *confirmationLabel = new IxStaticText(this, view_dlg_password::kConfirmation, kConfirmationLabelTextId);
+    newLabel->SetStyle(kLabelStyle);
+    confirmationLabel->SetStyle(kLabelStyle);
     if (AttachControls({
             m_new,
             m_confirmation,
-            new IxStaticText(this, view_dlg_password::kNewPassword, kNewPasswordLabelTextId),
-            new IxStaticText(this, view_dlg_password::kConfirmation, kConfirmationLabelTextId),
+            newLabel,
+            confirmationLabel,
             new IxButton(this, GetOkButtonId(), IxMsg::OK),
             new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL),
         }) != 0) {

@@ -20,6 +20,8 @@ public:
     // Accepted lengths: at least 3, fewer than 20 characters.
     static constexpr int32_t kMinLength = 3;
     static constexpr int32_t kMaxLength = 19;
+    // The labels stand in the dialog's label style.
+    static constexpr int32_t kLabelStyle = 1;
 
     explicit DlgPassword(IModuleApp &app);
 

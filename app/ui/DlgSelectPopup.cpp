@@ -34,25 +34,20 @@ void DlgSelectPopup::InitControls() {
         if (IxPlugin *plugin = IxPlugin::Get(); plugin && plugin->GetText(titleTextId, title) == 0)
             SetTitle(title);
     }
-    m_unsetRow = entries.GetCount() > 0 && entries.FindKey(selectedKey) < 0 ? 1 : 0;
-    if (!m_unsetRow) {
-        m_popup->SetItems(entries, entries.FindKey(selectedKey));
+    m_popup->SetItems(entries, 0);
+    if (entries.GetCount() == 0)
         return;
+    int32_t index = entries.FindKey(selectedKey);
+    // A key no entry has: the first entry stands for it.
+    if (index < 0) {
+        index = 0;
+        selectedKey = entries.GetKeyAt(0);
     }
-    // Nothing is chosen for the user: an empty row stands first until an entry is picked.
-    LBArray2 shown;
-    int32_t rc = shown.Add(ZTWString(), selectedKey);
-    for (int32_t i = 0; rc == 0 && i < entries.GetCount(); ++i)
-        rc = shown.Add(*entries.GetTextAt(i), entries.GetKeyAt(i));
-    if (rc != 0) {
-        EndDialog();
-        return;
-    }
-    m_popup->SetItems(shown, 0);
+    m_popup->SetSelectedIndex(index);
 }
 
 int32_t DlgSelectPopup::ChosenEntry() const {
-    const int32_t index = m_popup ? m_popup->GetSelectedIndex() - m_unsetRow : -1;
+    const int32_t index = m_popup ? m_popup->GetSelectedIndex() : -1;
     return index >= 0 && index < entries.GetCount() ? index : -1;
 }
 

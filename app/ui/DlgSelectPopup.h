@@ -40,10 +40,9 @@ public:
     void OnOk() override;
 
 private:
-    // The entry chosen in the popup, -1 while the empty row of an unknown key is shown.
+    // The entry chosen in the popup, -1 for none.
     int32_t ChosenEntry() const;
 
     ZTKeyArr m_options;
     IxPopup *m_popup = nullptr;
-    int32_t m_unsetRow = 0;
 };

@@ -155,15 +155,13 @@ int32_t GetDocKatKey(DataModelFactory *factory, const IxUIDRef &document, katKey
 
 int32_t GetDocVgbKey(DataModelFactory *factory, const IxUIDRef &document, vgbKeyObj &key) {
     key.Clear();
-    // Without a manager nothing is found, the template's own slug included.
-    if (!factory)
-        return 0;
+    // A template document names itself; only the document's business object needs a manager.
     VgbSlug slug;
     if (ReadDocumentSlug(document, slug)) {
         key = vgbKeyObj(slug.vgbkey);
         return 1;
     }
-    const Document *object = GetDocDbContext(factory, document);
+    const Document *object = factory ? GetDocDbContext(factory, document) : nullptr;
     if (!object)
         return 0;
     key = object->GetVgbKey();

@@ -9,7 +9,9 @@
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "datamodel/bloData.h"
 #include "datamodel/katData.h"
+#include "datamodel/thnData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
@@ -26,7 +28,9 @@
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientKavMgr.h"
 #include "managers/proxies/ClientKomMgr.h"
+#include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/ClientProMgr.h"
+#include "managers/proxies/ThumbnailMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 
@@ -43,6 +47,9 @@ constexpr int32_t kPreviousPicture = 30114, kNextPicture = 30115, kOpenPicture =
 constexpr int16_t kShiftOrControl = 0x10 | 0x24;
 constexpr int16_t kMultiLine = 1;
 constexpr int32_t kPopupRoom = 117;
+// The blob kind of a component's stored layout object and the thumbnail kind of its picture.
+constexpr int32_t kLayoutBlob = 2;
+constexpr int16_t kThumbnail = 5;
 
 int32_t Rounded(int32_t fixed) {
     return static_cast<int32_t>(std::lround(fixed / 65536.0));
@@ -199,8 +206,14 @@ int32_t PalPreview::ShowComponent(const komKeyObj &key) {
         SetShownTitle(row.kombezc);
         IxLayObj layout;
         ZTWString all;
-        if (component && layout.GetData())
+        // A component the session does not hold is read from the blob store by its key.
+        if (!layout.GetData())
+            rc = ZTErr::ALLOCERR;
+        else if (component)
             rc = component->LoadLayoutBlob(*layout.GetData());
+        else
+            rc = ClientBlobMgr(factory).ReadBlobObject(bloKeyObj(row.komkeyi, ppv::kLayoutBlob, row.komkavkeyi), 1,
+                                                       *layout.GetData());
         for (int32_t i = 0; rc == 0 && i < layout.GetStoryCount(); ++i) {
             IxStory story;
             rc = layout.GetStory(i, story);
@@ -222,9 +235,11 @@ int32_t PalPreview::ShowComponent(const komKeyObj &key) {
             rc = ShowBitmap(row.komkeyi, row.komkavkeyi, kComponent, bitmap, name, 0, 0);
         bitmap.Release();
         bitmap.Detach();
-    } else if (rc == 0 && component) {
+    } else if (rc == 0) {
         ZTBitMapRef thumbnail;
-        rc = component->LoadThumbnail(thumbnail);
+        rc = component ? component->LoadThumbnail(thumbnail)
+                       : ThumbnailMgr(factory).GetThumbnailBitmap(
+                             thnKeyObj(row.komkeyi, ppv::kThumbnail, row.komkavkeyi), 1, thumbnail, 1);
         if (rc == 0) {
             const bool sized = row.komwidi > 0 && row.komheii > 0;
             rc = ShowBitmap(row.komkeyi, row.komkavkeyi, kComponent, thumbnail, row.kombezc,
@@ -302,6 +317,7 @@ int32_t PalPreview::ShowBitmap(int32_t firstKey, int32_t secondKey, int16_t kind
         // size (a tiny thumbnail would leave them a negative height).
         int32_t laidW = m_width, laidH = m_height;
         LimitSize(laidW, laidH);
+        SetSize(laidW, laidH);
         OnResize(laidW, laidH);
     }
     if (m_image)
@@ -428,6 +444,12 @@ void PalPreview::UpdateControls() {
                     ClientComponentMgr(factory).FindComponent(komKeyObj(m_firstKey, m_secondKey), 0))
                 open = shown->GetData().komtyps == 3;
     m_open->Enable(open ? 1 : 0);
+    if (m_image->IsVisible())
+        m_image->Invalidate();
+}
+
+void PalPreview::OnActivate() {
+    SetTitle(m_title);
 }
 
 PalPreview *FindPreview(int32_t number) {

@@ -54,6 +54,8 @@ public:
     void GetSizeLimits() override;
     void OnControlEvent(int32_t widgetId, int32_t event) override;
     void UpdateControls() override;
+    // Shown again: the title of what it shows.
+    void OnActivate() override;
     ZTWString GetClassName() override { return ZTWString(u"PalPreview"); }
 
     // The project variants in which the component exists in the popup, then the component.

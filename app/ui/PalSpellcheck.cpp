@@ -7,6 +7,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
+#include "datamodel/bloData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/lanData.h"
@@ -14,6 +15,7 @@
 #include "host/values/records/SpellMark.h"
 #include "ix/core/IxAlert.h"
 #include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxStory.h"
@@ -22,12 +24,14 @@
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxMarkTextUtils.h"
+#include "ix/utils/IxUIUtils.h"
 #include "ix/window/IxEdit.h"
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxListBox.h"
 #include "ix/window/IxPalleteUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/ClientKavMgr.h"
 #include "managers/proxies/ClientKvtMgr.h"
 #include "managers/proxies/ClientLanMgr.h"
@@ -46,6 +50,17 @@ constexpr int16_t kTextTools = 2;
 constexpr int32_t kPictures[7] = {30144, 30145, 30146, 30147, 30148, 30149, 30150};
 // The list box's two host resources.
 constexpr int32_t kListSingular = 30151, kListPlural = 30152;
+// The blob kind of a component's stored layout object.
+constexpr int32_t kLayoutBlob = 2;
+
+// The wait cursor while the service checks, hidden again on every way out.
+class WaitCursor {
+public:
+    WaitCursor() { ZTDiscard(IxUIUtils::SetWaitCursor(1), "a cursor not shown changes nothing"); }
+    ~WaitCursor() { ZTDiscard(IxUIUtils::SetWaitCursor(0), "a cursor not hidden changes nothing"); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
 
 } // namespace pal_spellcheck
 
@@ -297,28 +312,58 @@ int32_t PalSpellcheck::CheckComponentText(int32_t komkeyi, int32_t komkavkeyi) {
     DataModelFactory *factory = Factory();
     if (factory && !m_context.story.IsNull() && m_context.textLength > 1) {
         rc = ReadLanguage(komkavkeyi, m_context.language);
+        // The component's stored layout as the session has it: each of its stories is checked against
+        // the frame's story.
+        IxLayObj layout(IxHostKind::Host);
         if (rc == 0)
-            rc = ClearSpellMarks();
-        if (rc == 0)
-            rc = IxTextUtils::GetStoryText(m_context.story, 0, m_context.textLength, m_context.text);
-        if (rc == 0 && m_context.text.GetLength() > 1) {
-            m_context.findings.Clear();
-            int32_t count = 0;
-            rc = ClientSpellMgr(factory).CheckSpelling(m_context.language, m_context.text, m_context.findings, count);
-            m_context.findingCount = rc == 0 ? count : 0;
-        }
-        // Marks take no characters on this host, so a finding's mark lies where its word does.
-        for (int32_t i = 0; rc == 0 && i < m_context.findings.GetCount(); ++i) {
-            SpellResults *finding = m_context.findings.At(i);
-            finding->SetWord(m_context.text.Mid(finding->GetBegin(), finding->GetLength()));
-            SpellMark mark(1);
-            rc = IxMarkTextUtils::CreateMark(m_context.story, finding->GetBegin(), finding->GetLength(), mark);
-        }
+            rc = layout.GetData() ? ClientBlobMgr(factory).ReadBlobObject(
+                                        bloKeyObj(komkeyi, psc::kLayoutBlob, komkavkeyi), 1, *layout.GetData())
+                                  : ZTErr::ALLOCERR;
+        m_context.text = ZTWString();
+        for (int32_t s = 0; rc == 0 && s < layout.GetStoryCount(); ++s)
+            rc = CheckStory(factory, layout, s);
     }
     ShowSuggestions();
     ShowCurrentResult();
     UpdateControls();
     return rc;
+}
+
+void PalSpellcheck::RefreshDocument() const {
+    if (!m_context.textFrame.IsNull())
+        ZTDiscard(IxDocUtils::RefreshDocumentOfItems(IxUIDRefList(m_context.textFrame)),
+                  "the marks stand; the view catches up later");
+}
+
+int32_t PalSpellcheck::CheckStory(DataModelFactory *factory, const IxLayObj &layout, int32_t index) {
+    int32_t rc = ClearSpellMarks();
+    RefreshDocument();
+    if (rc == 0)
+        rc = layout.GetStory(index, m_context.storyCopy);
+    if (rc == 0)
+        rc = IxTextUtils::GetStoryText(m_context.story, 0, m_context.textLength, m_context.text);
+    if (rc == 0 && m_context.text.GetLength() > 1) {
+        psc::WaitCursor wait;
+        m_context.findings.Clear();
+        int32_t count = 0;
+        rc = ClientSpellMgr(factory).CheckSpelling(m_context.language, m_context.text, m_context.findings, count);
+        m_context.findingCount = rc == 0 ? count : 0;
+    }
+    // Marks take no characters on this host, so a finding's mark lies where its word does: no
+    // other mark of the story moves it.
+    for (int32_t i = 0; rc == 0 && i < m_context.findings.GetCount(); ++i) {
+        SpellResults *finding = m_context.findings.At(i);
+        finding->SetWord(m_context.text.Mid(finding->GetBegin(), finding->GetLength()));
+        SpellMark mark(1);
+        rc = IxMarkTextUtils::CreateMark(m_context.story, finding->GetBegin(), finding->GetLength(), mark);
+    }
+    RefreshDocument();
+    return rc;
+}
+
+void PalSpellcheck::OnActivate() {
+    m_model.RedrawView();
+    UpdateControls();
 }
 
 void PalSpellcheck::ShowSuggestions() {
@@ -367,6 +412,7 @@ int32_t PalSpellcheck::Replace(const ZTWString &replacement, int32_t all) {
             if (const int32_t rc =
                     ReplaceStoryTextKeepingMarks(m_context.story, begin, length, content, nullptr, &inserted))
                 return rc;
+            RefreshDocument();
             const int32_t d = inserted - length;
             if (d != 0) {
                 finding->SetLength(inserted);
@@ -386,8 +432,10 @@ int32_t PalSpellcheck::Replace(const ZTWString &replacement, int32_t all) {
                     ++m_context.currentFinding;
             } else {
                 SpellMark none(0);
-                if (IxMarkTextUtils::CreateMark(m_context.story, finding->GetBegin(), finding->GetLength(), none) ==
-                    0) {
+                const int32_t cleared =
+                    IxMarkTextUtils::CreateMark(m_context.story, finding->GetBegin(), finding->GetLength(), none);
+                RefreshDocument();
+                if (cleared == 0) {
                     m_context.findings.RemoveFinding(i);
                     m_context.findingCount = m_context.findings.GetCount();
                     if (!all)

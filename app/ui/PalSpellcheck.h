@@ -18,6 +18,7 @@ class IxEdit;
 class IxImageButton;
 class IxListBox;
 class DataModelFactory;
+class IxLayObj;
 
 class PalSpellcheck : public PalBasePalette {
 public:
@@ -39,6 +40,8 @@ public:
     void GetSizeLimits() override;
     void OnControlEvent(int32_t widgetId, int32_t event) override;
     void UpdateControls() override;
+    // Shown: the list model redraws, then the buttons follow the selection.
+    void OnActivate() override;
     void ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) override;
     ZTWString GetClassName() override { return ZTWString(u"PalSpellcheck"); }
 
@@ -74,6 +77,10 @@ private:
     void StoreContext(bool &stored);
     [[nodiscard]] int32_t ReadLanguage(int32_t komkavkeyi, ZTWString &language);
     [[nodiscard]] int32_t ClearSpellMarks();
+    // One story of the component's layout: the frame's story checked and its findings marked.
+    [[nodiscard]] int32_t CheckStory(DataModelFactory *factory, const IxLayObj &layout, int32_t index);
+    // The frame's document redrawn after its marks or text changed.
+    void RefreshDocument() const;
     bool IsSuggestion(const ZTWString &text) const;
     // The dictionary right of the logged-in user.
     bool MayEditDictionary() const;

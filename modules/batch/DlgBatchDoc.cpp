@@ -25,7 +25,6 @@ void DlgBatchDoc::CreateControls() {
     PalBatchProp *settings = nullptr;
     if (!CreatePages(documents, settings))
         return;
-    documents->SetBatchMode(1);
     settings->GetOptions() = m_options;
     ShowPages(*documents, *settings);
 }

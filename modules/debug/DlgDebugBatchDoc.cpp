@@ -209,7 +209,6 @@ void DlgDebugBatchDoc::CreateControls() {
     PalDebugJobParams *params = nullptr;
     if (!CreatePages(documents, params))
         return;
-    documents->SetBatchMode(1);
     params->SetApp(App());
     ShowPages(*documents, *params);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/contracts/DocParamArr.h"
+#include "app/contracts/ISelectDocChooser.h"
 #include "app/ui/DlgBaseDialog.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -36,7 +37,7 @@ class ZTObjArr;
 class ZTWConfig;
 class ZTObjHashTable;
 
-class DlgSelectDoc : public DlgBaseDialog {
+class DlgSelectDoc : public DlgBaseDialog, public ISelectDocChooser {
 public:
     static constexpr int32_t kWindowId = inid::kWindowDlgSelectDoc;
     static constexpr int32_t kResourceId = view_select_doc::kView;
@@ -125,6 +126,7 @@ public:
     // OK enabled exactly while the command is allowed.
     void UpdateOkButton(int32_t command);
     int32_t GetMode() const { return m_mode; }
+    int32_t GetChooserMode() const override { return m_mode; }
     int32_t GetTitleTextId() const { return m_titleTextId; }
     // 1 once OK closed the dialog with its results.
     int32_t IsConfirmed() const { return m_confirmed; }

@@ -48,7 +48,6 @@ void DlgExportDoc::CreateControls() {
     PalExportParams *settings = nullptr;
     if (!CreatePages(documents, settings))
         return;
-    documents->SetBatchMode(1);
     settings->GetSettings().Assign(m_settings);
     settings->SetFolders(m_settings.folder, m_settings.folder);
     settings->GetBoxSettings() = m_boxSettings;

@@ -96,13 +96,15 @@ TEST_F(JniConfiguratorTest, TheHighestFourthFieldOfTheVersionGivesItsPlainArchiv
     File("4.13.1.10/r.jar");
     File("top.jar");
     std::filesystem::create_directories(jni + "/4.13.1.10/d.jar");
-    // An archive nobody may write is still an archive: the read-only attribute has no
-    // counterpart here.
+    // A read-only archive and a read-only sub-folder of a higher version are passed over
+    // as the file scanner passes them.
     ASSERT_EQ(::chmod((jni + "/4.13.1.10/r.jar").c_str(), 0444), 0);
+    std::filesystem::create_directories(jni + "/4.13.1.20");
+    ASSERT_EQ(::chmod((jni + "/4.13.1.20").c_str(), 0555), 0);
 
     const vesk::JniConfigurator configurator(W("4.13.1.226"));
     const std::string dir = Windows(jni + "/4.13.1.10");
-    EXPECT_EQ(Narrow(configurator.GetClassPath()), dir + "\\a.jar;" + dir + "\\r.jar;" + dir + "\\z.jar;");
+    EXPECT_EQ(Narrow(configurator.GetClassPath()), dir + "\\a.jar;" + dir + "\\z.jar;");
 
     // A version whose sub-folder is missing: nothing.
     EXPECT_EQ(Narrow(vesk::JniConfigurator(W("4.14.0.1")).GetClassPath()), "");

@@ -75,8 +75,11 @@ public:
         rows.Reset(0);
         return 0;
     }
-    int32_t UpdateMark(const crpData &) override { return ZTErr::SQL_NOUPD; }
-    int32_t Insert(const crpData &) override { return 0x7002A; }
+    int32_t UpdateMark(const crpData &) override { return 0x7002A; }
+    int32_t Insert(const crpData &) override {
+        ADD_FAILURE() << "a mark is only renewed";
+        return 0;
+    }
 };
 
 class ModChangeNotificationTest : public changeinfosupport::ChangeInfoSession {
@@ -172,7 +175,7 @@ TEST_F(ModChangeNotificationTest, TheElementListsRowsReadWhatChangedInTheWatched
     EXPECT_EQ(U(text), u"Row: Name");
 }
 
-TEST_F(ModChangeNotificationTest, AcknowledgedElementsAreMarkedWhenTheirDocumentIsSavedAMissingMarkInserted) {
+TEST_F(ModChangeNotificationTest, AcknowledgedElementsAreMarkedWhenTheirDocumentIsSavedAMissingMarkNotCreated) {
     LoadStand();
     ASSERT_EQ(notes->AcknowledgeChanges(Keys({kStand, kUnmarked, kStand})), 0);
     ASSERT_EQ(notes->AcknowledgeChanges(Keys({kStand})), 0);
@@ -184,14 +187,18 @@ TEST_F(ModChangeNotificationTest, AcknowledgedElementsAreMarkedWhenTheirDocument
     ASSERT_EQ(notes->MarkSavedElements(999), 0);
     EXPECT_EQ(notes->GetPendingElements().GetCount(), 2) << "another document leaves them pending";
 
-    ASSERT_EQ(notes->MarkSavedElements(kSavedFile), 0) << log.All();
-    EXPECT_EQ(notes->GetPendingElements().GetCount(), 0);
-    for (const int32_t element : {kStand, kUnmarked}) {
-        const auto marks = Marks(element);
-        ASSERT_EQ(marks.size(), 1u) << element << ": the existing mark renewed, the missing one inserted";
-        EXPECT_EQ(marks[0][0], "") << element;
-        EXPECT_GE(marks[0][1], std::string("2026")) << element << ": the server's time";
-    }
+    // The existing mark is renewed; the element without one has no row to renew, which is the
+    // error, and stays pending.
+    EXPECT_EQ(notes->MarkSavedElements(kSavedFile), ZTErr::SQL_NOUPD) << log.All();
+    ASSERT_EQ(notes->GetPendingElements().GetCount(), 1);
+    const auto *left = dynamic_cast<const proKeyObj *>(notes->GetPendingElements().GetAt(0));
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->prokeyi, kUnmarked);
+    const auto marks = Marks(kStand);
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0][0], "");
+    EXPECT_GE(marks[0][1], std::string("2026")) << "the server's time";
+    EXPECT_TRUE(Marks(kUnmarked).empty()) << "a missing mark is not created";
 }
 
 TEST_F(ModChangeNotificationTest, AMarkThatCannotBeWrittenKeepsTheElementPending) {
@@ -256,7 +263,8 @@ TEST_F(ModChangeNotificationTest, AnArticlesChangedAttributesFollowTheArticlesOw
     ASSERT_NE(data, nullptr);
     data->AllowLocalConfig = 1;
     LBArray2 &watched = data->ChangeNotification.Get(ChangeNotificationSettings::kAttributeTexts);
-    for (const auto &[text, type] : {std::pair{u"Wt.", kWeight}, std::pair{u"Orig.", kOrigin}, std::pair{u"Col.", kColour}})
+    for (const auto &[text, type] :
+         {std::pair{u"Wt.", kWeight}, std::pair{u"Orig.", kOrigin}, std::pair{u"Col.", kColour}})
         ASSERT_EQ(watched.Add(ZTWString(text), type), 0);
     ASSERT_EQ(centralvalues::Set(m_file, factory, "VESK", "ChangeNotification", "AllowLocalConfig", "1"), 0);
     ASSERT_EQ(notes->ReadConfiguration(), 0);

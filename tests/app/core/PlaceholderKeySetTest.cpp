@@ -137,15 +137,7 @@ TEST_F(PlaceholderKeySetTest, EachMarkTypeTakesItsKeysOrFlagsItsKind) {
          0,
          0,
          0},
-        {"a keyed mark without an article yet takes the key",
-         40,
-         0,
-         0,
-         {{'3', 0, 0, 0}},
-         {{'3', 40, 0, 0}},
-         0,
-         0,
-         0},
+        {"a keyed mark without an article yet takes the key", 40, 0, 0, {{'3', 0, 0, 0}}, {{'3', 40, 0, 0}}, 0, 0, 0},
         {"other types are left alone, the asset flag alone is set",
          40,
          3,
@@ -168,27 +160,61 @@ TEST_F(PlaceholderKeySetTest, EachMarkTypeTakesItsKeysOrFlagsItsKind) {
     }
 }
 
-TEST_F(PlaceholderKeySetTest, AKeyedMarkOfAnotherArticleRefusesTheTextBeforeAnyMarkIsWritten) {
+// Keyed marks of one article other than the target, alone or mixed with the target's, are tied to
+// the target; a second other article refuses at its mark, the marks before it written and their
+// missing keys flagged, the marks from it on as they were.
+TEST_F(PlaceholderKeySetTest, KeyedMarksOfOneOtherArticleAreRetiedASecondOneRefusesAtItsMark) {
     struct Case {
         const char *name;
         std::vector<Mark> before;
+        int32_t rc;
+        std::vector<Mark> after;
+        int32_t articleMissing, priceMissing;
     };
     const std::vector<Case> cases = {
-        {"the first keyed mark names another article", {{'3', 41, 0, 0}, {'3', 41, 0, 0}}},
-        {"the target article mixed with one other", {{'3', 40, 0, 0}, {'B', 41, 0, 0}}},
-        {"another article behind unkeyed marks", {{'1', 0, 0, 0}, {'I', 0, 0, 0}, {'4', 42, 3, 0}}},
-        {"a single keyed mark of another article", {{'l', 41, 0, 0}}},
+        {"every keyed mark names one other article",
+         {{'3', 41, 0, 0}, {'3', 41, 0, 0}},
+         0,
+         {{'3', 40, 0, 0}, {'3', 40, 0, 0}},
+         0,
+         0},
+        {"the target article mixed with one other",
+         {{'3', 40, 0, 0}, {'B', 41, 0, 0}},
+         0,
+         {{'3', 40, 0, 0}, {'B', 40, 0, 0}},
+         0,
+         0},
+        {"one other article before the target's",
+         {{'B', 41, 0, 0}, {'3', 40, 0, 0}, {'l', 41, 0, 0}},
+         0,
+         {{'B', 40, 0, 0}, {'3', 40, 0, 0}, {'l', 40, 0, 0}},
+         0,
+         0},
+        {"another article behind unkeyed marks",
+         {{'1', 0, 0, 0}, {'I', 0, 0, 0}, {'4', 42, 3, 0}},
+         0,
+         {{'3', 40, 0, 0}, {'i', 0, 0, 90}, {'4', 40, 3, 0}},
+         0,
+         0},
+        {"a second other article",
+         {{'2', 0, 0, 0}, {'3', 41, 0, 0}, {'3', 42, 0, 0}, {'1', 0, 0, 0}},
+         TableErr::MANY_ARTICLES,
+         {{'2', 0, 0, 0}, {'3', 40, 0, 0}, {'3', 42, 0, 0}, {'1', 0, 0, 0}},
+         1,
+         1},
     };
     for (const Case &c : cases) {
         IxStory story = Story(c.before);
-        PlaceholderKeySet keys = Keys(40, 3, 90);
-        EXPECT_EQ(keys.ApplyToStory(story), TableErr::MANY_ARTICLES) << c.name;
-        EXPECT_EQ(Read(story), c.before) << c.name << ": nothing written";
-        EXPECT_EQ(keys.articleMissing + keys.priceMissing + keys.assetMissing, 0) << c.name;
+        PlaceholderKeySet keys = Keys(40, c.priceMissing ? 0 : 3, 90);
+        EXPECT_EQ(keys.ApplyToStory(story), c.rc) << c.name;
+        EXPECT_EQ(Read(story), c.after) << c.name << ": " << Describe(Read(story));
+        EXPECT_EQ(keys.articleMissing, c.articleMissing) << c.name;
+        EXPECT_EQ(keys.priceMissing, c.priceMissing) << c.name;
+        EXPECT_EQ(keys.assetMissing, 0) << c.name;
     }
 }
 
-TEST_F(PlaceholderKeySetTest, ALayoutObjectIsRewrittenStoryByStoryOrRefusedWhole) {
+TEST_F(PlaceholderKeySetTest, ALayoutObjectIsRewrittenStoryByStoryUntilTheFirstError) {
     IxLayObj layout(1);
     IxBox box(1);
     ASSERT_EQ(box.SetShape(ZTRealRect(0, 0, 200, 60), 1, 1), 0);
@@ -206,14 +232,21 @@ TEST_F(PlaceholderKeySetTest, ALayoutObjectIsRewrittenStoryByStoryOrRefusedWhole
     EXPECT_EQ(keys.priceMissing, 1) << "flags collect over the stories";
     EXPECT_EQ(keys.assetMissing, 1);
 
-    // A second story keyed to another article keeps the first story unwritten as well.
+    // A story keyed to one other article is tied to the target; one naming two others stops the
+    // work, the stories before it stored, it and the rest as they were.
     IxLayObj mixed(1);
+    ASSERT_EQ(mixed.AddFrame(box, Story({{'1', 0, 0, 0}, {'3', 41, 0, 0}})), 0);
+    ASSERT_EQ(mixed.AddFrame(box, Story({{'3', 41, 0, 0}, {'3', 42, 0, 0}})), 0);
     ASSERT_EQ(mixed.AddFrame(box, Story({{'1', 0, 0, 0}})), 0);
-    ASSERT_EQ(mixed.AddFrame(box, Story({{'3', 41, 0, 0}})), 0);
     PlaceholderKeySet other = Keys(40, 0, 0);
     EXPECT_EQ(other.ApplyToLayoutObject(mixed), TableErr::MANY_ARTICLES);
+    IxStory third(1);
     ASSERT_EQ(mixed.GetStory(0, first), 0);
-    EXPECT_EQ(Read(first), (std::vector<Mark>{{'1', 0, 0, 0}}));
+    ASSERT_EQ(mixed.GetStory(1, second), 0);
+    ASSERT_EQ(mixed.GetStory(2, third), 0);
+    EXPECT_EQ(Read(first), (std::vector<Mark>{{'3', 40, 0, 0}, {'3', 40, 0, 0}})) << Describe(Read(first));
+    EXPECT_EQ(Read(second), (std::vector<Mark>{{'3', 41, 0, 0}, {'3', 42, 0, 0}}));
+    EXPECT_EQ(Read(third), (std::vector<Mark>{{'1', 0, 0, 0}}));
 
     PlaceholderKeySet copy;
     ASSERT_EQ(copy.Assign(keys), 0);

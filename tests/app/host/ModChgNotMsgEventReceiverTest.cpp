@@ -1,16 +1,18 @@
 // The change-notification receiver on the headless host: before a database document is saved,
 // the acknowledged elements of the document behind its document slug are marked as seen; a
-// document without one, and other messages, mark nothing.
+// document without one, and other messages, mark nothing; a payload that cannot be read is shown.
 #include "app/core/MessageIds.h"
 #include "app/core/ModChangeNotification.h"
 #include "app/core/ModChgNotMsgEventReceiver.h"
 #include "app/core/UIDMessage.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/stream/ZTBuffer.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/proData.h"
 #include "host/core/InSlugUtils.h"
 #include "host/core/InSlugUtilsRoutines.h"
 #include "host/values/records/DokSlug.h"
+#include "ix/core/IxAlert.h"
 #include "ix/core/IxStorageReader.h"
 #include "managers/impl/IElementMgr.h"
 #include "tests/host/document/storage/StorageHost.h"
@@ -21,13 +23,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace mod_chg_not_msg_event_receiver_test {
 
 using storagetest::StorageHost;
 
 constexpr int32_t kVariant = 17100001;
-constexpr int32_t kUnmarked = 17100102; // no seen mark in the demo rows
+constexpr int32_t kMarked = 17100101; // seen in 2025 in the demo rows
 constexpr int32_t kSavedFile = 610;
 
 // The saved document holds the element; any other holds none.
@@ -37,7 +40,7 @@ public:
     int32_t SelectDocumentElements(const dvfKeyObj &document, ZTObjArr &keys) override {
         keys.Reset(0);
         if (document.dvfkeyi == kSavedFile)
-            keys.Add(proKeyObj(kUnmarked, kVariant));
+            keys.Add(proKeyObj(kMarked, kVariant));
         return 0;
     }
 };
@@ -55,7 +58,7 @@ protected:
         doc = host.driver.NewDocument("saved");
         ASSERT_NE(doc, nullptr);
         ZTObjArr acknowledged;
-        ASSERT_EQ(acknowledged.Add(proKeyObj(kUnmarked, kVariant)), 0);
+        ASSERT_EQ(acknowledged.Add(proKeyObj(kMarked, kVariant)), 0);
         ASSERT_EQ(notes->AcknowledgeChanges(acknowledged), 0);
     }
     void TearDown() override {
@@ -70,10 +73,11 @@ protected:
         IxStorageReader reader(&message.GetBuffer());
         EXPECT_EQ(receiver->OnMessage(id, reader), 0);
     }
+    // The element's marks renewed since the demo rows were written.
     size_t Marks() {
         return demosession::QueryRows(
-                   m_file, "SELECT crprtsd FROM crp WHERE crptyps = 1 AND crpobjkeyi = " + std::to_string(kUnmarked) +
-                               " AND crpvarkeyi = " + std::to_string(kVariant))
+                   m_file, "SELECT crprtsd FROM crp WHERE crptyps = 1 AND crpobjkeyi = " + std::to_string(kMarked) +
+                               " AND crpvarkeyi = " + std::to_string(kVariant) + " AND crprtsd > '2025-01-01 10:00:00'")
             .size();
     }
 
@@ -97,7 +101,23 @@ TEST_F(ModChgNotMsgEventReceiverTest, TheSaveOfTheDocumentBehindItsSlugMarksItsA
 
     Deliver(MessageIds::kDbDocumentBeforeSave);
     EXPECT_EQ(notes->GetPendingElements().GetCount(), 0);
-    EXPECT_EQ(Marks(), 1u) << "the missing mark inserted";
+    EXPECT_EQ(Marks(), 1u) << "the mark renewed";
+}
+
+// A payload that cannot be read is shown; nothing is marked.
+TEST_F(ModChgNotMsgEventReceiverTest, APayloadThatCannotBeReadIsShown) {
+    static std::vector<int32_t> s_alerts;
+    s_alerts.clear();
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot,
+                                                [](const ZTWString &, const ZTWString &, int16_t, int16_t, int16_t) {
+                                                    s_alerts.push_back(1);
+                                                    return 0;
+                                                }};
+    ZTBuffer empty;
+    IxStorageReader reader(&empty);
+    EXPECT_EQ(receiver->OnMessage(MessageIds::kDbDocumentBeforeSave, reader), 0);
+    EXPECT_EQ(s_alerts.size(), 1u);
+    EXPECT_EQ(notes->GetPendingElements().GetCount(), 1);
 }
 
 } // namespace mod_chg_not_msg_event_receiver_test

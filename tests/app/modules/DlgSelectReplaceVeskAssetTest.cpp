@@ -123,15 +123,19 @@ TEST_F(DlgSelectReplaceVeskAssetTest, OneSelectedAssetIsPreviewedSeveralEmptyThe
     Texts rows, selectedAtStart;
     bool okAtStart = true, okAfterOne = false, okAfterTwo = false;
     Size atStart, afterOne, afterTwo;
+    int32_t okTag = -1, cancelTag = -1, listTag = -1;
     ui.Step([&](IWindow *window) {
+        okTag = dialoghost::TagOf(window, kOk);
+        cancelTag = dialoghost::TagOf(window, kCancel);
+        listTag = dialoghost::TagOf(window, view_dlg_select_replace_vesk_asset::kAssetList);
         Screen screen(window, {view_dlg_select_replace_vesk_asset::kAssetList});
         fileText = uidialoghost::TextOf(window, view_dlg_select_replace_vesk_asset::kFileNameText);
         patternText = uidialoghost::TextOf(window, view_dlg_select_replace_vesk_asset::kPatternText);
         rows = Rows(window, view_dlg_select_replace_vesk_asset::kAssetList);
         selectedAtStart = SelectedRows(window, view_dlg_select_replace_vesk_asset::kAssetList);
         InterfacePtr<IInListBoxDataProvider> list = ListOf(window, view_dlg_select_replace_vesk_asset::kAssetList);
-        title = list && list->GetListData() ? Str(list->GetListData()->GetColumnTitle(SelectListBoxData::kColumnId))
-                                            : u"?";
+        title =
+            list && list->GetListData() ? Str(list->GetListData()->GetColumnTitle(SelectListBoxData::kColumnId)) : u"?";
         okAtStart = Enabled(window, kOk);
         atStart = Shown(window);
         screen.ClickRow(view_dlg_select_replace_vesk_asset::kAssetList, 1);
@@ -144,13 +148,15 @@ TEST_F(DlgSelectReplaceVeskAssetTest, OneSelectedAssetIsPreviewedSeveralEmptyThe
     });
     DlgSelectReplaceVeskAsset dialog;
     // The preselection is not shown: the user picks the asset afresh.
-    ASSERT_EQ(dialog.Setup(candidates, KeyArr({30}), ZTWString(u"beach.tif"), ZTWString(u"\"beach*\", \"*0815*\"")),
-              0);
+    ASSERT_EQ(dialog.Setup(candidates, KeyArr({30}), ZTWString(u"beach.tif"), ZTWString(u"\"beach*\", \"*0815*\"")), 0);
     ASSERT_EQ(dialog.DoModal(), 0) << Errors();
     EXPECT_EQ(fileText, u"Image file: beach.tif");
     EXPECT_EQ(patternText, u"Search pattern(s): \"beach*\", \"*0815*\"");
     EXPECT_EQ(rows, (Texts{u"beach_0815.tif", u"beach_0815 (2).tif", u"beach.eps"}));
     EXPECT_EQ(title, u"Asset");
+    EXPECT_EQ(okTag, Dlg::kButtonTag);
+    EXPECT_EQ(cancelTag, Dlg::kButtonTag);
+    EXPECT_EQ(listTag, 0) << "only the two buttons are tagged";
     EXPECT_TRUE(selectedAtStart.empty());
     EXPECT_FALSE(okAtStart);
     EXPECT_EQ(atStart, Size(0, 0));

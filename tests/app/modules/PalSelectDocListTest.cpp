@@ -5,7 +5,11 @@
 #include "app/core/NodeSubNodesArr.h"
 #include "base/core/container/LBArray2.h"
 #include "app/core/DlgSelectDocumentMessage.h"
+#include "app/contracts/ISelectDocChooser.h"
 #include "app/modules/SelectDocListData.h"
+#include "app/ui/ListLayoutConfig.h"
+#include "base/io/config/ZTWConfig.h"
+#include "ix/window/IxWindowManager.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "host/core/IxWindowImpl.h"
@@ -28,6 +32,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +62,48 @@ ZTKeyArr Keys(std::initializer_list<int32_t> keys) {
         EXPECT_EQ(out.Add(key), 0);
     return out;
 }
+
+// The chooser window the list sits in, listed with the session's windows while it lives; the list
+// asks it for its mode.
+class Chooser : public IxWindow, public ISelectDocChooser {
+public:
+    explicit Chooser(int32_t mode) : IxWindow(0, 0), m_mode(mode) {
+        EXPECT_NE(IxWindowManager::Get(), nullptr);
+        if (IxWindowManager::Get())
+            EXPECT_EQ(IxWindowManager::Get()->AddWindow(this), 0);
+    }
+    ~Chooser() override {
+        if (IxWindowManager::Get())
+            IxWindowManager::Get()->RemoveWindow(this);
+    }
+    int32_t GetWindowId() override { return PalSelectDocList::kChooserWindowId; }
+    int32_t GetWindowKind() override { return 1; }
+    int32_t IsShown() override { return 1; }
+    int32_t GetChooserMode() const override { return m_mode; }
+
+private:
+    int32_t m_mode;
+};
+constexpr int32_t kModeExport = 3;
+
+// Settings by section and key, as the settings file keeps them.
+class SectionSettings : public ZTWConfig {
+public:
+    int32_t GetSections(ZTWStrArr &) override { return 0; }
+    int32_t GetEntries(const ZTWString &, ZTWStrArr &, ZTWStrArr &) override { return 0; }
+    int32_t GetKeys(const ZTWString &, ZTWStrArr &) override { return 0; }
+    int32_t GetString(const ZTWString &key, ZTWString &out, const char16_t *fallback) override {
+        const auto found = values.find(key.GetText());
+        out = ZTWString(found != values.end() ? found->second.c_str() : fallback ? fallback : u"");
+        return found != values.end() ? 1 : 0;
+    }
+    int32_t SetString(const ZTWString &key, const ZTWString &value) override {
+        values[key.GetText()] = value.GetText() ? value.GetText() : u"";
+        return 0;
+    }
+    using ZTWConfig::GetString;
+    std::map<std::u16string, std::u16string> values;
+};
 
 class PalSelectDocListTest : public demosession::EditorSession {
 protected:
@@ -126,21 +174,23 @@ TEST_F(PalSelectDocListTest, AReadErrorStopsTheLoadingAndKeepsTheRowsBeforeIt) {
 }
 
 TEST_F(PalSelectDocListTest, ALayoutVariantInTwoProjectVariantsAsksAndYesAddsBoth) {
+    // The export chooser (mode 3) asks as any chooser does; only batch printing (2) speaks of
+    // printing.
     const struct {
-        int32_t batch;
+        int32_t mode;
         int32_t answer;
         const char *question;
         std::vector<int32_t> files;
     } cases[] = {
-        {0, IxAlertNo, "All project variants?", {kNorthCover}},
-        {1, IxAlertYes, "Print in all project variants?", {kNorthCover, kBaseCover}},
+        {kModeExport, IxAlertNo, "All project variants?", {kNorthCover}},
+        {ISelectDocChooser::kModeBatch, IxAlertYes, "Print in all project variants?", {kNorthCover, kBaseCover}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.question);
         ASSERT_EQ(list->SetDocuments(ZTKeyArr(), ZTKeyArr(), ZTKeyArr()), 0);
         g_questions.clear();
         g_answer = c.answer;
-        list->SetBatchMode(c.batch);
+        Chooser chooser(c.mode);
         ASSERT_EQ(list->AddDocuments(Keys({kNorthCover}), Keys({kNorth}), Keys({kPagination})), 0) << log.All();
         EXPECT_EQ(g_questions, std::vector<std::string>{c.question});
         std::vector<int32_t> files = Files();
@@ -176,6 +226,13 @@ TEST_F(PalSelectDocListTest, RowsFollowTheSortAndMapToTheirEntries) {
     ASSERT_EQ(list->SetDocuments(Keys({kInside, kNorthCover}), Keys({kBase, kNorth}), Keys({kPagination, kPagination})),
               0)
         << log.All();
+    // No sort column: the order they were added in, not by "WP from".
+    EXPECT_EQ(Files(), (std::vector<int32_t>{kInside, kNorthCover}));
+    ASSERT_EQ(list->SetDocuments(Keys({kNorthCover, kInside}), Keys({kNorth, kBase}), Keys({kPagination, kPagination})),
+              0);
+    EXPECT_EQ(Files(), (std::vector<int32_t>{kNorthCover, kInside}));
+    ASSERT_EQ(list->SetDocuments(Keys({kInside, kNorthCover}), Keys({kBase, kNorth}), Keys({kPagination, kPagination})),
+              0);
     SelectDocListData &data = *list->GetListData();
     for (int32_t p = 0; p < data.GetColumnCount(); ++p)
         if (data.GetColumnIdAt(p) == SelectDocListData::kLayoutVariant)
@@ -224,6 +281,53 @@ TEST(SelectDocListDataTest, PageColumnsSortAsNumbersAndTheRestAsText) {
     SelectDocListData data;
     ASSERT_EQ(data.DefineColumns(), 0);
     EXPECT_EQ(data.GetColumnCount(), SelectDocListData::kColumnCount);
+}
+
+// Rows equal in the sort column follow the secondary one in its own direction, a number column
+// by value.
+TEST(SelectDocListDataTest, RowsEqualInTheSortColumnFollowTheSecondary) {
+    SelectDocListData data;
+    ASSERT_EQ(data.DefineColumns(), 0);
+    const std::vector<std::pair<const char16_t *, const char16_t *>> rows = {
+        {u"Spring", u"10"}, {u"Autumn", u"7"}, {u"Spring", u"9"}};
+    for (int32_t key = 0; key < static_cast<int32_t>(rows.size()); ++key) {
+        ASSERT_EQ(data.AddRow(key), 0);
+        ASSERT_EQ(data.StoreCellText(SelectDocListData::kProject, key, ZTWString(rows[key].first)), 0);
+        ASSERT_EQ(data.StoreCellText(SelectDocListData::kWpFrom, key, ZTWString(rows[key].second)), 0);
+    }
+    data.SetSortColumn(data.GetColumnPosition(SelectDocListData::kProject));
+    data.SetSecondarySortColumn(data.GetColumnPosition(SelectDocListData::kWpFrom));
+    const auto order = [&data] {
+        data.Resort();
+        std::vector<int32_t> keys;
+        for (int32_t row = 0; row < data.GetRowCount(); ++row)
+            keys.push_back(data.GetRowKey(row));
+        return keys;
+    };
+    EXPECT_EQ(order(), (std::vector<int32_t>{1, 2, 0}));
+    data.m_secondarySortDescending = 1;
+    EXPECT_EQ(order(), (std::vector<int32_t>{1, 0, 2}));
+}
+
+// The column layout goes to the settings under the list's name "PrintList" and comes back from
+// them into a new list.
+TEST_F(PalSelectDocListTest, TheListLayoutIsSavedAndLoadedUnderPrintList) {
+    SectionSettings settings;
+    settings.SetSection(ZTWString(u"PalSelectDocList"));
+    const int32_t wpTo = list->GetListData()->GetColumnPosition(SelectDocListData::kWpTo);
+    list->GetListData()->SetSortColumn(wpTo);
+    list->GetListData()->m_sortDescending = 1;
+    list->SaveSettings(settings);
+    EXPECT_EQ(settings.values[u"PrintListSortColIndex"], std::u16string(1, char16_t(u'0' + wpTo)));
+    EXPECT_EQ(settings.values[u"PrintListSortIsDescending"], u"1");
+
+    PalSelectDocList again(ui.app, lanKeyObj(1));
+    again.InitControls();
+    ASSERT_NE(again.GetListData(), nullptr);
+    EXPECT_EQ(again.GetListData()->GetSortColumn(), -1);
+    again.LoadSettings(settings);
+    EXPECT_EQ(again.GetListData()->GetSortColumn(), wpTo);
+    EXPECT_EQ(again.GetListData()->m_sortDescending, 1);
 }
 
 // Documents dragged from a chooser over the list box are appended; anything else, or a point
@@ -304,7 +408,7 @@ TEST_F(PalSelectDocListTest, TheVariantChooserOffersTheDocumentsOtherLayoutVaria
         for (int32_t i = 0; i < right.GetAt(0)->SubNodes().GetCount(); ++i)
             chosen.emplace_back(S(*right.GetAt(0)->SubNodes().GetTextAt(i)), right.GetAt(0)->SubNodes().GetKeyAt(i));
         EXPECT_EQ(possible, (std::vector<std::pair<std::string, int32_t>>{{"North cover", kNorthCover},
-                                                                         {"Cover second layout", kSecondLayout}}));
+                                                                          {"Cover second layout", kSecondLayout}}));
         EXPECT_EQ(chosen, (std::vector<std::pair<std::string, int32_t>>{{"North cover", kNorthCover}}));
 
         // What the user moves to the right comes back with the drop's project variant and pagination.
@@ -331,7 +435,7 @@ TEST_F(PalSelectDocListTest, ABatchDropWithTheVariantKeysAddsTheLayoutVariantsPi
     IxUtilsHost keys;
     keys.getModifierKeys = [] { return int16_t(PalSelectDocList::kVariantChooserKeys); };
     testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, keys};
-    list->SetBatchMode(1);
+    Chooser chooser(ISelectDocChooser::kModeBatch);
     constexpr WidgetID kLeftTree = view_dlg_select2_trees::kAvailableTree;
     selectionuser::Texts offered;
     ui.Step([&](IWindow *window) {
@@ -360,21 +464,24 @@ TEST_F(PalSelectDocListTest, ABatchDropWithTheVariantKeysAddsTheLayoutVariantsPi
     EXPECT_EQ(list->GetItemCount(), 0);
 }
 
-// The chooser's keys are Control and Alt, each in either code the host may report: the host's
-// own Control 0x20 with Alt 0x40 opens it as 0x24 does; either key alone, or Shift with Alt, does
-// not. The chooser is left with Cancel, so nothing is added.
-TEST_F(PalSelectDocListTest, TheVariantChooserOpensForControlWithAltInEitherCode) {
+// The chooser's keys are Control or Alt, each in either code the host may report: either key
+// alone opens it, Shift alone does not, and outside batch printing (the export chooser) no key
+// does. The chooser is left with Cancel, so nothing is added.
+TEST_F(PalSelectDocListTest, TheVariantChooserOpensForControlOrAltInEitherCodeWhenPrintingInBatch) {
     static int16_t s_keys = 0;
     IxUtilsHost keys;
     keys.getModifierKeys = [] { return s_keys; };
     testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, keys};
-    list->SetBatchMode(1);
+    const int32_t batch = ISelectDocChooser::kModeBatch;
     const struct {
+        int32_t mode;
         int16_t keys;
         int32_t chooser;
-    } cases[] = {{0x24, 1}, {0x20 | 0x40, 1}, {0x08 | 0x04, 1}, {0x20, 0}, {0x40, 0}, {0x10 | 0x40, 0}, {0, 0}};
+    } cases[] = {{batch, 0x24, 1}, {batch, 0x20, 1}, {batch, 0x04, 1},       {batch, 0x40, 1},      {batch, 0x08, 1},
+                 {batch, 0x10, 0}, {batch, 0, 0},    {kModeExport, 0x24, 0}, {kModeExport, 0x20, 0}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.keys);
+        SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " keys " << c.keys);
+        Chooser chooser(c.mode);
         s_keys = c.keys;
         bool asked = false;
         if (c.chooser)

@@ -5,7 +5,9 @@
 
 #include "app/contracts/IModAutomatOld.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/string/SubErrHand.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxHostAlert.h"
 #include "ix/core/IxModule.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
@@ -239,6 +241,30 @@ TEST(DlgErrorBatchTest, WithTheAutomationActiveTheDefaultAnswersAtOnceAndTheLogK
     log.ClearLines();
     EXPECT_EQ(DlgError::ShowAlert(ZTWString(u"Convert?"), ZTWString(), 12, 1, 0), 0);
     EXPECT_TRUE(log.lines.empty());
+    apptest::g_modules = nullptr;
+}
+
+// Before the start has opened the log an unattended alert still opens nothing, not even the
+// host's own alert: the question and its answer go to the standard error.
+TEST(DlgErrorBatchTest, BeforeTheLogIsOpenAnUnattendedAlertGoesToTheStandardErrorWithoutAnyWindow) {
+    IxModuleManager modules;
+    apptest::g_modules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, apptest::TestSessionData};
+    new TestAutomat; // the manager owns it
+    static int s_hostAlerts = 0;
+    s_hostAlerts = 0;
+    IxHostAlert host;
+    host.modalAlert = [](const ZTWString &, int16_t, int16_t, int16_t) {
+        ++s_hostAlerts;
+        return int32_t(IxAlertOk);
+    };
+    testsupport::ScopedSlot<IxHostAlert> hostAlert{IxHostAlertSlot, host};
+    ASSERT_EQ(SubErrHand::GetInstance(), nullptr);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(DlgError::ShowAlert(ZTWString(u"Convert?"), ZTWString(), 14, 1, 8), IxAlertNo);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(s_hostAlerts, 0);
+    EXPECT_NE(err.find("Unattended alert: Convert? -> No"), std::string::npos) << err;
     apptest::g_modules = nullptr;
 }
 

@@ -22,9 +22,11 @@
 #include "app/ui/DlgPassword.h"
 #include "app/ui/UiIniConfig.h"
 #include "base/core/misc/ConfigW.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/io/config/ZTDatabaseConfigSection.h"
 #include "host/ui/dialogs/InUIConfig.h"
 #include "ix/core/IxAlert.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/app/ui/UiTestHooks.h"
@@ -178,7 +180,12 @@ protected:
 TEST_F(DlgLoginTest, TheNameKeepsToTwentyCharactersAndOkWaitsForThreePasswordCharacters) {
     std::u16string name;
     bool okWithTwo = true, okWithThree = false, passwordWithThree = false, dotsShown = true;
+    std::vector<int32_t> labelStyles;
     ui.Step([&](IWindow *window) {
+        for (const WidgetID label :
+             {view_dlg_login::kName, view_dlg_login::kPassword, view_dlg_login::kConfiguration,
+              view_dlg_login::kPerspectiveLabel, view_dlg_login::kVersion, view_dlg_login::kLabel})
+            labelStyles.push_back(dialoghost::TextStyleOf(window, label));
         dotsShown = Shown(window, view_dlg_login::kEditConfigButton);
         Type(window, view_dlg_login::kUserName, u"ABCDEFGHIJKLMNOPQRSTUVWXY");
         name = TextOf(window, view_dlg_login::kUserName);
@@ -191,6 +198,8 @@ TEST_F(DlgLoginTest, TheNameKeepsToTwentyCharactersAndOkWaitsForThreePasswordCha
     });
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(name, u"ABCDEFGHIJKLMNOPQRST");
+    // The five labels in the label style, the version itself in the normal one.
+    EXPECT_EQ(labelStyles, (std::vector<int32_t>{1, 1, 1, 1, 1, 0}));
     EXPECT_FALSE(okWithTwo);
     EXPECT_TRUE(okWithThree);
     EXPECT_TRUE(passwordWithThree);
@@ -237,6 +246,32 @@ TEST_F(DlgLoginTest, OkLogsInWritesTheSupportLinesAndRemembersTheName) {
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(shownName, u"EDITOR");
     EXPECT_EQ(shownPassword, u"");
+}
+
+// The central configuration of the session before is not kept: the user logging in reads it
+// anew from the database.
+TEST_F(DlgLoginTest, TheLoginReadsTheCentralConfigurationAnew) {
+    const auto customer = [this] {
+        ZTWConfig *central = nullptr;
+        EXPECT_EQ(ClientCentralConfigMgr(factory).GetSection("VESK", central, 0), 0);
+        ZTWString value;
+        if (central) {
+            central->SetSectionA("Admin", 0);
+            ZTDiscard(central->GetString("Customer", value, u""), "an empty value shows the key is missing");
+        }
+        return testsupport::Narrow(value);
+    };
+    ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0);
+    EXPECT_EQ(customer(), "4711 Demo");
+    DataBaseMgr(factory).Logout();
+    ASSERT_EQ(DataBaseMgr(factory).PrepareLogin(config.get(), ini.get()), 0);
+    Sql("UPDATE cnf SET cnfvalc = '4712 Other' WHERE cnfsecc = 'Admin' AND cnftagc = 'Customer'");
+    ui.Step([&](IWindow *window) {
+        Enter(window);
+        Click(window, kOk);
+    });
+    ASSERT_EQ(Run(), 1) << ::testing::PrintToString(Alerts());
+    EXPECT_EQ(customer(), "4712 Other");
 }
 
 TEST_F(DlgLoginTest, ARefusedLoginIsShownAndTheDialogStaysOpen) {
@@ -455,7 +490,8 @@ protected:
         std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vesk-db-config version=\"1\">\n";
         for (const std::string &name : names)
             xml += "  <datasource type=\"test\" name=\"" + name + "\">\n    <db-access type=\"ORACLE\" name=\"" + name +
-                   "\" display-name=\"" + name + "\" driver=\"" + m_file + "\" url=\"\"/>\n    <vfs-access name=\"files\"/>\n  </datasource>\n";
+                   "\" display-name=\"" + name + "\" driver=\"" + m_file +
+                   "\" url=\"\"/>\n    <vfs-access name=\"files\"/>\n  </datasource>\n";
         xml += "</vesk-db-config>\n";
         std::ofstream(Served(), std::ios::binary | std::ios::trunc) << xml;
     }
@@ -483,7 +519,9 @@ protected:
         EXPECT_EQ(Run(), 0);
         return after;
     }
-    std::string Address() const { return settingsModule ? std::string(settingsModule->settings.ServiceURL.GetText()) : ""; }
+    std::string Address() const {
+        return settingsModule ? std::string(settingsModule->settings.ServiceURL.GetText()) : "";
+    }
 
     std::u16string cachePath;
     testsupport::ScopedEnv appdata{"XDG_CONFIG_HOME", folder.Local("appdata")};

@@ -64,7 +64,10 @@ TEST_F(DlgPasswordTest, OkNeedsThreeToNineteenCharactersAndAnExactConfirmation) 
     };
     std::u16string shownNew = u"?", shownConfirmation = u"?";
     std::vector<bool> enabled;
+    int32_t newLabelStyle = -1, confirmationLabelStyle = -1;
     ui.Step([&](IWindow *window) {
+        newLabelStyle = dialoghost::TextStyleOf(window, view_dlg_password::kNewPassword);
+        confirmationLabelStyle = dialoghost::TextStyleOf(window, view_dlg_password::kConfirmation);
         shownNew = uidialoghost::TextOf(window, view_dlg_password::kNewPasswordEdit);
         shownConfirmation = uidialoghost::TextOf(window, view_dlg_password::kConfirmationEdit);
         for (const Case &c : cases)
@@ -76,6 +79,8 @@ TEST_F(DlgPasswordTest, OkNeedsThreeToNineteenCharactersAndAnExactConfirmation) 
     EXPECT_EQ(dialog.GetResult(), dialog.GetCancelButtonId());
     EXPECT_EQ(shownNew, u"");
     EXPECT_EQ(shownConfirmation, u"");
+    EXPECT_EQ(newLabelStyle, DlgPassword::kLabelStyle);
+    EXPECT_EQ(confirmationLabelStyle, DlgPassword::kLabelStyle);
     ASSERT_EQ(enabled.size(), std::size(cases));
     for (size_t i = 0; i < enabled.size(); ++i)
         EXPECT_EQ(enabled[i], cases[i].ok) << i;

@@ -505,7 +505,7 @@ TEST_F(DocDbContextTest, AComponentTemplatesItemIsKeyedWithTheTemplatesVariantTy
     EXPECT_EQ(key.kypkeyi, 0);
 }
 
-TEST_F(DocDbContextTest, WithNobodyLoggedInEveryLookupThroughAManagerFindsNothing) {
+TEST_F(DocDbContextTest, WithNobodyLoggedInEveryLookupThroughAManagerFindsNothingATemplateStillNamesItself) {
     DokSlug dok(kDok, kDva, kDvf, kKav, 1);
     VgbSlug vgb(kTemplate, 1, 0);
     KomSlug kom(3001, kElement, kOtherKav, 0, 1, 1);
@@ -519,10 +519,13 @@ TEST_F(DocDbContextTest, WithNobodyLoggedInEveryLookupThroughAManagerFindsNothin
         kvtKeyObj kvt(9);
         kavKeyObj variant(9), own(9);
         EXPECT_EQ(GetDocKtyKey(nullptr, d, kty), 0);
-        EXPECT_EQ(GetDocVgbKey(nullptr, d, vgbKey), 0);
+        // The template's own slug needs no manager.
+        const bool isTemplate = d == templateDoc;
+        EXPECT_EQ(GetDocVgbKey(nullptr, d, vgbKey), isTemplate ? 1 : 0);
+        EXPECT_EQ(vgbKey.vgbkeyi, isTemplate ? kTemplate : 0);
         EXPECT_EQ(GetDocKvtKey(nullptr, d, kvt), 0);
         EXPECT_EQ(GetDocKavKeys(nullptr, d, variant, own), 0);
-        EXPECT_EQ(kty.ktykeyi + vgbKey.vgbkeyi + kvt.kvtkeyi + variant.kavkeyi + own.kavkeyi, 0);
+        EXPECT_EQ(kty.ktykeyi + kvt.kvtkeyi + variant.kavkeyi + own.kavkeyi, 0);
     }
     proKeyObj element(9, 9);
     komKeyObj component(9, 9);

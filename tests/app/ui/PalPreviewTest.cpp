@@ -7,6 +7,8 @@
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "plugin/VeskStartup.h"
 #include "tests/app/ui/UiDialogHost.h"
+#include "ix/window/IxWindowHost.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/support/TestPng.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +39,9 @@ TEST(PalPreviewSize, ABitmapFitsInto1000By600AndARepeatedSizeGrowsByOne) {
     }
 }
 
+inline std::vector<std::pair<int32_t, int32_t>> g_sizes;
+inline std::vector<std::u16string> g_titles;
+
 TEST(PalPreviewNumbers, TheNumbersComeInTurnAndTheEleventhIsTheFirstAgain) {
     std::vector<int32_t> numbers;
     for (int32_t i = 0; i < 11; ++i)
@@ -58,6 +63,12 @@ protected:
 TEST_F(PalPreviewTest, ABitmapOrATextIsShownAndThePaletteShowingItIsFoundUntilCleared) {
     EXPECT_EQ(ModVeskLayoutAppUIPalettesSlot.Get().createPreview, &CreatePreviewPalette);
     EXPECT_EQ(ModVeskLayoutAppUIPalettesSlot.Get().resetPreview, &ResetPreviewPalette);
+    // What the palette asks of its host window: sizes and titles.
+    g_sizes.clear();
+    IxWindowHost host = IxWindowHostSlot.Get();
+    host.setSize = [](IxWindowImpl *, int32_t width, int32_t height) { g_sizes.emplace_back(width, height); };
+    host.setTitle = [](IxWindowImpl *, const ZTWString &title) { g_titles.push_back(U(title)); };
+    testsupport::ScopedSlot<IxWindowHost> recorded{IxWindowHostSlot, host};
     PalPreview palette(ui.app, 3);
     ASSERT_NE(palette.GetImpl(), nullptr);
     palette.GetImpl()->CreateControls();
@@ -74,7 +85,13 @@ TEST_F(PalPreviewTest, ABitmapOrATextIsShownAndThePaletteShowingItIsFoundUntilCl
     int32_t width = 0, height = 0;
     palette.GetRememberedSize(width, height);
     EXPECT_EQ(std::make_pair(width, height), std::make_pair(1000, 300));
+    // The palette itself is given that size.
+    EXPECT_EQ(g_sizes, (std::vector<std::pair<int32_t, int32_t>>{{1000, 300}}));
     EXPECT_EQ(U(palette.GetShownTitle()), u"Shelf");
+    // Shown again, the palette is titled with what it shows.
+    g_titles.clear();
+    palette.OnActivate();
+    EXPECT_EQ(g_titles, std::vector<std::u16string>{u"Shelf"});
     EXPECT_EQ(FindPreviewShowing(17108001, 18900200, PalPreview::kComponent), 3);
     EXPECT_EQ(FindPreviewShowing(17108001, 0, PalPreview::kComponent), -1) << "another variant's copy";
     ASSERT_EQ(palette.ShowBitmap(17108001, 18900200, PalPreview::kComponent, bitmap, ZTWString(u"Shelf"), 2000, 600),

@@ -4,11 +4,16 @@
 // brought back after another was selected, and the word list refused without the dictionary
 // right whatever the buttons show.
 #include "app/ui/PalSpellcheck.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "base/core/value/ZTBinary.h"
+#include "datamodel/bloData.h"
 #include "datamodel/bnuData.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/records/KomSlug.h"
 #include "host/values/records/SpellMark.h"
+#include "ix/objects/IxBox.h"
 #include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxUIDRefList.h"
@@ -16,7 +21,10 @@
 #include "ix/utils/IxMarkTextUtils.h"
 #include "ix/window/IxControl.h"
 #include "ix/window/IxControlManager.h"
+#include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/ClientRightsMgr.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/ui/HostTools.h"
 #include "plugin/VeskStartup.h"
 #include "services/soap/SpellResults.h"
@@ -65,6 +73,33 @@ protected:
         first = Frame(PMRect(0, 0, 300, 100), u"Der Hnd und die Katse und der Hnd", 1);
         second = Frame(PMRect(0, 120, 300, 220), u"Ein Vgel", 4);
         plain = Frame(PMRect(0, 240, 300, 340), u"Ein Vgel ohne Slug", 0);
+        // The stored layouts of the components: the text component of two stories, the copy-text
+        // box of one in each variant.
+        StoreLayout(9001, 0, 2);
+        for (const int32_t variant : {101, 102, 0})
+            StoreLayout(9004, variant, 1);
+    }
+    void StoreLayout(int32_t komkeyi, int32_t komkavkeyi, int32_t stories) {
+        IxLayObj layout(IxHostKind::Host);
+        ASSERT_NE(layout.GetData(), nullptr);
+        IxBox box(IxHostKind::Host);
+        ASSERT_EQ(box.SetShape(ZTRealRect(0.0, 0.0, 200.0, 80.0), 1, 1), 0);
+        for (int32_t i = 0; i < stories; ++i) {
+            IxStory story(IxHostKind::Host);
+            ASSERT_EQ(story.AppendText(ZTWString(u"Stored text")), 0);
+            ASSERT_EQ(layout.AddFrame(box, story), 0);
+        }
+        ZTBinary bytes;
+        ASSERT_EQ(ClientBlobMgr(factory).WriteObject(*layout.GetData(), bytes), 0) << log.All();
+        ASSERT_EQ(ClientBlobMgr(factory).WriteBlob(bloKeyObj(komkeyi, 2, komkavkeyi), bytes, 0), 0) << log.All();
+    }
+    // The document redraws the host's document utility was asked for.
+    static int32_t Refreshes() { return hostsim::HostViews::DocumentUtilityCalls(); }
+    size_t SpellCalls() {
+        size_t count = 0;
+        for (const std::string &call : server.TakeSoapCalls())
+            count += call.find("performSpellcheck") != std::string::npos ? 1 : 0;
+        return count;
     }
     void TearDown() override {
         if (started)
@@ -150,10 +185,22 @@ TEST_F(PalSpellcheckTest, FindingsAreMarkedReplacedAndComeBackWithTheirFrame) {
     palette.UpdateControls();
     EXPECT_FALSE(Enabled(palette, view_pal_spellcheck::kCheck));
 
+    // Shown again, the palette follows the selection at once.
     Select(first);
-    palette.UpdateControls();
+    palette.OnActivate();
     EXPECT_TRUE(Enabled(palette, view_pal_spellcheck::kCheck));
+    // A component without a stored layout is not checked: the failed read is the result.
+    server.TakeSoapCalls();
+    EXPECT_EQ(palette.CheckComponentText(9002, 0), VESKNGERR_BLO_NOTFOUND);
+    EXPECT_EQ(SpellCalls(), 0u);
+    EXPECT_TRUE(Marks(first).empty());
+
+    // Each story of the stored layout checks the frame's story; the document is redrawn after
+    // the old marks went and after the new ones came, per story.
+    const int32_t refreshesBefore = Refreshes();
     ASSERT_EQ(palette.CheckComponentText(9001, 0), 0) << log.All();
+    EXPECT_EQ(SpellCalls(), 2u);
+    EXPECT_EQ(Refreshes() - refreshesBefore, 4);
     EXPECT_EQ(U(palette.GetContext().language), u"de_DE") << "no variant: the configured default";
     EXPECT_EQ(Findings(palette), (std::vector<std::string>{"4:Hnd", "16:Katse", "30:Hnd"}));
     EXPECT_EQ(Marks(first), (std::vector<std::pair<int32_t, int32_t>>{{4, 3}, {16, 5}, {30, 3}}));
@@ -167,7 +214,10 @@ TEST_F(PalSpellcheckTest, FindingsAreMarkedReplacedAndComeBackWithTheirFrame) {
     palette.SetReplacement(ZTWString(u"Hund"));
     palette.UpdateControls();
     EXPECT_TRUE(Enabled(palette, view_pal_spellcheck::kReplaceAll));
+    const int32_t refreshesBeforeReplace = Refreshes();
     ASSERT_EQ(palette.Replace(ZTWString(u"Hund"), 1), 0) << log.All();
+    // Each replacement redraws after its text and after its mark went.
+    EXPECT_EQ(Refreshes() - refreshesBeforeReplace, 4);
     EXPECT_EQ(StoryText(first), u"Der Hund und die Katse und der Hund");
     EXPECT_EQ(Findings(palette), (std::vector<std::string>{"17:Katse"}));
     EXPECT_EQ(Marks(first), (std::vector<std::pair<int32_t, int32_t>>{{17, 5}}));

@@ -279,9 +279,9 @@ TEST_F(SmallDialogsTest, TwoRadioButtonsStartFromTheSelectionAndAnswerTheChosenO
     }
 }
 
-// A key no entry has is not replaced behind the user's back: an empty row stands first and OK
-// waits until an entry is chosen; a known key needs a change for OK unless that is allowed.
-TEST_F(SmallDialogsTest, SelectPopupLeavesAnUnknownKeyUnchosenAndOkNeedsAChangeUnlessAllowed) {
+// A key no entry has becomes the first entry's, which stands selected; OK needs a change unless
+// that is allowed.
+TEST_F(SmallDialogsTest, SelectPopupTakesTheFirstEntryForAnUnknownKeyAndOkNeedsAChangeUnlessAllowed) {
     const auto fill = [](DlgSelectPopup &dialog) {
         ASSERT_EQ(dialog.entries.Add(ZTWString(u"Print"), 10), 0);
         ASSERT_EQ(dialog.entries.Add(ZTWString(u"Internet"), 20), 0);
@@ -293,8 +293,8 @@ TEST_F(SmallDialogsTest, SelectPopupLeavesAnUnknownKeyUnchosenAndOkNeedsAChangeU
         int32_t choose; // the popup's row, -1: no change
         bool okAtStart;
         int32_t answer;
-    } cases[] = {{99, 1, -1, false, 99}, {99, 0, -1, false, 99}, {99, 1, 1, false, 10},
-                 {99, 0, 3, false, 30},  {20, 0, 2, false, 30},  {20, 1, -1, true, 20}};
+    } cases[] = {{99, 1, -1, true, 10}, {99, 0, -1, false, 10}, {99, 0, 1, false, 20},
+                 {20, 0, 2, false, 30}, {20, 0, -1, false, 20}, {20, 1, -1, true, 20}};
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.key) + "/" + std::to_string(c.allowUnchanged));
         bool okAtStart = !c.okAtStart;

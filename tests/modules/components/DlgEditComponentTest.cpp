@@ -12,6 +12,15 @@
 #include "modules/pictures/ZTPict2.h"
 #include "app/ui/DlgLocalGlobal.h"
 #include "app/ui/PalPreview.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "base/core/value/ZTBinary.h"
+#include "datamodel/bloData.h"
+#include "datamodel/thnData.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxStory.h"
+#include "managers/proxies/ClientBlobMgr.h"
+#include "managers/proxies/ThumbnailMgr.h"
 #include "app/ui/PalSpellcheck.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
@@ -34,6 +43,7 @@
 #include "host/values/layout/IxBoxInImpl.h"
 #include "ix/objects/IxSessionSettings.h"
 #include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/text/IxStoryInImpl.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
@@ -1322,6 +1332,59 @@ TEST_F(DlgEditComponentTest, APreviewOfAPictureComponentShowsItsImageAndAnEmptyI
     palette.HidePanel();
     EXPECT_EQ(palette.ShowElementComponent(proKeyObj(kFruitStand, Flyer::kVariant), photo), 0xE0063);
     EXPECT_EQ(palette.IsShown(), 0);
+}
+
+// A component the session does not hold is previewed from the store by its key: a text
+// component with the texts of its stored layout, a layout component with its stored thumbnail.
+TEST_F(DlgEditComponentTest, APreviewOfAComponentNotInTheSessionReadsItsLayoutAndThumbnailByKey) {
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> stories{IxStoryHostSlot, IxStoryInImplFamily};
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    constexpr int32_t kNote = kPhoto + 60, kBlock = kPhoto + 61;
+    for (const auto &row : {std::make_pair(kNote, std::string("'Fresh note', 1, 1")),
+                            std::make_pair(kBlock, std::string("'Fruit block', 1, 2"))})
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+            "komordi, kompoxi, kompoyi, komwidi, komheii, komsnrs, kompfls, kombfls) VALUES (" +
+            std::to_string(row.first) + ", " + std::to_string(Flyer::kVariant) + ", " + std::to_string(kFruitStand) +
+            ", 0, " + row.second + ", 0, 3, 0, 0, 0, 0, 0, 0, 0)");
+    IxLayObj layout(IxHostKind::Host);
+    ASSERT_NE(layout.GetData(), nullptr);
+    IxBox box(IxHostKind::Host);
+    ASSERT_EQ(box.SetShape(ZTRealRect(0.0, 0.0, 200.0, 80.0), 1, 1), 0);
+    for (const char16_t *text : {u"Fresh ", u"every morning"}) {
+        IxStory story(IxHostKind::Host);
+        ASSERT_EQ(story.AppendText(ZTWString(text)), 0);
+        ASSERT_EQ(layout.AddFrame(box, story), 0);
+    }
+    ZTBinary bytes;
+    ASSERT_EQ(ClientBlobMgr(factory).WriteObject(*layout.GetData(), bytes), 0) << log.All();
+    ASSERT_EQ(ClientBlobMgr(factory).WriteBlob(bloKeyObj(kNote, 2, Flyer::kVariant), bytes, 0), 0) << log.All();
+    const std::vector<uint8_t> png = testsupport::OneColourPng(30, 20);
+    ZTBitMapRef thumbnail;
+    thumbnail.Attach(new ZTBitMap);
+    ASSERT_EQ(BitmapLoadMemory(png.data(), static_cast<int32_t>(png.size()), &thumbnail), 0);
+    ASSERT_EQ(ThumbnailMgr(factory).SetSecondRegistryThumbnail(thnKeyObj(kBlock, 5, Flyer::kVariant), thumbnail, 0), 0)
+        << log.All();
+    thumbnail.Release();
+    thumbnail.Detach();
+    ASSERT_EQ(ClientComponentMgr(factory).FindComponent(komKeyObj(kNote, Flyer::kVariant), 0), nullptr);
+    ASSERT_EQ(ClientComponentMgr(factory).FindComponent(komKeyObj(kBlock, Flyer::kVariant), 0), nullptr);
+
+    PalPreview palette(ui.app, 6);
+    ASSERT_NE(palette.GetImpl(), nullptr);
+    palette.GetImpl()->CreateControls();
+    palette.GetImpl()->InitControls();
+    ASSERT_EQ(palette.ShowComponent(komKeyObj(kNote, Flyer::kVariant)), 0) << log.All();
+    EXPECT_EQ(demosession::S(palette.GetShownText()), "Fresh every morning");
+    EXPECT_EQ(demosession::S(palette.GetShownTitle()), "Fresh note");
+
+    ASSERT_EQ(palette.ShowComponent(komKeyObj(kBlock, Flyer::kVariant)), 0) << log.All();
+    EXPECT_EQ(demosession::S(palette.GetShownTitle()), "Fruit block");
+    int32_t width = 0, height = 0;
+    palette.GetRememberedSize(width, height);
+    EXPECT_EQ(std::make_pair(width, height), std::make_pair(30, 20)) << "the stored thumbnail's size";
+    EXPECT_EQ(FindPreviewShowing(kBlock, Flyer::kVariant, PalPreview::kComponent), 6);
 }
 
 // The history dialog keeps its list's column layout in its settings: a width the user gave a

@@ -623,9 +623,9 @@ TEST_F(ModDokuUIOpenTest, UnattendedAFailedRecoveredOpenIsLogged) {
 
 // A local copy is deleted only as one file named by an absolute path.
 TEST_F(ModDokuUIOpenTest, ALocalCopyIsDeletedOnlyAsOneFileOfAnAbsolutePath) {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() /
-                                       ("vesk-doku-ui-delete-" +
-                                        std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() /
+        ("vesk-doku-ui-delete-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "k610v2");
     std::ofstream(root / "k610v2" / "inside.txt") << "kept";
@@ -659,9 +659,9 @@ TEST_F(ModDokuUIOpenTest, AClosedRecoveredDocumentReleasesItsRecordsAndItsCopyUn
     for (int i = 0; i < 3; ++i)
         ZTDiscard(ui->OpenRecoveredDocument(), "the trace tells");
     ASSERT_EQ(ui->GetOpenedRecoveredCount(), 3);
-    const std::filesystem::path root = std::filesystem::temp_directory_path() /
-                                       ("vesk-doku-ui-release-" +
-                                        std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() /
+        ("vesk-doku-ui-release-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::create_directories(root);
     const std::filesystem::path copy = root / "k610v2.dku";
     std::ofstream(copy) << "copy";
@@ -679,10 +679,7 @@ TEST_F(ModDokuUIOpenTest, AClosedRecoveredDocumentReleasesItsRecordsAndItsCopyUn
     EXPECT_FALSE(std::filesystem::exists(copy));
     std::ofstream(copy) << "copy";
     // A path gone wrong, the folder of the copy: the record goes, the folder stays.
-    EXPECT_EQ(ui->ReleaseRecoveredVariantFile(dvfKeyObj(kOther),
-                                              testsupport::PathOf(root.string()),
-                                              0),
-              0);
+    EXPECT_EQ(ui->ReleaseRecoveredVariantFile(dvfKeyObj(kOther), testsupport::PathOf(root.string()), 0), 0);
     EXPECT_EQ(ui->GetOpenedRecoveredCount(), 0);
     EXPECT_TRUE(std::filesystem::exists(copy));
     std::filesystem::remove_all(root);
@@ -1091,10 +1088,10 @@ TEST_F(ModDokuUIHostTest, AnOpenedDatabaseDocumentIsAnnouncedAsTheCurrentDocumen
 TEST_F(ModDokuUIHostTest, ARestoredDatabaseDocumentIsRecordedForTheNextLogin) {
     IDataBase *opened = OpenAs(1100, 63, kFlyer, kFlyerVariant);
     ASSERT_FALSE(HasFatalFailure());
-    const std::string file = (std::filesystem::temp_directory_path() /
-                              ("vesk-doku-ui-recovered-" +
-                               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".dku"))
-                                 .string();
+    const std::string file =
+        (std::filesystem::temp_directory_path() /
+         ("vesk-doku-ui-recovered-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".dku"))
+            .string();
     std::filesystem::remove(file);
     ASSERT_TRUE(host.driver.SaveAs(opened, file));
     host.driver.MarkRecovered(opened);
@@ -1178,7 +1175,8 @@ TEST_F(ModDokuUIHostTest, ClosingADocumentMarkedForCompressionPostsItsKeysOnce) 
         rights->allows = c.allows;
         Sql(std::string("DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = 'Compressor';"
                         "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Compressor', "
-                        "'CompressionEnabled', '") + c.enabled + "');");
+                        "'CompressionEnabled', '") +
+            c.enabled + "');");
         ClientCentralConfigMgr(factory).Clear();
         ASSERT_EQ(CentralConfig(factory).Load(), 0);
         document->SetMarked(7, c.marked);
@@ -1279,12 +1277,12 @@ TEST_F(ModDokuUIOpenTest, ClosedDocumentsAreCompressedFirstAloneThenTheRestLeavi
     ASSERT_EQ(message.Write(), 0);
     ASSERT_EQ(messages.Deliver(1112, message.GetBuffer(), nullptr, ZTWString()), 0);
     // The first's variant information names its error (9901 has no document row), then the note.
-    EXPECT_EQ(g_trace,
-              (std::vector<std::string>{"compress 9901/110", "alert", "alert", "compress 9903/110 9904/110"}));
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"compress 9901/110", "alert", "alert", "compress 9903/110 9904/110"}));
     ASSERT_EQ(g_alertTexts.size(), 2u);
     const std::string label = Narrow(ui->GetDocumentLabel(dokKeyObj(flyerDocument, kFlyerVariant)).GetText());
     EXPECT_NE(label.find(" WP "), std::string::npos) << label;
-    EXPECT_EQ(g_alertTexts[1], "The document " + label + " cannot be compressed because at least one variant is locked.");
+    EXPECT_EQ(g_alertTexts[1],
+              "The document " + label + " cannot be compressed because at least one variant is locked.");
 
     // The first locked: only its note. One key, or none: nothing at all.
     g_trace.clear();
@@ -1381,8 +1379,7 @@ TEST_F(ModDokuUIOpenTest, TheFirstCompressedDocumentShowsItsVariantsGroupsAndEqu
     Sql("INSERT INTO dve (dvedokkeyi, dvekavkeyi, dvekvekeyi, dvelvls) VALUES (12800100, 12800001, 12800003, 1), "
         "(12800100, 12800002, 12800007, 0)");
     GroupTextsDocumentMgr::asked.clear();
-    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentMgr::kInterfaceId, new GroupTextsDocumentMgr(model)),
-              0);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentMgr::kInterfaceId, new GroupTextsDocumentMgr(model)), 0);
     uidialoghost::UiDialogHost dialogs;
     hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, UiViewResources());
     g_dialogSession = IxSessionDataSlot.Get();
@@ -1618,8 +1615,9 @@ TEST_F(ModDokuUIHostTest, AutopopulationAppendsTheConfiguredPagesUpToTheNextDocu
         if (c.nextStart) {
             Sql("DELETE FROM dok WHERE dokkeyi = 1199;"
                 "CREATE TEMP TABLE IF NOT EXISTS nextdoc AS SELECT * FROM dok WHERE dokkeyi = 1100;"
-                "UPDATE nextdoc SET dokkeyi = 1199, doksnei = " + std::to_string(c.nextStart) + ", doksnli = " +
-                std::to_string(c.nextStart + 2) + ";"
+                "UPDATE nextdoc SET dokkeyi = 1199, doksnei = " +
+                std::to_string(c.nextStart) + ", doksnli = " + std::to_string(c.nextStart + 2) +
+                ";"
                 "INSERT INTO dok SELECT * FROM nextdoc;");
             ASSERT_EQ(ClientDokMgr(factory).DropCached(nullptr), 0);
         }
@@ -1685,14 +1683,16 @@ TEST_F(ModDokuUIHostTest, DocumentSettingsReachTheCatalogueDocumentAndMergeOnlyW
     EXPECT_EQ(renumbered(), 1);
     EXPECT_EQ(sections.calls.size(), 1u);
     EXPECT_EQ(flyer->GetDokPods(), row.dokpods);
-    ASSERT_EQ(ui->ApplyDocumentSettings(Doc(shown), row, flyer->GetVgbKey(), kShownAll, 0, 0, ZTWString(), transfer), 0);
+    ASSERT_EQ(ui->ApplyDocumentSettings(Doc(shown), row, flyer->GetVgbKey(), kShownAll, 0, 0, ZTWString(), transfer),
+              0);
     EXPECT_EQ(renumbered(), 0) << "the same setting again renumbers nothing";
 
     IDataBase *plain = host.driver.NewDocument("plain settings");
     ASSERT_NE(plain, nullptr);
     made.push_back(plain);
     row.dokinfc = ZTWString(u"not taken");
-    EXPECT_EQ(ui->ApplyDocumentSettings(Doc(plain), row, flyer->GetVgbKey(), kShownAll, 0, 0, ZTWString(), transfer), 0);
+    EXPECT_EQ(ui->ApplyDocumentSettings(Doc(plain), row, flyer->GetVgbKey(), kShownAll, 0, 0, ZTWString(), transfer),
+              0);
     EXPECT_EQ(Narrow(flyer->GetCatalogDocument()->GetData().dokinfc.GetText()), "Autumn pages, revised");
 }
 
@@ -1721,8 +1721,8 @@ TEST_F(ModDokuUIHostTest, TheVisibleComponentsChosenShowAndHideTheBoxesAndKeepTh
     const int32_t transfer[9] = {};
     const auto visible = [&](UID item) { return IxLayObjUtils::HasNoItemData(handle(item)) == 1; };
 
-    ASSERT_EQ(ui->ApplyDocumentSettings(Doc(shown), row, flyer->GetVgbKey(), DlgDocEdit::kGlobalOnly, 0, 0,
-                                        ZTWString(), transfer),
+    ASSERT_EQ(ui->ApplyDocumentSettings(Doc(shown), row, flyer->GetVgbKey(), DlgDocEdit::kGlobalOnly, 0, 0, ZTWString(),
+                                        transfer),
               0)
         << log.All();
     EXPECT_EQ(flyer->GetOutputOptions(), DlgDocEdit::kGlobalOnly);
@@ -1772,9 +1772,9 @@ TEST_F(ModDokuUIHostTest, AFailedMergeIsTheAnswerThoughTheBoxesStillFollowTheVis
     messages.RemoveQueued(1026);
     g_trace.clear();
 
-    EXPECT_EQ(ui->ApplyDocumentSettings(Doc(shown), row, otherTemplate, DlgDocEdit::kGlobalOnly, 0, 0, ZTWString(),
-                                        transfer),
-              kPrepareFailed)
+    EXPECT_EQ(
+        ui->ApplyDocumentSettings(Doc(shown), row, otherTemplate, DlgDocEdit::kGlobalOnly, 0, 0, ZTWString(), transfer),
+        kPrepareFailed)
         << log.All();
     EXPECT_EQ(g_trace, (std::vector<std::string>{"prepare save " + std::to_string(kFlyer)}));
     EXPECT_TRUE(sections.calls.empty()) << "no section colours after the failure";
@@ -1783,8 +1783,7 @@ TEST_F(ModDokuUIHostTest, AFailedMergeIsTheAnswerThoughTheBoxesStillFollowTheVis
     IxUIDRefList selected;
     if (IxLayoutUtils::GetSelection(&selected, 0) == 1)
         EXPECT_LT(selected.Find(box), 0) << "and out of the selection";
-    EXPECT_EQ(Narrow(flyer->GetCatalogDocument()->GetData().dokinfc.GetText()),
-              Narrow(before.dokinfc.GetText()));
+    EXPECT_EQ(Narrow(flyer->GetCatalogDocument()->GetData().dokinfc.GetText()), Narrow(before.dokinfc.GetText()));
     EXPECT_EQ(flyer->GetVgbKey().vgbkeyi, otherTemplate.vgbkeyi - 1);
     for (int32_t i = 0; i < messages.GetQueuedCount(); ++i)
         EXPECT_NE(messages.GetQueuedId(i), 1026);
@@ -1826,7 +1825,8 @@ TEST_F(ModDokuUIHostTest, MakingASecondLayoutVariantCurrentNamesItAndMergesTheCo
     IDataBase *main = OpenAs(1100, 63, kFlyer, kFlyerVariant);
     ASSERT_FALSE(HasFatalFailure());
     g_trace.clear();
-    EXPECT_EQ(ui->ApplyDocumentSettings(Doc(main), flyerRow, flyer->GetVgbKey(), kShownAll, 1, 0, ZTWString(), transfer), 0);
+    EXPECT_EQ(
+        ui->ApplyDocumentSettings(Doc(main), flyerRow, flyer->GetVgbKey(), kShownAll, 1, 0, ZTWString(), transfer), 0);
     EXPECT_EQ(flyer->GetCatalogDocument()->GetData().dokdvakeyi, before);
     EXPECT_EQ(std::count(g_trace.begin(), g_trace.end(), "prepare save " + std::to_string(kFlyer)), 0)
         << "nothing merged in the main variant";
@@ -1922,15 +1922,14 @@ protected:
         g_statusCalls.clear();
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, IWorkflowObjectMgr::kInterfaceId, new StatusWorkflow(model)),
                   0);
-        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId,
-                                                new StatusDocumentRights(model)),
-                  0);
-        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId,
-                                                new StatusComponentRights(model)),
-                  0);
-        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IElementRightsMgr::kInterfaceId,
-                                                new StatusElementRights(model)),
-                  0);
+        ASSERT_EQ(
+            domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId, new StatusDocumentRights(model)),
+            0);
+        ASSERT_EQ(
+            domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, new StatusComponentRights(model)),
+            0);
+        ASSERT_EQ(
+            domaindoubles::ReplaceManager(factory, IElementRightsMgr::kInterfaceId, new StatusElementRights(model)), 0);
         planned = Open(kPlannedFile);
         ASSERT_NE(planned, nullptr);
         ASSERT_NE(planned->GetStatus(), 0) << "a document of plan 5";
@@ -1987,10 +1986,14 @@ TEST_F(ModDokuUIStatusTest, TheStatusesOfferedFollowTheRightsToMoveOnAndToGoBack
         int32_t later, earlier;
         bool shown;
     } cases[] = {
-        {kInProof, 1, 0, true}, {kInProof, 0, 1, false}, {kApproved, 1, 0, false},
-        {kApproved, 0, 1, true}, {kInProof, 0, 0, false},
+        {kInProof, 1, 0, true},
+        {kInProof, 0, 1, false},
+        {kApproved, 1, 0, false},
+        {kApproved, 0, 1, true},
+        {kInProof, 0, 0, false},
         // A status the plan does not hold counts every status as a later one.
-        {0, 1, 0, true}, {0, 0, 1, false},
+        {0, 1, 0, true},
+        {0, 0, 1, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "at " << c.at << ", later " << c.later << ", earlier " << c.earlier);
@@ -2001,12 +2004,10 @@ TEST_F(ModDokuUIStatusTest, TheStatusesOfferedFollowTheRightsToMoveOnAndToGoBack
         int32_t changed = 7;
         EXPECT_EQ(Change(-1, false, seen, changed), 0) << log.All();
         EXPECT_EQ(seen.shown, c.shown);
-        // A status the list does not hold is not replaced by the first one offered: an empty row
-        // stands first.
+        // A status the list does not hold shows the first one offered selected; Cancel changes
+        // nothing.
         std::vector<std::string> offered;
-        if (c.shown && c.at == 0)
-            offered = {"", "In proof", "Approved"};
-        else if (c.shown)
+        if (c.shown)
             offered = {"In proof", "Approved"};
         EXPECT_EQ(seen.names, offered) << "in the plan's order";
         EXPECT_EQ(changed, 0);
@@ -2122,8 +2123,7 @@ TEST_F(ModDokuUIHostTest, ClosingASavedDocumentAsksForItsStatusWithTheModeY) {
     g_alertTexts.clear();
     ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId, new StatusDocumentRights(model)),
               0);
-    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IWorkflowObjectMgr::kInterfaceId, new StatusWorkflow(model)),
-              0);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IWorkflowObjectMgr::kInterfaceId, new StatusWorkflow(model)), 0);
     ASSERT_EQ(
         domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, new StatusComponentRights(model)), 0);
     uidialoghost::UiDialogHost dialogs;
@@ -2298,7 +2298,6 @@ TEST_F(ModDokuUIHostTest, TheIndexDialogNeedsADatabaseDocumentAndOneSelectedText
         EXPECT_EQ(now.GetCount(), 1);
         const IxUIDRef f = *now.GetAt(0);
         EXPECT_EQ(IxLayoutUtils::IsTextFrameSelected(&f), 1);
-
     }
     EXPECT_EQ(ui->GenerateIndex(Doc(opened)), 0) << log.All();
     EXPECT_EQ(dialogsShown, 1);
@@ -2309,4 +2308,3 @@ TEST_F(ModDokuUIHostTest, TheIndexDialogNeedsADatabaseDocumentAndOneSelectedText
 }
 
 } // namespace mod_doku_ui_test
-
