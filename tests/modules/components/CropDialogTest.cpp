@@ -201,8 +201,13 @@ TEST_F(CropDialogTest, TheCommonImageSettingsOfTheChosenComponents) {
     ZTObjArr both;
     ASSERT_EQ(both.Add(komKeyObj(kPicture, 0)), 0);
     ASSERT_EQ(both.Add(komKeyObj(11100208, 0)), 0);
-    int32_t image = 0, hflip = 0, vflip = 0, rotation = 0;
+    int32_t image = 0, hflip = 0, vflip = 0, rotation = -1;
     EXPECT_EQ(ModComp::GetCommonImageSettings(factory, both, image, hflip, vflip, rotation), 0);
+    // The values the two share stay; the rotation they differ in is 0.
+    EXPECT_EQ(image, 11100901);
+    EXPECT_EQ(hflip, 1);
+    EXPECT_EQ(vflip, 0);
+    EXPECT_EQ(rotation, 0);
 }
 
 // A crop format of the user's settings laid on a crop: its rectangle takes the format's proportions
