@@ -112,8 +112,8 @@ TEST_F(CropDialogTest, OkWithoutChangesKeepsTheCropTextForEveryQuarterTurn) {
         EXPECT_EQ(Narrow(Picture()->GetData().komtf1c), text);
         EXPECT_EQ(dialog.GetCreated().GetCount(), 0);
         // Without a chosen crop the information shows the image as stored.
-        EXPECT_EQ(shown, u"Width: 400 Height: 300 Angle: " + std::u16string(W(std::to_string(rotation)).GetText()) +
-                             u" º");
+        EXPECT_EQ(shown,
+                  u"Width: 400 Height: 300 Angle: " + std::u16string(W(std::to_string(rotation)).GetText()) + u" º");
     }
 }
 
