@@ -1275,6 +1275,20 @@ TEST_F(CompDropHostTest, TheComponentListShowsTheElementsComponentsSortsThemAndS
     EXPECT_EQ(list.GetLastSymbol(), list.GetDash());
     EXPECT_EQ(U(list.GetCellText(CompListBoxData::kPlaced, kSign)), u"");
     EXPECT_EQ(list.GetCellGraphic(CompListBoxData::kPlaced, kSign), nullptr);
+    {
+        // Taken out again after its placement elsewhere: the ring, and it still sorts as placed
+        // in another document.
+        LComponent *elsewhere = components.FindComponent(komKeyObj(kElsewhere, Flyer::kVariant), 0);
+        ASSERT_NE(elsewhere, nullptr);
+        const komData kept = elsewhere->GetData();
+        komData taken = kept;
+        taken.komplas = 2;
+        ASSERT_EQ(elsewhere->SetData(taken, 1), 0);
+        EXPECT_EQ(U(list.GetCellText(CompListBoxData::kPlaced, kElsewhere)), u"n");
+        ASSERT_NE(list.GetCellGraphic(CompListBoxData::kPlaced, kElsewhere), nullptr);
+        EXPECT_EQ(list.GetLastSymbol(), list.GetRing());
+        ASSERT_EQ(elsewhere->SetData(kept, 1), 0);
+    }
     EXPECT_EQ(U(list.GetCellText(CompListBoxData::kName, kSign)), u"Part 17108002");
     EXPECT_EQ(U(list.GetCellText(CompListBoxData::kId, kSign)), u"17108002");
     EXPECT_EQ(U(list.GetCellText(CompListBoxData::kGlobal, kSign)), u"n") << "a component of the variant";
