@@ -2,6 +2,7 @@
 
 #include "app/core/FrontDocumentSeam.h"
 #include "app/contracts/IModuleApp.h"
+#include "ix/core/IxNotify.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCListBas2.h"
 #include "base/core/misc/ZTDiscard.h"

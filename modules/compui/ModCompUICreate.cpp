@@ -196,8 +196,8 @@ int32_t ModCompUI::CreateImageComponent(const IxUIDRef &target, Document *docume
             held->GetName(imageName);
     }
     komData row;
-    CmdPutImageIntoDoc::MakeComponentRow(image, proKeyObj(element->GetData().prokeyi, elementKey.prokavkeyi),
-                                         imageName, names, 0, row);
+    CmdPutImageIntoDoc::MakeComponentRow(image, proKeyObj(element->GetData().prokeyi, elementKey.prokavkeyi), imageName,
+                                         names, 0, row);
     if (opened != 0)
         return opened;
     return CreateComponent(target, document, elementKey, article, row, 0, nullptr, nullptr);

@@ -5,7 +5,9 @@
 // copy-text box frame that keeps its content, the sticker categories resolved by name, and the
 // element list's component list and thumbnails over the element's components, and where a
 // component was copied from.
+#include "app/contracts/ConfigData.h"
 #include "app/contracts/IModComp.h"
+#include "tests/support/ConfigModuleDouble.h"
 #include "app/contracts/IModCompUI.h"
 #include "app/core/DataSetArrMessage.h"
 #include "app/core/FrontDocumentSeam.h"
@@ -2106,6 +2108,14 @@ namespace comp_drop_host_test {
 
 // The element module as the browser's placing sees it: each copy it is asked for, with the
 // answers it was handed, and the keys it gives back.
+// The settings module with its record.
+class SettingsRecord : public IxModule, public testsupport::ConfigModuleDouble {
+public:
+    SettingsRecord() : IxModule(1013) {}
+    ConfigData *GetConfigData() override { return &data; }
+    ConfigData data;
+};
+
 class ElementCopies : public IxModule, public testsupport::ElementModuleDouble {
 public:
     ElementCopies() : IxModule(1020) {}
@@ -2226,6 +2236,16 @@ TEST_F(CompDropHostTest, ElementBrowserComponentsAreCopiedForTheCurrentElementIn
         kind.SetKey(2);
         kind.Load(*ini);
         EXPECT_EQ(kind.createInAllVariants, 0) << "the answer remembered";
+    }
+    // The settings' switch for the component settings dialog asks again without a key held.
+    for (const int32_t show : {0, 1}) {
+        SettingsRecord settings;
+        settings.data.ShowCompSettingDlg = show;
+        g_questions.clear();
+        elements.copies.clear();
+        testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &AnswerNo};
+        ASSERT_EQ(module->PlaceBrowserComponents(ini, keys({komKeyObj(kSign, Flyer::kVariant)}), nullptr), 0);
+        EXPECT_EQ(g_questions.size(), show ? 1u : 0u) << show;
     }
 
     // A copy text whose copy is placed as one text frame goes on into that frame, at its end,

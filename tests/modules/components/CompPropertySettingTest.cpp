@@ -2,6 +2,7 @@
 // page the remembered text is written with, and a record with an empty number is no answer.
 #include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTConfig.h"
+#include "base/core/misc/ZTConfigSection.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
