@@ -253,8 +253,12 @@ int32_t ModCompUI::EditImageCrops(const proKeyObj &element, const ZTObjArr &comp
         dialog.SetBitmap(bitmap);
         if (rc == 0)
             rc = dialog.DoModal();
-        if (rc == 0 && dialog.GetResult() == dialog.GetOkButtonId())
+        if (rc == 0 && dialog.GetResult() == dialog.GetOkButtonId()) {
+            IxUIDRef front;
+            if (IxDocUtils::GetFrontDocument(front))
+                IxDocUtils::SetModified(front, 1);
             rc = IxMsgUtils::PostMessage(MessageIds::kPlacedComponentsChanged, 1, ZTWString());
+        }
     }
     bitmap.Release();
     bitmap.Detach();
