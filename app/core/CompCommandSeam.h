@@ -119,6 +119,10 @@ struct CompCommandMakers {
     // Stores the text component marked in the story's range (the frame holds its start).
     IxCommand *(*saveTextComp)(IModuleApp *app, Document &document, const komKeyObj &component, const IxUIDRef &frame,
                                const IxUIDRef &story, int32_t start, int32_t length);
+    // Records the components (komKeyObj) placed or not placed in the document's variant; undone
+    // by running it again.
+    IxCommand *(*placeComp)(Document &document, const ZTObjArr &components, int32_t placed, int32_t keepGlobalRows,
+                            int32_t keepAssignments);
 };
 
 extern ZTHookSlot<CompCommandMakers> CompCommandMakersSlot;

@@ -163,7 +163,7 @@ std::string RecentFilesDatabase(DataModelFactory *factory) {
         return std::string();
     ZTWString name;
     DataBaseMgr(factory).GetConfigurationName(name);
-    const ZTString text = ZTWideToString(name, 0);
+    const ZTString text = ZTWideToString(name, ZTCodePageMerged);
     return std::string(text.GetText(), text.GetLength());
 }
 
@@ -181,7 +181,7 @@ int32_t AddRecentFile(ZTConfig *ini, DataModelFactory *factory, const char *pref
     ZTWString second;
     if (document->GetDisplayTexts(name, second, 0, 255) != 0)
         return 0;
-    const ZTString narrow = ZTWideToString(name, 0);
+    const ZTString narrow = ZTWideToString(name, ZTCodePageMerged);
     const std::string entry = FormatRecentFileEntry(std::string(narrow.GetText(), narrow.GetLength()), job);
     entries.erase(std::remove(entries.begin(), entries.end(), entry), entries.end());
     entries.insert(entries.begin(), entry);

@@ -3,6 +3,7 @@
 #include "app/contracts/IModuleApp.h"
 #include "ix/objects/IxLayObj.h"
 #include "modules/compcmds/CmdDeleteCompFromDoc.h"
+#include "modules/compcmds/CmdPlaceComp.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
 #include "modules/compcmds/CmdPutTextCompIntoDoc.h"
 #include "modules/compcmds/CmdUpdateComp.h"
@@ -257,6 +258,23 @@ IxCommand *SaveTextComp(IModuleApp *app, Document &document, const komKeyObj &co
     return command;
 }
 
+IxCommand *PlaceComp(Document &document, const ZTObjArr &components, int32_t placed, int32_t keepGlobalRows,
+                     int32_t keepAssignments) {
+    auto *command = new (std::nothrow) CmdPlaceComp(&document);
+    if (!command)
+        return nullptr;
+    for (int32_t i = 0; i < components.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const komKeyObj *>(components.GetAt(i));
+        if (key && command->AddComponent(*key) != 0) {
+            delete command;
+            return nullptr;
+        }
+    }
+    command->SetPlaced(placed);
+    command->SetFlags(keepGlobalRows, keepAssignments);
+    return command;
+}
+
 } // namespace component_command_makers
 
 CompCommandMakers ComponentCommandMakers() {
@@ -278,5 +296,6 @@ CompCommandMakers ComponentCommandMakers() {
     makers.applyElementLayout = component_command_makers::ApplyElementLayout;
     makers.updateCorrectionLayerComps = component_command_makers::UpdateCorrectionLayerComps;
     makers.saveTextComp = component_command_makers::SaveTextComp;
+    makers.placeComp = component_command_makers::PlaceComp;
     return makers;
 }

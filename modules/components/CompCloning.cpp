@@ -132,7 +132,9 @@ int32_t ComponentCloner::CloneComponents(const CloneRequest &request, CloneCalle
             return 0;
     }
     ZTObjArr none;
-    if (const int32_t rc = RunPairs(request, true, none))
+    const int32_t rc = RunPairs(request, true, none);
+    caller.MarkFrontModified();
+    if (rc)
         return rc;
     return caller.UpdateDestinations(request);
 }
@@ -181,9 +183,9 @@ int32_t ComponentCloner::RunPairs(const CloneRequest &request, bool copying, ZTO
             if (!copying) {
                 LComponent *destination =
                     destinationElement ? components.FindComponent(komKeyObj(number, to), 0) : nullptr;
-                const bool tested = destination && (request.mode == kCloneUpdateContent ||
-                                                    request.mode == kCloneAlignGeometry ||
-                                                    request.mode == kCloneAlignGeometryAndPosition);
+                const bool tested =
+                    destination && (request.mode == kCloneUpdateContent || request.mode == kCloneAlignGeometry ||
+                                    request.mode == kCloneAlignGeometryAndPosition);
                 if (tested) {
                     SourceLayout chosen;
                     ZTBinary destinationBytes;
@@ -219,15 +221,20 @@ int32_t ComponentCloner::RunPairs(const CloneRequest &request, bool copying, ZTO
                         return read;
                     LComponent *destination = components.FindComponent(komKeyObj(number, to), 0);
                     if (!destination) {
+                        // The images the copied layout shows, by its image slugs.
+                        IxLayObj copied;
+                        if (const int32_t made = MakeLayout(chosen.layout, copied))
+                            return made;
                         ZTKeyArr images;
-                        if (const int32_t read = source->GetImageKeys(images))
+                        if (const int32_t read = copied.CollectSlugIds(images))
                             return read;
                         ZTObjArr made;
                         const int32_t createdRc = components.CreateComponent(
                             q, variants, chosen.layout, made, 0,
                             chosen.thumbnailData.GetSize() > 0 ? &chosen.thumbnailData : nullptr, nullptr, &images);
                         // A new local copy has the source document compressed on its next save.
-                        const auto *first = made.GetCount() > 0 ? dynamic_cast<const komKeyObj *>(made.GetAt(0)) : nullptr;
+                        const auto *first =
+                            made.GetCount() > 0 ? dynamic_cast<const komKeyObj *>(made.GetAt(0)) : nullptr;
                         if (createdRc == 0 && first && first->komkavkeyi != 0 &&
                             CentralConfig(m_factory).GetCompressionEnabled() &&
                             DocumentRightsMgr(m_factory).StatusAllowsComponentEdit(request.source->GetDvfKey()))

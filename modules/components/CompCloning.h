@@ -41,6 +41,8 @@ public:
     [[nodiscard]] virtual int32_t AskMismatch(const ZTObjArr &mismatches, bool &goOn) = 0;
     // The open documents of the destination variants brought up to date after a copy.
     [[nodiscard]] virtual int32_t UpdateDestinations(const CloneRequest &request) = 0;
+    // Once the copies ran, also after an error: the front document has changed.
+    virtual void MarkFrontModified() {}
 };
 
 class ComponentCloner {

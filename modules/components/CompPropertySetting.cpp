@@ -63,15 +63,20 @@ void CompPropertySetting::Load(ZTConfig &config) {
     local = FieldNumber(fields, 4);
     createInAllVariants = FieldNumber(fields, 5);
     placeInAllVariants = FieldNumber(fields, 6);
-    // A record short of a number was never confirmed whole: it is no remembered answer.
-    valid = fields.size() >= 7 ? 1 : 0;
+    // A record short of a number, or with an empty one, was never confirmed whole: it is no
+    // remembered answer.
+    valid = 1;
+    for (size_t i = 1; i < 7; ++i)
+        if (i >= fields.size() || fields[i].empty())
+            valid = 0;
 }
 
 void CompPropertySetting::Save(ZTConfig &config) const {
     if (key.IsEmpty())
         return;
     ZTConfigSection scope(config, comp_property_setting::kSection);
-    const ZTString narrowName = ZTWideToString(name, 0);
+    // The merged page keeps the letters of every supported language.
+    const ZTString narrowName = ZTWideToString(name, ZTCodePageMerged);
     std::string text = narrowName.GetText();
     char numbers[128];
     std::snprintf(numbers, sizeof numbers, ":%ld:%ld:%ld:%d:%d:%d", static_cast<long>(category),

@@ -70,3 +70,41 @@ int32_t FrameFitSearch::Run(Frame &frame, Rect rect, int32_t overflows) {
     }
     return 0;
 }
+
+bool FrameFitSearch::OwnSize(double boxWidth, double boxHeight, double sine, double cosine, double &height,
+                             double &width) {
+    const double denominator = sine * sine - cosine * cosine;
+    if (denominator == 0.0)
+        return false;
+    height = (boxWidth * sine - boxHeight * cosine) / denominator;
+    width = (boxHeight * sine - boxWidth * cosine) / denominator;
+    return true;
+}
+
+void FrameFitSearch::KeptCorner(int32_t method, double angle, const Rect &before, double width, double height,
+                                double &left, double &top) {
+    double turned = std::fmod(angle, 360.0);
+    if (turned < 0.0)
+        turned += 360.0;
+    const bool firstHalf = turned < 180.0;
+    const double keepLeft = before.left, keepRight = before.left + before.width - width;
+    const double keepTop = before.top, keepBottom = before.top + before.height - height;
+    switch (method) {
+    case 2:
+        top = keepTop;
+        left = firstHalf ? keepRight : keepLeft;
+        break;
+    case 3:
+        top = keepBottom;
+        left = firstHalf ? keepLeft : keepRight;
+        break;
+    case 5:
+        left = keepLeft;
+        top = firstHalf ? keepTop : keepBottom;
+        break;
+    default:
+        left = keepRight;
+        top = firstHalf ? keepBottom : keepTop;
+        break;
+    }
+}

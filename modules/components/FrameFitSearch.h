@@ -29,6 +29,14 @@ public:
         : m_method(method), m_smallest(smallest), m_largest(largest), m_limitTop(limitTop), m_limitLeft(limitLeft),
           m_limitBottom(limitBottom), m_limitRight(limitRight) {}
 
+    // A frame turned by an angle with the given |sin| and |cos| has this own height and width
+    // within its bounding box; false when they cannot be told (|sin| = |cos|).
+    static bool OwnSize(double boxWidth, double boxHeight, double sine, double cosine, double &height, double &width);
+    // Where a turned frame's new bounding box (its width and height) goes so that the edges
+    // opposite the method's growth stay where they were in the old one: the new top-left corner.
+    static void KeptCorner(int32_t method, double angle, const Rect &before, double width, double height, double &left,
+                           double &top);
+
     // From the frame's rectangle and overflow state; the frame ends at the last size applied,
     // moved back when that step made a fitting text overflow. 0 or the first error.
     [[nodiscard]] int32_t Run(Frame &frame, Rect rect, int32_t overflows);

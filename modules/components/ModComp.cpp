@@ -225,7 +225,25 @@ int32_t ModComp::ComponentLeftDocument(const IxUIDRef &document, const komKeyObj
     Document *known = DocumentOf(document);
     if (!known || !known->FindInVariantFiles(component, nullptr))
         return 0;
-    return known->SetComponentPlaced(component, known->GetKavKey(), 0, 0, 0, 0);
+    return MarkComponentPlaced(document, *known, component, 0, 0, 0);
+}
+
+int32_t ModComp::MarkComponentsPlaced(const IxUIDRef &target, Document &document, const ZTObjArr &components,
+                                      int32_t placed, int32_t keepGlobalRows, int32_t keepAssignments) {
+    const CompCommandMakers &makers = CompCommandMakersSlot.Get();
+    IxCommand *command =
+        makers.placeComp ? makers.placeComp(document, components, placed, keepGlobalRows, keepAssignments) : nullptr;
+    if (!command)
+        return ZTErr::ALLOCERR;
+    return IxCmdUtils::ProcessCommand(target, command, 1);
+}
+
+int32_t ModComp::MarkComponentPlaced(const IxUIDRef &target, Document &document, const komKeyObj &component,
+                                     int32_t placed, int32_t keepGlobalRows, int32_t keepAssignments) {
+    ZTObjArr components;
+    if (const int32_t rc = components.Add(component))
+        return rc;
+    return MarkComponentsPlaced(target, document, components, placed, keepGlobalRows, keepAssignments);
 }
 
 int32_t ModComp::UpdateComponentInDoc(const IxUIDRef &target, Document *, const komKeyObj &component) {
@@ -270,10 +288,9 @@ int32_t ModComp::UpdateElementComponents(const IxUIDRef &target, Document &docum
     const CompCommandMakers &makers = CompCommandMakersSlot.Get();
     // The command's count is taken over only when the update succeeded.
     int32_t counted = 0;
-    IxCommand *command =
-        makers.updateElemComps
-            ? makers.updateElemComps(GetApp(), document, element, assetFilter, noOrderCheck, count ? &counted : nullptr)
-            : nullptr;
+    IxCommand *command = makers.updateElemComps ? makers.updateElemComps(GetApp(), document, element, assetFilter,
+                                                                         noOrderCheck, count ? &counted : nullptr)
+                                                : nullptr;
     if (!command)
         return ZTErr::ALLOCERR;
     const int32_t rc = IxCmdUtils::ProcessCommand(target, command, 1);

@@ -71,6 +71,12 @@ public:
     [[nodiscard]] int32_t UpdateAllComponents(const IxUIDRef &target, Document &document, int32_t anyVariant) override;
     [[nodiscard]] int32_t PlaceElement(const IxUIDRef &target, Document *document, const proKeyObj &element,
                                        int32_t updateTables, int32_t placedOnly, int32_t keepInPage) override;
+    // Records the components placed (1) or not placed (0) in the document's variant as one undo
+    // step; 0x70019 while the command cannot be made.
+    [[nodiscard]] int32_t MarkComponentsPlaced(const IxUIDRef &target, Document &document, const ZTObjArr &components,
+                                               int32_t placed, int32_t keepGlobalRows, int32_t keepAssignments);
+    [[nodiscard]] int32_t MarkComponentPlaced(const IxUIDRef &target, Document &document, const komKeyObj &component,
+                                              int32_t placed, int32_t keepGlobalRows, int32_t keepAssignments);
     // 0x70019 while the unplace or apply command cannot be made (ModCompElementLayout.cpp).
     [[nodiscard]] int32_t ApplyElementLayout(const IxUIDRef &target, Document &document, const proKeyObj &element,
                                              const rafKeyObj &layout, const ZTRealRect *area) override;
@@ -200,8 +206,7 @@ private:
                                    int32_t tables, const IxUIDRefList *behind = nullptr);
     // The synchronised component recorded as placed in the other project variants of the
     // document in which its element exists.
-    [[nodiscard]] int32_t RecordPlacedInOtherVariants(Document &document, const komKeyObj &component,
-                                                      int32_t element);
+    [[nodiscard]] int32_t RecordPlacedInOtherVariants(Document &document, const komKeyObj &component, int32_t element);
 
     DataModelFactory *m_factory; // not owned
     std::unique_ptr<HWPriceReduction> m_reducedPrices;

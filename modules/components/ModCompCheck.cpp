@@ -90,7 +90,7 @@ class Check {
 public:
     Check(ModComp &components, DataModelFactory *factory, Document &document, ZTObjArr &results)
         : m_components(components), m_factory(factory), m_document(document), m_results(results),
-          m_variant(document.GetKavKeyValue()) {}
+          m_variant(document.GetVariantKavKeyValue()) {}
 
     // The entry filed and its key handed on; a refused one is dropped.
     bool File(int32_t kind, const IxUIDRef &pageItem, const ZTWString &category, const ZTWString &object,

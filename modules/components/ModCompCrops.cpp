@@ -31,8 +31,15 @@ int32_t ModComp::GetCommonImageSettings(DataModelFactory *factory, const ZTObjAr
             flipVertical = crop.flipVertical;
             rotation = crop.rotation;
             first = false;
+            if (imageKey == 0)
+                return 0;
         } else if (image != imageKey || crop.flipHorizontal != flipHorizontal || crop.flipVertical != flipVertical ||
                    crop.rotation != rotation) {
+            // What is shared is kept for the caller; what differs reads 0.
+            imageKey = image != imageKey ? 0 : imageKey;
+            flipHorizontal = crop.flipHorizontal != flipHorizontal ? 0 : flipHorizontal;
+            flipVertical = crop.flipVertical != flipVertical ? 0 : flipVertical;
+            rotation = crop.rotation != rotation ? 0 : rotation;
             return 0;
         }
     }

@@ -232,12 +232,15 @@ int32_t ModComp::ReadComponentLayout(DataModelFactory *session, const komKeyObj 
         const uintptr_t database = read.GetAt(0)->GetDatabase();
         IxUIDRefList listed;
         result = layout.GetPageItemRefs(listed, kAllLayoutItems);
-        for (int32_t i = 0; i < listed.GetCount() && result == 0; ++i) {
+        // One frame whose text cannot be read leaves the others their briefing; its error is kept.
+        for (int32_t i = 0; i < listed.GetCount(); ++i) {
             const IxUIDRef &ref = *listed.GetAt(i);
             BriefingSlug briefing;
-            result = SlugMarkInventory::FillBriefingSlugFromFrame(IxUIDRef(database, ref.GetId()), briefing);
+            int32_t rc = SlugMarkInventory::FillBriefingSlugFromFrame(IxUIDRef(database, ref.GetId()), briefing);
+            if (rc == 0)
+                rc = layout.SetSlug(ref, briefing);
             if (result == 0)
-                result = layout.SetSlug(ref, briefing);
+                result = rc;
         }
     }
     if (const int32_t rc = CopyList(read, items); rc != 0 && result == 0)

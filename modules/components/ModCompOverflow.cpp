@@ -235,15 +235,36 @@ int32_t ModComp::FitFrameToText(const IxUIDRef &, const IxUIDRef &frame, int32_t
     rect.left = bounds.left;
     rect.height = bounds.bottom - bounds.top;
     rect.width = bounds.right - bounds.left;
+    const FrameFitSearch::Rect boundingBox = rect;
+    // A turned frame is sized by its own edges, not by its bounding box.
+    const double sine = std::fabs(std::sin(angle * M_PI / 180.0)), cosine = std::fabs(std::cos(angle * M_PI / 180.0));
+    const bool turned = angle != 0.0;
+    if (turned) {
+        double height = 0.0, width = 0.0;
+        if (FrameFitSearch::OwnSize(boundingBox.width, boundingBox.height, sine, cosine, height, width)) {
+            rect.height = height;
+            rect.width = width;
+        }
+    }
     const double largestPoints = largest > 0.0 ? OverflowRule::LargestPoints(largest) : 0.0;
     FrameFitSearch search(method, OverflowRule::SmallestPoints(smallest), largestPoints, limit.top, limit.left,
                           limit.bottom, limit.right);
     HostFrame host(last);
-    return search.Run(host, rect, Overflows(last));
+    const int32_t rc = search.Run(host, rect, Overflows(last));
+    if (rc != 0 || !turned)
+        return rc;
+    // The turned frame's bounding box keeps the edges opposite its growth.
+    ZTRealRect after;
+    if (const int32_t read = IxLayObjUtils::GetPasteboardBounds(last, after))
+        return read;
+    double left = 0.0, top = 0.0;
+    FrameFitSearch::KeptCorner(method, angle, boundingBox, after.right - after.left, after.bottom - after.top, left,
+                               top);
+    return IxLayObjUtils::MoveTo(last, left, top);
 }
 
 int32_t ModComp::FitTextToFrame(const IxUIDRef &document, const IxUIDRef &frame, IxLayObj &layout, int32_t method,
-                               double smallest) {
+                                double smallest) {
     if (!OverflowRule::IsText(method))
         return 0;
     const bool startedOverset = Overflows(frame) != 0;

@@ -2,6 +2,7 @@
 
 #include "app/core/FrontDocumentSeam.h"
 #include "app/contracts/IModuleApp.h"
+#include "ix/core/IxNotify.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCListBas2.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -325,15 +326,14 @@ ZTWString CompListBoxData::GetCellText(int32_t columnId, int32_t rowKey) {
         return ZTWString();
     const komData &row = component->GetData();
     switch (columnId) {
-    case kPlaced:
-        switch (PlacementMark(*component, document)) {
-        case Mark::Dot:
+    case kPlaced: {
+        // The sort text follows the placement, not the icon: a component taken out again still
+        // sorts as placed in the other document.
+        if (PlacementMark(*component, document) == Mark::Dot)
             return clbd::YesNo(true);
-        case Mark::Dash:
-            return clbd::YesNo(false);
-        default:
-            return ZTWString();
-        }
+        const int32_t placedIn = row.komdokkeyi;
+        return placedIn != 0 && placedIn != document->GetDokKeyValue() ? clbd::YesNo(false) : ZTWString();
+    }
     case kType:
         return TypeText(*component);
     case kName:
@@ -471,6 +471,8 @@ int32_t CompListBoxData::StoreOrder(const ZTObjArr &order) {
     auto *command = new (std::nothrow) CmdUpdateAllCompsOrder(m_owner.GetApp());
     if (!command)
         return ZTErr::ALLOCERR;
+    IModuleApp *app = m_owner.GetApp();
+    command->SetNotifier(app ? app->GetProgressNotifier() : nullptr);
     if (const int32_t rc = IxCmdUtils::ProcessCommand(front, command, 1))
         return rc;
     IxDocUtils::RefreshDocument(front);

@@ -27,6 +27,7 @@
 #include "modules/compcmds/CmdUpdateAllComps.h"
 #include "modules/compcmds/CmdUpdateCopytexts.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "ix/utils/IxDocUtils.h"
 #include "base/io/config/ZTWConfig.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "modules/components/CompCloning.h"
@@ -67,6 +68,12 @@ int32_t Run(const IxUIDRef &document, IxCommand *command) {
 
 class UiCloneCaller : public CloneCaller {
 public:
+    void MarkFrontModified() override {
+        IxUIDRef front;
+        if (IxDocUtils::GetFrontDocument(front))
+            IxDocUtils::SetModified(front, 1);
+    }
+
     UiCloneCaller(ModCompUI &module, DataModelFactory *factory, IModuleApp *app, ZTNotify *progress,
                   const Document &source)
         : m_module(module), m_factory(factory), m_app(app), m_progress(progress), m_source(source) {}
@@ -106,12 +113,15 @@ public:
             const int32_t shown = request.source->GetOutputOptions() & kAllBoxesShown;
             if (shown != kAllBoxesShown) {
                 auto *boxes = new (std::nothrow) CmdShowHideCompBoxes();
+                IxUIDRefList touched;
                 if (boxes) {
                     boxes->SetFlags(shown);
                     boxes->SetDelete(0);
+                    boxes->SetTouchedOut(&touched);
                 }
                 if (const int32_t rc = Run(open, boxes))
                     return rc;
+                ZTDiscard(IxDocUtils::RefreshDocumentOfItems(touched), "a view that stays is redrawn later");
             }
         }
         return 0;
@@ -187,8 +197,7 @@ int32_t ModCompUI::AskCloneMismatch(const Document &source, const ZTObjArr &mism
             components.FindComponent(komKeyObj(entry->komkeyi, source.GetVariantKavKeyValue()), 0);
         if (!component)
             continue;
-        const Element *element =
-            elements.FindElement(proKeyObj(component->GetData().komprokeyi, entry->komkavkeyi), 0);
+        const Element *element = elements.FindElement(proKeyObj(component->GetData().komprokeyi, entry->komkavkeyi), 0);
         kavData variant;
         const bool named = ClientKavMgr(factory).LoadByKey(kavKeyObj(entry->komkavkeyi), variant) == 0;
         report += ZTWString(u"Element: ");
@@ -203,8 +212,7 @@ int32_t ModCompUI::AskCloneMismatch(const Document &source, const ZTObjArr &mism
     }
     // Unattended work answers with the default button and logs the question.
     if (!NoBatchWorkRunning(0)) {
-        const int32_t answer =
-            DlgError::ShowAlert(GetTextById(kTextMismatchMessage), report, kYesNo, kQuestionIcon, 1);
+        const int32_t answer = DlgError::ShowAlert(GetTextById(kTextMismatchMessage), report, kYesNo, kQuestionIcon, 1);
         goOn = answer == kYes ? 1 : 0;
         return 0;
     }
@@ -245,8 +253,12 @@ int32_t ModCompUI::EditImageCrops(const proKeyObj &element, const ZTObjArr &comp
         dialog.SetBitmap(bitmap);
         if (rc == 0)
             rc = dialog.DoModal();
-        if (rc == 0 && dialog.GetResult() == dialog.GetOkButtonId())
+        if (rc == 0 && dialog.GetResult() == dialog.GetOkButtonId()) {
+            IxUIDRef front;
+            if (IxDocUtils::GetFrontDocument(front))
+                IxDocUtils::SetModified(front, 1);
             rc = IxMsgUtils::PostMessage(MessageIds::kPlacedComponentsChanged, 1, ZTWString());
+        }
     }
     bitmap.Release();
     bitmap.Detach();

@@ -117,11 +117,9 @@ int32_t ModCompUI::CreateComponent(const IxUIDRef &target, Document *document, c
     }
 
     int32_t global = 0;
-    if (!ComponentRightsMgr(factory).MayModifyCompLayout(document->GetDokKey(), &global)) {
-        // Refused rights are said, not swallowed.
-        IxErrorAlert(ZTErr::FILE_PERM);
+    // The command is offered only to those who may lay out: a refusal here makes nothing.
+    if (!ComponentRightsMgr(factory).MayModifyCompLayout(document->GetDokKey(), &global))
         return 0;
-    }
 
     ZTObjArr variants;
     if (!local && global) {
@@ -198,8 +196,8 @@ int32_t ModCompUI::CreateImageComponent(const IxUIDRef &target, Document *docume
             held->GetName(imageName);
     }
     komData row;
-    CmdPutImageIntoDoc::MakeComponentRow(image, proKeyObj(element->GetData().prokeyi, elementKey.prokavkeyi),
-                                         imageName, names, 0, row);
+    CmdPutImageIntoDoc::MakeComponentRow(image, proKeyObj(element->GetData().prokeyi, elementKey.prokavkeyi), imageName,
+                                         names, 0, row);
     if (opened != 0)
         return opened;
     return CreateComponent(target, document, elementKey, article, row, 0, nullptr, nullptr);

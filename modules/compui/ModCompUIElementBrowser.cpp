@@ -1,7 +1,10 @@
 // Components shown in the element browser, taken over for the current element and placed in the
-// component order of the browser's element: the element module makes the copies, a copy text goes on into the text frame its copy made, or
-// into the text frame the user works in when its copy made none.
+// component order of the browser's element: the element module makes the copies, a copy text goes on into the text
+// frame its copy made, or into the text frame the user works in when its copy made none.
 #include "modules/compui/ModCompUI.h"
+
+#include "app/contracts/ConfigData.h"
+#include "app/core/ModConfigPtr.h"
 
 #include "app/contracts/DocComponent.h"
 #include "app/contracts/IModComp.h"
@@ -49,6 +52,14 @@ constexpr int16_t kCopyTextBoxSlugType = 4;
 // Shift (4) or Control (32) held asks the variant questions again.
 constexpr int16_t kAskAgainKeys = 4 | 32;
 
+// The settings module's switch for the component settings dialog asks the variant questions
+// although the kind remembers its answers; without the module only the keys ask again.
+bool AsksAgain() {
+    ModConfigPtr config;
+    const ConfigData *data = config ? config->GetConfigData() : nullptr;
+    return (data && data->ShowCompSettingDlg) || (IxUtils::GetModifierKeys() & kAskAgainKeys) != 0;
+}
+
 bool IsCopyText(const LComponent *component) {
     return component && component->GetData().komtyps == 1 && component->GetData().komlf1i == 0;
 }
@@ -59,15 +70,14 @@ bool IsCopyText(const LComponent *component) {
 void AnswersOfKind(ZTConfig *ini, const komData &row, int32_t &createAll, int32_t &placeAll) {
     CompPropertySetting kind(CompPropertySetting::ModeCopiedFromElement);
     const int32_t loaded = ini ? kind.LoadForComponent(*ini, row) : 0;
-    if (loaded && (IxUtils::GetModifierKeys() & kAskAgainKeys) == 0) {
+    if (loaded && !AsksAgain()) {
         createAll = kind.createInAllVariants != 0 ? 1 : 0;
         placeAll = createAll && kind.placeInAllVariants != 0 ? 1 : 0;
         return;
     }
-    createAll = IxModalAlert(GetTextById(kTextCreateInOtherVariants), IxAlertYes | IxAlertNo, 1, IxAlertYes) ==
-                        IxAlertYes
-                    ? 1
-                    : 0;
+    createAll =
+        IxModalAlert(GetTextById(kTextCreateInOtherVariants), IxAlertYes | IxAlertNo, 1, IxAlertYes) == IxAlertYes ? 1
+                                                                                                                   : 0;
     placeAll = createAll && IxModalAlert(GetTextById(ModCompUI::kTextPlaceInOtherVariants), IxAlertYes | IxAlertNo, 1,
                                          IxAlertNo) == IxAlertYes
                    ? 1
@@ -138,8 +148,7 @@ int32_t ModCompUI::PlaceCopyTextInSelectedFrame(const IxUIDRef &front, Document 
         return 0;
     }
     // The frame of another component: the copy text goes to the end of its text.
-    if (!comp || !IxLayObjUtils::IsTextFrame(item) ||
-        !ClientComponentMgr(Factory()).FindComponent(key, 0))
+    if (!comp || !IxLayObjUtils::IsTextFrame(item) || !ClientComponentMgr(Factory()).FindComponent(key, 0))
         return 0;
     IxUIDRef story;
     int32_t start = 0, end = 0, length = 0;
@@ -188,9 +197,9 @@ int32_t ModCompUI::PlaceBrowserComponents(ZTConfig *ini, const ZTObjArr &compone
         if (!copyTexts && key.komkavkeyi != 0 && component)
             AnswersOfKind(ini, component->GetData(), createAll, placeAll);
         ZTObjArr placed;
-        if (const int32_t rc = elements->CopyComponentForElement(front, *document, element, key, key.komkavkeyi != 0,
-                                                                 copyText ? 0 : 1, point, 1, placed, createAll,
-                                                                 placeAll))
+        if (const int32_t rc =
+                elements->CopyComponentForElement(front, *document, element, key, key.komkavkeyi != 0, copyText ? 0 : 1,
+                                                  point, 1, placed, createAll, placeAll))
             return rc;
         // A copy text goes on into the text frame its copy made, at the frame's end.
         ModCompPtr comp;

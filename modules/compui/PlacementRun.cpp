@@ -79,8 +79,10 @@ int32_t GetPlacementStart(ElementLayoutRunSteps &steps, const ZTKeyArr &placed, 
     return 0;
 }
 
+// Below 0 for every offset inside the page: a frame that is cut at the live area's bottom and
+// continued on the next page does not count in the fit test.
 double ExtentLimit(const ZTRealRect &live, double offset) {
-    return live.bottom - (live.top + offset);
+    return offset - live.bottom;
 }
 
 int32_t PositionElementLayout(ElementLayoutRunSteps &steps, int32_t element, int32_t layout, Position &at) {

@@ -1,5 +1,7 @@
 #include "modules/components/dialogs/DlgCropComponent.h"
 
+#include "app/contracts/IEditComponentHelperUI.h"
+#include "app/core/EditComponentHelperPtr.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -37,6 +39,9 @@
 namespace dlg_crop_component {
 
 constexpr int32_t kNameTitle = 0x60021;
+// The component dialog's titles for a new crop and for one already listed.
+constexpr int32_t kTextNewComponent = 0x601F9;
+constexpr int32_t kTextEditComponent = 0x601FC;
 // The image view's tool modes of the select-area tool: draw a new rectangle, adjust the chosen one.
 constexpr int16_t kDrawMode = 1;
 constexpr int16_t kAdjustMode = 2;
@@ -369,6 +374,20 @@ int32_t DlgCropComponent::NewCrop(int32_t from) {
             rc = names.Add(m_rows.GetAt(i)->component.kombezc, i);
         ZTWString name;
         row.kombezc = MakeUniqueName(name, names, source->GetData().kombezc, dlg_crop_component::kNameLimit);
+        if (rc == 0) {
+            ZTKeyArr locked;
+            for (const int32_t field : {4, 6, 7, 8, 9})
+                if (rc == 0)
+                    rc = locked.Add(field);
+            if (rc == 0)
+                rc = EditRow(dlg_crop_component::kTextNewComponent, locked, row);
+            row.komkeyi = 0;
+        }
+        // Not confirmed: no crop, and nothing to tell.
+        if (rc == ZTErr::CMDCANC) {
+            m_image->SetRegionRect(0, ZTRealRect());
+            return 0;
+        }
         const int32_t selected = SelectedRow();
         const CropRectData *format = selected > 0 && selected < m_rows.GetCount() ? m_rows.GetAt(selected) : nullptr;
         CropRectData crop(row, m_image->GetRegionRect(from), format ? format->formatWidth : 0,
@@ -392,13 +411,84 @@ int32_t DlgCropComponent::NewCrop(int32_t from) {
     return rc;
 }
 
+int32_t DlgCropComponent::EditRow(int32_t title, const ZTKeyArr &locked, komData &row) {
+    EditComponentHelperPtr helper;
+    if (!helper)
+        return 0;
+    Element *found = ClientElementMgr(m_factory).FindElement(element, 0);
+    komData edited = row;
+    ZTKeyArr articles;
+    int32_t local = row.komkavkeyi != 0 ? 1 : 0, createAll = 0, placeAll = 0, boxLocal = 0, boxCreate = 0, boxPlace = 0;
+    if (const int32_t rc = helper->EditComponent(title, found, locked, edited, articles, local, createAll, placeAll,
+                                                 boxLocal, boxCreate, boxPlace))
+        return rc;
+    row = edited;
+    return 0;
+}
+
+int32_t DlgCropComponent::EditCrop(int32_t at) {
+    int32_t rc = 0;
+    if (at > 0 && at < m_rows.GetCount() && ClientElementMgr(m_factory).FindElement(element, 0)) {
+        komData row = m_rows.GetAt(at)->component;
+        if (row.komkeyi == 0) {
+            row.komdokkeyi = 0;
+            row.komplas = 0;
+        }
+        ZTKeyArr locked;
+        for (const int32_t field : {4, 7, 8, 6, 9})
+            if (rc == 0)
+                rc = locked.Add(field);
+        if (rc == 0 && row.komkeyi != 0)
+            rc = locked.Add(5);
+        if (rc == 0)
+            rc = EditRow(dlg_crop_component::kTextEditComponent, locked, row);
+        if (rc == 0) {
+            m_rows.GetAt(at)->component = row;
+            rc = FillList();
+            SelectRow(at);
+        } else if (rc == ZTErr::CMDCANC) {
+            rc = 0;
+        }
+    }
+    if (m_image)
+        m_image->SetRegionRect(0, ZTRealRect());
+    return rc;
+}
+
+void DlgCropComponent::GetSizeLimits() {
+    m_minWidth = 670;
+    m_minHeight = 320;
+    m_maxWidth = 2500;
+    m_maxHeight = 1000;
+}
+
+void DlgCropComponent::OnResize(int32_t width, int32_t height) {
+    const auto frame = [this](int32_t id, int32_t &left, int32_t &top, int32_t &right, int32_t &bottom) {
+        IxControl *control = m_controls.FindControl(id);
+        if (control)
+            control->GetFrame(left, top, right, bottom);
+        return control;
+    };
+    int32_t l = 0, t = 0, r = 0, b = 0;
+    if (IxControl *formats = frame(view_crop_component::kFormat, l, t, r, b))
+        formats->SetFrame(l, t, width - 15, b);
+    if (IxControl *list = frame(view_crop_component::kList, l, t, r, b))
+        list->SetFrame(l, t, r, height - 45);
+    if (IxControl *image = frame(view_crop_component::kImage, l, t, r, b))
+        image->SetFrame(l, t, width - 15, height - 45);
+    if (IxControl *info = frame(view_crop_component::kInfo, l, t, r, b))
+        info->SetFrame(l, height - 35, width - 235, height - 35 + (b - t));
+}
+
 void DlgCropComponent::OnControlEvent(int32_t widgetId, int32_t event) {
     int32_t rc = 0;
     const int32_t selected = SelectedRow();
     CropRectData *row = selected > 0 && selected < m_rows.GetCount() ? m_rows.GetAt(selected) : nullptr;
     switch (widgetId) {
     case view_crop_component::kList:
-        if (event == 1 && m_image) {
+        if (event == 5 && selected > 0) {
+            rc = EditCrop(selected);
+        } else if (event == 1 && m_image) {
             m_image->SetCurrentRegion(selected);
             // A crop with a rectangle is adjusted; "<New>" and a crop without one are drawn.
             SetAreaMode(row && !row->rect.IsZero() ? dlg_crop_component::kAdjustMode : dlg_crop_component::kDrawMode);
@@ -431,6 +521,10 @@ void DlgCropComponent::OnControlEvent(int32_t widgetId, int32_t event) {
         const int16_t bit = widgetId == view_crop_component::kFlipHorizontal ? 1 : 2;
         const int16_t flags = static_cast<int16_t>(m_image->GetMirror() ^ bit);
         m_image->SetMirror(flags);
+        if (bit == 1)
+            flipHorizontal = flags & 1 ? 1 : 0;
+        else
+            flipVertical = flags & 2 ? 1 : 0;
         for (int32_t i = 1; i < m_rows.GetCount(); ++i) {
             if (bit == 1)
                 m_rows.GetAt(i)->flipHorizontal = flags & 1 ? 1 : 0;
@@ -442,6 +536,7 @@ void DlgCropComponent::OnControlEvent(int32_t widgetId, int32_t event) {
     case view_crop_component::kUndoRotate:
         if (m_image)
             m_image->SetRotation(0);
+        rotation = 0;
         for (int32_t i = 1; i < m_rows.GetCount(); ++i)
             m_rows.GetAt(i)->rotation = 0;
         break;

@@ -60,6 +60,8 @@ public:
     void LoadSettings(ZTWConfig &config) override;
     void SaveSettings(ZTWConfig &config) override;
     const CropRectDataArr &GetFormats() const { return m_formats; }
+    void GetSizeLimits() override;
+    void OnResize(int32_t width, int32_t height) override;
     int16_t GetTool() const { return m_tool; }
 
     // Turns every crop row into a component; the first failure.
@@ -70,6 +72,10 @@ private:
     [[nodiscard]] int32_t FillList();
     void ShowRegions();
     [[nodiscard]] int32_t NewCrop(int32_t row);
+    [[nodiscard]] int32_t EditCrop(int32_t row);
+    // The component dialog on a crop's row with the fields locked; 0x70001 when it was not
+    // confirmed. Without the dialog's module the row stays as it is.
+    [[nodiscard]] int32_t EditRow(int32_t title, const ZTKeyArr &locked, komData &row);
     int32_t SelectedRow() const;
     void SelectRow(int32_t row);
     CropView View() const;

@@ -2,6 +2,8 @@
 // gets the caller's keys and values and runs on the target through the command path, its result
 // is the operation's; without the commands' makers the operation answers 0x70019.
 #include "app/core/CompCommandSeam.h"
+#include "app/core/FrontDocumentSeam.h"
+#include "managers/registry/DataModelFactory.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/config/ZTWConfig.h"
 #include "datamodel/komData.h"
@@ -98,6 +100,26 @@ IxCommand *MakePlaceElem(IModuleApp *, Document &document, const proKeyObj &elem
     return new DeleteRecorder;
 }
 
+// The keys, state and flags the placed-record command was made with.
+std::vector<int32_t> g_marked;
+int32_t g_markedState = -1, g_keepGlobal = -1, g_keepAssignments = -1;
+IxCommand *MakePlaceComp(Document &document, const ZTObjArr &components, int32_t placed, int32_t keepGlobalRows,
+                         int32_t keepAssignments) {
+    g_made.document = &document;
+    g_marked.clear();
+    for (int32_t i = 0; i < components.GetCount(); ++i)
+        g_marked.push_back(static_cast<const komKeyObj *>(components.GetAt(i))->komkeyi);
+    g_markedState = placed;
+    g_keepGlobal = keepGlobalRows;
+    g_keepAssignments = keepAssignments;
+    return new DeleteRecorder;
+}
+
+Document *g_known = nullptr;
+Document *KnownDocument(DataModelFactory *, const IxUIDRef &) {
+    return g_known;
+}
+
 // The central configuration's keys of one section at a time, in memory.
 class MemoryCentral : public ZTWConfig {
 public:
@@ -192,9 +214,9 @@ TEST_F(CompCommandRunTest, UpdatingAnElementRunsItsUpdateAndTakesTheCountOnlyOnS
         g_made = Made();
         g_made.result = c.result;
         int32_t count = -1;
-        EXPECT_EQ(components.UpdateElementComponents(Doc(), document, proKeyObj(8, 9), 1, 2,
-                                                     c.counted ? &count : nullptr),
-                  c.result);
+        EXPECT_EQ(
+            components.UpdateElementComponents(Doc(), document, proKeyObj(8, 9), 1, 2, c.counted ? &count : nullptr),
+            c.result);
         EXPECT_EQ(g_made.runs, 1);
         EXPECT_EQ(g_made.document, &document);
         EXPECT_EQ(g_made.component, 8);
@@ -228,9 +250,9 @@ TEST_F(CompCommandRunTest, PlacingAnElementRunsThePlaceCommandWithTheOptionsAndT
         g_made = Made();
         g_placeFields = PlaceElemFields();
         g_made.result = c.result;
-        EXPECT_EQ(components.PlaceElement(Doc(), &document, proKeyObj(8, 9), c.updateTables, c.placedOnly,
-                                          c.keepInPage),
-                  c.result);
+        EXPECT_EQ(
+            components.PlaceElement(Doc(), &document, proKeyObj(8, 9), c.updateTables, c.placedOnly, c.keepInPage),
+            c.result);
         EXPECT_EQ(g_made.runs, 1);
         EXPECT_EQ(g_made.document, &document);
         EXPECT_EQ(g_made.component, 8);
@@ -240,6 +262,52 @@ TEST_F(CompCommandRunTest, PlacingAnElementRunsThePlaceCommandWithTheOptionsAndT
         EXPECT_EQ(g_placeFields.keepInPage, c.keepInPage);
         EXPECT_EQ(g_placeFields.previouslyPlacedOnly, c.previouslyPlacedOnly);
     }
+}
+
+// Placed records change as one undo step of the command path: the list or the one key with the
+// state and the two flags; a component's text that left the document is recorded so as well.
+TEST_F(CompCommandRunTest, MarkingComponentsPlacedRunsThePlaceCommandAsOneUndoStep) {
+    {
+        testsupport::ScopedSlot<CompCommandMakers> none{CompCommandMakersSlot};
+        EXPECT_EQ(components.MarkComponentPlaced(Doc(), document, komKeyObj(5, 6), 1, 0, 0), ZTErr::ALLOCERR);
+    }
+    CompCommandMakers makers{};
+    makers.placeComp = &MakePlaceComp;
+    testsupport::ScopedSlot<CompCommandMakers> filled{CompCommandMakersSlot, makers};
+    ZTObjArr keys;
+    ASSERT_EQ(keys.Add(komKeyObj(5, 6)), 0);
+    ASSERT_EQ(keys.Add(komKeyObj(7, 0)), 0);
+    g_made.result = static_cast<int32_t>(ZTErr::CMDCANC);
+    EXPECT_EQ(components.MarkComponentsPlaced(Doc(), document, keys, 1, 1, 0), ZTErr::CMDCANC);
+    EXPECT_EQ(g_made.runs, 1);
+    EXPECT_EQ(g_made.document, &document);
+    EXPECT_EQ(g_marked, (std::vector<int32_t>{5, 7}));
+    EXPECT_EQ(g_markedState, 1);
+    EXPECT_EQ(g_keepGlobal, 1);
+    EXPECT_EQ(g_keepAssignments, 0);
+    g_made = Made();
+    EXPECT_EQ(components.MarkComponentPlaced(Doc(), document, komKeyObj(9, 6), 0, 0, 1), 0);
+    EXPECT_EQ(g_made.runs, 1);
+    EXPECT_EQ(g_marked, std::vector<int32_t>{9});
+    EXPECT_EQ(g_markedState, 0);
+    EXPECT_EQ(g_keepAssignments, 1);
+
+    // The element document records its component placed; leaving the document unrecords it
+    // through the command, which the host's undo runs again.
+    DataModelFactory factory;
+    ModComp known(&factory);
+    FrontDocumentRoutines routines{};
+    routines.getDocDbContext = &KnownDocument;
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, routines};
+    g_known = &document;
+    ASSERT_EQ(document.SetComponentPlaced(komKeyObj(11, 6), kavKeyObj(6), 1, 0, 0, 0), 0);
+    g_made = Made();
+    EXPECT_EQ(known.ComponentLeftDocument(Doc(), komKeyObj(11, 6)), 0);
+    EXPECT_EQ(g_made.runs, 1);
+    EXPECT_EQ(g_marked, std::vector<int32_t>{11});
+    EXPECT_EQ(g_markedState, 0);
+    EXPECT_EQ(document.FindInVariantFiles(komKeyObj(11, 6), nullptr), 1) << "only the command records";
+    g_known = nullptr;
 }
 
 } // namespace comp_command_run_test

@@ -5,7 +5,9 @@
 // copy-text box frame that keeps its content, the sticker categories resolved by name, and the
 // element list's component list and thumbnails over the element's components, and where a
 // component was copied from.
+#include "app/contracts/ConfigData.h"
 #include "app/contracts/IModComp.h"
+#include "tests/support/ConfigModuleDouble.h"
 #include "app/contracts/IModCompUI.h"
 #include "app/core/DataSetArrMessage.h"
 #include "app/core/FrontDocumentSeam.h"
@@ -1275,6 +1277,20 @@ TEST_F(CompDropHostTest, TheComponentListShowsTheElementsComponentsSortsThemAndS
     EXPECT_EQ(list.GetLastSymbol(), list.GetDash());
     EXPECT_EQ(U(list.GetCellText(CompListBoxData::kPlaced, kSign)), u"");
     EXPECT_EQ(list.GetCellGraphic(CompListBoxData::kPlaced, kSign), nullptr);
+    {
+        // Taken out again after its placement elsewhere: the ring, and it still sorts as placed
+        // in another document.
+        LComponent *elsewhere = components.FindComponent(komKeyObj(kElsewhere, Flyer::kVariant), 0);
+        ASSERT_NE(elsewhere, nullptr);
+        const komData kept = elsewhere->GetData();
+        komData taken = kept;
+        taken.komplas = 2;
+        ASSERT_EQ(elsewhere->SetData(taken, 1), 0);
+        EXPECT_EQ(U(list.GetCellText(CompListBoxData::kPlaced, kElsewhere)), u"n");
+        ASSERT_NE(list.GetCellGraphic(CompListBoxData::kPlaced, kElsewhere), nullptr);
+        EXPECT_EQ(list.GetLastSymbol(), list.GetRing());
+        ASSERT_EQ(elsewhere->SetData(kept, 1), 0);
+    }
     EXPECT_EQ(U(list.GetCellText(CompListBoxData::kName, kSign)), u"Part 17108002");
     EXPECT_EQ(U(list.GetCellText(CompListBoxData::kId, kSign)), u"17108002");
     EXPECT_EQ(U(list.GetCellText(CompListBoxData::kGlobal, kSign)), u"n") << "a component of the variant";
@@ -2094,6 +2110,14 @@ namespace comp_drop_host_test {
 
 // The element module as the browser's placing sees it: each copy it is asked for, with the
 // answers it was handed, and the keys it gives back.
+// The settings module with its record.
+class SettingsRecord : public IxModule, public testsupport::ConfigModuleDouble {
+public:
+    SettingsRecord() : IxModule(1013) {}
+    ConfigData *GetConfigData() override { return &data; }
+    ConfigData data;
+};
+
 class ElementCopies : public IxModule, public testsupport::ElementModuleDouble {
 public:
     ElementCopies() : IxModule(1020) {}
@@ -2214,6 +2238,16 @@ TEST_F(CompDropHostTest, ElementBrowserComponentsAreCopiedForTheCurrentElementIn
         kind.SetKey(2);
         kind.Load(*ini);
         EXPECT_EQ(kind.createInAllVariants, 0) << "the answer remembered";
+    }
+    // The settings' switch for the component settings dialog asks again without a key held.
+    for (const int32_t show : {0, 1}) {
+        SettingsRecord settings;
+        settings.data.ShowCompSettingDlg = show;
+        g_questions.clear();
+        elements.copies.clear();
+        testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &AnswerNo};
+        ASSERT_EQ(module->PlaceBrowserComponents(ini, keys({komKeyObj(kSign, Flyer::kVariant)}), nullptr), 0);
+        EXPECT_EQ(g_questions.size(), show ? 1u : 0u) << show;
     }
 
     // A copy text whose copy is placed as one text frame goes on into that frame, at its end,

@@ -9,7 +9,11 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/geometry/ZTRealPointArr.h"
 #include "base/geometry/ZTRealRectArr.h"
+#include "app/contracts/IEditComponentHelperUI.h"
 #include "host/ui/dialogs/InUIConfig.h"
+#include "ix/core/IxModule.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
 #include "host/ui/imageview/IInImageViewDataProvider.h"
 #include "host/values/InPlugInIds.h"
 #include "datamodel/komData.h"
@@ -112,9 +116,95 @@ TEST_F(CropDialogTest, OkWithoutChangesKeepsTheCropTextForEveryQuarterTurn) {
         EXPECT_EQ(Narrow(Picture()->GetData().komtf1c), text);
         EXPECT_EQ(dialog.GetCreated().GetCount(), 0);
         // Without a chosen crop the information shows the image as stored.
-        EXPECT_EQ(shown, u"Width: 400 Height: 300 Angle: " + std::u16string(W(std::to_string(rotation)).GetText()) +
-                             u" º");
+        EXPECT_EQ(shown,
+                  u"Width: 400 Height: 300 Angle: " + std::u16string(W(std::to_string(rotation)).GetText()) + u" º");
     }
+}
+
+// The component dialog as the crops meet it: its title and locked fields, and the user's answer.
+IxModuleManager *g_cropModules = nullptr;
+IxSessionData CropSession() {
+    IxSessionData data = IxSessionDataSlot.Get();
+    data.moduleManager = [] { return g_cropModules; };
+    return data;
+}
+class CropComponentDialog : public IxModule, public IEditComponentHelperUI {
+public:
+    CropComponentDialog() : IxModule(1047) {}
+    int32_t EditComponent(int32_t mode, Element *, const ZTKeyArr &locked, komData &row, ZTKeyArr &, int32_t &,
+                          int32_t &, int32_t &, int32_t &, int32_t &, int32_t &) override {
+        std::string call = std::to_string(mode) + " locked";
+        for (int32_t i = 0; i < locked.GetCount(); ++i)
+            call += " " + std::to_string(locked.GetAt(i));
+        calls.push_back(call);
+        if (cancel)
+            return ZTErr::CMDCANC;
+        row.kombezc = ZTWString(u"Renamed");
+        return 0;
+    }
+    int32_t EditComponentOfItems(int32_t, Element *, const ZTKeyArr &, const ZTObjArr &, komData &, ZTKeyArr &,
+                                 int32_t &, int32_t &, int32_t &, int32_t &, int32_t &, int32_t &) override {
+        return 0;
+    }
+    std::vector<std::string> calls;
+    bool cancel = false;
+};
+
+// A duplicated crop goes through the new-component dialog and is not made when it is cancelled; a
+// double click on a crop edits its row; flipping and undoing the rotation are the dialog's state
+// too; the dialog keeps its size within its limits and lays its controls out for it.
+TEST_F(CropDialogTest, NewAndEditedCropsGoThroughTheComponentDialogAndTheLayoutFollowsTheSize) {
+    Picture()->SetText(0, W("Rarea=0.2500,0.1000,0.7500,0.6000;"));
+    IxModuleManager modules;
+    g_cropModules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, CropSession};
+    auto &helper = *new CropComponentDialog; // the module manager owns it
+    std::vector<std::u16string> cancelled, made, edited;
+    PMRect list, view, info, smallest, largest;
+    ui.Step([&](IWindow *window) {
+        selectionuser::Screen screen(window, {view_crop_component::kList});
+        helper.cancel = true;
+        screen.ClickRow(view_crop_component::kList, 1);
+        Click(window, view_crop_component::kDuplicate);
+        cancelled = selectionuser::Rows(window, view_crop_component::kList);
+        helper.cancel = false;
+        screen.ClickRow(view_crop_component::kList, 1);
+        Click(window, view_crop_component::kDuplicate);
+        made = selectionuser::Rows(window, view_crop_component::kList);
+        screen.DoubleClickRow(view_crop_component::kList, 1);
+        edited = selectionuser::Rows(window, view_crop_component::kList);
+        Click(window, view_crop_component::kFlipHorizontal);
+        Click(window, view_crop_component::kUndoRotate);
+        EXPECT_TRUE(hostsim::user::Resize(window, 900, 600));
+        list = uidialoghost::Frame(window, view_crop_component::kList);
+        view = uidialoghost::Frame(window, view_crop_component::kImage);
+        info = uidialoghost::Frame(window, view_crop_component::kInfo);
+        EXPECT_TRUE(hostsim::user::Resize(window, 300, 200));
+        smallest = uidialoghost::WindowFrame(window);
+        EXPECT_TRUE(hostsim::user::Resize(window, 3000, 1500));
+        largest = uidialoghost::WindowFrame(window);
+        Click(window, kCancel);
+    });
+    DlgCropComponent dialog(factory);
+    Open(dialog, 90);
+    EXPECT_EQ(cancelled, (std::vector<std::u16string>{u"<New>", u"Pear picture"}));
+    EXPECT_EQ(made, (std::vector<std::u16string>{u"<New>", u"Pear picture", u"Renamed"}));
+    EXPECT_EQ(edited, (std::vector<std::u16string>{u"<New>", u"Renamed", u"Renamed"}));
+    EXPECT_EQ(helper.calls, (std::vector<std::string>{"393721 locked 4 6 7 8 9", "393721 locked 4 6 7 8 9",
+                                                      "393724 locked 4 7 8 6 9 5"}))
+        << "a crop of an existing component keeps its scope";
+    EXPECT_EQ(dialog.flipHorizontal, 1);
+    EXPECT_EQ(dialog.rotation, 0);
+    EXPECT_NEAR(list.Bottom(), 600 - 45, 2);
+    EXPECT_NEAR(view.Right(), 900 - 15, 2);
+    EXPECT_NEAR(view.Bottom(), 600 - 45, 2);
+    EXPECT_NEAR(info.Top(), 600 - 35, 2);
+    EXPECT_NEAR(info.Right(), 900 - 235, 2);
+    EXPECT_NEAR(smallest.Width(), 670, 2);
+    EXPECT_NEAR(smallest.Height(), 320, 2);
+    EXPECT_NEAR(largest.Width(), 2500, 2);
+    EXPECT_NEAR(largest.Height(), 1000, 2);
+    g_cropModules = nullptr;
 }
 
 TEST_F(CropDialogTest, TwoDuplicatedCropsBecomeTwoNewComponentsWithTheirCroppedPreviews) {
@@ -201,8 +291,13 @@ TEST_F(CropDialogTest, TheCommonImageSettingsOfTheChosenComponents) {
     ZTObjArr both;
     ASSERT_EQ(both.Add(komKeyObj(kPicture, 0)), 0);
     ASSERT_EQ(both.Add(komKeyObj(11100208, 0)), 0);
-    int32_t image = 0, hflip = 0, vflip = 0, rotation = 0;
+    int32_t image = 0, hflip = 0, vflip = 0, rotation = -1;
     EXPECT_EQ(ModComp::GetCommonImageSettings(factory, both, image, hflip, vflip, rotation), 0);
+    // The values the two share stay; the rotation they differ in is 0.
+    EXPECT_EQ(image, 11100901);
+    EXPECT_EQ(hflip, 1);
+    EXPECT_EQ(vflip, 0);
+    EXPECT_EQ(rotation, 0);
 }
 
 // A crop format of the user's settings laid on a crop: its rectangle takes the format's proportions

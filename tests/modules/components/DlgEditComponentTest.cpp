@@ -666,7 +666,7 @@ TEST_F(DlgEditComponentTest, AnAssetTakesItsRememberedPropertiesAndARefusedRight
     EXPECT_EQ(module->CreateComponent(target, flyer, stand, artKeyObj(), NewAsset(), 0, &created, nullptr), 0)
         << log.All();
     EXPECT_EQ(created.GetCount(), 0);
-    EXPECT_EQ(uitesthooks::Alerts().size(), 1u) << "the refusal is said";
+    EXPECT_TRUE(uitesthooks::Alerts().empty()) << "a refused right makes nothing, silently";
     EXPECT_EQ(Text(count), before);
 
     ini->m_section = "PalEditCompGeneralProp";

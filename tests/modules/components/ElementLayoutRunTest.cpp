@@ -278,8 +278,8 @@ TEST(ElementLayoutRun, ElementsGoBelowEachOtherAndTheOneThatDoesNotFitOntoAnAppe
     EXPECT_EQ(Where(model.applied), "1@1(36,36) 2@1(36,336) 3@2(36,936) ");
     EXPECT_EQ(model.pages, 2);
     EXPECT_EQ(KeysOf(placed), (std::vector<int32_t>{1, 2, 3}));
-    // The room left below each offset limits the frames that fit the page.
-    EXPECT_EQ(model.limits, (std::vector<double>{770, 470, 170, 770}));
+    // Each offset less the live area's bottom limits the frames that fit the page.
+    EXPECT_EQ(model.limits, (std::vector<double>{-806, -506, -206, -806}));
     EXPECT_EQ(model.alerts, 0);
     EXPECT_TRUE(model.shown.empty());
 }
@@ -300,10 +300,10 @@ TEST(ElementLayoutRun, TheRunContinuesBelowTheLastPlacedElementAndATallLayoutSta
     EXPECT_EQ(KeysOf(placed), (std::vector<int32_t>{8, 9, 1, 2}));
 }
 
-TEST(ElementLayoutRun, AFrameFittingThePageCountsOnlyWithinTheRoomLeftBelowTheOffset) {
-    EXPECT_EQ(ExtentLimit(ZTRealRect(36, 36, 559, 806), 0), 770);
-    EXPECT_EQ(ExtentLimit(ZTRealRect(36, 36, 559, 806), 400), 370);
-    EXPECT_EQ(ExtentLimit(ZTRealRect(36, 50, 559, 806), 756), 0);
+TEST(ElementLayoutRun, AFrameFittingThePageIsLeftOutOfTheFitTestBelowAPreviousElement) {
+    EXPECT_EQ(ExtentLimit(ZTRealRect(36, 36, 559, 806), 0), -806);
+    EXPECT_EQ(ExtentLimit(ZTRealRect(36, 36, 559, 806), 400), -406);
+    EXPECT_EQ(ExtentLimit(ZTRealRect(36, 50, 559, 806), 806), 0);
 
     struct Case {
         const char *what;
@@ -311,12 +311,13 @@ TEST(ElementLayoutRun, AFrameFittingThePageCountsOnlyWithinTheRoomLeftBelowTheOf
         int32_t page;
     };
     const Case cases[] = {
-        // 300 fits into the 370 left, so the frame counts, and with its top at 150 the layout
-        // reaches 450 down: it goes to the next page.
-        {"a low frame that counts", Layout{100, 150, 300}, 2},
-        {"a frame that counts and fits", Layout{100, 0, 300}, 1},
-        // Taller than the room: left out, the rest fits below the first element.
+        // The frame is cut at the live area's bottom anyway: only the 100 of the rest count, and
+        // they fit below the first element.
+        {"a low frame", Layout{100, 150, 300}, 1},
+        {"a frame at the layout's top", Layout{100, 0, 300}, 1},
         {"a frame taller than the room", Layout{100, 0, 500}, 1},
+        // Without such a frame the layout's own height decides.
+        {"a layout taller than the room", Layout{450}, 2},
     };
     for (const Case &c : cases) {
         PageModel model;
@@ -326,7 +327,7 @@ TEST(ElementLayoutRun, AFrameFittingThePageCountsOnlyWithinTheRoomLeftBelowTheOf
         ASSERT_EQ(PlaceElementsByLayout(model, placed, Keys({1, 2}), 0), 0) << c.what;
         ASSERT_EQ(model.applied.size(), 2u) << c.what;
         EXPECT_EQ(model.applied[1].page, c.page) << c.what << ": " << Where(model.applied);
-        EXPECT_EQ(model.limits[1], 370) << c.what;
+        EXPECT_EQ(model.limits[1], -406) << c.what;
     }
 }
 

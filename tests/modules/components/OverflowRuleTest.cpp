@@ -164,6 +164,34 @@ TEST(FrameFitSearchTest, EachMethodKeepsItsOppositeEdge) {
     }
 }
 
+// A frame of 100 x 40 turned by 30 degrees: its own size comes back out of its bounding box, and
+// after it grew the new box keeps the edges opposite the growth of each method.
+TEST(FrameFitSearchTest, ATurnedFrameIsSizedByItsOwnEdgesAndItsBoxKeepsTheOppositeEdges) {
+    const double sine = std::sin(M_PI / 6.0), cosine = std::cos(M_PI / 6.0);
+    const double boxWidth = 100 * cosine + 40 * sine, boxHeight = 100 * sine + 40 * cosine;
+    double height = 0.0, width = 0.0;
+    ASSERT_TRUE(FrameFitSearch::OwnSize(boxWidth, boxHeight, sine, cosine, height, width));
+    EXPECT_NEAR(height, 40, 1e-9);
+    EXPECT_NEAR(width, 100, 1e-9);
+    EXPECT_FALSE(FrameFitSearch::OwnSize(10, 10, 0.5, 0.5, height, width)) << "equal sine and cosine";
+
+    // The box from (left 200, top 300) of 80 x 60 grows to 90 x 70.
+    const FrameFitSearch::Rect before = Rect(300, 200, 60, 80);
+    struct Case {
+        int32_t method;
+        double angle, left, top;
+    } cases[] = {
+        {2, 30, 190, 300}, {2, 200, 200, 300}, {3, 30, 200, 290}, {3, -30, 190, 290},
+        {5, 30, 200, 300}, {5, 330, 200, 290}, {6, 30, 190, 290}, {6, 190, 190, 300},
+    };
+    for (const Case &c : cases) {
+        double left = 0.0, top = 0.0;
+        FrameFitSearch::KeptCorner(c.method, c.angle, before, 90, 70, left, top);
+        EXPECT_DOUBLE_EQ(left, c.left) << c.method << " at " << c.angle;
+        EXPECT_DOUBLE_EQ(top, c.top) << c.method << " at " << c.angle;
+    }
+}
+
 TEST(FrameFitSearchTest, ARectangleLeavingTheSpreadIsNotApplied) {
     NeedyFrame frame(true, 400);
     // The spread ends 100 pt below the frame's top.
