@@ -6733,7 +6733,8 @@ TEST_F(BoxCopyElementHostTest, ABoxCopyOfAnElementTheSessionDoesNotHoldIsAPlainC
         plugintest::MarkStory(db, story, Record(IxMarkType::PlhMark).Char('0').Char('C'), IxMarkType::PlhMark, 5, 5);
         const std::string before = Query("SELECT group_concat(komkeyi) FROM kom");
         std::vector<std::string> asked;
-        plugintest::AnswerDefault(*host, kMessageText, asked);
+        if (c.madeFor != 0)
+            plugintest::AnswerDefault(*host, kMessageText, asked);
         UIDList items(db);
         items.Append(frame);
         const UIDList copies = hostsim::HostLayout::Duplicate(items, 0, 70);
