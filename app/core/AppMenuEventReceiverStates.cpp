@@ -75,12 +75,9 @@ AppMenuEventReceiver::Conditions AppMenuEventReceiver::GatherConditions() {
     c.loggedIn = factory ? 1 : 0;
     IxUIDRef front;
     c.front = IxDocUtils::GetFrontDocument(front) ? 1 : 0;
-    // One selected page item that is a text or graphic frame (a frame content kind).
-    if (IxUIDRefList selected; c.front && IxLayoutUtils::GetSelection(&selected, 0) == 1 && selected.GetCount() == 1) {
-        const bool frame =
-            IxLayoutUtils::IsTextFrameSelected(nullptr) == 1 || IxLayoutUtils::IsGraphicFrameSelected(nullptr) == 1;
-        c.frameSelected = frame ? 1 : 0;
-    }
+    // One selected page item with a frame content kind: only a text frame has one.
+    if (IxUIDRefList selected; c.front && IxLayoutUtils::GetSelection(&selected, 0) == 1 && selected.GetCount() == 1)
+        c.frameSelected = IxLayoutUtils::IsTextFrameSelected(nullptr) == 1 ? 1 : 0;
     c.dunka = IsDunkaEdition();
     if (factory) {
         c.loaded = DocumentMgr(factory).GetLoadedDocumentCount() != 0 ? 1 : 0;

@@ -256,6 +256,7 @@ void AppMsgEventReceiverUI::OnFrontDocChanged(const IxUIDRef &document) {
         docTemplate = loaded->GetKey();
         if (const CatalogType *type = loaded->GetCatalogType())
             catalogType = type->GetKey();
+        cluster = cltKeyObj(loaded->GetData().vgbcltkeyi);
     }
 
     if (!file.IsEqual(currentFile) || !variant.IsEqual(currentVariant)) {

@@ -91,6 +91,9 @@ int32_t CmdCreateComp::Do() {
         // The user left the placeholders' question: nothing is made.
         if (rc == ZTErr::CMDCANC && built.placeholdersCancelled)
             return PostComponentsChanged();
+        // A template that is gone still has the palettes told before its error.
+        if (rc == VESKNGERR_KYP_NOTFOUND)
+            ZTDiscard(PostComponentsChanged(), "the missing template is the error to give");
         if (rc)
             return rc;
     } else if (m_row.komtyps == kPictureComponent) {

@@ -23,8 +23,9 @@ int32_t RunDocumentSettings(IModuleApp &app, const IxUIDRef &document) {
     if (!documents || !context || document.IsNull())
         return 0;
     ZTWConfig *central = nullptr;
-    if (const int32_t rc = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0); rc != 0)
-        return rc;
+    // The section or the dialog failing ends the action without a word.
+    if (ClientCentralConfigMgr(factory).GetSection("VESK", central, 0) != 0)
+        return 0;
     int32_t merge = 0;
     if (central) {
         central->SetSectionA("Components", 0);
@@ -34,8 +35,8 @@ int32_t RunDocumentSettings(IModuleApp &app, const IxUIDRef &document) {
     DataBaseMgr(factory).GetUserName(user);
     DlgDocEdit dialog(&app);
     dialog.SetCallerInfo(user, merge);
-    if (const int32_t rc = dialog.DoModal(); rc != 0)
-        return rc;
+    if (dialog.DoModal() != 0)
+        return 0;
     if (dialog.GetResult() != dialog.GetOkButtonId())
         return 0;
     DlgDocEdit::Results results;

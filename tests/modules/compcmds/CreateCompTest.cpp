@@ -340,7 +340,7 @@ TEST_F(CreateCompTest, WithoutADocumentTheNewComponentIsAnnouncedWithItsKey) {
     EXPECT_EQ(stored.document, 0);
 }
 
-// An unknown template ends the command before anything is written or announced; an unknown
+// An unknown template ends the command before anything is written, the palettes told; an unknown
 // element creates nothing and only refreshes the palettes.
 TEST_F(CreateCompTest, AnUnknownTemplateFailsAndAnUnknownElementCreatesNothing) {
     ResolutionPict pictures;
@@ -349,7 +349,8 @@ TEST_F(CreateCompTest, AnUnknownTemplateFailsAndAnUnknownElementCreatesNothing) 
     unknownTemplate.SetTemplateKey(kypKeyObj(990001, 0));
     EXPECT_EQ(Create(unknownTemplate, PictureRow(u"Templated pears")), VESKNGERR_KYP_NOTFOUND);
     EXPECT_EQ(Stored(u"Templated pears").lf3, -1) << "no row";
-    EXPECT_TRUE(QueuedIds().empty());
+    EXPECT_EQ(QueuedIds(), std::vector<int32_t>{1030});
+    messages.RemoveQueued(1030);
 
     CmdCreateComp unknownElement(app.get());
     EXPECT_EQ(Create(unknownElement, PictureRow(u"Lost pears"), 990002), 0);
