@@ -1,3 +1,4 @@
+#include "modules/compcmds/PdfPlacementFlags.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
 
 #include "app/contracts/ConfigData.h"
@@ -462,6 +463,8 @@ int32_t CmdPutCompIntoDoc::MakeAssetBox(const komData &row, const IxBldSlug &pic
         return rc;
     if (!m_boxName.IsEmpty())
         box.SetName(m_boxName);
+    if (const int32_t rc = pdf_placement_flags::Apply(*pictures.Get(), box))
+        return rc;
     IxBldSlug image(picture);
     if (const int32_t rc = box.SetSlug(image))
         return rc;

@@ -38,6 +38,7 @@
 #include "ix/core/IxMsgUtils.h"
 #include "ix/core/IxUtils.h"
 #include "ix/objects/IxBox.h"
+#include "modules/compcmds/PdfPlacementFlags.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRefList.h"
@@ -81,8 +82,6 @@ constexpr int16_t kControl = 32;
 constexpr const char *kPropertySection = "PalEditCompGeneralProp";
 constexpr int16_t kPictureItem = 2;
 // The picture frame's PDF placement attributes.
-constexpr int32_t kPdfCrop = 12;
-constexpr int32_t kPdfTransparency = 13;
 // Fitting mode 1 with the image centred.
 constexpr uint32_t kFitCentred = 5;
 
@@ -270,11 +269,7 @@ int32_t CmdPutTemplIntoDoc::PutImageIntoTemplate(int32_t fitMode, IxLayObj &layo
     if (const int32_t rc = layout.GetPageItem(item, box))
         return rc;
     if (pictures) {
-        const int16_t crop = static_cast<int16_t>(pictures->GetPdfCrop());
-        const int16_t transparency = static_cast<int16_t>(pictures->GetPdfTransparency());
-        if (const int32_t rc = box.SetFlag(kPdfCrop, &crop))
-            return rc;
-        if (const int32_t rc = box.SetFlag(kPdfTransparency, &transparency))
+        if (const int32_t rc = pdf_placement_flags::Apply(*pictures.Get(), box))
             return rc;
     }
     IxBldSlug shown;
