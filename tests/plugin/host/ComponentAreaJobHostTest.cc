@@ -221,6 +221,13 @@ protected:
                 std::to_string(kFlyer) + ", 'Stand part', 1, " + std::to_string(c.kind) + ", " + std::to_string(c.box) +
                 ", 1, " + std::to_string(c.x << 16) + ", " + std::to_string(c.y << 16) + ", " +
                 std::to_string(c.width << 16) + ", " + std::to_string(c.height << 16) + ")");
+        // The flow's marked components are the copy texts assigned to it: a copy-text box whose
+        // story marks others than its assigned ones would be placed again by the update.
+        for (const int32_t text : {kFirstMarked, kSecondMarked, kThirdMarked})
+            Sql("INSERT INTO tcz (tczcobkeyi, tcztyps, tczvarkeyi, tcztobkeyi, tcztf1c, tcztf2c, tczlf1i, tczlf2i) "
+                "VALUES (" +
+                std::to_string(kFlow) + ", 180, " + std::to_string(kVariant) + ", " + std::to_string(text) +
+                ", '', '', 0, 0)");
     }
     // The automaton started, the flyer stored and its job run; the run's log says it calculated.
     // The rating service rates the test's copy, as the server's own database would be, until the
