@@ -82,6 +82,7 @@
 #include "host/document/startup/InPagesFacadeRoutines.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
 #include "host/document/startup/InLayObjFacadeRoutines.h"
+#include "ix/core/IxNotify.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
 #include "host/core/InLayoutFacadeRoutines.h"
@@ -2302,9 +2303,25 @@ TEST_F(ModDokuUIHostTest, AnOpenedDocumentTellsTheFirstMissingRightAndItsRenumbe
     renumbered->Release();
 }
 
+// The application's progress display as the index load uses it.
+class IndexProgress : public IxNotify {
+public:
+    int32_t Notify(const char *text, int16_t) override {
+        texts.emplace_back(text);
+        return 0;
+    }
+    void Show(int32_t) override { ++shown; }
+    void Hide() override { ++hidden; }
+    std::vector<std::string> texts;
+    int32_t shown = 0, hidden = 0;
+};
+
 // The index dialog opens only over a database document with exactly one text frame selected, and
-// starts on the document's catalogue: its Preview button is there to press.
+// starts on the document's catalogue: its Preview button is there to press. Its load counts the
+// top catchwords on the application's progress display.
 TEST_F(ModDokuUIHostTest, TheIndexDialogNeedsADatabaseDocumentAndOneSelectedTextFrame) {
+    auto *progress = new IndexProgress;
+    app->SetProgressNotifier(progress);
     uidialoghost::UiDialogHost dialogs;
     hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, GenerateIndexDialogViewResources());
     g_dialogSession = IxSessionDataSlot.Get();
@@ -2350,6 +2367,9 @@ TEST_F(ModDokuUIHostTest, TheIndexDialogNeedsADatabaseDocumentAndOneSelectedText
     EXPECT_EQ(dialogsShown, 1);
     EXPECT_TRUE(g_trace.empty()) << "no alert";
     EXPECT_EQ(preview, u"Preview");
+    EXPECT_GE(progress->shown, 1);
+    EXPECT_EQ(progress->hidden, progress->shown);
+    EXPECT_FALSE(progress->texts.empty()) << "one step per top catchword of the flyer's catalogue";
     while (hostsim::HostUI::Get().HasDialogStep())
         hostsim::HostUI::Get().TakeDialogStep();
 }
