@@ -36,6 +36,9 @@
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxStaticText.h"
 #include "ix/window/IxTreeCtrl.h"
+#include "managers/objects/CatalogDocument.h"
+#include "managers/objects/Document.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientDokMgr.h"
 #include "managers/proxies/ClientDvfMgr.h"
@@ -71,6 +74,36 @@
 #include <vector>
 
 namespace pal_document {
+
+// The document row of a document loaded in this host, which may be ahead of the database's.
+bool LoadedRow(DataModelFactory *factory, const dokKeyObj &document, dokData &row) {
+    DocumentMgr documents(factory);
+    ZTObjArr files;
+    if (documents.GetLoadedDocumentsOfDocument(document.dokkeyi, files) != 0)
+        return false;
+    for (int32_t i = 0; i < files.GetCount(); ++i) {
+        const Document *loaded = documents.GetLoadedDocument(*static_cast<const dvfKeyObj *>(files.GetAt(i)));
+        const CatalogDocument *catalogue = loaded ? loaded->GetCatalogDocument() : nullptr;
+        if (catalogue && loaded->GetDokKey().dokkavkeyi == document.dokkavkeyi) {
+            row = catalogue->GetData();
+            return true;
+        }
+    }
+    return false;
+}
+
+// The row fileOpen and isMainLayout read: the loaded one, else the database's; a document not in
+// the database under the selected variant falls back to the one loaded under the top variant.
+int32_t DocumentRowForRules(DataModelFactory *factory, const dokKeyObj &document, int32_t topVariant,
+                            int32_t selectedVariant, dokData &row) {
+    if (LoadedRow(factory, document, row))
+        return 0;
+    const int32_t rc = ClientDokMgr(factory).LoadByKey(document, row, 0);
+    if (rc == VESKNGERR_DOK_NOT_IN_DB && topVariant != 0 && topVariant != selectedVariant &&
+        LoadedRow(factory, dokKeyObj(document.dokkeyi, topVariant), row))
+        return 0;
+    return rc;
+}
 
 struct ButtonEntry {
     int32_t id, textId, icon, action;
@@ -240,6 +273,8 @@ void PalDocument::InitControls() {
     }
     if (rc == 0) {
         m_layoutVariants->SetListData(m_dvaData);
+        m_pageEdit->SetEditable(1);
+        m_pageEdit->SetMode(6);
         m_pageEdit->SetText(ZTWString());
         SetViewMode(1);
         UpdateSelectionText();
@@ -1101,7 +1136,8 @@ paldocumentrules::SelectionFacts PalDocument::ReadFacts(int32_t &error) {
         f.deleteRight = DocumentRightsMgr(factory).MayDeleteDocument(document, nullptr) ? 1 : 0;
         if (f.layoutVariantSelected) {
             dokData row;
-            const int32_t rc = ClientDokMgr(factory).LoadByKey(document, row, 0);
+            const int32_t rc =
+                pal_document::DocumentRowForRules(factory, document, m_topVariantKey, m_selectedVariantKey, row);
             if (rc == 0) {
                 f.fileOpen = m_services && m_services->IsFileOpen(dvfKeyObj(m_dvfKey)) ? 1 : 0;
                 f.isMainLayout = row.dokdvakeyi == m_dvaKey ? 1 : 0;
