@@ -107,6 +107,9 @@ public:
     [[nodiscard]] virtual int32_t FillDocParam(int32_t index, DocParam &param, int32_t command);
     // The popups, the tree and the list around a split bar at x of the given width.
     virtual void LayoutSplit(int32_t x, int32_t y, int32_t splitWidth, int32_t splitHeight);
+    // The variant popup's entries for the documents (dokKeyObj) of the catalogue: the variants
+    // they exist in with their groups, then the catalogue's others. 0 or the first read error.
+    [[nodiscard]] virtual int32_t FillVariantList(int32_t catalogKey, const ZTObjArr &documents, LBArray2 &entries);
     // Documents dropped back from a selection list; the plain chooser has none.
     [[nodiscard]] virtual int32_t OnDropDocuments(int32_t kind, const DlgSelectDocumentMessage &message);
     // A chosen file's layout variant, project variant and document keys, read from the file and its

@@ -5,6 +5,8 @@
 #include "modules/docpalette/DlgSelectDoc.h"
 #include "tests/host/ui/controls/ControlsHost.h"
 #include "tests/host/ui/dialogs/DialogHost.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/support/DemoSession.h"
 #include "tests/support/KeyList.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +121,49 @@ TEST_F(DlgSelectDocTest, OkCollectsOneRecordPerSelectedDocumentFromTheChoosersSt
     }
     for (int32_t i = 0; i < results.GetCount(); ++i)
         delete results.At(i);
+}
+
+// A chooser with its own variant entries, as derived choosers may build them.
+class OwnVariants : public DlgSelectDoc {
+public:
+    explicit OwnVariants(IModuleApp *app) : DlgSelectDoc(app, kModePlain, kTitleSelectDocument) {}
+    int32_t FillVariantList(int32_t catalog, const ZTObjArr &documents, LBArray2 &entries) override {
+        asked.push_back(catalog);
+        documentsSeen = documents.GetCount();
+        return entries.Add(ZTWString(u"Own"), 77);
+    }
+    std::vector<int32_t> asked;
+    int32_t documentsSeen = -1;
+};
+
+// Another folio version chosen fills the variant popup again, through the chooser's own variant
+// list, and reads its selection.
+class DlgSelectDocEventsTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        ui.app.factory = &factory;
+    }
+    uidialoghost::AppDialogHost ui;
+};
+
+TEST_F(DlgSelectDocEventsTest, AnotherFolioVersionFillsTheVariantPopupThroughTheChoosersVariantList) {
+    OwnVariants dialog(&ui.app);
+    dialog.CreateControls();
+    dialog.InitControls();
+    ASSERT_NE(dialog.GetListData(), nullptr);
+    dialog.asked.clear();
+    dialog.SetTreeSelection(1, 2, 0, 0, 0);
+    LBArray2 paginations;
+    Fill(paginations, {{u"Main", 7}, {u"Second", 8}});
+    dialog.SetPaginationEntries(paginations, 1);
+    dialog.OnControlEvent(view_select_doc::kPaginationPopupId, DlgSelectDoc::kSelectionChangedEvent);
+    EXPECT_EQ(dialog.asked, std::vector<int32_t>{2});
+    EXPECT_EQ(dialog.documentsSeen, 0) << "the list's selection, read anew";
+    EXPECT_EQ(dialog.GetSelectedVariantKey(), 77);
+    EXPECT_EQ(dialog.GetTopVariantKey(), 77);
 }
 
 TEST_F(DlgSelectDocTest, ARecordThatFailsKeepsTheDialogOpenWithoutResults) {
