@@ -56,6 +56,7 @@
 #include "ix/utils/IxDocUtils.h"
 
 #include <new>
+#include <utility>
 
 namespace dlg_select_doc {
 constexpr int32_t kDunkaEdition = 4;
@@ -323,6 +324,7 @@ void DlgSelectDoc::InitControls() {
         m_list->SetListData(m_listData);
     if (shown && rc == 0)
         ZTDiscard(shown->Rebuild(0, 0), "the tree shows what was read");
+    StretchOverEmptyRider();
     ReadTreeSelection();
     FillVariantPopup();
     ReadVariantSelection();
@@ -330,6 +332,34 @@ void DlgSelectDoc::InitControls() {
     UpdateControls();
     if (rc != 0)
         IxErrorAlert(rc);
+}
+
+void DlgSelectDoc::StretchOverEmptyRider() {
+    if (!m_rider || !m_list || !m_tree || m_rider->GetTabCount() > 0)
+        return;
+    m_rider->Show(0);
+    int32_t left = 0, top = 0, right = 0, bottom = 0, riderBottom = 0;
+    m_rider->GetFrame(left, top, right, riderBottom);
+    for (auto [control, saved] : {std::pair<IxControl *, int32_t *>{m_list, &m_savedListHeight},
+                                  std::pair<IxControl *, int32_t *>{m_tree, &m_savedTreeHeight}}) {
+        control->GetFrame(left, top, right, bottom);
+        *saved = bottom - top;
+        control->SetFrame(left, top, right, riderBottom);
+    }
+}
+
+void DlgSelectDoc::RestoreHeights() {
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    for (auto [control, saved] : {std::pair<IxControl *, int32_t *>{m_list, &m_savedListHeight},
+                                  std::pair<IxControl *, int32_t *>{m_tree, &m_savedTreeHeight}}) {
+        if (!control || *saved == 0)
+            continue;
+        control->GetFrame(left, top, right, bottom);
+        control->SetFrame(left, top, right, top + *saved);
+        *saved = 0;
+    }
+    if (m_rider && m_rider->GetTabCount() == 0)
+        m_rider->Show(1);
 }
 
 void DlgSelectDoc::GetSizeLimits() {
@@ -695,11 +725,13 @@ void DlgSelectDoc::OnOk() {
         return;
     }
     m_confirmed = 1;
+    RestoreHeights();
     EndDialog();
 }
 
 void DlgSelectDoc::OnCancel() {
     m_confirmed = 0;
+    RestoreHeights();
     EndDialog();
 }
 

@@ -213,6 +213,10 @@ private:
     void ReadTreeSelection();
     void FillPaginationPopup();
     void FillVariantPopup();
+    // An empty rider makes room: hidden, list and tree reach down to its bottom edge; the close
+    // gives them their heights back and shows it again.
+    void StretchOverEmptyRider();
+    void RestoreHeights();
     void ReadListSelection();
     void ReloadList(int32_t force);
     bool IsOverList(const ZTRealPoint &point) const;
@@ -257,5 +261,7 @@ private:
     ZTKeyArr m_selectedVariantKeys;
     ZTKeyArr m_selectedDocuments;
     int32_t m_confirmed = 0;
+    // The heights of list and tree before they were stretched over an empty rider; 0 when not.
+    int32_t m_savedListHeight = 0, m_savedTreeHeight = 0;
     IxPallete *m_ownPages[2] = {nullptr, nullptr};
 };

@@ -5,6 +5,9 @@
 #include "modules/docpalette/DlgSelectDoc.h"
 #include "tests/host/ui/controls/ControlsHost.h"
 #include "tests/host/ui/dialogs/DialogHost.h"
+#include "ix/core/IxPlugin.h"
+#include "modules/batch/BatchChooserViews.h"
+#include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/KeyList.h"
@@ -148,6 +151,42 @@ protected:
     }
     uidialoghost::AppDialogHost ui;
 };
+
+// The plain chooser adds no page to its rider: the rider is hidden while it runs, list and tree
+// reach over its place, and the close shows it again.
+TEST_F(DlgSelectDocEventsTest, AnEmptyRiderMakesRoomForListAndTreeUntilTheClose) {
+    hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, BatchChooserViewResources());
+    DlgSelectDoc dialog(&ui.app, DlgSelectDoc::kModePlain, DlgSelectDoc::kTitleSelectDocument);
+    IxWindow &window = dialog;
+    const auto frameOf = [&](int32_t id) {
+        IxControl *control = window.GetControlManager().FindControl(id);
+        std::vector<int32_t> f(4, 0);
+        if (control)
+            control->GetFrame(f[0], f[1], f[2], f[3]);
+        return f;
+    };
+    const auto riderShown = [&] {
+        IxControl *rider = window.GetControlManager().FindControl(view_select_doc::kRiderId);
+        return rider && rider->IsVisible() != 0;
+    };
+    std::vector<int32_t> list, tree, rider;
+    bool shownWhileOpen = true, shownAfter = false;
+    ui.Step([&](IWindow *) {
+        list = frameOf(view_select_doc::kListId);
+        tree = frameOf(view_select_doc::kTreeId);
+        rider = frameOf(view_select_doc::kRiderId);
+        shownWhileOpen = riderShown();
+        dialog.OnCancel();
+        shownAfter = riderShown();
+    });
+    ASSERT_EQ(dialog.DoModal(), 0) << log.All();
+    ASSERT_EQ(rider.size(), 4u);
+    ASSERT_GT(rider[3], 0);
+    EXPECT_FALSE(shownWhileOpen);
+    EXPECT_GT(list[3], rider[1]) << "the list reaches over the rider's place";
+    EXPECT_GT(tree[3], rider[1]);
+    EXPECT_TRUE(shownAfter);
+}
 
 TEST_F(DlgSelectDocEventsTest, AnotherFolioVersionFillsTheVariantPopupThroughTheChoosersVariantList) {
     OwnVariants dialog(&ui.app);
