@@ -86,6 +86,13 @@ public:
         (void)master;
         return 0;
     }
+    // The first master spread whose name starts with the module's master pattern; master stays
+    // null without a pattern or a match. 0 or the host's code.
+    [[nodiscard]] virtual int32_t FindMasterSpreadByPattern(const IxUIDRef &document, IxUIDRef &master) {
+        (void)document;
+        (void)master;
+        return 0;
+    }
     // The elements' page ranges of the variant file from their placed components; threshold in
     // percent. 0 or a result code.
     [[nodiscard]] virtual int32_t SetPageRangeFromComponents(const IxUIDRef &document, Document *loaded,

@@ -27,6 +27,9 @@ public:
     // The login's "DialogOptions" switch ShowLayoutVariantsOnlyForDefaultVariant: the variant
     // list shows only the document's own variant unless it is seen in the default project variant.
     virtual int32_t ShowsLayoutVariantsOnlyForDefaultVariant() const { return 0; }
+    // The document lists' display bits (1 status details, 2 correction counts, 4 variant-group
+    // information, 16 out-of-date marks) from the central configuration.
+    virtual int32_t GetDocumentListFlags() const { return 0; }
 
     // Queues a copy; the caller then posts message 1102, on which the module opens the queue.
     [[nodiscard]] virtual int32_t QueueDocumentToOpen(const DocParam &param) = 0;

@@ -20,6 +20,9 @@
 #include "modules/docpalette/DunkaOpenDocTree.h"
 #include "app/ui/ListLayoutConfig.h"
 #include "modules/docpalette/PalDocumentVariants.h"
+#include "managers/proxies/ThreadingTreeMgr.h"
+#include "app/contracts/IModDokuUI.h"
+#include "app/core/ModDokuUIPtr.h"
 
 #include "app/contracts/IModuleApp.h"
 #include "base/io/config/ZTWConfig.h"
@@ -53,6 +56,7 @@
 #include "ix/utils/IxDocUtils.h"
 
 #include <new>
+#include <utility>
 
 namespace dlg_select_doc {
 constexpr int32_t kDunkaEdition = 4;
@@ -276,6 +280,9 @@ void DlgSelectDoc::InitControls() {
         return;
     DataModelFactory *factory = m_app->GetDataModelFactory();
     const bool dunka = factory && CentralConfig(factory).IsCustomer(dlg_select_doc::kDunkaEdition);
+    // The threads are read anew for the tree the chooser builds.
+    if (factory)
+        ThreadingTreeMgr(factory).UnloadAll();
     m_nodes = new (std::nothrow) ZTObjHashTable(kNodeBuckets);
     ZTObjTreeCtrl *shown = nullptr;
     int32_t rc = 0;
@@ -303,6 +310,9 @@ void DlgSelectDoc::InitControls() {
     }
     if (rc == 0) {
         m_listData = new (std::nothrow) OpenDocListBoxData(m_app, m_languageKey);
+        // The columns the documents palette shows.
+        if (ModDokuUIPtr interactive; m_listData && interactive)
+            m_listData->SetColumnOptions(interactive->GetDocumentListFlags());
         rc = m_listData ? m_listData->DefineColumns() : ZTErr::ALLOCERR;
         // Several documents at once, as in the documents palette.
         if (rc == 0)
@@ -314,6 +324,7 @@ void DlgSelectDoc::InitControls() {
         m_list->SetListData(m_listData);
     if (shown && rc == 0)
         ZTDiscard(shown->Rebuild(0, 0), "the tree shows what was read");
+    StretchOverEmptyRider();
     ReadTreeSelection();
     FillVariantPopup();
     ReadVariantSelection();
@@ -321,6 +332,34 @@ void DlgSelectDoc::InitControls() {
     UpdateControls();
     if (rc != 0)
         IxErrorAlert(rc);
+}
+
+void DlgSelectDoc::StretchOverEmptyRider() {
+    if (!m_rider || !m_list || !m_tree || m_rider->GetTabCount() > 0)
+        return;
+    m_rider->Show(0);
+    int32_t left = 0, top = 0, right = 0, bottom = 0, riderBottom = 0;
+    m_rider->GetFrame(left, top, right, riderBottom);
+    for (auto [control, saved] : {std::pair<IxControl *, int32_t *>{m_list, &m_savedListHeight},
+                                  std::pair<IxControl *, int32_t *>{m_tree, &m_savedTreeHeight}}) {
+        control->GetFrame(left, top, right, bottom);
+        *saved = bottom - top;
+        control->SetFrame(left, top, right, riderBottom);
+    }
+}
+
+void DlgSelectDoc::RestoreHeights() {
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    for (auto [control, saved] : {std::pair<IxControl *, int32_t *>{m_list, &m_savedListHeight},
+                                  std::pair<IxControl *, int32_t *>{m_tree, &m_savedTreeHeight}}) {
+        if (!control || *saved == 0)
+            continue;
+        control->GetFrame(left, top, right, bottom);
+        control->SetFrame(left, top, right, top + *saved);
+        *saved = 0;
+    }
+    if (m_rider && m_rider->GetTabCount() == 0)
+        m_rider->Show(1);
 }
 
 void DlgSelectDoc::GetSizeLimits() {
@@ -422,7 +461,7 @@ void DlgSelectDoc::OnControlEvent(int32_t widgetId, int32_t event) {
     } else if (widgetId == view_select_doc::kVariantPopupId) {
         m_variantIndex = m_variantPopup->GetSelectedIndex();
         ReadVariantSelection();
-        ReloadList(0);
+        ReloadList(1);
         ReadListSelection();
     } else if (widgetId == view_select_doc::kPaginationPopupId) {
         const int32_t index = m_paginationPopup->GetSelectedIndex();
@@ -430,6 +469,8 @@ void DlgSelectDoc::OnControlEvent(int32_t widgetId, int32_t event) {
             index >= 0 && index < m_paginationEntries.GetCount() ? m_paginationEntries.GetKeyAt(index) : 0;
         ReloadList(0);
         ReadListSelection();
+        FillVariantPopup();
+        ReadVariantSelection();
     }
     UpdateControls();
 }
@@ -483,32 +524,22 @@ void DlgSelectDoc::FillPaginationPopup() {
     m_selectedPaginationKey = index >= 0 ? m_paginationEntries.GetKeyAt(index) : 0;
 }
 
+int32_t DlgSelectDoc::FillVariantList(int32_t catalogKey, const ZTObjArr &documents, LBArray2 &entries) {
+    return paldocumentvariants::FillVariantList(m_app ? m_app->GetDataModelFactory() : nullptr, catalogKey, documents,
+                                                entries);
+}
+
 void DlgSelectDoc::FillVariantPopup() {
-    DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
     const int32_t remembered = m_selectedVariantKey;
     m_variantEntries.Clear();
-    int32_t first = 0;
-    if (factory && m_katKey != 0) {
-        // The variants the selected documents are seen in, then the project's others.
-        for (int32_t i = 0; i < m_selectedDocuments.GetCount(); ++i) {
-            dokData row;
-            if (ClientDokMgr(factory).LoadByKey(dokKeyObj(m_selectedDocuments.GetAt(i), m_topVariantKey), row, 0) != 0)
-                break;
-            if (i == 0)
-                first = row.dokkavkeyi;
-            if (row.dokkatkeyi != m_katKey || m_variantEntries.FindKey(row.dokkavkeyi) >= 0)
-                continue;
-            kavData variant;
-            if (ClientKavMgr(factory).LoadByKey(kavKeyObj(row.dokkavkeyi), variant) != 0 ||
-                m_variantEntries.Add(variant.kavbezc, variant.kavkeyi) != 0)
-                break;
-        }
-        LBArray2 further;
-        if (m_variantEntries.SortByText(1) == 0 &&
-            paldocumentvariants::LoadCatalogueVariants(factory, m_katKey, further) == 0)
-            ZTDiscard(paldocumentvariants::AppendFurtherVariants(m_variantEntries, further),
-                      "the popup shows what was read");
-    }
+    ZTObjArr documents;
+    for (int32_t i = 0; i < m_selectedDocuments.GetCount(); ++i)
+        if (documents.Add(dokKeyObj(m_selectedDocuments.GetAt(i), m_topVariantKey)) != 0)
+            break;
+    // The popup shows what could be read.
+    const int32_t first = m_selectedDocuments.GetCount() > 0 ? m_topVariantKey : 0;
+    if (m_katKey != 0)
+        ZTDiscard(FillVariantList(m_katKey, documents, m_variantEntries), "the popup shows what was read");
     m_variantIndex = paldocumentvariants::ChooseEntry(m_variantEntries, {remembered, first, m_katKavKey});
     if (m_variantPopup)
         m_variantPopup->SetItems(m_variantEntries, m_variantIndex);
@@ -694,11 +725,13 @@ void DlgSelectDoc::OnOk() {
         return;
     }
     m_confirmed = 1;
+    RestoreHeights();
     EndDialog();
 }
 
 void DlgSelectDoc::OnCancel() {
     m_confirmed = 0;
+    RestoreHeights();
     EndDialog();
 }
 

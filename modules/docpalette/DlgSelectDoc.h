@@ -108,6 +108,9 @@ public:
     [[nodiscard]] virtual int32_t FillDocParam(int32_t index, DocParam &param, int32_t command);
     // The popups, the tree and the list around a split bar at x of the given width.
     virtual void LayoutSplit(int32_t x, int32_t y, int32_t splitWidth, int32_t splitHeight);
+    // The variant popup's entries for the documents (dokKeyObj) of the catalogue: the variants
+    // they exist in with their groups, then the catalogue's others. 0 or the first read error.
+    [[nodiscard]] virtual int32_t FillVariantList(int32_t catalogKey, const ZTObjArr &documents, LBArray2 &entries);
     // Documents dropped back from a selection list; the plain chooser has none.
     [[nodiscard]] virtual int32_t OnDropDocuments(int32_t kind, const DlgSelectDocumentMessage &message);
     // A chosen file's layout variant, project variant and document keys, read from the file and its
@@ -212,6 +215,10 @@ private:
     void ReadTreeSelection();
     void FillPaginationPopup();
     void FillVariantPopup();
+    // An empty rider makes room: hidden, list and tree reach down to its bottom edge; the close
+    // gives them their heights back and shows it again.
+    void StretchOverEmptyRider();
+    void RestoreHeights();
     void ReadListSelection();
     void ReloadList(int32_t force);
     bool IsOverList(const ZTRealPoint &point) const;
@@ -256,5 +263,7 @@ private:
     ZTKeyArr m_selectedVariantKeys;
     ZTKeyArr m_selectedDocuments;
     int32_t m_confirmed = 0;
+    // The heights of list and tree before they were stretched over an empty rider; 0 when not.
+    int32_t m_savedListHeight = 0, m_savedTreeHeight = 0;
     IxPallete *m_ownPages[2] = {nullptr, nullptr};
 };

@@ -36,6 +36,9 @@
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxStaticText.h"
 #include "ix/window/IxTreeCtrl.h"
+#include "managers/objects/CatalogDocument.h"
+#include "managers/objects/Document.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientDokMgr.h"
 #include "managers/proxies/ClientDvfMgr.h"
@@ -71,6 +74,36 @@
 #include <vector>
 
 namespace pal_document {
+
+// The document row of a document loaded in this host, which may be ahead of the database's.
+bool LoadedRow(DataModelFactory *factory, const dokKeyObj &document, dokData &row) {
+    DocumentMgr documents(factory);
+    ZTObjArr files;
+    if (documents.GetLoadedDocumentsOfDocument(document.dokkeyi, files) != 0)
+        return false;
+    for (int32_t i = 0; i < files.GetCount(); ++i) {
+        const Document *loaded = documents.GetLoadedDocument(*static_cast<const dvfKeyObj *>(files.GetAt(i)));
+        const CatalogDocument *catalogue = loaded ? loaded->GetCatalogDocument() : nullptr;
+        if (catalogue && loaded->GetDokKey().dokkavkeyi == document.dokkavkeyi) {
+            row = catalogue->GetData();
+            return true;
+        }
+    }
+    return false;
+}
+
+// The row fileOpen and isMainLayout read: the loaded one, else the database's; a document not in
+// the database under the selected variant falls back to the one loaded under the top variant.
+int32_t DocumentRowForRules(DataModelFactory *factory, const dokKeyObj &document, int32_t topVariant,
+                            int32_t selectedVariant, dokData &row) {
+    if (LoadedRow(factory, document, row))
+        return 0;
+    const int32_t rc = ClientDokMgr(factory).LoadByKey(document, row, 0);
+    if (rc == VESKNGERR_DOK_NOT_IN_DB && topVariant != 0 && topVariant != selectedVariant &&
+        LoadedRow(factory, dokKeyObj(document.dokkeyi, topVariant), row))
+        return 0;
+    return rc;
+}
 
 struct ButtonEntry {
     int32_t id, textId, icon, action;
@@ -240,6 +273,8 @@ void PalDocument::InitControls() {
     }
     if (rc == 0) {
         m_layoutVariants->SetListData(m_dvaData);
+        m_pageEdit->SetEditable(1);
+        m_pageEdit->SetMode(6);
         m_pageEdit->SetText(ZTWString());
         SetViewMode(1);
         UpdateSelectionText();
@@ -552,71 +587,7 @@ void PalDocument::ReadPaginationSelection() {
 }
 
 int32_t PalDocument::FillVariantList(int32_t catalogueKey, const ZTObjArr &documents, LBArray2 &entries) {
-    DataModelFactory *factory = GetApp().GetDataModelFactory();
-    if (!factory)
-        return 0;
-    ClientKavMgr variants(factory);
-    ClientDveMgr groups(factory);
-    // The variants the selected documents of the catalogue exist in: group heads, then those
-    // outside any group.
-    std::vector<int32_t> counted;
-    for (int32_t i = 0; i < documents.GetCount(); ++i) {
-        const auto *key = static_cast<const dokKeyObj *>(documents.GetAt(i));
-        dokData row;
-        if (const int32_t rc = ClientDokMgr(factory).LoadByKey(*key, row, 0))
-            return rc;
-        if (row.dokkatkeyi != catalogueKey)
-            continue;
-        counted.push_back(key->dokkeyi);
-        ZTObjArr without, heads;
-        if (const int32_t rc = groups.VariantsWithAndWithout(key->dokkeyi, without, heads))
-            return rc;
-        for (const ZTObjArr *list : {&heads, &without})
-            for (int32_t v = 0; v < list->GetCount(); ++v) {
-                const int32_t variantKey = static_cast<const kavKeyObj *>(list->GetAt(v))->kavkeyi;
-                if (entries.FindKey(variantKey) >= 0)
-                    continue;
-                kavData variant;
-                if (const int32_t rc = variants.LoadByKey(kavKeyObj(variantKey), variant))
-                    return rc;
-                if (const int32_t rc = entries.Add(variant.kavbezc, variant.kavkeyi))
-                    return rc;
-            }
-    }
-    if (const int32_t rc = entries.SortByText(1))
-        return rc;
-    // Each variant's group members that every counted document shares, indented under it.
-    for (int32_t i = 0; !counted.empty() && i < entries.GetCount(); ++i) {
-        const int32_t head = entries.GetKeyAt(i);
-        ZTObjArr rows;
-        if (const int32_t rc = groups.LoadByDocumentLevel(dokKeyObj(counted[0], head), 0, rows))
-            return rc;
-        for (size_t d = 1; d < counted.size() && rows.GetCount() > 0; ++d) {
-            ZTObjArr theirs;
-            if (const int32_t rc = groups.LoadByDocumentLevel(dokKeyObj(counted[d], head), 0, theirs))
-                return rc;
-            paldocumentvariants::KeepCommonGroupRows(rows, theirs);
-        }
-        ZTKeyArr memberKeys;
-        if (const int32_t rc = paldocumentvariants::GroupMemberKeys(rows, head, memberKeys))
-            return rc;
-        LBArray2 members;
-        for (int32_t m = 0; m < memberKeys.GetCount(); ++m) {
-            kavData variant;
-            if (const int32_t rc = variants.LoadByKey(kavKeyObj(memberKeys.GetAt(m)), variant))
-                return rc;
-            if (const int32_t rc = members.Add(variant.kavbezc, variant.kavkeyi))
-                return rc;
-        }
-        int32_t inserted = 0;
-        if (const int32_t rc = paldocumentvariants::InsertGroupMembers(entries, i, members, inserted))
-            return rc;
-        i += inserted;
-    }
-    LBArray2 further;
-    if (const int32_t rc = paldocumentvariants::LoadCatalogueVariants(factory, catalogueKey, further))
-        return rc;
-    return paldocumentvariants::AppendFurtherVariants(entries, further);
+    return paldocumentvariants::FillVariantList(GetApp().GetDataModelFactory(), catalogueKey, documents, entries);
 }
 
 int32_t PalDocument::FillVariantPopup() {
@@ -1101,7 +1072,8 @@ paldocumentrules::SelectionFacts PalDocument::ReadFacts(int32_t &error) {
         f.deleteRight = DocumentRightsMgr(factory).MayDeleteDocument(document, nullptr) ? 1 : 0;
         if (f.layoutVariantSelected) {
             dokData row;
-            const int32_t rc = ClientDokMgr(factory).LoadByKey(document, row, 0);
+            const int32_t rc =
+                pal_document::DocumentRowForRules(factory, document, m_topVariantKey, m_selectedVariantKey, row);
             if (rc == 0) {
                 f.fileOpen = m_services && m_services->IsFileOpen(dvfKeyObj(m_dvfKey)) ? 1 : 0;
                 f.isMainLayout = row.dokdvakeyi == m_dvaKey ? 1 : 0;

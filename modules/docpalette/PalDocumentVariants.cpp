@@ -10,9 +10,12 @@
 #include "datamodel/pavData.h"
 #include "managers/proxies/ClientDokMgr.h"
 #include "managers/proxies/ClientKatMgr.h"
+#include "managers/proxies/ClientDveMgr.h"
 #include "managers/proxies/ClientKavMgr.h"
 #include "managers/proxies/ClientPavMgr.h"
 #include "managers/registry/DataModelFactory.h"
+
+#include <vector>
 
 namespace paldocumentvariants {
 
@@ -201,6 +204,73 @@ ZTWString SelectionText(const ZTWString &pattern, int32_t documents, int32_t lay
     text.Replace(u"<NUMDOK>", ZTWStringFromInt(documents).GetText(), 1);
     text.Replace(u"<NUMDVA>", ZTWStringFromInt(layoutVariants).GetText(), 1);
     return text;
+}
+
+int32_t FillVariantList(DataModelFactory *factory, int32_t catalogueKey, const ZTObjArr &documents, LBArray2 &entries) {
+    if (!factory)
+        return 0;
+    ClientKavMgr variants(factory);
+    ClientDveMgr groups(factory);
+    // The variants the selected documents of the catalogue exist in: group heads, then those
+    // outside any group.
+    std::vector<int32_t> counted;
+    for (int32_t i = 0; i < documents.GetCount(); ++i) {
+        const auto *key = static_cast<const dokKeyObj *>(documents.GetAt(i));
+        dokData row;
+        if (const int32_t rc = ClientDokMgr(factory).LoadByKey(*key, row, 0))
+            return rc;
+        if (row.dokkatkeyi != catalogueKey)
+            continue;
+        counted.push_back(key->dokkeyi);
+        ZTObjArr without, heads;
+        if (const int32_t rc = groups.VariantsWithAndWithout(key->dokkeyi, without, heads))
+            return rc;
+        for (const ZTObjArr *list : {&heads, &without})
+            for (int32_t v = 0; v < list->GetCount(); ++v) {
+                const int32_t variantKey = static_cast<const kavKeyObj *>(list->GetAt(v))->kavkeyi;
+                if (entries.FindKey(variantKey) >= 0)
+                    continue;
+                kavData variant;
+                if (const int32_t rc = variants.LoadByKey(kavKeyObj(variantKey), variant))
+                    return rc;
+                if (const int32_t rc = entries.Add(variant.kavbezc, variant.kavkeyi))
+                    return rc;
+            }
+    }
+    if (const int32_t rc = entries.SortByText(1))
+        return rc;
+    // Each variant's group members that every counted document shares, indented under it.
+    for (int32_t i = 0; !counted.empty() && i < entries.GetCount(); ++i) {
+        const int32_t head = entries.GetKeyAt(i);
+        ZTObjArr rows;
+        if (const int32_t rc = groups.LoadByDocumentLevel(dokKeyObj(counted[0], head), 0, rows))
+            return rc;
+        for (size_t d = 1; d < counted.size() && rows.GetCount() > 0; ++d) {
+            ZTObjArr theirs;
+            if (const int32_t rc = groups.LoadByDocumentLevel(dokKeyObj(counted[d], head), 0, theirs))
+                return rc;
+            KeepCommonGroupRows(rows, theirs);
+        }
+        ZTKeyArr memberKeys;
+        if (const int32_t rc = GroupMemberKeys(rows, head, memberKeys))
+            return rc;
+        LBArray2 members;
+        for (int32_t m = 0; m < memberKeys.GetCount(); ++m) {
+            kavData variant;
+            if (const int32_t rc = variants.LoadByKey(kavKeyObj(memberKeys.GetAt(m)), variant))
+                return rc;
+            if (const int32_t rc = members.Add(variant.kavbezc, variant.kavkeyi))
+                return rc;
+        }
+        int32_t inserted = 0;
+        if (const int32_t rc = InsertGroupMembers(entries, i, members, inserted))
+            return rc;
+        i += inserted;
+    }
+    LBArray2 further;
+    if (const int32_t rc = LoadCatalogueVariants(factory, catalogueKey, further))
+        return rc;
+    return AppendFurtherVariants(entries, further);
 }
 
 } // namespace paldocumentvariants

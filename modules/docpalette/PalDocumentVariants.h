@@ -54,6 +54,13 @@ void KeepCommonGroupRows(ZTObjArr &rows, const ZTObjArr &further);
 // The member variants (dvekvekeyi) of the rows, without the group head `headKey`, each once.
 [[nodiscard]] int32_t GroupMemberKeys(const ZTObjArr &rows, int32_t headKey, ZTKeyArr &keys);
 
+// The variant entries for documents (dokKeyObj) of the catalogue: the variants they exist in,
+// group heads and variants outside a group, by name without case, each head followed by the
+// members every document shares; then the catalogue's others after the separator. The first
+// database error ends the walk.
+[[nodiscard]] int32_t FillVariantList(DataModelFactory *factory, int32_t catalogueKey, const ZTObjArr &documents,
+                                      LBArray2 &entries);
+
 // The folio-version entries of a catalogue (`pavbezc`, `pavkeyi`) in the order read; none for
 // catalogue 0 or without a login. The first read error ends the list.
 [[nodiscard]] int32_t FillPaginationEntries(DataModelFactory *factory, int32_t catalogueKey, LBArray2 &entries);

@@ -298,9 +298,7 @@ int32_t CmdUpdateDoc::ReadConditions(Conditions &c) {
     if (debug)
         c.debugQueued = debug->HasQueuedDocuments() ? 1 : 0;
     c.updatePlaceholders = DocumentRightsMgr(factory).MayUpdatePlaceHolders(document->GetDokKey(), nullptr) ? 1 : 0;
-    // The document rights keep no separate right on a document's images: whoever may open the
-    // document has its images brought up to date.
-    c.updateImages = 1;
+    c.updateImages = DocumentRightsMgr(factory).MayUpdateImages(document->GetDokKey()) ? 1 : 0;
     ModContextPtr context;
     if (context) {
         if (GetDocDbContextByDokSlug(factory, GetTarget())) {

@@ -74,7 +74,7 @@ public:
     // pattern; the host's error code.
     [[nodiscard]] int32_t FindMasterSpread(const IxUIDRef &document, IxUIDRef &master) override;
     // Only a master spread matching the pattern; none for an empty pattern.
-    [[nodiscard]] int32_t FindMasterSpreadByPattern(const IxUIDRef &document, IxUIDRef &master);
+    [[nodiscard]] int32_t FindMasterSpreadByPattern(const IxUIDRef &document, IxUIDRef &master) override;
     // Hands the variant file's page ranges to the element manager, which takes them from the
     // placed components; threshold: the width share in percent (1 to 100, else 25).
     [[nodiscard]] int32_t SetPageRangeFromComponents(const IxUIDRef &document, Document *loaded,

@@ -98,13 +98,14 @@ int32_t ModDoku::OnDocClosing(const IxUIDRef &document, ZTKeyArr &recent) {
             FileMessage done(MessageIds::kDocumentFileStored, file.dvfkeyi, pathText, current);
             rc = IxMsgUtils::PostDataMessage(MessageIds::kDocumentFileStored, done, ZTWString());
         } else if (DocumentRightsMgr(factory).MaySaveDvaDocToServer(file)) {
-            // The file server lacks the version the database names: without the upload the lock
-            // stays, so that nobody opens a file rebuilt from the template meanwhile.
-            unlock = 0;
             if (!path.Exists()) {
+                // Nothing is left to upload later: the lock goes, as a kept one would never clear.
                 rc = ZTErr::FILE_NOTFOUND;
                 ExplainMissingFile(path);
             } else {
+                // The upload handler clears the lock once the file server has the version; a
+                // refused upload keeps it for the retry at the next close.
+                unlock = 0;
                 // The upload handler clears the mark once the file server has the version.
                 ZTDiscard(m_pendingUploads.AddUnique(file.dvfkeyi), "a full array only loses the retry");
                 FileMessage upload(MessageIds::kUploadDocumentFile, file.dvfkeyi, pathText, current);

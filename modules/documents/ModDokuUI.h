@@ -158,6 +158,7 @@ public:
 
     int32_t GetCheckBeforeClose() const override { return m_checkBeforeClose; }
     int32_t GetOptionBits() const { return m_options; }
+    int32_t GetDocumentListFlags() const override { return m_options; }
     int32_t ShowsLayoutVariantsOnlyForDefaultVariant() const override { return m_onlyDefaultVariant; }
     int32_t GetRefreshPaletteOnClose() const { return m_refreshOnClose; }
     int32_t GetDunkaValue() const override { return m_dunkaValue; }

@@ -6,7 +6,10 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModDokuPtr.h"
 #include "app/contracts/IModuleApp.h"
+#include "base/core/object/ZTErrors.h"
 #include "datamodel/kavData.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxNotify.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxPageUtils.h"
@@ -15,6 +18,9 @@
 #include "managers/proxies/ClientDokMgr.h"
 #include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/documents/CmdSavePrepDoc.h"
+
+#include <new>
 
 int32_t ModDokuUI::AddAutopopulationPages(int32_t &ok) {
     ok = 1;
@@ -43,11 +49,25 @@ int32_t ModDokuUI::AddAutopopulationPages(int32_t &ok) {
     }
     if (count <= 0)
         return 0;
+    // The page records follow the layout as it stands before pages are appended to it.
+    if (IxDocUtils::IsModified(front)) {
+        auto *prepare = new (std::nothrow) CmdSavePrepDoc(app);
+        if (!prepare)
+            return ZTErr::ALLOCERR;
+        prepare->SetDocument(document);
+        prepare->SetProgress(app->GetProgressNotifier());
+        prepare->SetCreatePreview(0);
+        if (const int32_t rc = IxCmdUtils::ProcessCommand(front, prepare))
+            return rc;
+    }
     ModDokuPtr documents;
     IxUIDRef master;
-    if (documents)
+    if (documents) {
         if (const int32_t rc = documents->FindMasterSpread(front, master))
             return rc;
+        if (const int32_t rc = documents->FindMasterSpreadByPattern(front, master))
+            return rc;
+    }
     if (const int32_t rc = IxPageUtils::SetPageRange(front, first, last + count, master))
         return rc;
     return documents ? documents->CheckAddedPagesOverlap(front) : 0;

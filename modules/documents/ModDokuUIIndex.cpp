@@ -5,6 +5,7 @@
 #include "app/contracts/IModuleApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/object/ZTErrors.h"
+#include "ix/core/IxNotify.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
@@ -42,6 +43,8 @@ int32_t ModDokuUI::GenerateIndex(const IxUIDRef &document) {
     dialog->m_pagination = context->GetPaginationKey().pavkeyi;
     dialog->m_catalog = context->GetKatKeyValue();
     dialog->m_frame = frame;
+    // The load counts the top catchwords on the application's progress display, which can cancel it.
+    dialog->m_progress = app->GetProgressNotifier();
     if (const CatalogVariantType *kvt = ClientCatalogTypeMgr(factory).FindCatalogVariantType(dialog->m_variantType))
         dialog->m_sortOrder = kvt->GetData().kvtsrtc;
     return dialog->DoModal();

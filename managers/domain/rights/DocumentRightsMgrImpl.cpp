@@ -180,6 +180,10 @@ int32_t DocumentRightsMgrImpl::MayMarkPlacedElements(const dvfKeyObj &file) {
     return MaySaveLocalDoc(file, nullptr);
 }
 
+int32_t DocumentRightsMgrImpl::MayUpdateImages(const dokKeyObj &document) {
+    return MayUpdatePlaceHolders(document, nullptr);
+}
+
 // The rules rearrange the file's components, which is a change of the file; no permission of the
 // status says more about it.
 int32_t DocumentRightsMgrImpl::MayApplyPlacementRules(const dvfKeyObj &file, const staKeyObj &status) {

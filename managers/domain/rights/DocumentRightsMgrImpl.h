@@ -76,6 +76,9 @@ public:
     // documents module: the placed flags go with the document's save, so whoever may save the
     // file locally may record them.
     [[nodiscard]] int32_t MayMarkPlacedElements(const dvfKeyObj &file) override;
+    // documents module: the images are brought up to date from the database like the
+    // placeholders, so the status that holds the placeholders holds the images too.
+    [[nodiscard]] int32_t MayUpdateImages(const dokKeyObj &document) override;
     [[nodiscard]] int32_t MayApplyPlacementRules(const dvfKeyObj &file, const staKeyObj &status) override;
     int32_t HasStatusPermission13(const dvfKeyObj &file, const staKeyObj &status) override;
     [[nodiscard]] int32_t MaySetLaterStatus(const dvfKeyObj &file) override;

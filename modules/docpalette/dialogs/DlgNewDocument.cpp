@@ -54,6 +54,27 @@
 
 namespace dlg_new_document {
 
+// A menu that takes typed values shares its row with the edit: the popup keeps the left half
+// less 10, the edit as wide at the right end of its place.
+void ShareRowWithEdit(IxPopup &popup, IxEdit &edit) {
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    popup.GetFrame(left, top, right, bottom);
+    const int32_t width = (right - left) / 2 - 10;
+    popup.SetFrame(left, top, left + width, bottom);
+    edit.GetFrame(left, top, right, bottom);
+    edit.SetFrame(right - width, top, right, bottom);
+}
+
+// A long text gets its "..." button at the edit's right end, the edit shortened by its width.
+void ButtonAtEditEnd(IxEdit &edit, IxButton &button) {
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    int32_t width = 0, height = 0;
+    button.GetSize(width, height);
+    edit.GetFrame(left, top, right, bottom);
+    edit.SetFrame(left, top, right - width, bottom);
+    button.MoveTo(right - width, top);
+}
+
 constexpr int32_t kEmbeddedKind = 3;
 constexpr int32_t kChooseText = 0x20026;
 constexpr int32_t kRangeColumn = 1, kRangeColumnFlags = 513, kRangeTitle = 0x601F3;
@@ -294,6 +315,7 @@ void PalNewDocumentGeneral::InitControls() {
         m_lastEdit->SetText(dnd::EditText(m_firstEdit));
     }
     m_importEdit->SetText(params._aPath.GetPathText(ZTWPath::PLATFORM_PATH_TYPE));
+    m_importEdit->SetMode(0);
     if (rc != 0)
         IxErrorAlert(rc);
     m_owner->UpdateControls();
@@ -502,6 +524,8 @@ int32_t PalNewDocumentUserFields::LoadDefinitions() {
             const int32_t at = m_entries[i].FindKey(defaultKey);
             m_selected[i] = at >= 0 ? at : 0;
             m_popups[i]->SetItems(m_entries[i], m_selected[i]);
+            if (extra)
+                dnd::ShareRowWithEdit(*m_popups[i], *m_edits[i]);
             m_popups[i]->Show(1);
             m_popups[i]->Enable(1);
             m_edits[i]->Show(extra ? 1 : 0);
@@ -512,6 +536,7 @@ int32_t PalNewDocumentUserFields::LoadDefinitions() {
             if (definition.fdftyps == 1 && definition.fdflens > 0)
                 m_edits[i]->SetMaxLength(definition.fdflens);
             if (definition.fdftyps == 1 && definition.fdflens > 20) {
+                dnd::ButtonAtEditEnd(*m_edits[i], *m_buttons[i]);
                 m_buttons[i]->Show(1);
                 m_buttons[i]->Enable(1);
             }

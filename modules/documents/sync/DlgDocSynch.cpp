@@ -148,6 +148,8 @@ void DlgDocSynch::UpdateControls() {
     const bool valid = m_config && m_config->IsValid() && (!m_workflow || m_workflow->IsValid());
     if (m_ok)
         m_ok->Enable(valid ? 1 : 0);
+    if (m_ok && valid)
+        SetDefaultButton(GetOkButtonId());
     if (m_reset)
         m_reset->Enable(m_modified ? 1 : 0);
 }
@@ -202,6 +204,9 @@ void DlgDocSynch::LoadSettings(ZTWConfig &config) {
     if (key != 0 && !m_configs.Find(key))
         key = 0;
     m_selectedKey = key;
+    // The popup is what the close writes back: it shows the chosen configuration from the start.
+    if (m_config)
+        m_config->SelectEntry(key);
     if (key != 0) {
         synchronizeData options;
         ZTObjArr users, groups;

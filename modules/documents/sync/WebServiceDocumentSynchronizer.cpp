@@ -4,6 +4,8 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/string/SubErrHand.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/dokData.h"
@@ -11,10 +13,12 @@
 #include "datamodel/synchronizeData.h"
 #include "datamodel/vfsloginData.h"
 #include "ix/utils/IxUIUtils.h"
+#include "managers/domain/documents/DocumentSynchronizationMgrImpl.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/DocumentSynchronizationMgr.h"
 #include "modules/documents/sync/DocSynchStats.h"
+#include "services/soap/ZTSoapClient.h"
 #include "services/vfs/FileManager.h"
 #include "services/vfs/FileManagerParam.h"
 
@@ -23,14 +27,12 @@
 
 namespace web_service_document_synchronizer {
 
-bool StartsWithNoCase(const std::string &text, const char *prefix) {
-    const std::string p(prefix);
-    if (text.size() < p.size())
-        return false;
-    for (size_t i = 0; i < p.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) != p[i])
-            return false;
-    return true;
+// The address with its scheme in lower case, as the credentials test reads schemes.
+std::string LowerScheme(std::string url) {
+    const size_t end = url.find("://");
+    for (size_t i = 0; end != std::string::npos && i < end; ++i)
+        url[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(url[i])));
+    return url;
 }
 
 // The wait cursor for the service calls, hidden again on every way out.
@@ -54,15 +56,24 @@ private:
 
 using namespace web_service_document_synchronizer;
 
-void WebServiceDocumentSynchronizer::FillLogin(const FileManagerParam &files, vfsloginData &login) {
+int32_t WebServiceDocumentSynchronizer::FillLogin(const FileManagerParam &files, vfsloginData &login) {
     const std::string host = files.hostUrl.GetText();
     const bool hasScheme = host.find("://") != std::string::npos;
     std::string url = hasScheme ? host : "http://" + host;
     login.vfsURL = ZTStringToWide(url.c_str(), ZTCodePageWestern);
     login.vfsUser = ZTStringToWide(files.userName, ZTCodePageWestern);
-    // Over plain HTTP the password would travel readable: the field goes empty then.
-    login.vfsPassword = StartsWithNoCase(url, "https://") ? ZTStringToWide(files.password, ZTCodePageWestern)
-                                                           : ZTWString();
+    login.vfsPassword = ZTWString();
+    if (files.password.IsEmpty())
+        return 0;
+    // Over plain HTTP the password would travel readable.
+    if (!ZTSoapClient::MayCarryCredentials(ZTString(LowerScheme(url).c_str()))) {
+        if (SubErrHand *errors = SubErrHand::GetInstance())
+            errors->SetErrorText(ZTString(("the file server " + url + " takes no password over plain http").c_str()),
+                                 ZTErr::ZTSOAP_WEBSERVICE_CONFIG);
+        return ZTErr::ZTSOAP_WEBSERVICE_CONFIG;
+    }
+    login.vfsPassword = ZTStringToWide(files.password, ZTCodePageWestern);
+    return 0;
 }
 
 int32_t WebServiceDocumentSynchronizer::Synchronize(const ZTKeyArr &documents, int32_t project,
@@ -81,7 +92,10 @@ int32_t WebServiceDocumentSynchronizer::Synchronize(const ZTKeyArr &documents, i
     if (FileManager *files = m_application ? m_application->GetFileManager() : nullptr) {
         FileManagerParam param;
         files->GetParam(param);
-        FillLogin(param, login);
+        // The service gets the login only for the options that write files.
+        if (const int32_t rc = FillLogin(param, login);
+            rc != 0 && DocumentSynchronizationMgrImpl::NeedsFileServerLogin(options))
+            return rc;
     }
     const bool pickup = CentralConfig(factory).IsCustomer(kBrastowEdition) && options.updateCoreText;
     DocumentSynchronizationMgr service(factory);

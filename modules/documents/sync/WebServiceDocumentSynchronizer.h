@@ -24,8 +24,10 @@ public:
                                          const synchronizeData &options);
 
     // The file server's login as the service gets it: the configured address with its own
-    // scheme ("http://" only when it names none), and the password only over TLS.
-    static void FillLogin(const FileManagerParam &files, vfsloginData &login);
+    // scheme ("http://" only when it names none), and the password only where a line may carry
+    // credentials (TLS, or the loopback the SOAP client allows). A password the address may not
+    // carry stays out of the row and gives 0x700CA naming the file server; else 0.
+    [[nodiscard]] static int32_t FillLogin(const FileManagerParam &files, vfsloginData &login);
 
     static constexpr int16_t kBrastowEdition = 5;
 

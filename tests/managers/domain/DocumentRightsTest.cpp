@@ -138,6 +138,10 @@ TEST_F(DocumentRightsTest, DocumentRightsFollowTheStatusesOfTheDocument) {
         EXPECT_EQ(Ask(c.right, c.document), c.expected) << c.user << " " << c.document.dokkavkeyi << ": " << c.why;
     }
     ASSERT_EQ(Login("DOCRIGHTS_FULL"), 0);
+    // The images are updated where the placeholders may be: not in the status that holds them.
+    EXPECT_EQ(docs->MayUpdateImages(kBrochureBase), 1);
+    EXPECT_EQ(docs->MayUpdateImages(kBrochureRegion), 0) << "placeholders locked";
+    EXPECT_EQ(docs->MayUpdateImages(kArchiveBase), 1) << "in work not asked";
     int32_t unblocked = -1;
     EXPECT_EQ(docs->IsTranslationBlocked(kBrochureRegion, &unblocked), 1);
     EXPECT_EQ(unblocked, 1);

@@ -131,8 +131,25 @@ TEST_F(DlgNewDocumentTest, MenuFieldsWriteTheTextsTheirChosenItemsInsert) {
         "(1, 0, 'dokvf4c', 990, 'Regions', 1, 520, 40), (1, 0, 'dokvf5c', 990, 'Region', 1, 8, 40)");
     std::u16string joined;
     bool regionEditShown = true;
+    // Left, top, right and bottom of a control of the fields page.
+    using Frame = std::vector<int32_t>;
+    const auto frameOf = [](int32_t id) {
+        IxWindow *page = IxWindowManager::Get()->FindWindow(PalNewDocumentUserFields::kWindowId);
+        IxControl *control = page ? page->GetControlManager().FindControl(id) : nullptr;
+        Frame f(4, 0);
+        if (control)
+            control->GetFrame(f[0], f[1], f[2], f[3]);
+        return f;
+    };
+    Frame regionsPopup, regionsEdit, regionPopup, regionEdit, campaignEdit, campaignButton;
     ui.Step([&](IWindow *window) {
         ASSERT_TRUE(hostsim::user::SelectTab(window, view_new_document::kRiderId, 1));
+        regionsPopup = frameOf(PalNewDocumentUserFields::kFirstPopup + 3);
+        regionsEdit = frameOf(PalNewDocumentUserFields::kFirstEdit + 3);
+        regionPopup = frameOf(PalNewDocumentUserFields::kFirstPopup + 4);
+        regionEdit = frameOf(PalNewDocumentUserFields::kFirstEdit + 4);
+        campaignEdit = frameOf(PalNewDocumentUserFields::kFirstEdit);
+        campaignButton = frameOf(PalNewDocumentUserFields::kFirstButton);
         hostsim::user::Type(window, PalNewDocumentUserFields::kFirstEdit, u"Spring sale");
         regionEditShown = uidialoghost::Shown(window, PalNewDocumentUserFields::kFirstEdit + 4);
         // Alpha, Beta, Gamma and the entry that opens the choice of several.
@@ -154,6 +171,20 @@ TEST_F(DlgNewDocumentTest, MenuFieldsWriteTheTextsTheirChosenItemsInsert) {
     params._nKatKey = 10;
     ASSERT_EQ(dialog.DoModal(), 0) << log.All();
     EXPECT_EQ(joined, u"a, c");
+    // The menu of several values shares its row with its edit: the popup half as wide less 10,
+    // the edit as wide at the right end; the menu of one value keeps its width. The long text
+    // has its "..." button at the end of its shortened edit.
+    const int32_t popupWidth = regionPopup[2] - regionPopup[0];
+    ASSERT_GT(popupWidth, 20);
+    EXPECT_EQ(regionsPopup[0], regionPopup[0]);
+    EXPECT_EQ(regionsPopup[2] - regionsPopup[0], popupWidth / 2 - 10);
+    EXPECT_EQ(regionsEdit[2], regionEdit[2]) << "the edit's right edge is kept";
+    EXPECT_EQ(regionsEdit[2] - regionsEdit[0], popupWidth / 2 - 10);
+    const int32_t buttonWidth = campaignButton[2] - campaignButton[0];
+    ASSERT_GT(buttonWidth, 0);
+    EXPECT_EQ(campaignEdit[2] - campaignEdit[0], regionEdit[2] - regionEdit[0] - buttonWidth);
+    EXPECT_EQ(campaignButton[0], campaignEdit[2]);
+    EXPECT_EQ(campaignButton[1], campaignEdit[1]);
     EXPECT_FALSE(regionEditShown) << "a menu of one value has no edit";
     ASSERT_EQ(dialog.IsConfirmed(), 1);
     ASSERT_EQ(params._aFieldValues.GetCount(), 10);

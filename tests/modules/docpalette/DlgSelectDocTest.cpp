@@ -5,6 +5,11 @@
 #include "modules/docpalette/DlgSelectDoc.h"
 #include "tests/host/ui/controls/ControlsHost.h"
 #include "tests/host/ui/dialogs/DialogHost.h"
+#include "ix/core/IxPlugin.h"
+#include "modules/batch/BatchChooserViews.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/support/DemoSession.h"
 #include "tests/support/KeyList.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +124,85 @@ TEST_F(DlgSelectDocTest, OkCollectsOneRecordPerSelectedDocumentFromTheChoosersSt
     }
     for (int32_t i = 0; i < results.GetCount(); ++i)
         delete results.At(i);
+}
+
+// A chooser with its own variant entries, as derived choosers may build them.
+class OwnVariants : public DlgSelectDoc {
+public:
+    explicit OwnVariants(IModuleApp *app) : DlgSelectDoc(app, kModePlain, kTitleSelectDocument) {}
+    int32_t FillVariantList(int32_t catalog, const ZTObjArr &documents, LBArray2 &entries) override {
+        asked.push_back(catalog);
+        documentsSeen = documents.GetCount();
+        return entries.Add(ZTWString(u"Own"), 77);
+    }
+    std::vector<int32_t> asked;
+    int32_t documentsSeen = -1;
+};
+
+// Another folio version chosen fills the variant popup again, through the chooser's own variant
+// list, and reads its selection.
+class DlgSelectDocEventsTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        ui.app.factory = &factory;
+    }
+    uidialoghost::AppDialogHost ui;
+};
+
+// The plain chooser adds no page to its rider: the rider is hidden while it runs, list and tree
+// reach over its place, and the close shows it again.
+TEST_F(DlgSelectDocEventsTest, AnEmptyRiderMakesRoomForListAndTreeUntilTheClose) {
+    hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, BatchChooserViewResources());
+    DlgSelectDoc dialog(&ui.app, DlgSelectDoc::kModePlain, DlgSelectDoc::kTitleSelectDocument);
+    IxWindow &window = dialog;
+    const auto frameOf = [&](int32_t id) {
+        IxControl *control = window.GetControlManager().FindControl(id);
+        std::vector<int32_t> f(4, 0);
+        if (control)
+            control->GetFrame(f[0], f[1], f[2], f[3]);
+        return f;
+    };
+    const auto riderShown = [&] {
+        IxControl *rider = window.GetControlManager().FindControl(view_select_doc::kRiderId);
+        return rider && rider->IsVisible() != 0;
+    };
+    std::vector<int32_t> list, tree, rider;
+    bool shownWhileOpen = true, shownAfter = false;
+    ui.Step([&](IWindow *) {
+        list = frameOf(view_select_doc::kListId);
+        tree = frameOf(view_select_doc::kTreeId);
+        rider = frameOf(view_select_doc::kRiderId);
+        shownWhileOpen = riderShown();
+        dialog.OnCancel();
+        shownAfter = riderShown();
+    });
+    ASSERT_EQ(dialog.DoModal(), 0) << log.All();
+    ASSERT_EQ(rider.size(), 4u);
+    ASSERT_GT(rider[3], 0);
+    EXPECT_FALSE(shownWhileOpen);
+    EXPECT_GT(list[3], rider[1]) << "the list reaches over the rider's place";
+    EXPECT_GT(tree[3], rider[1]);
+    EXPECT_TRUE(shownAfter);
+}
+
+TEST_F(DlgSelectDocEventsTest, AnotherFolioVersionFillsTheVariantPopupThroughTheChoosersVariantList) {
+    OwnVariants dialog(&ui.app);
+    dialog.CreateControls();
+    dialog.InitControls();
+    ASSERT_NE(dialog.GetListData(), nullptr);
+    dialog.asked.clear();
+    dialog.SetTreeSelection(1, 2, 0, 0, 0);
+    LBArray2 paginations;
+    Fill(paginations, {{u"Main", 7}, {u"Second", 8}});
+    dialog.SetPaginationEntries(paginations, 1);
+    dialog.OnControlEvent(view_select_doc::kPaginationPopupId, DlgSelectDoc::kSelectionChangedEvent);
+    EXPECT_EQ(dialog.asked, std::vector<int32_t>{2});
+    EXPECT_EQ(dialog.documentsSeen, 0) << "the list's selection, read anew";
+    EXPECT_EQ(dialog.GetSelectedVariantKey(), 77);
+    EXPECT_EQ(dialog.GetTopVariantKey(), 77);
 }
 
 TEST_F(DlgSelectDocTest, ARecordThatFailsKeepsTheDialogOpenWithoutResults) {

@@ -27,6 +27,8 @@
 #include "modules/compcmds/CmdShowHideCompBoxes.h"
 #include "modules/compcmds/CmdUpdateCopytexts.h"
 #include "modules/documents/CmdUpdateDoc.h"
+#include "managers/impl/IDocumentRightsMgr.h"
+#include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/AutomatOldModuleDouble.h"
 #include "tests/support/CompModuleDouble.h"
 #include "tests/support/ConfigModuleDouble.h"
@@ -608,6 +610,18 @@ public:
     int32_t Read(Conditions &c) { return ReadConditions(c); }
 };
 
+// Document rights that grant the placeholders and answer the images as told.
+class ImageRights : public domaindoubles::Double<IDocumentRightsMgr> {
+public:
+    using Double::Double;
+    int32_t MayUpdatePlaceHolders(const dokKeyObj &, int32_t *) override { return 1; }
+    int32_t MayUpdateImages(const dokKeyObj &document) override {
+        asked = document.dokkeyi;
+        return images;
+    }
+    int32_t images = 0, asked = -1;
+};
+
 TEST_F(CmdUpdateDocTest, TheConditionsComeFromTheDocumentAndTheCentralConfiguration) {
     auto setKey = [&](const char *section, const char *key, const char *value) {
         Sql(std::string("DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = '") + section + "' AND cnftagc = '" +
@@ -627,7 +641,6 @@ TEST_F(CmdUpdateDocTest, TheConditionsComeFromTheDocumentAndTheCentralConfigurat
     EXPECT_EQ(c.autoPlace, 0);
     EXPECT_EQ(c.autoGroup, 0);
     EXPECT_EQ(c.outputOptions, 0x37);
-    EXPECT_EQ(c.updateImages, 1) << "every document that opens has its images updated";
 
     document->SetMarked(9, 1);
     document->SetMarked(4, 1);
@@ -648,6 +661,19 @@ TEST_F(CmdUpdateDocTest, TheConditionsComeFromTheDocumentAndTheCentralConfigurat
     document->SetMarked(9, 0);
     document->SetMarked(4, 0);
     document->SetMarked(8, 0);
+
+    // The images are updated as the document right on them says, whatever the placeholders' right.
+    auto *rights = new ImageRights(factory);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId, rights), 0);
+    for (const int32_t granted : {1, 0}) {
+        rights->images = granted;
+        rights->asked = -1;
+        Conditions read;
+        ASSERT_EQ(command.Read(read), 0);
+        EXPECT_EQ(read.updateImages, granted);
+        EXPECT_EQ(read.updatePlaceholders, 1);
+        EXPECT_EQ(rights->asked, document->GetDokKey().dokkeyi);
+    }
 }
 
 } // namespace cmd_update_doc_test

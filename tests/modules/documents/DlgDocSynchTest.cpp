@@ -246,6 +246,17 @@ TEST_F(DlgDocSynchTest, AStoredConfigurationIsChosenChangedAndResetAndTheIniKeep
     EXPECT_EQ(Stored("SelectedConfiguKey"), "9101");
     EXPECT_EQ(Stored("UserDefinedSettings"), "15=1") << "kept while a stored configuration is chosen";
 
+    // Cancelled at once, the configuration tab never shown: the chosen configuration is kept and
+    // the user's own setting left alone.
+    Store({{"SelectedConfiguKey", "0"}, {"SelectedConfiguration", "weekly"}, {"UserDefinedSettings", "15=1"}});
+    {
+        DlgDocSynch dialog(&ui.app);
+        ui.Step([&](IWindow *window) { Click(window, uitesthooks::kCancel); });
+        ASSERT_EQ(Run(dialog, 3, 0), 0);
+    }
+    EXPECT_EQ(Stored("SelectedConfiguKey"), "9101");
+    EXPECT_EQ(Stored("UserDefinedSettings"), "15=1");
+
     // The key of a configuration deleted meanwhile: the user-defined setting, all off; closed,
     // the INI gets that setting's text.
     Sql("DELETE FROM xcg WHERE xcgkeyi = 9101");

@@ -8,6 +8,8 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/string/SubErrHand.h"
 #include "datamodel/aflData.h"
 #include "datamodel/agrData.h"
 #include "datamodel/artData.h"
@@ -87,25 +89,42 @@ TEST(DocSynchStatsDataTest, EachReturnedKeyCountsByItsKindAndLayoutFilesFollowTh
 }
 
 // The file server's login: the configured scheme is kept, a bare host gets "http://", and the
-// password goes out only over TLS.
-TEST(DocumentSynchronizerLoginTest, ThePasswordTravelsOnlyOverTls) {
+// password goes out only where the line may carry credentials: TLS, or the loopback the SOAP
+// client allows. Elsewhere the run stops with an error that names the file server instead of
+// sending the login without it.
+TEST(DocumentSynchronizerLoginTest, ThePasswordTravelsOnlyWhereTheLineMayCarryIt) {
+    psys::SetSettingOverride("SOAP_PLAIN_CREDENTIALS", "1");
     struct Case {
         const char *host, *url, *password;
-    } const cases[] = {{"files.example:8080/vfs", "http://files.example:8080/vfs", ""},
-                       {"http://files.example", "http://files.example", ""},
-                       {"HTTPS://files.example", "HTTPS://files.example", "s3cret"},
-                       {"https://files.example/vfs", "https://files.example/vfs", "s3cret"}};
+        int32_t rc;
+    } const cases[] = {{"files.example:8080/vfs", "http://files.example:8080/vfs", "", ZTErr::ZTSOAP_WEBSERVICE_CONFIG},
+                       {"http://files.example", "http://files.example", "", ZTErr::ZTSOAP_WEBSERVICE_CONFIG},
+                       {"HTTPS://files.example", "HTTPS://files.example", "s3cret", 0},
+                       {"https://files.example/vfs", "https://files.example/vfs", "s3cret", 0},
+                       {"127.0.0.1:8080/vfs", "http://127.0.0.1:8080/vfs", "s3cret", 0},
+                       {"http://localhost/vfs", "http://localhost/vfs", "s3cret", 0}};
     for (const Case &c : cases) {
         FileManagerParam param;
         param.hostUrl = ZTString(c.host);
         param.userName = ZTString("EDITOR");
         param.password = ZTString("s3cret");
         vfsloginData login;
-        WebServiceDocumentSynchronizer::FillLogin(param, login);
+        EXPECT_EQ(WebServiceDocumentSynchronizer::FillLogin(param, login), c.rc) << c.host;
         EXPECT_EQ(Utf8(login.vfsURL), c.url) << c.host;
         EXPECT_EQ(Utf8(login.vfsUser), "EDITOR") << c.host;
         EXPECT_EQ(Utf8(login.vfsPassword), c.password) << c.host;
     }
+    // Without the loopback setting the loopback is a plain line like any other; no password,
+    // nothing to keep back.
+    psys::ClearSettingOverride("SOAP_PLAIN_CREDENTIALS");
+    FileManagerParam loopback;
+    loopback.hostUrl = ZTString("127.0.0.1:8080/vfs");
+    loopback.password = ZTString("s3cret");
+    vfsloginData login;
+    EXPECT_EQ(WebServiceDocumentSynchronizer::FillLogin(loopback, login), ZTErr::ZTSOAP_WEBSERVICE_CONFIG);
+    EXPECT_EQ(Utf8(login.vfsPassword), "");
+    loopback.password = ZTString();
+    EXPECT_EQ(WebServiceDocumentSynchronizer::FillLogin(loopback, login), 0);
 }
 
 // The service as the run calls it: each call's document, variants, pickup flag and login; the
@@ -292,6 +311,16 @@ TEST_F(DocumentSynchronizerTest, TheCustomersPickupCallCarriesItsFlagAndAFailure
     service->calls.clear();
     EXPECT_EQ(run.Synchronize(documents, 11, ZTKeyArr(), 110, options, 1, users, groups), 0);
     EXPECT_TRUE(service->calls.empty());
+
+    // Options that write files need the file server's password, which a plain line may not
+    // carry: nothing is sent, and the error names the file server.
+    options.addMissingDocuments = 1;
+    EXPECT_EQ(run.Synchronize(documents, 11, targets, 110, options, 1, users, groups), ZTErr::ZTSOAP_WEBSERVICE_CONFIG);
+    EXPECT_TRUE(service->calls.empty());
+    ZTString detail;
+    ASSERT_NE(SubErrHand::GetInstance(), nullptr);
+    ASSERT_EQ(SubErrHand::GetInstance()->GetErrorText(ZTErr::ZTSOAP_WEBSERVICE_CONFIG, detail), 1);
+    EXPECT_NE(std::string(detail.GetText()).find("http://files.example"), std::string::npos) << detail.GetText();
     app.files = nullptr;
 }
 

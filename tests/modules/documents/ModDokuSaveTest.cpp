@@ -538,8 +538,9 @@ TEST_F(ModDokuSaveTest, ARefusedUploadKeepsTheLockAndTheNextCloseUploadsAgain) {
     EXPECT_EQ(module->IsUploadPending(kFlyer), 0);
 }
 
-// A local copy that is gone at close: 0x7000D with its path, nothing uploaded, the lock kept.
-TEST_F(ModDokuSaveTest, AMissingLocalFileAtCloseIsReportedWithItsPathAndKeepsTheLock) {
+// A local copy that is gone at close: 0x7000D with its path, nothing uploaded, and the lock
+// cleared, since no later close could upload it.
+TEST_F(ModDokuSaveTest, AMissingLocalFileAtCloseIsReportedWithItsPathAndClearsTheLock) {
     IxUIDRef document;
     ZTWPath local;
     ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
@@ -554,7 +555,7 @@ TEST_F(ModDokuSaveTest, AMissingLocalFileAtCloseIsReportedWithItsPathAndKeepsThe
     ASSERT_EQ(SubErrHand::GetInstance()->GetErrorText(ZTErr::FILE_NOTFOUND, detail), 1);
     EXPECT_NE(std::string(detail.GetText()).find("k610v1"), std::string::npos) << detail.GetText();
     EXPECT_EQ(receiver->uploads, 0);
-    EXPECT_EQ(Holder(), "EDITOR");
+    EXPECT_EQ(Holder(), "");
     EXPECT_EQ(Version(), 1);
     EXPECT_EQ(DocumentMgr(factory).GetLoadedDocumentCount(), 0);
 }

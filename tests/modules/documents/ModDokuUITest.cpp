@@ -82,6 +82,8 @@
 #include "host/document/startup/InPagesFacadeRoutines.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
 #include "host/document/startup/InLayObjFacadeRoutines.h"
+#include "ix/core/IxNotify.h"
+#include "platform/hostsim/cmd/CommandProcessor.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
 #include "host/core/InLayoutFacadeRoutines.h"
 #include "host/document/documents/layobj/InLayObjUtilsRoutines.h"
@@ -334,6 +336,19 @@ public:
     int32_t PrepareSave(const IxUIDRef &, Document *loaded, const int32_t (&)[9], ZTNotify *) override {
         g_trace.push_back("prepare save " + std::to_string(loaded ? loaded->GetDvfKey().dvfkeyi : 0));
         return prepareError;
+    }
+    // The master spreads new pages go on: the plain search finds the opened one, the pattern
+    // search none (or fails with patternError).
+    int32_t patternError = 0;
+    int32_t FindMasterSpread(const IxUIDRef &, IxUIDRef &master) override {
+        g_trace.push_back("master");
+        master = opened;
+        return 0;
+    }
+    int32_t FindMasterSpreadByPattern(const IxUIDRef &, IxUIDRef &master) override {
+        g_trace.push_back("master by pattern");
+        master = IxUIDRef();
+        return patternError;
     }
     std::set<int32_t> locked; // documents with a locked variant file
     std::set<int32_t> lockFails;
@@ -1587,6 +1602,9 @@ TEST_F(ModDokuUIHostTest, AutopopulationAppendsTheConfiguredPagesUpToTheNextDocu
     g_front = flyer;
     testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, FrontIsCover()};
     testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    // The save's preparation walks the document for overflow frames.
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
     auto *rights = new GrantedRights(model);
     ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId, rights), 0);
     const auto lastPage = [&] {
@@ -1621,12 +1639,41 @@ TEST_F(ModDokuUIHostTest, AutopopulationAppendsTheConfiguredPagesUpToTheNextDocu
                 "INSERT INTO dok SELECT * FROM nextdoc;");
             ASSERT_EQ(ClientDokMgr(factory).DropCached(nullptr), 0);
         }
+        IxDocUtils::SetFrontDocDirty(Doc(shown), 0);
         const int32_t before = lastPage();
         int32_t ok = -1;
         EXPECT_EQ(ui->AddAutopopulationPages(ok), 0) << log.All();
         EXPECT_EQ(lastPage() - before, c.added);
         EXPECT_EQ(ok, c.ok);
     }
+
+    // A changed document writes its page records before pages are appended, on the master the
+    // pattern names; a failing pattern search appends nothing.
+    Sql("DELETE FROM dok WHERE dokkeyi = 1199;");
+    ASSERT_EQ(ClientDokMgr(factory).DropCached(nullptr), 0);
+    // Unchanged, the working range stays as stored; changed, the preparation writes the page
+    // records of the layout as it was before the new pages.
+    IxDocUtils::SetFrontDocDirty(Doc(shown), 0);
+    int32_t before = lastPage(), ok = -1;
+    EXPECT_EQ(ui->AddAutopopulationPages(ok), 0) << log.All();
+    EXPECT_EQ(lastPage() - before, 3);
+    flyer->GetPageRange(workFirst, workLast);
+    EXPECT_EQ(workLast, 4) << "nothing prepared";
+    IxDocUtils::SetFrontDocDirty(Doc(shown), 1);
+    g_trace.clear();
+    before = lastPage();
+    EXPECT_EQ(ui->AddAutopopulationPages(ok), 0) << log.All();
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"master", "master by pattern"}));
+    EXPECT_EQ(lastPage() - before, 3);
+    flyer->GetPageRange(workFirst, workLast);
+    EXPECT_EQ(workLast, before) << "the page records of the layout before the new pages";
+    g_trace.clear();
+    doku->patternError = ZTErr::SQL_DISCON;
+    before = lastPage();
+    EXPECT_EQ(ui->AddAutopopulationPages(ok), ZTErr::SQL_DISCON);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"master", "master by pattern"}));
+    EXPECT_EQ(lastPage(), before);
+    doku->patternError = 0;
     g_front = nullptr;
 }
 
@@ -2256,9 +2303,25 @@ TEST_F(ModDokuUIHostTest, AnOpenedDocumentTellsTheFirstMissingRightAndItsRenumbe
     renumbered->Release();
 }
 
+// The application's progress display as the index load uses it.
+class IndexProgress : public IxNotify {
+public:
+    int32_t Notify(const char *text, int16_t) override {
+        texts.emplace_back(text);
+        return 0;
+    }
+    void Show(int32_t) override { ++shown; }
+    void Hide() override { ++hidden; }
+    std::vector<std::string> texts;
+    int32_t shown = 0, hidden = 0;
+};
+
 // The index dialog opens only over a database document with exactly one text frame selected, and
-// starts on the document's catalogue: its Preview button is there to press.
+// starts on the document's catalogue: its Preview button is there to press. Its load counts the
+// top catchwords on the application's progress display.
 TEST_F(ModDokuUIHostTest, TheIndexDialogNeedsADatabaseDocumentAndOneSelectedTextFrame) {
+    auto *progress = new IndexProgress;
+    app->SetProgressNotifier(progress);
     uidialoghost::UiDialogHost dialogs;
     hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, GenerateIndexDialogViewResources());
     g_dialogSession = IxSessionDataSlot.Get();
@@ -2303,6 +2366,9 @@ TEST_F(ModDokuUIHostTest, TheIndexDialogNeedsADatabaseDocumentAndOneSelectedText
     EXPECT_EQ(dialogsShown, 1);
     EXPECT_TRUE(g_trace.empty()) << "no alert";
     EXPECT_EQ(preview, u"Preview");
+    EXPECT_GE(progress->shown, 1);
+    EXPECT_EQ(progress->hidden, progress->shown);
+    EXPECT_FALSE(progress->texts.empty()) << "one step per top catchword of the flyer's catalogue";
     while (hostsim::HostUI::Get().HasDialogStep())
         hostsim::HostUI::Get().TakeDialogStep();
 }
