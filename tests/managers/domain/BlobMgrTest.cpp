@@ -332,4 +332,45 @@ TEST_F(BlobMgrTest, LoadsTheRowsOfManyKeysAtOnceAsGetBlobWould) {
     EXPECT_EQ(Cached(BlobMgrImpl::kReadCache, second)->IsEditing(), 0);
 }
 
+// One object's blobs of one kind in several variants are apart in the caches, whatever order
+// they are written or loaded in.
+TEST_F(BlobMgrTest, EveryVariantOfOneObjectKeepsItsOwnBlob) {
+    const int32_t variants[][3] = {{0, 101, 102}, {101, 102, 0}, {101, 0, 102}};
+    for (const auto &order : variants) {
+        SCOPED_TRACE(std::to_string(order[0]) + "," + std::to_string(order[1]) + "," + std::to_string(order[2]));
+        ObjectMgr(model, BlobMgrImpl::kEditCache).RemoveAll();
+        ObjectMgr(model, BlobMgrImpl::kReadCache).RemoveAll();
+        Sql("DELETE FROM blo WHERE bloobjkeyi = 9004 AND blotyps = 2");
+        for (const int32_t variant : order) {
+            const std::string text = "Layout " + std::to_string(variant);
+            ASSERT_EQ(blobs->WriteBlob(bloKeyObj(9004, 2, variant), Serialised(text.c_str(), 0), 0), 0);
+        }
+        // A write reaches neither the database nor the read cache.
+        for (const int32_t variant : order) {
+            ZTWString text;
+            ZTWStringWR object(&text);
+            EXPECT_EQ(blobs->ReadBlobObject(bloKeyObj(9004, 2, variant), 0, object), VESKNGERR_BLO_NOTFOUND);
+        }
+        EXPECT_EQ(CacheCount(BlobMgrImpl::kReadCache), 0);
+        for (const int32_t variant : order)
+            Store(bloKeyObj(9004, 2, variant), Serialised(("Stored " + std::to_string(variant)).c_str(), 0));
+        for (const int32_t edit : {1, 0}) {
+            for (const int32_t variant : order) {
+                SCOPED_TRACE("variant " + std::to_string(variant) + (edit ? ", editing" : ", read only"));
+                const bloKeyObj key(9004, 2, variant);
+                ZTWString text;
+                ZTWStringWR object(&text);
+                ASSERT_EQ(blobs->ReadBlobObject(key, edit, object), 0) << log.All();
+                EXPECT_EQ(S(text), (edit ? "Layout " : "Stored ") + std::to_string(variant));
+                LBlob *blob = Cached(edit ? BlobMgrImpl::kEditCache : BlobMgrImpl::kReadCache, key);
+                ASSERT_NE(blob, nullptr);
+                EXPECT_EQ(blob->GetKey().blokavkeyi, variant);
+                EXPECT_EQ(blob->GetState(), edit ? 3 : 1);
+            }
+        }
+        EXPECT_EQ(CacheCount(BlobMgrImpl::kEditCache), 3);
+        EXPECT_EQ(CacheCount(BlobMgrImpl::kReadCache), 3);
+    }
+}
+
 } // namespace blob_mgr_test
