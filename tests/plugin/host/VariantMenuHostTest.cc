@@ -2592,6 +2592,13 @@ TEST_F(VariantMenuHostTest, OpeningTheOtherVariantAlignsItsGlobalComponentsWithT
                                 std::to_string(row.variant) + ", 22700500, 22700100, '" + row.name + "', 1, " +
                                 std::to_string(row.type) + ", " + (row.type == 3 ? "7600001" : "0") + ", 1, " +
                                 std::to_string(row.key % 100) + ")");
+    // Each file's box is assigned the copy text its story marks, as placing the copy text records.
+    for (const auto &[variant, text] : {std::pair{kBaseFile.kav, kCoastText}, std::pair{kNorthFile.kav, kAlpineText}})
+        testsupport::RunSql(m_database,
+                            "INSERT INTO tcz (tczcobkeyi, tcztyps, tczvarkeyi, tcztobkeyi, tcztf1c, tcztf2c, tczlf1i, "
+                            "tczlf2i) VALUES (" +
+                                std::to_string(kBox) + ", 180, " + std::to_string(variant) + ", " +
+                                std::to_string(text) + ", '', '', 0, 0)");
     const PMRect coastTag(100, 120, 180, 160), alpineTag(200, 300, 260, 340), coastPhoto(20, 500, 80, 560),
         alpinePhoto(120, 520, 200, 580), coastPicture(300, 600, 360, 660), alpinePicture(400, 620, 460, 680);
     m_decorate = [&](IDataBase *built, const CoverFile &file) {
