@@ -345,10 +345,14 @@ int32_t AppIdleEventReceiverUI::Execute(const ZTWString &line, int32_t &opened) 
         ModDokuPtr doku;
         ModDokuUIPtr dokuUI;
         // An existing session stays in use: the line's user, password and configuration are then
-        // not looked at. A failed login has shown its error itself; the user is then told below
-        // that nothing opens.
-        if (!m_application->GetDataModelFactory())
-            err = m_application->Login(&command.user, &command.password, 0, &command.configuration);
+        // not looked at. A line that names no account at all leaves the login to ask for one; a
+        // named one is taken as it is. A failed login has shown its error itself; the user is then
+        // told below that nothing opens.
+        if (!m_application->GetDataModelFactory()) {
+            const bool named = !command.user.IsEmpty() || !command.password.IsEmpty();
+            err = m_application->Login(named ? &command.user : nullptr, named ? &command.password : nullptr, 0,
+                                       &command.configuration);
+        }
         if (err == 0)
             if (IxMsgEventManager *messages = IxMsgEventManager::Get())
                 ZTDiscard(messages->DeliverQueued(nullptr),

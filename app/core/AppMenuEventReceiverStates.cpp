@@ -175,10 +175,13 @@ void AppMenuEventReceiver::OnLoginLogout() {
     ModConfigPtr config;
     if (!config)
         return;
-    ConfigData *settings = config->LoadSettings(m_app->GetConfig(), m_app->GetDatabaseConfig());
+    ZTDatabaseConfig *databases = m_app->GetDatabaseConfig();
+    ConfigData *settings = config->LoadSettings(m_app->GetConfig(), databases);
     if (!settings)
         return;
-    if (settings->ServiceURL.IsEmpty())
+    // Without a server the configurations come from the file in the user's folder: only when that
+    // gave none is there no source to log in with.
+    if (settings->ServiceURL.IsEmpty() && (!databases || databases->GetSectionCount() == 0))
         AskForConfigurationServer(*config.Get(), *settings);
     const int32_t rc = m_app->Login(nullptr, nullptr, 0, nullptr);
     // A login the user cancelled is no error to show.

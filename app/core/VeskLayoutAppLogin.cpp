@@ -389,8 +389,19 @@ int32_t VeskLayoutAppImpl::Login(const ZTWString *user, const ZTWString *passwor
         if (rc != 0 && !versionShown)
             IxErrorAlert(rc);
         // Unattended the caller gets the login's own code; interactively it has been shown here,
-        // and the caller hears of the logout.
+        // and the caller hears of the logout. The logout's own database work must not take the
+        // failure's detail (the peer it names) from the caller who reports it.
+        ZTString detail, context;
+        SubErrHand *handler = rc != 0 ? SubErrHand::GetInstance() : nullptr;
+        if (handler) {
+            ZTDiscard(handler->GetErrorText(rc, detail), "an empty detail is kept as empty");
+            ZTDiscard(handler->GetErrorContext(rc, context), "an empty context is kept as empty");
+        }
         const int32_t out = Logout();
+        if (handler && (detail.GetLength() > 0 || context.GetLength() > 0)) {
+            handler->SetErrorText(detail, rc);
+            handler->SetErrorContext(context, rc);
+        }
         if (!m_automationMode)
             rc = out;
     }

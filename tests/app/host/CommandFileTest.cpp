@@ -486,14 +486,12 @@ TEST_F(CommandFileTest, WithoutASessionAFailedLoginIsToldAndOpensNothing) {
     EXPECT_EQ(app->IsOpeningDocument(), 0);
     ASSERT_FALSE(g_alerts.empty());
     EXPECT_EQ(g_alerts.back().text, "Log-in to database failed");
-    // The next line is not held up; without credentials the login is tried with the line's empty
-    // ones, which the database refuses, and no dialog asks.
+    // The next line is not held up; without credentials the login has no dialog to ask with.
     g_alerts.clear();
     Idle(5000);
     EXPECT_EQ(commandFile->GetQueuedCount(), 0);
-    ASSERT_EQ(g_alerts.size(), 2u) << Alerts();
-    EXPECT_NE(g_alerts[0].text, "Log-in to database failed");
-    EXPECT_EQ(g_alerts[1].text, "Log-in to database failed");
+    ASSERT_EQ(g_alerts.size(), 1u) << Alerts();
+    EXPECT_EQ(g_alerts[0].text, "Log-in to database failed");
     // Credentials that do not unscramble are not used.
     g_alerts.clear();
     WriteCommands("cmd=OpenDoc&config=demo&user=EDITOR&password=Editor-Pass2&dvakey=60&kavkey=101\n");
