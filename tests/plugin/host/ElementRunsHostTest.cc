@@ -2447,9 +2447,11 @@ TEST_F(MasterCatalogueHostTest, TheCheckFindsTheMastersNewAndChangedComponentsAn
     for (int i = 0; i < 3; ++i)
         host->RunIdle(kIdleStep);
     NoAlerts();
-    // The text placed now, only the note is not.
-    EXPECT_EQ(rows(), (std::vector<std::string>{"Component pla...", "Dinner set", "Component", "Dinner set",
-                                                 "Component", "Dinner set text (Element 'Din..."}));
+    // The text placed now, only the note is not; the new copy-text box belongs to the
+    // document's first element, its page element, which the master does not hold.
+    EXPECT_EQ(rows(),
+              (std::vector<std::string>{"Component pla...", "Dinner set", "Component", "Dinner set", "Component",
+                                        "Page element", "Component", "Dinner set text (Element 'Din..."}));
     ASSERT_NO_FATAL_FAILURE(takeOver(u"Dinner set text (Element 'Din...", kOkButton, shown));
     EXPECT_EQ(shown, "Sweet and ripe, picked this morning.|Sweet and ripe, picked this morning.");
     EXPECT_EQ(host->StoryText(db, boxStory), taken);
@@ -2466,7 +2468,7 @@ TEST_F(MasterCatalogueHostTest, TheCheckFindsTheMastersNewAndChangedComponentsAn
         host->RunIdle(kIdleStep);
     NoAlerts();
     EXPECT_EQ(rows(), (std::vector<std::string>{"Text", "-", "Component pla...", "Dinner set", "Component",
-                                                 "Dinner set"}));
+                                                "Dinner set", "Component", "Page element"}));
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kCheckLog, kCheckRows, u"-", 2));
     host->RunIdle(kIdleStep);
     NoAlerts();
@@ -2484,8 +2486,8 @@ TEST_F(MasterCatalogueHostTest, TheCheckFindsTheMastersNewAndChangedComponentsAn
     NoAlerts();
     // Filed with the document's project variant, which the other rules' entries leave empty.
     EXPECT_EQ(rows(), (std::vector<std::string>{"Text", "-", "Component pla...", "Dinner set", "Component",
-                                                 "Dinner set", "Table generator", "Dinner set text (Element 'Din...",
-                                                 "Tableware ..."}));
+                                                "Dinner set", "Component", "Page element", "Table generator",
+                                                "Dinner set text (Element 'Din...", "Tableware ..."}));
     hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x901);
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kCheckLog, kCheckRows, u"Table generator", 2));
     host->RunIdle(kIdleStep);

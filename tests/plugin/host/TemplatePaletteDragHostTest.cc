@@ -1582,22 +1582,21 @@ TEST_F(TemplatePaletteDragHostTest, ACopyTextTemplatePutWithTheCaretInATextGoesI
     EXPECT_EQ(marks[0].start, 0) << "at the caret";
     EXPECT_GT(marks[0].end, 0) << "over the copy text's text";
 
-    // The template with placeholders, put with no asset selected: the user is told which kind
-    // found nothing (the article is not named while placeholders are not filled from the current
-    // selection); Cancel makes no component, OK makes it.
+    // The template with placeholders, put with no asset selected: past the component dialog the
+    // user is told which kind found nothing (the article is not named while placeholders are not
+    // filled from the current selection); Cancel makes no component, OK makes it.
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Price fields"))
         << ::testing::PrintToString(host->DrawnTextsInPanel(kPalette, kTree));
     host->RunIdle(kIdleStep);
     const std::string fields = "SELECT count(*) FROM kom WHERE komkypkeyi = 23400091 AND komprokeyi = 16500101";
     for (const WidgetID answer : {kCancelButton, kOkButton}) {
         std::vector<std::string> asked;
+        // The component dialog first, then the question.
+        host->ScriptClick(kOkButton);
         host->ScriptDo([&asked, answer](IWindow *dialog) {
             asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
             hostsim::user::Click(dialog, answer);
         });
-        // Past the question the component dialog follows.
-        if (answer == kOkButton)
-            host->ScriptClick(kOkButton);
         ASSERT_TRUE(host->ClickInPanel(kPalette, kPutTemplate));
         host->RunIdle(kIdleStep);
         plugintest::FailOnAlerts(*host);
@@ -1626,11 +1625,11 @@ TEST_F(TemplatePaletteDragHostTest, ACopyTextTemplatePutWithTheCaretInATextGoesI
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Price fields"));
     host->RunIdle(kIdleStep);
     std::vector<std::string> asked;
+    host->ScriptClick(kOkButton);
     host->ScriptDo([&asked](IWindow *dialog) {
         asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
         hostsim::user::Click(dialog, kOkButton);
     });
-    host->ScriptClick(kOkButton);
     ASSERT_TRUE(host->ClickInPanel(kPalette, kPutTemplate));
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host);
@@ -1650,8 +1649,9 @@ TEST_F(TemplatePaletteDragHostTest, ACopyTextTemplatePutWithTheCaretInATextGoesI
     EXPECT_EQ(stored.find("000000023100"), std::string::npos) << stored;
 
     // The twin's layout, in this copy, is the one just keyed with the fork; put with the knife
-    // picked, its placeholders would name two articles: the put is refused with the mixed-article
-    // error before any question, component, usage, page item or layout is written.
+    // picked, its text of that one other article is tied to the knife: past the component dialog
+    // only the asset is asked about, and the new component's article and placeholder name the
+    // knife while the template keeps its own layout.
     testsupport::RunSql(m_database, "UPDATE blo SET bloblob = (SELECT bloblob FROM blo WHERE blotyps = 2 AND "
                                     "bloobjkeyi = " +
                                         tied + ") WHERE blotyps = 1 AND bloobjkeyi = 23400092");
@@ -1665,31 +1665,32 @@ TEST_F(TemplatePaletteDragHostTest, ACopyTextTemplatePutWithTheCaretInATextGoesI
     plugintest::FailOnAlerts(*host);
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Keyed fields"));
     host->RunIdle(kIdleStep);
-    const std::string rowsBefore = Query("SELECT (SELECT count(*) FROM kom) || '/' || (SELECT count(*) FROM kaz) || "
-                                         "'/' || (SELECT count(*) FROM blo)");
     const std::string templateLayout =
         Query("SELECT hex(bloblob) FROM blo WHERE blotyps = 1 AND bloobjkeyi = 23400092");
-    const auto componentItems = [&] {
-        size_t count = 0;
-        ForEachComponentItem(db, [&count](UID, int32_t) { ++count; });
-        return count;
-    };
-    const size_t itemsBefore = componentItems();
     std::vector<std::string> shown;
-    host->ScriptDo([&shown](IWindow *dialog) {
-        shown.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
-        hostsim::user::Click(dialog, kOkButton);
-    });
+    for (int i = 0; i < 2; ++i)
+        host->ScriptDo([&shown](IWindow *dialog) {
+            shown.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+            hostsim::user::Click(dialog, kOkButton);
+        });
     ASSERT_TRUE(host->ClickInPanel(kPalette, kPutTemplate));
     host->RunIdle(kIdleStep);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        shown.push_back(alert.text);
-    EXPECT_EQ(shown, std::vector<std::string>{"The selected text contains placeholders of more than one article."});
-    EXPECT_EQ(Query("SELECT (SELECT count(*) FROM kom) || '/' || (SELECT count(*) FROM kaz) || '/' || "
-                    "(SELECT count(*) FROM blo)"),
-              rowsBefore);
+    plugintest::FailOnAlerts(*host);
+    // The component dialog, showing the kind, then the question.
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{
+                  "Text with box", "The component template contains placeholders without having a selection: Asset"}));
+    constexpr int32_t kKnife = 16500201;
+    const std::string retied =
+        Query("SELECT max(komkeyi) FROM kom WHERE komkypkeyi = 23400092 AND komprokeyi = 16500101");
+    ASSERT_FALSE(retied.empty()) << "a component of the twin";
+    EXPECT_EQ(Query("SELECT group_concat(kazartkeyi) FROM kaz WHERE kazkomkeyi = " + retied), std::to_string(kKnife));
+    const std::string retiedLayout = Query("SELECT hex(bloblob) FROM blo WHERE blotyps = 2 AND bloobjkeyi = " + retied);
+    std::snprintf(keyed, sizeof keyed, "000000023300%08X", static_cast<unsigned>(kKnife));
+    EXPECT_NE(retiedLayout.find(keyed), std::string::npos) << retiedLayout;
+    std::snprintf(keyed, sizeof keyed, "000000023300%08X", static_cast<unsigned>(kFork));
+    EXPECT_EQ(retiedLayout.find(keyed), std::string::npos) << retiedLayout;
     EXPECT_EQ(Query("SELECT hex(bloblob) FROM blo WHERE blotyps = 1 AND bloobjkeyi = 23400092"), templateLayout);
-    EXPECT_EQ(componentItems(), itemsBefore);
 }
 
 // The price list's template opened as a template document: a picture frame drawn on its page and
@@ -5373,11 +5374,13 @@ TEST_F(StrawberryWeekHostTest, TheAssetKeepsToItsPageAndTheCopyTextBoxHoldsItsMa
 }
 
 // The file stored with the copy-text box placed and its story behind the database: the ripe copy
-// under a mark of its older version, and a copy text the database no longer has. The open's
-// document update brings the ripe copy's stored text in under a mark of its current version and
-// takes the lost one out with its text.
+// under a mark of its older version, and a copy text the database no longer has, while the
+// database assigns the box the ripe and the early copy. The open's document update places the
+// box again with its assigned copy texts, each under a mark of its current version, and the lost
+// one goes with its text.
 TEST_F(StrawberryWeekHostTest, TheOpenRefreshesTheCopyTextsOfAPlacedCopyTextBox) {
-    constexpr int32_t kCopyBox = 19101003, kRipeCopy = 19101004, kLostCopy = 19101099, kStrawberries = 19100800;
+    constexpr int32_t kCopyBox = 19101003, kRipeCopy = 19101004, kEarlyCopy = 19301001, kLostCopy = 19101099,
+                      kStrawberries = 19100800;
     ASSERT_EQ(Query("SELECT count(*) FROM kom WHERE komkeyi = " + std::to_string(kLostCopy)), "0");
     // The box recorded as placed in Strawberry week, as its put and save left it.
     testsupport::RunSql(m_database, "UPDATE kom SET komplas = 1, komdokkeyi = " + std::to_string(kDocument) +
@@ -5401,13 +5404,17 @@ TEST_F(StrawberryWeekHostTest, TheOpenRefreshesTheCopyTextsOfAPlacedCopyTextBox)
     ASSERT_EQ(box.size(), 1u) << "the box stays placed";
     const UID story = hostsim::HostText::StoryOfFrame(db, box.front());
     ASSERT_NE(story, kInvalidUID);
-    EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, story)), "Sweet and ripe, picked this morning.");
-    EXPECT_EQ(plugintest::StoryMarks(db, story, IxMarkType::KomMark), (std::vector<plugintest::Range>{{0, 36}}));
+    EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, story)),
+              "Sweet and ripe, picked this morning.Early harvest from the south slope.");
+    EXPECT_EQ(plugintest::StoryMarks(db, story, IxMarkType::KomMark),
+              (std::vector<plugintest::Range>{{0, 36}, {36, 71}}));
     const std::vector<std::vector<uint8_t>> records = plugintest::StoryMarkRecords(db, story, IxMarkType::KomMark);
-    ASSERT_EQ(records.size(), 1u);
+    ASSERT_EQ(records.size(), 2u);
     // After the kind: komkey, prokey, kavkey, version, the current version 1 now.
     EXPECT_EQ(plugintest::RecordValue(records[0], 4, 4), uint32_t(kRipeCopy));
     EXPECT_EQ(plugintest::RecordValue(records[0], 16, 2), 1u);
+    EXPECT_EQ(plugintest::RecordValue(records[1], 4, 4), uint32_t(kEarlyCopy));
+    EXPECT_EQ(plugintest::RecordValue(records[1], 16, 2), 1u);
 }
 
 // The file stored with the copy-text box placed, its copy texts at their current versions in the
@@ -6188,11 +6195,13 @@ TEST_F(StrawberryWeekHostTest, AFramesTextReadBackWithTheTextToolBecomesACopyTex
     EXPECT_EQ(plugintest::StoryText(db, story), text) << "the component's text in the frame's place";
     const std::vector<plugintest::Range> marks = plugintest::StoryMarks(db, story, 1);
     ASSERT_EQ(marks.size(), 1u) << "one component mark";
-    // The frame that holds it became its copy-text box, a component of the element of its own.
+    // The frame that holds it became its copy-text box, a component of the document's first
+    // element, its page element.
     const std::vector<int32_t> box = ComponentSlugOf(db, frame);
     ASSERT_EQ(box.size(), 6u);
     EXPECT_NE(box[0], key);
-    EXPECT_EQ(box[1], 19100800);
+    EXPECT_EQ(std::to_string(box[1]),
+              Query("SELECT prokeyi FROM pro WHERE protyps = 2 AND promaskeyi = " + std::to_string(kDocument)));
     EXPECT_EQ(box[4], 4) << "a copy-text box";
 }
 

@@ -3657,6 +3657,11 @@ protected:
         ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
         host->RunIdle(kIdleStep);
     }
+    // A new copy-text box belongs to the leaflet's first element: its page element.
+    static std::string CopyTextBoxRows() {
+        return "komtyps = 4 AND komprokeyi IN (SELECT prokeyi FROM pro WHERE protyps = 2 AND promaskeyi = " +
+               std::to_string(kCover) + ")";
+    }
     // The compression requests of the soap calls since the last clear.
     size_t CompressionRequests() {
         const std::string compress = "CompressionAsyncService.compressDocument(";
@@ -3753,8 +3758,7 @@ TEST_F(CompressionMarkHostTest, ADocumentChangedByAComponentCommandIsCompressedA
         {"Put into document, a new copy-text box", u"Lamp copy",
          [&](IDataBase *base) {
              ASSERT_NO_FATAL_FAILURE(PutLampCopyIntoBareFrame(base));
-             EXPECT_EQ(Query("SELECT count(*) || ',' || min(komkavkeyi <> 0) FROM kom WHERE komprokeyi = 22700500 "
-                             "AND komtyps = 4"),
+             EXPECT_EQ(Query("SELECT count(*) || ',' || min(komkavkeyi <> 0) FROM kom WHERE " + CopyTextBoxRows()),
                        "1,1")
                  << "a local copy-text box made of the frame";
          },
@@ -3830,8 +3834,7 @@ TEST_F(GlobalBoxCompressionHostTest, CopyTextsDuplicatedWithACopiedBoxMarkTheLea
     IDataBase *base = m_opened.back();
     ASSERT_NO_FATAL_FAILURE(PutLampCopyIntoBareFrame(base));
     plugintest::FailOnAlerts(*host, "the copy text put");
-    const std::string box = Query("SELECT komkeyi || ',' || komkavkeyi FROM kom WHERE komprokeyi = 22700500 AND "
-                                  "komtyps = 4");
+    const std::string box = Query("SELECT komkeyi || ',' || komkavkeyi FROM kom WHERE " + CopyTextBoxRows());
     ASSERT_EQ(box.substr(box.find(',')), ",0") << "a global copy-text box";
     ASSERT_NO_FATAL_FAILURE(closed(base, false));
 
