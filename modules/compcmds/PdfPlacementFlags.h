@@ -11,7 +11,7 @@ namespace pdf_placement_flags {
 constexpr int32_t kPdfCrop = 12;
 constexpr int32_t kPdfTransparency = 13;
 
-inline int32_t Apply(const IModPict &pictures, IxBox &box) {
+[[nodiscard]] inline int32_t Apply(const IModPict &pictures, IxBox &box) {
     const int16_t crop = static_cast<int16_t>(pictures.GetPdfCrop());
     const int16_t transparency = static_cast<int16_t>(pictures.GetPdfTransparency());
     if (const int32_t rc = box.SetFlag(kPdfCrop, &crop))
