@@ -76,8 +76,8 @@ public:
     // documents module: the placed flags go with the document's save, so whoever may save the
     // file locally may record them.
     [[nodiscard]] int32_t MayMarkPlacedElements(const dvfKeyObj &file) override;
-    // documents module: the images are brought up to date from the database like the
-    // placeholders, so the status that holds the placeholders holds the images too.
+    // documents module: the images are brought up to date from the database whatever the
+    // status holds of the placeholders.
     [[nodiscard]] int32_t MayUpdateImages(const dokKeyObj &document) override;
     [[nodiscard]] int32_t MayApplyPlacementRules(const dvfKeyObj &file, const staKeyObj &status) override;
     int32_t HasStatusPermission13(const dvfKeyObj &file, const staKeyObj &status) override;

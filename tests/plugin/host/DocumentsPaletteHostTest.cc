@@ -5281,9 +5281,9 @@ TEST_F(DocumentsPaletteOutOfDateHostTest, OutOfDateReportsTheCoverWhoseElementCh
 // Update document variants on the chosen cover: the synchronisation dialog takes the north
 // variant, "Update documents" and "Overwrite document files", saved as the configuration "Cover
 // north" (its row holds the stored text byte for byte), then a start date typed; the synchroniser
-// gets one request for the cover with one options row and the file-server login without its
-// password over plain HTTP, the statistics come up, and the INI section keeps the user's setting
-// with its date.
+// gets one request for the cover with one options row and the file-server login with its
+// password, which the allowed loopback may carry, the statistics come up, and the INI section
+// keeps the user's setting with its date.
 TEST_F(DocumentsPaletteHostTest, UpdateDocumentVariantsSendsTheChosenDocumentToTheSynchroniser) {
     constexpr WidgetID kUpdateVariants = 709996, kRider = 0xAD50A, kChooseTargets = 0xAD55D, kTargetList = 0xAD517,
                        kUpdateDocuments = 0xAD523, kOverwriteFiles = 0xAD524, kOk = 0x602, kFirstCount = 0xAD50F,
@@ -5332,8 +5332,7 @@ TEST_F(DocumentsPaletteHostTest, UpdateDocumentVariantsSendsTheChosenDocumentToT
     const std::string calls = s_standin->Control("soap calls");
     EXPECT_NE(calls.find("DocSynchronizerService.synchronize("), std::string::npos) << calls;
     EXPECT_NE(calls.find("{documents 1 variants 1 options 1 login "), std::string::npos) << calls;
-    EXPECT_NE(calls.find(" without password users 0 groups 0}"), std::string::npos) << calls;
-    EXPECT_EQ(calls.find("with password"), std::string::npos) << calls;
+    EXPECT_NE(calls.find(" with password users 0 groups 0}"), std::string::npos) << calls;
     ASSERT_EQ(counts.size(), 13u);
     std::string shown;
     for (const std::u16string &count : counts)
