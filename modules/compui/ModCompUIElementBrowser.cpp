@@ -3,9 +3,6 @@
 // frame its copy made, or into the text frame the user works in when its copy made none.
 #include "modules/compui/ModCompUI.h"
 
-#include "app/contracts/ConfigData.h"
-#include "app/core/ModConfigPtr.h"
-
 #include "app/contracts/DocComponent.h"
 #include "app/contracts/IModComp.h"
 #include "app/contracts/IModContext.h"
@@ -52,12 +49,11 @@ constexpr int16_t kCopyTextBoxSlugType = 4;
 // Shift (4) or Control (32) held asks the variant questions again.
 constexpr int16_t kAskAgainKeys = 4 | 32;
 
-// The settings module's switch for the component settings dialog asks the variant questions
-// although the kind remembers its answers; without the module only the keys ask again.
+// Whether the variant questions are asked although the kind remembers its answers. The settings
+// record has no switch of its own for this: its component dialog switch (on by default) only shows
+// the dialog of a new component, and taking it here would ask a user who answered every time.
 bool AsksAgain() {
-    ModConfigPtr config;
-    const ConfigData *data = config ? config->GetConfigData() : nullptr;
-    return (data && data->ShowCompSettingDlg) || (IxUtils::GetModifierKeys() & kAskAgainKeys) != 0;
+    return (IxUtils::GetModifierKeys() & kAskAgainKeys) != 0;
 }
 
 bool IsCopyText(const LComponent *component) {

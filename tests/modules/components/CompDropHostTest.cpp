@@ -2239,7 +2239,8 @@ TEST_F(CompDropHostTest, ElementBrowserComponentsAreCopiedForTheCurrentElementIn
         kind.Load(*ini);
         EXPECT_EQ(kind.createInAllVariants, 0) << "the answer remembered";
     }
-    // The settings' switch for the component settings dialog asks again without a key held.
+    // The settings' switch for the component settings dialog, on or off, leaves the remembered
+    // answers in force: only a key held asks again.
     for (const int32_t show : {0, 1}) {
         SettingsRecord settings;
         settings.data.ShowCompSettingDlg = show;
@@ -2247,7 +2248,9 @@ TEST_F(CompDropHostTest, ElementBrowserComponentsAreCopiedForTheCurrentElementIn
         elements.copies.clear();
         testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &AnswerNo};
         ASSERT_EQ(module->PlaceBrowserComponents(ini, keys({komKeyObj(kSign, Flyer::kVariant)}), nullptr), 0);
-        EXPECT_EQ(g_questions.size(), show ? 1u : 0u) << show;
+        EXPECT_EQ(g_questions.size(), 0u) << show;
+        ASSERT_EQ(elements.copies.size(), 1u) << show;
+        EXPECT_EQ(elements.copies[0].copyToAll, 0) << "the remembered answer";
     }
 
     // A copy text whose copy is placed as one text frame goes on into that frame, at its end,

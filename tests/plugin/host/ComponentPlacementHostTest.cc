@@ -632,7 +632,8 @@ protected:
     // The crop dialog opened for the kettle, its crop duplicated in it when asked, and OK; then the
     // price list saved and closed: the compression requests its close sent.
     size_t CropsSavedThenClosed(bool duplicate) {
-        constexpr WidgetID kCropImages = 0xAD54E, kCropList = 709923, kDuplicate = 709920;
+        constexpr WidgetID kCropImages = 0xAD54E, kCropList = 709923, kDuplicate = 709920,
+                           kEditComponentDialog = 0xAD309, kComponentName = 0xAD51F;
         EXPECT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Kettle"))
             << ::testing::PrintToString(Drawn(kCompList));
         host->RunIdle(kIdleStep);
@@ -645,10 +646,20 @@ protected:
             rows = hostsim::user::DrawnTexts(dialog, kCropList);
             hostsim::user::Click(dialog, kOk);
         });
+        // The duplicate is asked for in the component dialog, which offers a new asset component no
+        // name: it is named there and confirmed.
+        WidgetID edited = 0;
+        if (duplicate)
+            host->ScriptDo([&](IWindow *dialog) {
+                edited = dialog->GetDialogPanel()->GetWidgetID();
+                hostsim::user::Type(dialog, kComponentName, u"Kettle_1");
+                hostsim::user::Click(dialog, kOk);
+            });
         EXPECT_TRUE(host->ClickInPanel(kElementList, kCropImages));
         host->RunIdle(kIdleStep);
         NoAlerts();
         EXPECT_EQ(host->CountScriptSteps(), 0u) << "the crop dialog came";
+        EXPECT_EQ(edited, duplicate ? WidgetID(kEditComponentDialog) : WidgetID(0));
         EXPECT_EQ(std::count(rows.begin(), rows.end(), u"Kettle_1"), duplicate ? 1 : 0) << ::testing::PrintToString(rows);
         // The new crop is a local picture of the dinner set, not for print.
         EXPECT_EQ(Query("SELECT count(*) || ',' || ifnull(min(komkavkeyi), 0) || ',' || ifnull(min(kompfls), 0) FROM "

@@ -875,6 +875,15 @@ TEST_F(ElementRunsHostTest, CloningCroppingThePageLayoutAndThePopulationFromTheE
         cropRows = Drawn(dialog, kCropList);
         hostsim::user::Click(dialog, kOkButton);
     });
+    // Each duplicate asked for in the component dialog, which offers a new asset component no
+    // name: it is named there and confirmed.
+    std::vector<WidgetID> edited;
+    for (const char16_t *name : {u"Plate picture_1", u"Plate picture_2"})
+        host->ScriptDo([&edited, name](IWindow *dialog) {
+            edited.push_back(dialog->GetDialogPanel()->GetWidgetID());
+            hostsim::user::Type(dialog, 0xAD51F, name);
+            hostsim::user::Click(dialog, kOkButton);
+        });
     // The new crops in this variant only.
     std::string otherVariants;
     host->ScriptDo([&](IWindow *dialog) {
@@ -885,6 +894,7 @@ TEST_F(ElementRunsHostTest, CloningCroppingThePageLayoutAndThePopulationFromTheE
     host->RunIdle(kIdleStep);
     NoAlerts();
     EXPECT_EQ(cropWindow, WidgetID(kCropDialog));
+    EXPECT_EQ(edited, std::vector<WidgetID>(2, WidgetID(0xAD309))) << "the component dialog for each duplicate";
     EXPECT_EQ(info, "Width: 1200 Height: 800 Angle: 0 º") << "the kettle as stored";
     EXPECT_EQ(cropRows,
               (std::vector<std::string>{"<New>", "Plate picture", "Plate picture_1", "Plate picture_2", "Name"}));
