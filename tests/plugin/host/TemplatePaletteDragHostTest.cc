@@ -2579,6 +2579,9 @@ TEST_F(SpellcheckingHostTest, TheCoreTextButtonMarksTheSelectionAndSpellchecking
     constexpr WidgetID kCoreText = 0xAD549, kSpellcheck = 0xAD54D, kSpellPalette = 0xAD557;
     testsupport::RunSql(m_database, "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, "
                                     "komtyps, komlf1i) VALUES (16500390, 16500011, 16500101, 0, 'Note', 1, 1, 0)");
+    // The note's stored layout, which the spell check reads for its stories.
+    testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 16500390, 2, "
+                                    "16500011, bloblob FROM blo WHERE bloobjkeyi = 19101001 AND blotyps = 2");
     OpenPriceList();
     ASSERT_FALSE(HasFatalFailure());
     host->ShowPanel(kElementList);
