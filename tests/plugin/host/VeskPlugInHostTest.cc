@@ -171,10 +171,16 @@ TEST_F(VeskPlugInHostTest, TheStartHookRunsBeforeTheLanguageStepAndTheIniLanguag
                 values.push_back({"General", "Language", c.iniLanguage});
             ASSERT_TRUE(profile.WriteIni(kUser, kPassword, values, error)) << error;
         }
+        ::testing::internal::CaptureStderr();
         Load(c.hostLocale);
+        const std::string standardError = ::testing::internal::GetCapturedStderr();
         // The start hook's error came while the texts still had their first language, German:
-        // the language step had not run yet.
-        EXPECT_EQ(Alerts(), std::vector<std::string>{kDirectoryNotFound});
+        // the language step had not run yet. Unattended and before the log is open, it goes to
+        // the standard error with its default answer; the host shows nothing.
+        EXPECT_EQ(Alerts(), std::vector<std::string>{});
+        EXPECT_NE(standardError.find("Unattended alert: " + std::string(kDirectoryNotFound) + " -> OK\n"),
+                  std::string::npos)
+            << standardError;
         Idle();
         const std::vector<std::string> later = Alerts();
         ASSERT_EQ(later.size(), 1u);
