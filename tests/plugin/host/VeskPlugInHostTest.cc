@@ -381,11 +381,16 @@ TEST_F(PictureConnectorHostTest, TheLoginMakesTheThumbnailStoreBelowTheCacheFold
         if (c.indexIsAFolder)
             std::filesystem::create_directories(store + "/ZTThumbs.dir");
         WriteProfile("demo");
-        EXPECT_EQ(LogIn(), c.loggedIn);
-        // Only the start's own error, or with it the read's system error.
+        ::testing::internal::CaptureStderr();
+        const bool loggedIn = LogIn();
+        const std::string standardError = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(loggedIn, c.loggedIn);
+        // The start's own error, unattended before the log is open, on the standard error; the
+        // read's system error, where it ends the login, among the alerts.
+        EXPECT_NE(standardError.find("Unattended alert: " + std::string(kDirectoryNotFound)), std::string::npos)
+            << standardError;
         const std::vector<std::string> alerts = Alerts();
-        ASSERT_FALSE(alerts.empty());
-        EXPECT_EQ(alerts.front(), kDirectoryNotFound);
+        EXPECT_EQ(std::count(alerts.begin(), alerts.end(), kDirectoryNotFound), 0);
         EXPECT_EQ(std::count(alerts.begin(), alerts.end(), "A system error has occured.") > 0, !c.loggedIn)
             << ::testing::PrintToString(alerts);
         EXPECT_TRUE(std::filesystem::is_directory(store));
