@@ -153,20 +153,23 @@ TEST_F(AutomationHostTest, TheLateStartLogsInAndDumpsTheSettingsAndTheQuitWrites
 TEST_F(AutomationHostTest, TheStartAlertsOnlyWhenTheHostHasNoInstallationFolderForTheWorkspaces) {
     struct Case {
         bool installed;
-        std::vector<std::string> alerts;
+        std::string alert;
     };
-    // The workspace copy runs before the dated log exists: its failure stays with the host's
-    // alert, in German, the texts' language before the language step.
-    const Case cases[] = {{true, {}}, {false, {"Verzeichnis nicht gefunden."}}};
+    // The workspace copy runs before the dated log exists: unattended, its failure goes with the
+    // default answer to the standard error, in German, the texts' language before the language
+    // step; no alert of the host waits for anyone.
+    const Case cases[] = {{true, ""}, {false, "Unattended alert: Verzeichnis nicht gefunden. -> OK\n"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.installed ? "installed" : "no installation folder");
         WriteProfile();
+        ::testing::internal::CaptureStderr();
         Load(c.installed);
+        const std::string standardError = ::testing::internal::GetCapturedStderr();
         ASSERT_TRUE(IdleUntilLogged("Starting the Automat", 20)) << Log();
-        std::vector<std::string> alerts;
-        for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-            alerts.push_back(alert.text);
-        EXPECT_EQ(alerts, c.alerts);
+        EXPECT_TRUE(host->TakeAlerts().empty());
+        EXPECT_EQ(standardError.find("Unattended alert:") != std::string::npos, !c.alert.empty()) << standardError;
+        if (!c.alert.empty())
+            EXPECT_NE(standardError.find(c.alert), std::string::npos) << standardError;
         EXPECT_EQ(Log().find("Unattended alert:"), std::string::npos) << Log();
         host.reset();
         std::error_code ignored;

@@ -1670,12 +1670,19 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
             hostsim::user::Click(dialog, 0xAD51A);
             hostsim::user::Click(dialog, kYes);
         });
-        // The template remembered from the leaflet is none of the garden set's: nothing stands
-        // chosen until the user takes the first template.
+        // The template remembered from the leaflet is none of the garden set's: the set's first
+        // template stands chosen, and OK takes it unchanged.
         host->ScriptDo([](IWindow *dialog) {
             constexpr WidgetID kTemplatePopup = 0xAD515;
-            EXPECT_FALSE(hostsim::user::Find(dialog, kYes)->IsEnabled()) << "no template chosen for the user";
-            hostsim::user::Choose(dialog, kTemplatePopup, 1);
+            InterfacePtr<IStringListControlData> items(hostsim::user::Find(dialog, kTemplatePopup),
+                                                       IStringListControlData::kDefaultIID);
+            InterfacePtr<IListSelection> selection(hostsim::user::Find(dialog, kTemplatePopup),
+                                                   IListSelection::kDefaultIID);
+            ASSERT_TRUE(items && selection);
+            ASSERT_EQ(items->Length(), 1);
+            EXPECT_EQ(selection->GetSelected(), 0);
+            EXPECT_EQ(psys::Utf16ToUtf8(items->GetString(0).GetUTF16()), "Garden section");
+            EXPECT_TRUE(hostsim::user::Find(dialog, kYes)->IsEnabled()) << "the first template stands chosen";
             hostsim::user::Click(dialog, kYes);
         });
         RunCommand("cmd=OpenInTempDoc&prokey=15100701&kavkey=15100011");

@@ -2580,6 +2580,9 @@ TEST_F(SpellcheckingHostTest, TheCoreTextButtonMarksTheSelectionAndSpellchecking
     constexpr WidgetID kCoreText = 0xAD549, kSpellcheck = 0xAD54D, kSpellPalette = 0xAD557;
     testsupport::RunSql(m_database, "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, "
                                     "komtyps, komlf1i) VALUES (16500390, 16500011, 16500101, 0, 'Note', 1, 1, 0)");
+    // The note's stored layout, which the spell check reads for its stories.
+    testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 16500390, 2, "
+                                    "16500011, bloblob FROM blo WHERE bloobjkeyi = 19101001 AND blotyps = 2");
     OpenPriceList();
     ASSERT_FALSE(HasFatalFailure());
     host->ShowPanel(kElementList);
@@ -2690,10 +2693,13 @@ TEST_F(TemplatePaletteDragHostTest, DeleteElementAsksDeletesAndMakesTheElementAb
 }
 
 // "Reset change log" on the dinner set: the change notification takes note of it, and the
-// document's save marks it as seen (a mark row for the set in its project variant). "Show web
-// preview floater" shows the web-template list.
+// document's save marks it as seen (the set's mark row in its project variant, which the change
+// information made when it first counted the set's changes, is renewed: no user, the server's
+// date). "Show web preview floater" shows the web-template list.
 TEST_F(TemplatePaletteDragHostTest, TheChangeLogResetIsMarkedAtTheSaveAndTheWebPreviewListShows) {
     constexpr WidgetID kResetChangeLog = 0xAD536, kShowWebPreview = 0xAD538, kWebPreviewList = 0xAD53A;
+    testsupport::RunSql(m_database, "INSERT INTO crp (crpobjkeyi, crpvarkeyi, crptyps, crpbnunamc, crprtsd) VALUES "
+                                    "(16500101, 16500011, 1, 'EDITOR', '2000-01-01 00:00:00')");
     OpenPriceList();
     ASSERT_FALSE(HasFatalFailure());
     host->ShowPanel(kElementList);
@@ -2702,17 +2708,20 @@ TEST_F(TemplatePaletteDragHostTest, TheChangeLogResetIsMarkedAtTheSaveAndTheWebP
     host->RunIdle(kIdleStep);
     IControlView *reset = host->PanelWidget(kElementList, kResetChangeLog);
     ASSERT_TRUE(reset && reset->IsEnabled()) << "the administrator may edit articles";
-    const std::string marks = "SELECT count(*) FROM crp WHERE crpobjkeyi = 16500101 AND crpvarkeyi = 16500011 AND "
-                              "crptyps = 1";
-    ASSERT_EQ(Query(marks), "0");
+    // Rows, user and whether the date is the server's of today.
+    const std::string marks = "SELECT count(*) || '|' || COALESCE(MAX(crpbnunamc), '') || '|' || "
+                              "(MAX(crprtsd) > '2001') FROM crp WHERE crpobjkeyi = 16500101 AND "
+                              "crpvarkeyi = 16500011 AND crptyps = 1";
+    const std::string before = "1|EDITOR|0";
+    ASSERT_EQ(Query(marks), before);
     ASSERT_TRUE(host->ClickInPanel(kElementList, kResetChangeLog));
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host);
-    EXPECT_EQ(Query(marks), "0") << "marked only when the document is saved";
+    EXPECT_EQ(Query(marks), before) << "marked only when the document is saved";
     ASSERT_TRUE(host->Save(db));
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host);
-    EXPECT_EQ(Query(marks), "1") << "the dinner set's changes seen";
+    EXPECT_EQ(Query(marks), "1||1") << "the dinner set's changes seen";
 
     host->HidePanel(kWebPreviewList);
     ASSERT_FALSE(host->IsPanelShown(kWebPreviewList));

@@ -843,6 +843,9 @@ TEST_F(SpellcheckHostTest, TheCheckMarksTheFlaggedWordsAndAReplacementMovesTheLa
     testsupport::RunSql(m_database,
                         "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
                         "komlf1i, komplas, komordi) VALUES (22700601, 0, 22700500, 22700100, 'Lamp text', 1, 1, 0, 1, 2)");
+    // Its stored layout, one story, which the check walks story by story.
+    testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 22700601, 2, 0, "
+                                    "bloblob FROM blo WHERE bloobjkeyi = 19101001 AND blotyps = 2");
     OpenCover();
     ASSERT_FALSE(HasFatalFailure());
     IDataBase *base = host->FrontDocument();

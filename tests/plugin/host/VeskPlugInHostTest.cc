@@ -171,10 +171,16 @@ TEST_F(VeskPlugInHostTest, TheStartHookRunsBeforeTheLanguageStepAndTheIniLanguag
                 values.push_back({"General", "Language", c.iniLanguage});
             ASSERT_TRUE(profile.WriteIni(kUser, kPassword, values, error)) << error;
         }
+        ::testing::internal::CaptureStderr();
         Load(c.hostLocale);
+        const std::string standardError = ::testing::internal::GetCapturedStderr();
         // The start hook's error came while the texts still had their first language, German:
-        // the language step had not run yet.
-        EXPECT_EQ(Alerts(), std::vector<std::string>{kDirectoryNotFound});
+        // the language step had not run yet. Unattended and before the log is open, it goes to
+        // the standard error with its default answer; the host shows nothing.
+        EXPECT_EQ(Alerts(), std::vector<std::string>{});
+        EXPECT_NE(standardError.find("Unattended alert: " + std::string(kDirectoryNotFound) + " -> OK\n"),
+                  std::string::npos)
+            << standardError;
         Idle();
         const std::vector<std::string> later = Alerts();
         ASSERT_EQ(later.size(), 1u);
@@ -375,11 +381,16 @@ TEST_F(PictureConnectorHostTest, TheLoginMakesTheThumbnailStoreBelowTheCacheFold
         if (c.indexIsAFolder)
             std::filesystem::create_directories(store + "/ZTThumbs.dir");
         WriteProfile("demo");
-        EXPECT_EQ(LogIn(), c.loggedIn);
-        // Only the start's own error, or with it the read's system error.
+        ::testing::internal::CaptureStderr();
+        const bool loggedIn = LogIn();
+        const std::string standardError = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(loggedIn, c.loggedIn);
+        // The start's own error, unattended before the log is open, on the standard error; the
+        // read's system error, where it ends the login, among the alerts.
+        EXPECT_NE(standardError.find("Unattended alert: " + std::string(kDirectoryNotFound)), std::string::npos)
+            << standardError;
         const std::vector<std::string> alerts = Alerts();
-        ASSERT_FALSE(alerts.empty());
-        EXPECT_EQ(alerts.front(), kDirectoryNotFound);
+        EXPECT_EQ(std::count(alerts.begin(), alerts.end(), kDirectoryNotFound), 0);
         EXPECT_EQ(std::count(alerts.begin(), alerts.end(), "A system error has occured.") > 0, !c.loggedIn)
             << ::testing::PrintToString(alerts);
         EXPECT_TRUE(std::filesystem::is_directory(store));
