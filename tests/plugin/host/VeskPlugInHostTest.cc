@@ -322,11 +322,12 @@ protected:
     }
     std::string Cache() const { return folder.Local("cache"); }
     // Logs in unattended on the first idle and answers whether a session record was written.
+    // A failed login after connecting leaves its record too, marked logged out by its logout.
     bool LogIn() {
         const int before = Sessions();
         Load();
         Idle();
-        return Sessions() == before + 1;
+        return Sessions() == before + 1 && Text("SELECT eprvf1c FROM epr ORDER BY eprkeyi DESC LIMIT 1") != "Logout";
     }
     // The menu's Logout item has no action yet: quitting is the plug-in's road to the logout.
     // Answers whether the session record was marked logged out.
