@@ -2714,6 +2714,41 @@ TEST_F(PlacedThenSavedHostTest, APlacementShowingWhatTheThumbnailShowsDrawsNoNew
     }
 }
 
+// Saved unchanged right after its placement, a component keeps the thumbnail drawn from the same
+// items; saved into a first version of the variant file, or as a first version of the component,
+// it gets a new one all the same.
+TEST_F(PlacedThenSavedHostTest, AFirstVersionGetsANewThumbnailEvenWhenTheSessionDrewOne) {
+    auto *file = dynamic_cast<DocVarFile *>(documentmodel::StoreOf(model, 4640)->Find(dvfKeyObj(kFile)));
+    ASSERT_NE(file, nullptr);
+    const dvfData stored = file->GetData();
+    ASSERT_GE(stored.dvfvnrs, 2);
+    const struct {
+        const char *name;
+        int16_t fileVersion, componentVersion;
+        bool drawn;
+    } cases[] = {
+        {"later versions", stored.dvfvnrs, 2, false},
+        {"first version of the file", 1, 2, true},
+        {"first version of the component", stored.dvfvnrs, 1, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetVersion(North(), 2);
+        const IxUIDRef placed = PlaceWithWriteBack();
+        ASSERT_FALSE(placed.IsNull());
+        dvfData row = stored;
+        row.dvfvnrs = c.fileVersion;
+        file->SetData(row);
+        SetVersion(North(), c.componentVersion);
+        const int32_t drawn = NotedSnapshots::drawn;
+        ASSERT_EQ(Save(placed), 0) << log.All();
+        EXPECT_EQ(NotedSnapshots::drawn - drawn, c.drawn ? 1 : 0);
+        file->SetData(stored);
+        ASSERT_EQ(IxLayObjUtils::RemoveItems(IxUIDRefList(placed)), 0);
+    }
+    SetVersion(North(), 2);
+}
+
 } // namespace save_comp_host_test
 
 namespace save_comp_host_test {
