@@ -431,9 +431,8 @@ TEST_F(SaveCompHostTest, ASaveKeepsTheLogoVariantOfALogoComponentAndGivesOtherKi
 }
 
 // A component of version 1, or one whose thumbnail is marked out of date, gets a new thumbnail at
-// a save, and with it its blob, even when nothing changed; the mark is cleared. A first version
-// whose thumbnail this session drew from the same page items keeps it: drawn again, it would
-// show the same.
+// a save, and with it its blob, even when nothing changed and this session drew its thumbnail from
+// the same page items; the mark is cleared.
 TEST_F(SaveCompHostTest, AFirstVersionOrAnOutdatedThumbnailForcesTheWrite) {
     struct Case {
         const char *name;
@@ -444,7 +443,7 @@ TEST_F(SaveCompHostTest, AFirstVersionOrAnOutdatedThumbnailForcesTheWrite) {
     };
     const Case cases[] = {
         {"version 2", 2, false, false, 0},
-        {"version 1, drawn by the first save from the same items", 1, false, false, 0},
+        {"version 1, drawn by the first save from the same items", 1, false, false, 1},
         {"version 1, another thumbnail written since", 1, false, true, 1},
         {"thumbnail out of date", 2, true, false, 1},
         {"version 1, thumbnail out of date", 1, true, false, 1},
