@@ -195,13 +195,10 @@ int32_t AppMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &reader) {
         break;
     }
     case MessageIds::kTextSelectionChanged: {
-        TextRangeMessage message(id);
-        if (reader.Read(message) != 0) {
-            const TextRangeMessage empty(id);
-            OnTextSelection(empty.m_frame, empty.m_story, empty.m_start, empty.m_end);
-            UpdateShownPalette<PalTextXmlContentPtr>();
-            break;
-        }
+        TextRangeMessage read(id);
+        const TextRangeMessage empty(id);
+        // An unreadable payload is dispatched as an empty selection, with everything that follows it.
+        const TextRangeMessage &message = reader.Read(read) == 0 ? read : empty;
         OnTextSelection(message.m_frame, message.m_story, message.m_start, message.m_end);
         UpdateTableContext();
         if (ModFieldUIPtr fieldUI; fieldUI)

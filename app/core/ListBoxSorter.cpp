@@ -122,8 +122,11 @@ ListBoxSorter::ListBoxSorter(MCDataBas2 *model, const ZTKeyArr &numericColumns, 
 ListBoxSorter::~ListBoxSorter() = default;
 
 int32_t ListBoxSorter::Sort(ZTKeyArr &keys) {
-    if (!m_model || !m_comparator || m_model->GetSortColumn() == -1)
+    if (!m_model || m_model->GetSortColumn() == -1)
         return 0;
+    // The comparator or its column lists could not be made: the rows cannot be put in order.
+    if (!m_comparator)
+        return ZTErr::ALLOCERR;
     const int32_t primaryId = m_model->GetColumnIdAt(m_model->GetSortColumn());
     const int32_t secondaryPosition = m_model->GetSecondarySortColumn();
     const int32_t secondaryId = secondaryPosition == -1 ? -1 : m_model->GetColumnIdAt(secondaryPosition);

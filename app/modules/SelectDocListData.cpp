@@ -2,7 +2,7 @@
 
 #include "app/core/ListBoxSorter.h"
 #include "base/core/container/ZTKeyArr.h"
-#include "base/core/misc/ZTDiscard.h"
+#include "ix/core/IxAlert.h"
 
 #include <cstdint>
 
@@ -55,10 +55,15 @@ int32_t SelectDocListData::DefineColumns() {
 void SelectDocListData::SortRows(ZTKeyArr &rows) {
     if (GetColumnCount() == 0)
         return;
+    // A failed sort leaves the rows in their order; the user is told why the click did nothing.
     ZTKeyArr numeric;
     for (const Column &c : kColumns)
-        if (c.number && numeric.Add(c.id) != 0)
-            return;
+        if (c.number)
+            if (const int32_t rc = numeric.Add(c.id); rc != 0) {
+                IxErrorAlert(rc);
+                return;
+            }
     ListBoxSorter sorter(this, numeric, ZTKeyArr());
-    ZTDiscard(sorter.Sort(rows), "out of memory the rows keep their order");
+    if (const int32_t rc = sorter.Sort(rows); rc != 0)
+        IxErrorAlert(rc);
 }

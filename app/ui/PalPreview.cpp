@@ -45,7 +45,6 @@ constexpr int32_t kEmptyTitle = (1 << 16) | 21;
 constexpr int32_t kPreviousPicture = 30114, kNextPicture = 30115, kOpenPicture = 30116, kDefaultPicture = 30117;
 // Shift and Control among the modifier keys.
 constexpr int16_t kShiftOrControl = 0x10 | 0x24;
-constexpr int16_t kMultiLine = 1;
 constexpr int32_t kPopupRoom = 117;
 // The blob kind of a component's stored layout object and the thumbnail kind of its picture.
 constexpr int32_t kLayoutBlob = 2;
@@ -99,7 +98,6 @@ void PalPreview::InitControls() {
     m_previous->SetValue(ppv::kPreviousPicture);
     m_next->SetValue(ppv::kNextPicture);
     m_open->SetValue(ppv::kOpenPicture);
-    m_text->SetMode(ppv::kMultiLine);
     m_text->Show(0);
     m_variants->Show(0);
     m_image->SetImageId(ppv::kDefaultPicture);
@@ -200,6 +198,12 @@ int32_t PalPreview::ShowComponent(const komKeyObj &key) {
     int32_t rc = component ? 0 : ClientKomMgr(factory).LoadByKey(key, row, 0);
     if (component)
         row = component->GetData();
+    if (rc == 0) {
+        m_componentKey = row.komkeyi;
+        m_componentVariant = row.komkavkeyi;
+        m_componentType = row.komtyps;
+        m_componentImage = row.komlf1i;
+    }
     const bool modifiers = (IxUtils::GetModifierKeys() & ppv::kShiftOrControl) != 0;
     const bool text = ((row.komtyps == 1 || row.komtyps == 4) && !modifiers) || (row.komtyps == 2 && modifiers);
     if (rc == 0 && text) {
@@ -261,12 +265,11 @@ int32_t PalPreview::ShowText(int32_t firstKey, int32_t secondKey, int16_t kind, 
     if (m_text) {
         m_text->SetText(text);
         m_text->Show(1);
+        // The field fills the palette as it is now, whatever size a bitmap last asked for.
         int32_t width = 0, height = 0;
-        GetRememberedSize(width, height);
-        if (width > 0 && height > 0) {
-            LimitSize(width, height);
+        GetSize(width, height);
+        if (width > 0 && height > 0)
             OnResize(width, height);
-        }
     }
     ShowPopupIfSeveral();
     m_firstKey = firstKey;
@@ -371,18 +374,19 @@ int32_t PalPreview::StepImage(int32_t step) {
     return pictures ? pictures->SyncPaletteSelection(key, m_source) : 0;
 }
 
+bool PalPreview::ShowsPictureComponent() const {
+    return m_kind == kComponent && m_componentType == 3 && m_componentKey == m_firstKey &&
+           m_componentVariant == m_secondKey;
+}
+
 int32_t PalPreview::OpenShown() {
     ZTKeyArr keys;
     if (m_kind == 2 && m_firstKey != 0) {
         if (const int32_t rc = keys.Add(m_firstKey))
             return rc;
-    } else if (m_kind == kComponent) {
-        if (DataModelFactory *factory = m_app.GetDataModelFactory())
-            if (const LComponent *shown =
-                    ClientComponentMgr(factory).FindComponent(komKeyObj(m_firstKey, m_secondKey), 0))
-                if (shown->GetData().komtyps == 3 && shown->GetData().komlf1i != 0)
-                    if (const int32_t rc = keys.Add(shown->GetData().komlf1i))
-                        return rc;
+    } else if (ShowsPictureComponent() && m_componentImage != 0) {
+        if (const int32_t rc = keys.Add(m_componentImage))
+            return rc;
     }
     ModPictUIPtr pictures;
     if (!pictures || keys.GetCount() == 0)
@@ -404,6 +408,8 @@ void PalPreview::Clear() {
     }
     m_imageKeys.FreeBlock();
     m_current = -1;
+    m_componentKey = m_componentVariant = m_componentImage = 0;
+    m_componentType = 0;
 }
 
 void PalPreview::GetRememberedSize(int32_t &width, int32_t &height) const {
@@ -437,12 +443,7 @@ void PalPreview::UpdateControls() {
     const int32_t count = m_imageKeys.GetCount();
     m_previous->Enable(count >= 2 && m_current >= 1 && m_current <= count - 1 ? 1 : 0);
     m_next->Enable(count >= 2 && m_current >= 0 && m_current < count - 1 ? 1 : 0);
-    bool open = count > 0 && m_kind == 2;
-    if (m_kind == kComponent)
-        if (DataModelFactory *factory = m_app.GetDataModelFactory())
-            if (const LComponent *shown =
-                    ClientComponentMgr(factory).FindComponent(komKeyObj(m_firstKey, m_secondKey), 0))
-                open = shown->GetData().komtyps == 3;
+    const bool open = m_kind == kComponent ? ShowsPictureComponent() : count > 0 && m_kind == 2;
     m_open->Enable(open ? 1 : 0);
     if (m_image->IsVisible())
         m_image->Invalidate();

@@ -99,6 +99,8 @@ private:
     void SetShownTitle(const ZTWString &title);
     [[nodiscard]] int32_t StepImage(int32_t step);
     [[nodiscard]] int32_t OpenShown();
+    // Whether what is shown is the picture component ShowComponent last read.
+    bool ShowsPictureComponent() const;
 
     IModuleApp &m_app;
     int32_t m_number;
@@ -118,6 +120,12 @@ private:
     int16_t m_source = 0;
     ZTKeyArr m_imageKeys;
     int32_t m_current = -1;
+    // The component ShowComponent last showed, as it read it (from the session or its kom row):
+    // its keys, type and image key.
+    int32_t m_componentKey = 0;
+    int32_t m_componentVariant = 0;
+    int16_t m_componentType = 0;
+    int32_t m_componentImage = 0;
 };
 
 // The palette that shows exactly this, or -1.

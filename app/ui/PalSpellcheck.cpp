@@ -527,9 +527,12 @@ void PalSpellcheck::UpdateControls() {
         int32_t komkeyi = 0, komkavkeyi = 0;
         canCheck = tools && SelectedComponentFrame(komkeyi, komkavkeyi);
     } else {
+        // Logged out or without a document: nothing of the last check stays to be replaced,
+        // and the palette is not redrawn for it.
         m_context.Reset();
         m_entries.Clear();
-        ZTDiscard(m_model.SetEntries(m_entries), "the list shows what it could take");
+        m_model.ClearWithoutRedraw();
+        SetReplacement(ZTWString());
     }
     if (changed) {
         SetReplacement(m_context.word);

@@ -28,7 +28,6 @@ constexpr int32_t kButtonText = (257 << 16) | 2;
 constexpr int16_t kTextTools = 2;
 // The button's picture in the host's resources.
 constexpr int32_t kButtonPicture = 30120;
-constexpr int16_t kMultiLine = 1;
 
 } // namespace pal_text_xml_content
 
@@ -62,7 +61,6 @@ void PalTextXmlContent::InitControls() {
     if (m_button)
         m_button->SetValue(ptxc::kButtonPicture);
     if (m_text) {
-        m_text->SetMode(ptxc::kMultiLine);
         m_text->SetText(ZTWString());
     }
 }

@@ -13,6 +13,11 @@ int32_t SelectSuggestion::SetEntries(const LBArray2 &entries) {
     return ShowEntriesAsRows();
 }
 
+void SelectSuggestion::ClearWithoutRedraw() {
+    m_entries.Clear();
+    m_rows.FreeBlock();
+}
+
 void SelectSuggestion::Resort() {
     ZTKeyArr selectedBefore;
     if (m_listControl)

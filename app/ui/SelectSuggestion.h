@@ -13,6 +13,8 @@ public:
 
     // Replaces the entries and the rows (row key = entry index); the column is added once.
     [[nodiscard]] int32_t SetEntries(const LBArray2 &entries);
+    // No entries and no rows, the list box left as it is drawn until its next redraw.
+    void ClearWithoutRedraw();
     // By text ignoring case, reversed for a descending sort; each new entry is keyed by the row
     // position it had before.
     void Resort() override;

@@ -441,22 +441,22 @@ int32_t CmdPutTemplIntoDoc::InsertWithoutElement(komData row, int32_t variant, c
 }
 
 int32_t CmdPutTemplIntoDoc::CreateRows(const komData &row, const ZTBinary &layout, const ZTKeyArr &images,
-                                       int32_t ownVariant) {
+                                       int32_t ownVariant, bool variantTemplate) {
     const int32_t rc = ComponentVariantRows::InTransaction(m_document->GetFactory(), [&]() -> int32_t {
         if (const int32_t failed = Create(row, row.komkavkeyi != 0 ? ownVariant : 0, layout, images))
             return failed;
-        return row.komkavkeyi != 0 ? CreateInOtherVariants(row, ownVariant) : 0;
+        return variantTemplate ? CreateInOtherVariants(row, ownVariant) : 0;
     });
     if (rc != 0)
         m_created.Reset(0);
     return rc;
 }
 
-int32_t CmdPutTemplIntoDoc::Place(const komData &row, const ZTRealRect &bounds) {
+int32_t CmdPutTemplIntoDoc::Place(const komData &row, const ZTRealRect &bounds, bool shiftHeld) {
     ModCompUIPtr module;
     if (!module || m_created.GetCount() == 0)
         return 0;
-    if ((IxUtils::GetModifierKeys() & cmd_put_templ_into_doc::kShift) != 0 && !m_hasPosition) {
+    if (shiftHeld && !m_hasPosition) {
         // The template's own place on the page the front layout window shows.
         ZTRealPoint pageOrigin;
         if (IxUIDRef page; IxDocUtils::GetCurrentPage(page) == 1 && !page.IsNull())
@@ -502,6 +502,8 @@ int32_t CmdPutTemplIntoDoc::PutTemplIntoDoc() {
     LBArray2 names;
     if (const int32_t rc = element->ListComponentNames(names))
         return rc;
+    // Shift counts as it was held when the user started, not after the dialogs.
+    const bool shiftHeld = (IxUtils::GetModifierKeys() & cmd_put_templ_into_doc::kShift) != 0;
     kypData tmplRow = tmpl->GetData();
     if (const int32_t rc = ChooseLightTableAsset(tmplRow))
         return rc;
@@ -517,6 +519,7 @@ int32_t CmdPutTemplIntoDoc::PutTemplIntoDoc() {
     const int32_t ownVariant = m_document->GetVariantKavKeyValue();
     komData row;
     MakeComponentRow(tmplRow, m_element, bounds, names, ownVariant, m_document->GetDokKeyValue(), row);
+    const bool variantTemplate = row.komkavkeyi != 0;
     if (row.komtyps == kAssetTemplate && imageKey != 0)
         row.komlf1i = imageKey;
     m_dialogArticles.FreeBlock();
@@ -545,7 +548,7 @@ int32_t CmdPutTemplIntoDoc::PutTemplIntoDoc() {
     ZTKeyArr images;
     if (const int32_t rc = StoreTemplateLayout(*tmpl, content, imageKey, images, layout))
         return m_placeholdersCancelled ? 0 : rc;
-    if (const int32_t rc = CreateRows(row, layout, images, ownVariant))
+    if (const int32_t rc = CreateRows(row, layout, images, ownVariant, variantTemplate))
         return m_placeholdersCancelled ? 0 : rc;
     if (row.komtyps == kAssetTemplate && images.GetCount() > 0)
         if (const int32_t rc = LinkImages(proKeyObj(m_element.prokeyi, element->GetData().prokavkeyi), images))
@@ -558,7 +561,7 @@ int32_t CmdPutTemplIntoDoc::PutTemplIntoDoc() {
         if (LComponent *component = ClientComponentMgr(context).FindComponent(made, 0);
             component && !component->GetFlagBit3())
             component->SetFlagBit3(1);
-    if (const int32_t rc = Place(row, bounds))
+    if (const int32_t rc = Place(row, bounds, shiftHeld))
         return rc;
     CompressionMark::SetForCreated(*m_document, m_created);
     if (const int32_t rc = ExchangePriceLabels(made))

@@ -113,9 +113,10 @@ public:
 
 private:
     [[nodiscard]] int32_t PutTemplIntoDoc();
-    // The rows of the component in this and, when asked, the other project variants.
+    // The rows of the component in this and, when the template part has a project-variant type and
+    // the user asked, the other project variants.
     [[nodiscard]] int32_t CreateRows(const komData &row, const ZTBinary &layout, const ZTKeyArr &images,
-                                     int32_t ownVariant);
+                                     int32_t ownVariant, bool variantTemplate);
     [[nodiscard]] int32_t CreateInOtherVariants(const komData &made, int32_t ownVariant);
     // A variant whose element is deleted (state 4 or 5) has no element object to make the
     // component through: its rows go in directly, the name unique among that element's rows, with
@@ -145,7 +146,8 @@ private:
     // configured for it, with the price the placeholders were filled from.
     [[nodiscard]] int32_t ExchangePriceLabels(const komKeyObj &component);
     [[nodiscard]] int32_t Create(const komData &row, int32_t variant, const ZTBinary &bytes, const ZTKeyArr &images);
-    [[nodiscard]] int32_t Place(const komData &row, const ZTRealRect &bounds);
+    // Shift as it was held when the command started.
+    [[nodiscard]] int32_t Place(const komData &row, const ZTRealRect &bounds, bool shiftHeld);
 
     Document *m_document = nullptr; // not owned
     kypKeyObj m_template;

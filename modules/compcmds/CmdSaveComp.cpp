@@ -377,8 +377,8 @@ int32_t CmdSaveComp::SaveComp(const IxUIDRef &target, const komKeyObj &key, cons
     const bool savePlacement = everything || m_savePlacement;
 
     const DocVarFile *file = m_document->GetVariantFile();
-    // A first version of the component or of the file forces a new thumbnail unless this session
-    // drew one from the same page items (below); one marked out of date always gets a new one.
+    // A first version of the component or of the file, or a thumbnail marked out of date, always
+    // gets a new thumbnail.
     const bool outdatedThumbnail = component->GetFlagBit6();
     const bool forceThumbnail = component->GetData().komvnrs < kFirstSavedVersion || outdatedThumbnail ||
                                 (file && file->GetData().dvfvnrs < kFirstSavedVersion);
@@ -517,10 +517,9 @@ int32_t CmdSaveComp::SaveComp(const IxUIDRef &target, const komKeyObj &key, cons
     const int32_t unchanged = moved || imageSlugChanged ? 0 : 1;
     // A thumbnail this session drew from the same page items is not drawn again: the one stored is
     // what a new one would show.
-    const bool alreadyShown = unchanged && !outdatedThumbnail && component->ThumbnailShows(source);
-    const bool newThumbnail =
-        !alreadyShown &&
-        (forceThumbnail || (thumbnailByChecksum && !(unchanged && checksum == component->GetData().komchki)));
+    const bool alreadyShown = unchanged && component->ThumbnailShows(source);
+    const bool newThumbnail = forceThumbnail || (!alreadyShown && thumbnailByChecksum &&
+                                                 !(unchanged && checksum == component->GetData().komchki));
     if (!newThumbnail) {
         if (const int32_t rc = component->WriteLayoutBlob(bytes, checksum, unchanged))
             return rc;

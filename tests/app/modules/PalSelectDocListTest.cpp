@@ -20,6 +20,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "ix/core/IxAlert.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "platform/sys/Memory.h"
 #include "app/ui/DlgSelect2Trees.h"
 #include "ix/core/IxUtils.h"
 #include "ix/core/IxUtilsHost.h"
@@ -307,6 +308,49 @@ TEST(SelectDocListDataTest, RowsEqualInTheSortColumnFollowTheSecondary) {
     EXPECT_EQ(order(), (std::vector<int32_t>{1, 2, 0}));
     data.m_secondarySortDescending = 1;
     EXPECT_EQ(order(), (std::vector<int32_t>{1, 0, 2}));
+}
+
+inline std::vector<std::string> g_errors;
+int32_t RecordError(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_errors.push_back(S(text));
+    return IxAlertOk;
+}
+
+// A sort that runs out of memory at any of its allocations keeps the rows in their order and
+// tells the user; it is never silent.
+TEST(SelectDocListDataTest, ASortThatFailsIsShownAndKeepsTheRows) {
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, RecordError};
+    SelectDocListData data;
+    ASSERT_EQ(data.DefineColumns(), 0);
+    const std::vector<const char16_t *> pages = {u"9", u"10", u"2"};
+    for (int32_t key = 0; key < static_cast<int32_t>(pages.size()); ++key) {
+        ASSERT_EQ(data.AddRow(key), 0);
+        ASSERT_EQ(data.StoreCellText(SelectDocListData::kWpFrom, key, ZTWString(pages[key])), 0);
+    }
+    data.SetSortColumn(data.GetColumnPosition(SelectDocListData::kWpFrom));
+    const auto rows = [&data] {
+        std::vector<int32_t> keys;
+        for (int32_t row = 0; row < data.GetRowCount(); ++row)
+            keys.push_back(data.GetRowKey(row));
+        return keys;
+    };
+    int failures = 0;
+    for (long ok = 0; ok < 64; ++ok) {
+        g_errors.clear();
+        {
+            psys::ScopedAllocFailure failure(ok);
+            data.Resort();
+        }
+        if (rows() == std::vector<int32_t>{2, 0, 1}) {
+            EXPECT_TRUE(g_errors.empty()) << ok;
+            break;
+        }
+        EXPECT_EQ(rows(), (std::vector<int32_t>{0, 1, 2})) << ok;
+        EXPECT_EQ(g_errors.size(), 1U) << "failure after " << ok << " allocations";
+        ++failures;
+    }
+    EXPECT_GT(failures, 0);
+    EXPECT_EQ(rows(), (std::vector<int32_t>{2, 0, 1}));
 }
 
 // The column layout goes to the settings under the list's name "PrintList" and comes back from

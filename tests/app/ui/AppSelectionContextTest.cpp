@@ -14,6 +14,8 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/KeyMessage.h"
 #include "app/core/MessageIds.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "ix/core/IxStorageReader.h"
 #include "app/core/ModVeskLayoutAppUI.h"
 #include "app/core/ModVeskLayoutBase.h"
 #include "app/core/ModuleIds.h"
@@ -532,6 +534,22 @@ TEST_F(AppSelectionContextTest, EachSelectionChangeHandsTheTableUserInterfacesCo
     ASSERT_TRUE(driver.SetStoryText(db, storyUid, u"first second third"));
     tables.asked.clear();
     selection->OnTextSelectionChanged(H(db, frame), H(db, storyUid), 2, 2, 18);
+    ASSERT_FALSE(tables.asked.empty());
+    for (const IxUIDRef &asked : tables.asked)
+        EXPECT_EQ(asked, document);
+    const std::vector<std::string> calls = context->Take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "table"), static_cast<std::ptrdiff_t>(tables.asked.size()));
+}
+
+// A text selection whose payload cannot be read goes on as an empty one, the table context with it.
+TEST_F(AppSelectionContextTest, AnUnreadableTextSelectionStillAsksForTheTableContext) {
+    AnsweringTableUI tables;
+    const IxUIDRef document = FrontDatabaseDocument();
+    context->Take();
+    tables.asked.clear();
+    const ZTBuffer nothing;
+    IxStorageReader reader(&nothing);
+    ASSERT_EQ(contextReceiver->OnMessage(MessageIds::kTextSelectionChanged, reader), 0);
     ASSERT_FALSE(tables.asked.empty());
     for (const IxUIDRef &asked : tables.asked)
         EXPECT_EQ(asked, document);

@@ -3,17 +3,25 @@
 // found again, the numbers taken in turn, and the palette emptied.
 #include "app/core/ModVeskLayoutAppUIHost.h"
 #include "app/ui/PalPreview.h"
+#include "app/ui/PalTextXmlContent.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "plugin/VeskStartup.h"
 #include "tests/app/ui/UiDialogHost.h"
+#include "ix/window/IxControl.h"
+#include "ix/window/IxControlHost.h"
+#include "ix/window/IxControlManager.h"
 #include "ix/window/IxWindowHost.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestPng.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -115,6 +123,76 @@ TEST_F(PalPreviewTest, ABitmapOrATextIsShownAndThePaletteShowingItIsFoundUntilCl
     EXPECT_TRUE(palette.GetVariantEntries().GetCount() == 0);
     bitmap.Release();
     bitmap.Detach();
+}
+
+// A text fills the palette at the size it has now, not at the size a bitmap last asked for.
+TEST_F(PalPreviewTest, ATextFillsThePaletteAtItsPresentSize) {
+    IxWindowHost host = IxWindowHostSlot.Get();
+    host.setSize = [](IxWindowImpl *, int32_t, int32_t) {};
+    host.getSize = [](IxWindowImpl *, int32_t &width, int32_t &height) {
+        width = 620;
+        height = 450;
+    };
+    testsupport::ScopedSlot<IxWindowHost> sized{IxWindowHostSlot, host};
+    // The sizes the palette gives its controls, as the host is asked for them.
+    static std::vector<std::tuple<IxControlImpl *, int32_t, int32_t>> controlSizes;
+    controlSizes.clear();
+    IxControlHost controls = IxControlHostSlot.Get();
+    static void (*forward)(IxControlImpl *, int32_t, int32_t) = nullptr;
+    forward = controls.setSize;
+    controls.setSize = [](IxControlImpl *impl, int32_t width, int32_t height) {
+        controlSizes.emplace_back(impl, width, height);
+        if (forward)
+            forward(impl, width, height);
+    };
+    testsupport::ScopedSlot<IxControlHost> recorded{IxControlHostSlot, controls};
+    PalPreview palette(ui.app, 4);
+    ASSERT_NE(palette.GetImpl(), nullptr);
+    palette.GetImpl()->CreateControls();
+    palette.GetImpl()->InitControls();
+    const std::vector<uint8_t> png = testsupport::OneColourPng(40, 12);
+    ZTBitMapRef bitmap;
+    bitmap.Attach(new ZTBitMap);
+    ASSERT_EQ(BitmapLoadMemory(png.data(), static_cast<int32_t>(png.size()), &bitmap), 0);
+    ASSERT_EQ(palette.ShowBitmap(17108001, 18900200, PalPreview::kComponent, bitmap, ZTWString(u"Shelf"), 2000, 600),
+              0);
+    ASSERT_EQ(palette.ShowText(17108002, 18900200, PalPreview::kComponent, ZTWString(u"Fresh every morning")), 0);
+    IxControl *text = palette.GetControlManager().FindControl(PalPreview::kText);
+    ASSERT_NE(text, nullptr);
+    int32_t x = 0, y = 0;
+    text->GetPosition(x, y);
+    std::optional<std::pair<int32_t, int32_t>> last;
+    for (const auto &[impl, width, height] : controlSizes)
+        if (impl == text->GetImpl())
+            last = std::make_pair(x + width, y + height);
+    ASSERT_TRUE(last.has_value());
+    EXPECT_EQ(*last, std::make_pair(620, 450));
+    bitmap.Release();
+    bitmap.Detach();
+}
+
+// The text fields of the preview and of the text XML palette show any text: neither is made a
+// digits-only field, which would strip the letters from what the user types there.
+TEST_F(PalPreviewTest, TheTextFieldsAreNotMadeDigitsOnly) {
+    static std::vector<int16_t> modes;
+    modes.clear();
+    IxControlHost controls = IxControlHostSlot.Get();
+    static void (*forward)(IxControlImpl *, int16_t) = nullptr;
+    forward = controls.setMode;
+    controls.setMode = [](IxControlImpl *impl, int16_t mode) {
+        modes.push_back(mode);
+        if (forward)
+            forward(impl, mode);
+    };
+    testsupport::ScopedSlot<IxControlHost> recorded{IxControlHostSlot, controls};
+    PalPreview preview(ui.app, 6);
+    PalTextXmlContent xml(ui.app);
+    for (IxWindow *palette : std::initializer_list<IxWindow *>{&preview, &xml}) {
+        ASSERT_NE(palette->GetImpl(), nullptr);
+        palette->GetImpl()->CreateControls();
+        palette->GetImpl()->InitControls();
+    }
+    EXPECT_EQ(std::count(modes.begin(), modes.end(), int16_t(1)), 0);
 }
 
 } // namespace pal_preview_test

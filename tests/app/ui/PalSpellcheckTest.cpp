@@ -293,4 +293,23 @@ TEST_F(PalSpellcheckTest, TheWordListIsRefusedWithoutTheDictionaryRight) {
     EXPECT_EQ(Findings(palette), (std::vector<std::string>{"4:Vgel"}));
 }
 
+// Logging out clears the results: no finding, no suggestion and no word left to replace.
+TEST_F(PalSpellcheckTest, LoggingOutEmptiesTheResultsAndTheReplacement) {
+    PalSpellcheck palette(ui.app);
+    ASSERT_NE(palette.GetImpl(), nullptr);
+    palette.GetImpl()->CreateControls();
+    palette.GetImpl()->InitControls();
+    Select(second);
+    ASSERT_EQ(palette.CheckComponentText(9004, 0), 0);
+    ASSERT_EQ(Findings(palette), (std::vector<std::string>{"4:Vgel"}));
+    ASSERT_EQ(U(palette.GetReplacement()), u"Vgel");
+    ASSERT_GT(palette.GetSuggestionEntries().GetCount(), 0);
+    ui.app.SetLoggedIn(0);
+    palette.UpdateControls();
+    EXPECT_TRUE(Findings(palette).empty());
+    EXPECT_EQ(palette.GetSuggestionEntries().GetCount(), 0);
+    EXPECT_EQ(U(palette.GetReplacement()), u"");
+    EXPECT_FALSE(Enabled(palette, view_pal_spellcheck::kReplacement));
+}
+
 } // namespace pal_spellcheck_test

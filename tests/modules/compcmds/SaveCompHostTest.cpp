@@ -431,9 +431,8 @@ TEST_F(SaveCompHostTest, ASaveKeepsTheLogoVariantOfALogoComponentAndGivesOtherKi
 }
 
 // A component of version 1, or one whose thumbnail is marked out of date, gets a new thumbnail at
-// a save, and with it its blob, even when nothing changed; the mark is cleared. A first version
-// whose thumbnail this session drew from the same page items keeps it: drawn again, it would
-// show the same.
+// a save, and with it its blob, even when nothing changed and this session drew its thumbnail from
+// the same page items; the mark is cleared.
 TEST_F(SaveCompHostTest, AFirstVersionOrAnOutdatedThumbnailForcesTheWrite) {
     struct Case {
         const char *name;
@@ -444,7 +443,7 @@ TEST_F(SaveCompHostTest, AFirstVersionOrAnOutdatedThumbnailForcesTheWrite) {
     };
     const Case cases[] = {
         {"version 2", 2, false, false, 0},
-        {"version 1, drawn by the first save from the same items", 1, false, false, 0},
+        {"version 1, drawn by the first save from the same items", 1, false, false, 1},
         {"version 1, another thumbnail written since", 1, false, true, 1},
         {"thumbnail out of date", 2, true, false, 1},
         {"version 1, thumbnail out of date", 1, true, false, 1},
@@ -2712,6 +2711,41 @@ TEST_F(PlacedThenSavedHostTest, APlacementShowingWhatTheThumbnailShowsDrawsNoNew
         ASSERT_EQ(IxLayObjUtils::RemoveItems(IxUIDRefList(again)), 0);
         North().SetFlagBit6(0);
     }
+}
+
+// Saved unchanged right after its placement, a component keeps the thumbnail drawn from the same
+// items; saved into a first version of the variant file, or as a first version of the component,
+// it gets a new one all the same.
+TEST_F(PlacedThenSavedHostTest, AFirstVersionGetsANewThumbnailEvenWhenTheSessionDrewOne) {
+    auto *file = dynamic_cast<DocVarFile *>(documentmodel::StoreOf(model, 4640)->Find(dvfKeyObj(kFile)));
+    ASSERT_NE(file, nullptr);
+    const dvfData stored = file->GetData();
+    ASSERT_GE(stored.dvfvnrs, 2);
+    const struct {
+        const char *name;
+        int16_t fileVersion, componentVersion;
+        bool drawn;
+    } cases[] = {
+        {"later versions", stored.dvfvnrs, 2, false},
+        {"first version of the file", 1, 2, true},
+        {"first version of the component", stored.dvfvnrs, 1, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetVersion(North(), 2);
+        const IxUIDRef placed = PlaceWithWriteBack();
+        ASSERT_FALSE(placed.IsNull());
+        dvfData row = stored;
+        row.dvfvnrs = c.fileVersion;
+        file->SetData(row);
+        SetVersion(North(), c.componentVersion);
+        const int32_t drawn = NotedSnapshots::drawn;
+        ASSERT_EQ(Save(placed), 0) << log.All();
+        EXPECT_EQ(NotedSnapshots::drawn - drawn, c.drawn ? 1 : 0);
+        file->SetData(stored);
+        ASSERT_EQ(IxLayObjUtils::RemoveItems(IxUIDRefList(placed)), 0);
+    }
+    SetVersion(North(), 2);
 }
 
 } // namespace save_comp_host_test

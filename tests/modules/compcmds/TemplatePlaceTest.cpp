@@ -1201,6 +1201,66 @@ TEST_F(TemplatePlaceLayoutTest, WithShiftTheTemplateKeepsItsPlaceOnThePageShown)
     g_modifiers = 0;
 }
 
+// The new-component dialog during which the user lets go of Shift.
+class ShiftReleasingDialog : public NewComponentDialog {
+public:
+    int32_t EditComponent(int32_t mode, Element *element, const ZTKeyArr &locked, komData &row, ZTKeyArr &articles,
+                          int32_t &local, int32_t &all, int32_t &placeAll, int32_t &copyLocal, int32_t &copyAll,
+                          int32_t &copyPlace) override {
+        g_modifiers = 0;
+        return NewComponentDialog::EditComponent(mode, element, locked, row, articles, local, all, placeAll, copyLocal,
+                                                 copyAll, copyPlace);
+    }
+};
+
+// Shift counts as it was held when the user started: letting it go in the new-component dialog
+// still keeps the template's place on the page shown.
+TEST_F(TemplatePlaceLayoutTest, ShiftHeldAtTheStartCountsAfterTheDialog) {
+    IxUtilsHost keys = IxUtilsHostSlot.Get();
+    keys.getModifierKeys = &HeldModifiers;
+    testsupport::ScopedSlot<IxUtilsHost> held{IxUtilsHostSlot, keys};
+    IxDocumentsFacadeHost documents = IxDocumentsFacadeSlot.Get();
+    documents.IxDocUtils_GetCurrentPage = &ShownPage;
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> shown{IxDocumentsFacadeSlot, documents};
+    IxLayObjFacadeHost items = IxLayObjFacadeSlot.Get();
+    items.IxLayObjUtils_GetOrigin = &PageOrigin;
+    testsupport::ScopedSlot<IxLayObjFacadeHost> origins{IxLayObjFacadeSlot, items};
+    Register(new ShiftReleasingDialog());
+    auto *placing = Register(new PositionedCompUI());
+    g_modifiers = 16;
+    CmdPutTemplIntoDoc command(nullptr);
+    command.SetDocument(document);
+    command.SetElement(proKeyObj(kPears, kBase));
+    command.SetTemplate(kypKeyObj(8400900, 0));
+    command.SetShowDialog(1);
+    command.SetCreateInAllVariants(0);
+    command.SetPlaceInAllVariants(0);
+    ASSERT_EQ(command.Do(), 0) << log.All();
+    EXPECT_EQ(g_modifiers, 0) << "the dialog ran";
+    ASSERT_EQ(placing->positions.size(), 1u);
+    EXPECT_TRUE(placing->positions[0].has_value());
+    g_modifiers = 0;
+}
+
+// A template without a project-variant type made local in the dialog stays one row: the other
+// project variants get rows only from templates that have a project-variant type.
+TEST_F(TemplatePlaceLayoutTest, AGlobalTemplateMadeLocalIsNotMadeInTheOtherVariants) {
+    ASSERT_EQ(catalogs->variants.count(kNorth), 1u);
+    CacheElement(kPears, kNorth);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, new AllVariantRights(model)),
+              0);
+    Register(new NewComponentDialog());
+    CmdPutTemplIntoDoc command(nullptr);
+    command.SetDocument(document);
+    command.SetElement(proKeyObj(kPears, kBase));
+    command.SetTemplate(kypKeyObj(8400900, 0));
+    command.SetShowDialog(1);
+    command.SetCreateInAllVariants(1);
+    command.SetPlaceInAllVariants(0);
+    ASSERT_EQ(command.Do(), 0) << log.All();
+    EXPECT_EQ(Rows(8400900), std::to_string(kBase) + "/2/Renamed/0");
+}
+
 // The section-colour module: how often the section colours were set again, with their reload flag.
 class SectionColours : public IxModule, public testsupport::SectionColorModuleDouble {
 public:

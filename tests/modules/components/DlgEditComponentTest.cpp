@@ -86,6 +86,7 @@
 #include "tests/support/DemoSession.h"
 #include "tests/support/MemorySettings.h"
 #include "tests/support/PictModuleDouble.h"
+#include "tests/support/PictUIModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/ScopedSetting.h"
 #include "ix/objects/IxHostKind.h"
@@ -1304,6 +1305,12 @@ public:
     std::vector<int32_t> rendered;
 };
 
+// The pictures user-interface module, recording what the preview's open button hands its light table.
+class PreviewLightTable : public IxModule, public testsupport::LightTableRecorder {
+public:
+    PreviewLightTable() : IxModule(1010) {}
+};
+
 // With the pictures module a picture component's preview is its image, rendered at its own size
 // under the image's name; an image that renders empty is a missing asset, and the palette shown
 // for it is hidden again.
@@ -1327,6 +1334,10 @@ TEST_F(DlgEditComponentTest, APreviewOfAPictureComponentShowsItsImageAndAnEmptyI
     palette.GetRememberedSize(width, height);
     EXPECT_EQ(std::make_pair(width, height), std::make_pair(64, 48)) << "the image's size, not the component's";
     EXPECT_EQ(FindPreviewShowing(kPicture, Flyer::kVariant, PalPreview::kComponent), 5);
+    // Read from its row, not from the session, it can still be opened on the light table.
+    const auto lightTable = std::make_unique<PreviewLightTable>();
+    palette.OnControlEvent(PalPreview::kOpen, 0);
+    EXPECT_EQ(lightTable->calls, (std::vector<std::pair<std::vector<int32_t>, int32_t>>{{{kImage}, 1}}));
 
     pictures->png.clear();
     palette.HidePanel();
