@@ -317,6 +317,37 @@ TEST_F(CmdUpdateDocTest, SwitchesAndTheUpdateFlagLeaveOutTheirStepsOnly) {
     }
 }
 
+// The recovered document's handling marks the document for saving its components; the save at
+// the end follows that mark although the document was not marked when the update began.
+class RecoveringUpdate : public RecordedUpdate {
+public:
+    using RecordedUpdate::RecordedUpdate;
+    Document *marks = nullptr;
+
+protected:
+    int32_t RunStep(Step step) override {
+        if (step == Step::HandleRecoveredDocument && marks)
+            marks->SetMarked(8, 1);
+        return RecordedUpdate::RunStep(step);
+    }
+};
+
+TEST_F(CmdUpdateDocTest, TheComponentsAreSavedWhenTheRecoveredDocumentsHandlingMarksThem) {
+    for (const int32_t recovered : {1, 0}) {
+        document->SetMarked(8, 0);
+        RecoveringUpdate command(app.get());
+        command.SetDocument(document);
+        command.given = AllOn();
+        command.given.recovered = recovered;
+        command.given.saveComponents = 0;
+        command.marks = document;
+        ASSERT_EQ(command.Do(), 0);
+        const bool saved = std::find(command.ran.begin(), command.ran.end(), Step::SaveAllComps) != command.ran.end();
+        EXPECT_EQ(saved, recovered == 1) << recovered;
+    }
+    document->SetMarked(8, 0);
+}
+
 // A failing step ends every later step but the file switches and the context, and is the
 // result; in the first three steps a later success replaces an earlier failure.
 TEST_F(CmdUpdateDocTest, AFailureStopsTheRestButTheBracketsAndTheContext) {
