@@ -46,7 +46,8 @@ namespace mod_comp_ui_cloning {
 constexpr int32_t kTextMismatchTitle = 0x60710;
 constexpr int32_t kTextMismatchMessage = 0x60711;
 constexpr int32_t kYesNo = 4 | 8;
-constexpr int32_t kQuestionIcon = 1;
+// The report is shown as an error: some components cannot be matched.
+constexpr int32_t kReportIcon = 2;
 constexpr int32_t kYes = 4;
 constexpr int32_t kAllBoxesShown = 7;
 
@@ -212,12 +213,12 @@ int32_t ModCompUI::AskCloneMismatch(const Document &source, const ZTObjArr &mism
     }
     // Unattended work answers with the default button and logs the question.
     if (!NoBatchWorkRunning(0)) {
-        const int32_t answer = DlgError::ShowAlert(GetTextById(kTextMismatchMessage), report, kYesNo, kQuestionIcon, 1);
+        const int32_t answer = DlgError::ShowAlert(GetTextById(kTextMismatchMessage), report, kYesNo, kReportIcon, 1);
         goOn = answer == kYes ? 1 : 0;
         return 0;
     }
     MismatchReportDialog dialog;
-    dialog.Setup(GetTextById(kTextMismatchMessage), report, kYesNo, kQuestionIcon, 1);
+    dialog.Setup(GetTextById(kTextMismatchMessage), report, kYesNo, kReportIcon, 1);
     const int32_t rc = dialog.DoModal();
     // "Yes" is the dialog's OK button.
     goOn = rc == 0 && dialog.GetResult() == dialog.GetOkButtonId() && dialog.GetResult() != 0 ? 1 : 0;

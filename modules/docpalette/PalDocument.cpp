@@ -125,6 +125,7 @@ constexpr ButtonEntry kButtonEntrys[PalDocument::kButtonCount] = {
     {view_pal_document::kToggleView, 0x60724, 21000, 10235},
 };
 constexpr int32_t kNodeBuckets = 8003;
+constexpr int32_t kMinWidth = 700, kMinHeight = 500, kMaxWidth = 2500, kMaxHeight = 1000;
 constexpr int32_t kListCountOne = 0x6029B, kListCountMany = 0x6029C;
 constexpr int32_t kVariantCountOne = 0x60725, kVariantCountMany = 0x60726;
 constexpr int32_t kPaginationText = 0x1120002, kVariantText = 0x1120003, kPageText = 0x1120004, kGoText = 0x1120005;
@@ -283,7 +284,13 @@ void PalDocument::InitControls() {
     IxErrorAlert(rc);
 }
 
-void PalDocument::GetSizeLimits() {}
+void PalDocument::GetSizeLimits() {
+    using namespace pal_document;
+    m_minWidth = kMinWidth;
+    m_minHeight = kMinHeight;
+    m_maxWidth = kMaxWidth;
+    m_maxHeight = kMaxHeight;
+}
 
 int32_t PalDocument::RunAction(int32_t widgetId) {
     switch (widgetId) {

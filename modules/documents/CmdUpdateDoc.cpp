@@ -184,6 +184,9 @@ int32_t CmdUpdateDoc::Do() {
         }
         if (!c.offline && c.recovered)
             rc = RunStep(Step::HandleRecoveredDocument);
+        // The recovered document's handling marks the document whose components are to be saved.
+        if (m_document->IsMarked(8))
+            c.saveComponents = 1;
         if (c.assetKeys)
             rc = RunStep(Step::HideAssetKeys);
     }
@@ -288,8 +291,8 @@ int32_t CmdUpdateDoc::ReadConditions(Conditions &c) {
         c.assetKeys = pictures->GetAssetKeysShown() ? 1 : 0;
     ModCompPtr components;
     if (components) {
-        // The rules place the components of the document's own variant; the right is the step's.
-        c.placementRules = components->IsRuleBasedPlacement() && document->IsMainVariant() ? 1 : 0;
+        // The rules place the components of a variant laid out as its template; the right is the step's.
+        c.placementRules = components->IsRuleBasedPlacement() && document->VariantMatchesTemplate() ? 1 : 0;
         c.priceLabelExchange = components->IsPriceLabelExchange() ? 1 : 0;
         c.automaticComponents = components->IsAutomaticComponents() ? 1 : 0;
         c.resolveOverflow = components->IsResolveOverflowOnDocumentOpen() ? 1 : 0;

@@ -326,7 +326,7 @@ int32_t ModDoku::UpdateComponentVersions(const IxUIDRef &document, Document &loa
     int32_t rc = comp->CollectDocComponents(document, placed);
     if (rc != 0)
         return rc;
-    const bool mainVariant = loaded.IsMainVariant() != 0;
+    const bool mainVariant = loaded.VariantMatchesTemplate() != 0;
     ZTObjArr jumped;
     for (ZTObject *at = placed.FirstEntry(); rc == 0 && at; at = placed.NextEntry()) {
         const auto *entry = static_cast<const DocComponent *>(at);

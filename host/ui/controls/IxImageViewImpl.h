@@ -26,6 +26,8 @@ public:
     IxControl *GetControl() const override;
 
     void SetImageId(int32_t resourceId);
+    // The picture resource last set; 0 for none.
+    int32_t GetImageId() const { return m_resourceId; }
     void SetImage(const ZTBitMapRef &bitmap);
     void SetMode(int16_t mode);
     void AddRegion(const ZTRealRect &rect, const ZTRealPoint &proportions, int32_t key);

@@ -188,7 +188,7 @@ int32_t PalNewDocumentGeneral::ReadEntries() {
         rc = templates.ListClusterTemplates(type, cltKeyObj(catalog.katcltkeyi), m_templates, 1, nullptr);
     if (rc == 0 && catalog.katcltkeyi != 0) {
         LBArray2 general;
-        rc = templates.ListClusterTemplates(type, cltKeyObj(0), general, 1, nullptr);
+        rc = templates.ListClusterTemplates(type, cltKeyObj(0), general, 0, nullptr);
         for (int32_t i = 0; rc == 0 && i < general.GetCount(); ++i)
             rc = m_templates.Add(*general.GetTextAt(i), general.GetKeyAt(i));
     }

@@ -200,9 +200,8 @@ void DlgDocSynch::LoadSettings(ZTWConfig &config) {
                 break;
             }
     }
-    // A configuration deleted meanwhile is the user-defined setting with everything off.
-    if (key != 0 && !m_configs.Find(key))
-        key = 0;
+    // A configuration deleted meanwhile keeps its key and fetches nothing: the popup falls back to
+    // the user-defined setting and every option is off.
     m_selectedKey = key;
     // The popup is what the close writes back: it shows the chosen configuration from the start.
     if (m_config)

@@ -29,6 +29,8 @@
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "app/ui/DlgError.h"
+#include "host/ui/controls/IxImageViewImpl.h"
+#include "ix/window/IxWindowManager.h"
 #include "app/ui/DlgSelect.h"
 #include "modules/components/CompCloning.h"
 #include "modules/components/dialogs/CloneTrees.h"
@@ -277,9 +279,14 @@ TEST_F(CompCloningTest, TheUiReportsThePairsThatDoNotMatchAndNoCopiesNothing) {
     Variants({kNorth, kWest});
     const uint32_t before = LayoutChecksum(kText, kNorth);
     std::u16string title, message, details;
+    int32_t icon = 0;
     ui.Step([&](IWindow *window) {
         InterfacePtr<IWindowTitle> shown(window, IWindowTitle::kDefaultIID);
         title = shown ? std::u16string(shown->GetTitle().GetUTF16()) : u"no title";
+        if (IxWindow *report = IxWindowManager::Get()->FindWindow(DlgError::kWindowId))
+            if (IxControl *picture = report->GetControlManager().FindControl(view_dlg_error::kIconView))
+                if (const auto *view = dynamic_cast<const IxImageViewImpl *>(picture->GetImpl()))
+                    icon = view->GetImageId();
         message = uidialoghost::TextOf(window, view_dlg_error::kMessageText);
         details = uidialoghost::TextOf(window, view_dlg_error::kDetailsBox);
         uidialoghost::Click(window, view_dlg_error::kNoButton);
@@ -290,6 +297,7 @@ TEST_F(CompCloningTest, TheUiReportsThePairsThatDoNotMatchAndNoCopiesNothing) {
               0)
         << log.All() << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
     EXPECT_EQ(title, u"No match report.");
+    EXPECT_EQ(icon, DlgError::kErrorIcon) << "shown as an error";
     EXPECT_EQ(message, u"Not all components match. Should the operation be done with the remaining components?");
     EXPECT_EQ(details, u"Element: Pears north, Component: Pear text, Variant: Pear north\r\n");
     EXPECT_EQ(LayoutChecksum(kText, kNorth), before);

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,32 @@ TEST_F(DlgNewDocumentTest, OnlyAValidPageRangeAndTheMandatoryFieldEnableOkAndOkW
     ASSERT_EQ(params._aFieldValues.GetCount(), 10);
     EXPECT_EQ(testsupport::Narrow(params._aFieldValues.GetAt(0)), "Spring sale");
     EXPECT_EQ(testsupport::Narrow(params._aFieldValues.GetAt(2)), "");
+}
+
+// A catalogue of a cluster lists its cluster's templates without the special ones, then every
+// template of its catalogue type without cluster, the special one among them.
+TEST_F(DlgNewDocumentTest, TheTemplatesWithoutClusterFollowTheClustersOnesSpecialOnesIncluded) {
+    Sql("UPDATE kat SET katcltkeyi = 7 WHERE katkeyi = 10");
+    Sql("UPDATE vgb SET vgbcltkeyi = 0 WHERE vgbkeyi = 22");
+    Sql("INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) VALUES "
+        "(23, 1, 7, 'Cluster special', 1, NULL, 1)");
+    std::vector<int32_t> keys;
+    ui.Step([&](IWindow *window) {
+        auto *dialog = dynamic_cast<DlgNewDocument *>(IxWindowManager::Get()->FindWindow(DlgNewDocument::kWindowId));
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->GetGeneral(), nullptr);
+        const LBArray2 &templates = dialog->GetGeneral()->GetTemplates();
+        for (int32_t i = 0; i < templates.GetCount(); ++i)
+            keys.push_back(templates.GetKeyAt(i));
+        uidialoghost::Click(window, uitesthooks::kCancel);
+    });
+    DlgNewDocument dialog(&ui.app);
+    DocParam &params = dialog.GetParams();
+    params._nKtyKey = 1;
+    params._nKatKey = 10;
+    ASSERT_EQ(dialog.DoModal(), 0) << log.All();
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keys, (std::vector<int32_t>{20, 21, 22}));
 }
 
 // Menu fields: one of several values, chosen in the selection dialog and written with the texts

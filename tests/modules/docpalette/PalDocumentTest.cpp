@@ -227,6 +227,17 @@ protected:
     IControlView *panel = nullptr;
 };
 
+// The host asks the palette's limits through its window: it can be resized between them.
+TEST_F(PalDocumentTest, ThePaletteIsResizedBetweenItsSizeLimits) {
+    palette->GetImpl()->GetSizeLimits();
+    int32_t minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
+    palette->GetLimits(minWidth, minHeight, maxWidth, maxHeight);
+    EXPECT_EQ(minWidth, 700);
+    EXPECT_EQ(minHeight, 500);
+    EXPECT_EQ(maxWidth, 2500);
+    EXPECT_EQ(maxHeight, 1000);
+}
+
 TEST_F(PalDocumentTest, ChoosingTheProjectListsItsDocumentsAndADocumentItsLayoutVariants) {
     ASSERT_FALSE(Children(0).empty()) << "the refresh at login builds the tree";
     EXPECT_EQ(palette->GetDocumentListData()->GetRowCount(), 0) << "no project chosen yet";

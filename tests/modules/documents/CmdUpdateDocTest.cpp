@@ -20,6 +20,7 @@
 #include "ix/core/IxSessionData.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/DocumentMgr.h"
 #include "modules/fields/CmdFeaturePoints.h"
 #include "modules/compcmds/CmdAutoGroupComponent.h"
 #include "modules/compcmds/CmdAutoPlace.h"
@@ -315,6 +316,37 @@ TEST_F(CmdUpdateDocTest, SwitchesAndTheUpdateFlagLeaveOutTheirStepsOnly) {
                 want.push_back(step);
         EXPECT_EQ(Names(command->ran), Names(want)) << c.what;
     }
+}
+
+// The recovered document's handling marks the document for saving its components; the save at
+// the end follows that mark although the document was not marked when the update began.
+class RecoveringUpdate : public RecordedUpdate {
+public:
+    using RecordedUpdate::RecordedUpdate;
+    Document *marks = nullptr;
+
+protected:
+    int32_t RunStep(Step step) override {
+        if (step == Step::HandleRecoveredDocument && marks)
+            marks->SetMarked(8, 1);
+        return RecordedUpdate::RunStep(step);
+    }
+};
+
+TEST_F(CmdUpdateDocTest, TheComponentsAreSavedWhenTheRecoveredDocumentsHandlingMarksThem) {
+    for (const int32_t recovered : {1, 0}) {
+        document->SetMarked(8, 0);
+        RecoveringUpdate command(app.get());
+        command.SetDocument(document);
+        command.given = AllOn();
+        command.given.recovered = recovered;
+        command.given.saveComponents = 0;
+        command.marks = document;
+        ASSERT_EQ(command.Do(), 0);
+        const bool saved = std::find(command.ran.begin(), command.ran.end(), Step::SaveAllComps) != command.ran.end();
+        EXPECT_EQ(saved, recovered == 1) << recovered;
+    }
+    document->SetMarked(8, 0);
 }
 
 // A failing step ends every later step but the file switches and the context, and is the
@@ -674,6 +706,42 @@ TEST_F(CmdUpdateDocTest, TheConditionsComeFromTheDocumentAndTheCentralConfigurat
         EXPECT_EQ(read.updatePlaceholders, 1);
         EXPECT_EQ(rights->asked, document->GetDokKey().dokkeyi);
     }
+}
+
+// The components module with rule-based placement on.
+class RulePlacingComponents : public IxModule, public testsupport::CompModuleDouble {
+public:
+    RulePlacingComponents() : IxModule(1004) {}
+    int32_t IsRuleBasedPlacement() const override { return 1; }
+};
+
+// The placement rules apply to a variant laid out on its document's template, not merely to the
+// document's main variant.
+TEST_F(CmdUpdateDocTest, ThePlacementRulesNeedTheVariantOnItsDocumentsTemplate) {
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, UpdateSession};
+    IxModuleManager modules;
+    g_updateModules = &modules;
+    const auto read = [&](const char *what) {
+        RulePlacingComponents components;
+        DocumentMgr documents(factory);
+        EXPECT_EQ(documents.LoadDocumentModel(dvfKeyObj(kFlyer)), 0) << what;
+        Document *loaded = documents.FindDocument(dvfKeyObj(kFlyer));
+        Conditions c;
+        if (loaded) {
+            EXPECT_TRUE(loaded->IsMainVariant()) << what;
+            ReadUpdate command(app.get());
+            command.SetDocument(loaded);
+            EXPECT_EQ(command.Read(c), 0) << what;
+            EXPECT_EQ(documents.UnloadDocument(dvfKeyObj(kFlyer)), 0) << what;
+        }
+        return loaded ? c.placementRules : -1;
+    };
+    EXPECT_EQ(read("the flyer's main variant on its template"), 1);
+    Sql("INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) VALUES "
+        "(21300009, 21300000, 0, 'Autumn flyer, second template', 1, NULL, 0)");
+    Sql("UPDATE dok SET dokvgbkeyi = 21300009 WHERE dokkeyi = 1100");
+    EXPECT_EQ(read("the main variant on another template"), 0);
+    g_updateModules = nullptr;
 }
 
 } // namespace cmd_update_doc_test

@@ -257,16 +257,19 @@ TEST_F(DlgDocSynchTest, AStoredConfigurationIsChosenChangedAndResetAndTheIniKeep
     EXPECT_EQ(Stored("SelectedConfiguKey"), "9101");
     EXPECT_EQ(Stored("UserDefinedSettings"), "15=1");
 
-    // The key of a configuration deleted meanwhile: the user-defined setting, all off; closed,
-    // the INI gets that setting's text.
+    // The key of a configuration deleted meanwhile: the key is kept, nothing is fetched, the popup
+    // shows the user-defined setting and every option is off, also the one the user's own text
+    // sets; closed, the INI gets that setting's text.
     Sql("DELETE FROM xcg WHERE xcgkeyi = 9101");
-    Store({{"SelectedConfiguKey", "9101"}, {"SelectedConfiguration", ""}, {"UserDefinedSettings", ""}});
+    Store({{"SelectedConfiguKey", "9101"}, {"SelectedConfiguration", ""}, {"UserDefinedSettings", "15=1"}});
     bool allOff = false;
     {
         DlgDocSynch dialog(&ui.app);
         ui.Step([&](IWindow *window) {
-            allOff = dialog.GetSelectedKey() == 0 && !Checked(window, view_pal_doc_synch_general::kUpdateElements) &&
-                     !Checked(window, view_pal_doc_synch_general::kCopyGroupAssignments);
+            allOff = dialog.GetSelectedKey() == 9101 && dialog.GetShownKey() == 0 &&
+                     !Checked(window, view_pal_doc_synch_general::kUpdateElements) &&
+                     !Checked(window, view_pal_doc_synch_general::kCopyGroupAssignments) &&
+                     !Checked(window, view_pal_doc_synch_general::kDisbandDocumentEquivalences);
             Click(window, view_pal_doc_synch_general::kUpdatePages);
             Click(window, uitesthooks::kCancel);
         });

@@ -663,6 +663,40 @@ TEST_F(ModDokuSaveTest, ASaveBringsComponentSlugsOneVersionBehindUpAndLaysOutThe
     EXPECT_EQ(components.updated, std::vector<int32_t>{21300102});
 }
 
+// On a variant laid out on another template than its document's, still the document's main
+// variant, no slug is left behind: the picture two versions ahead gets the stored version too and
+// nothing goes to the component update.
+TEST_F(ModDokuSaveTest, OnAVariantOfAnotherTemplateTheSaveBringsEveryComponentSlugUp) {
+    Sql("INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) VALUES "
+        "(21300009, 21300000, 0, 'Autumn flyer, second template', 1, NULL, 0)");
+    Sql("UPDATE dok SET dokvgbkeyi = 21300009 WHERE dokkeyi = 1100");
+    IxUIDRef document;
+    ZTWPath local;
+    Document *loaded = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenLoadedFlyer(document, local, loaded));
+    ASSERT_TRUE(loaded->IsMainVariant());
+    ASSERT_FALSE(loaded->VariantMatchesTemplate());
+    IxImageBoxScan graphics;
+    ASSERT_EQ(IxBoxScaner::Scan(graphics, document, 0, 0x7FFFFFFF, 1, 1, 1, 1, 1), 0);
+    IxUIDRefList frames;
+    ASSERT_EQ(graphics.GetFramesWithoutSlug(frames), 0);
+    ASSERT_EQ(frames.GetCount(), 2);
+    const IxUIDRef text = *frames.GetAt(1), picture = *frames.GetAt(0);
+    KomSlug textSlug(21300101, 21300010, 110, 0, 1, 1), pictureSlug(21300102, 21300010, 110, 0, 1, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(text, textSlug), 0);
+    ASSERT_EQ(IxSlugUtils::SetSlug(picture, pictureSlug), 0);
+    PlacedComponents components;
+    components.placed = {{21300101, text}, {21300102, picture}};
+
+    ASSERT_NO_FATAL_FAILURE(Save(document, local));
+    KomSlug read;
+    ASSERT_EQ(IxSlugUtils::GetSlug(text, read), 1);
+    EXPECT_EQ(read.version, 2);
+    ASSERT_EQ(IxSlugUtils::GetSlug(picture, read), 1);
+    EXPECT_EQ(read.version, 3);
+    EXPECT_TRUE(components.updated.empty());
+}
+
 // The fields and automation modules as the save preparation meets them: the documents whose
 // colour placeholders and previews they were asked to store.
 class ColourFields : public IxModule, public testsupport::FieldModuleDouble {
