@@ -77,17 +77,9 @@ int32_t CmdSelectComp::Do() {
     return SelectFrames(m_component);
 }
 
-int32_t CmdSelectComp::SelectFrames(const komKeyObj &key) const {
-    ModCompPtr module;
-    if (!module)
-        return 0;
-    DocComponent placed;
-    if (module->FindDocComponent(GetTarget(), key, placed, 0) != 1)
-        return 0;
-    IxUIDRefList items;
-    int32_t lowest = -1;
-    for (int32_t i = 0; i < placed.PageItems.GetCount(); ++i) {
-        const IxUIDRef &item = *placed.PageItems.GetAt(i);
+int32_t CmdSelectComp::KeepLowestSpread(const IxUIDRefList &candidates, IxUIDRefList &items, int32_t &lowest) {
+    for (int32_t i = 0; i < candidates.GetCount(); ++i) {
+        const IxUIDRef &item = *candidates.GetAt(i);
         const int32_t spread = IxUIDRefUtils::GetSpreadIndex(item);
         if (spread < 0)
             continue;
@@ -99,6 +91,20 @@ int32_t CmdSelectComp::SelectFrames(const komKeyObj &key) const {
             if (const int32_t rc = items.Add(item))
                 return rc;
     }
+    return 0;
+}
+
+int32_t CmdSelectComp::SelectFrames(const komKeyObj &key) const {
+    ModCompPtr module;
+    if (!module)
+        return 0;
+    DocComponent placed;
+    if (module->FindDocComponent(GetTarget(), key, placed, 0) != 1)
+        return 0;
+    IxUIDRefList items;
+    int32_t lowest = -1;
+    if (const int32_t rc = KeepLowestSpread(placed.PageItems, items, lowest))
+        return rc;
     if (items.GetCount() == 0)
         return 0;
     if (!IxLayoutUtils::IsToolActive(kLayoutTool))
@@ -148,15 +154,19 @@ int32_t CmdSelectComp::Undo() {
     Selection current;
     if (const int32_t rc = ReadSelection(current))
         return rc;
-    if (m_savedTool != kNoTool) {
-        if (!IxLayoutUtils::IsToolActive(m_savedTool))
-            ZTDiscard(IxLayoutUtils::SwitchTool(m_savedTool), "the tools before the switch are not needed");
-        if (IxLayoutUtils::IsToolActive(m_savedTool)) {
-            const int32_t rc = IxLayoutUtils::SetSelection(m_savedItems);
-            if (rc == 0 && m_savedItems.GetCount() == 1 && m_savedTool == kTextTool && m_savedStory.IsValid())
-                ZTDiscard(IxTextUtils::SetTextSelection(m_savedStory, m_savedStart, m_savedStart + m_savedLength),
-                          "the frame is selected; the range inside it is a nicety");
-        }
-    }
+    if (m_savedTool != kNoTool)
+        RestoreSelection(m_savedTool, m_savedItems, m_savedStory, m_savedStart, m_savedLength);
     return Keep(current);
+}
+
+void CmdSelectComp::RestoreSelection(int16_t tool, const IxUIDRefList &items, const IxUIDRef &story, int32_t start,
+                                     int32_t length) {
+    if (!IxLayoutUtils::IsToolActive(tool))
+        ZTDiscard(IxLayoutUtils::SwitchTool(tool), "the tools before the switch are not needed");
+    if (!IxLayoutUtils::IsToolActive(tool))
+        return;
+    const int32_t rc = IxLayoutUtils::SetSelection(items);
+    if (rc == 0 && items.GetCount() == 1 && tool == kTextTool && story.IsValid())
+        ZTDiscard(IxTextUtils::SetTextSelection(story, start, start + length),
+                  "the items are selected; the range inside them is a nicety");
 }

@@ -36,6 +36,13 @@ public:
     // The first range of the document's text frames marked with the copy text, selected with the
     // text tool; nothing when none is marked or the tool cannot be taken.
     [[nodiscard]] static int32_t SelectMarkedText(const IxUIDRef &target, int32_t komkeyi);
+    // Adds the candidates that lie on the lowest spread met so far (-1 before the first); a lower
+    // spread discards what a higher one gave.
+    // Gives the selection saved before a select command back: the tool, the items and, for one
+    // text frame, the range in its story.
+    static void RestoreSelection(int16_t tool, const IxUIDRefList &items, const IxUIDRef &story, int32_t start,
+                                 int32_t length);
+    [[nodiscard]] static int32_t KeepLowestSpread(const IxUIDRefList &candidates, IxUIDRefList &items, int32_t &lowest);
 
 private:
     struct Selection {

@@ -10,7 +10,6 @@
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxTextUtils.h"
-#include "ix/utils/IxUIDRefUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
@@ -75,20 +74,8 @@ int32_t CmdSelectComps::CollectItems(const ZTObjArr &frames, IxUIDRefList &items
         DocComponent placed;
         if (module->FindDocComponent(target, static_cast<const komKeyObj &>(*frames.GetAt(i)), placed, 0) != 1)
             continue;
-        for (int32_t k = 0; k < placed.PageItems.GetCount(); ++k) {
-            const IxUIDRef &item = *placed.PageItems.GetAt(k);
-            const int32_t spread = IxUIDRefUtils::GetSpreadIndex(item);
-            if (spread < 0)
-                continue;
-            // A lower spread met later discards what the higher one gave.
-            if (lowest < 0 || spread < lowest) {
-                lowest = spread;
-                items.SetSize(0);
-            }
-            if (spread == lowest)
-                if (const int32_t rc = items.Add(item))
-                    return rc;
-        }
+        if (const int32_t rc = CmdSelectComp::KeepLowestSpread(placed.PageItems, items, lowest))
+            return rc;
     }
     return 0;
 }
@@ -142,13 +129,6 @@ int32_t CmdSelectComps::Undo() {
         return rc;
     if (m_savedTool == kNoTool)
         return 0;
-    if (!IxLayoutUtils::IsToolActive(m_savedTool))
-        ZTDiscard(IxLayoutUtils::SwitchTool(m_savedTool), "the tools before the switch are not needed");
-    if (IxLayoutUtils::IsToolActive(m_savedTool)) {
-        const int32_t rc = IxLayoutUtils::SetSelection(m_savedItems);
-        if (rc == 0 && m_savedItems.GetCount() == 1 && m_savedTool == kTextTool && m_savedStory.IsValid())
-            ZTDiscard(IxTextUtils::SetTextSelection(m_savedStory, m_savedStart, m_savedStart + m_savedLength),
-                      "the items are selected; the range inside them is a nicety");
-    }
+    CmdSelectComp::RestoreSelection(m_savedTool, m_savedItems, m_savedStory, m_savedStart, m_savedLength);
     return Keep(current);
 }

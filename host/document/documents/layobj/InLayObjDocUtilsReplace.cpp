@@ -31,26 +31,9 @@ constexpr char16_t kAnchorChar = 0xFFFC;
 
 // The item after this one among its parent's children; null when it is the last or has no parent.
 IxUIDRef NextSibling(const IxUIDRef &item) {
-    const UIDRef ref = IxUIDRefToUIDRef(item);
-    IDataBase *db = ref.GetDataBase();
-    if (!db)
-        return IxUIDRef();
-    HostInterfacePtr<IPageItemTree> hierarchy(InstantiateInterface(ref, IPageItemTree::kDefaultIID));
-    const UID parentUID = hierarchy ? hierarchy->GetParentUID() : kInvalidUID;
-    if (parentUID == kInvalidUID)
-        return IxUIDRef();
-    HostInterfacePtr<IPageItemTree> parent(InstantiateInterface(UIDRef(db, parentUID), IPageItemTree::kDefaultIID));
-    const int32_t count = parent ? parent->GetChildCount() : 0;
-    for (int32_t i = 0; i + 1 < count; ++i) {
-        UID child = kInvalidUID;
-        parent->GetChildUID(child, i);
-        if (child != ref.GetUID())
-            continue;
-        UID next = kInvalidUID;
-        parent->GetChildUID(next, i + 1);
-        return UIDRefToIxUIDRef(UIDRef(db, next));
-    }
-    return IxUIDRef();
+    IxUIDRef next;
+    InLayObjUtils::GetNextSibling(next, item);
+    return next;
 }
 
 } // namespace in_lay_obj_utils_replace
