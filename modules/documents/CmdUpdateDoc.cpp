@@ -354,6 +354,7 @@ int32_t CmdUpdateDoc::RunStep(Step step) {
             command->SetDocument(m_document);
             command->SetForce(0);
             command->SetIgnoreVersion(m_conditions.saveComponents);
+            command->SetProgress(m_progress);
         }
         return RunNested(command);
     }
