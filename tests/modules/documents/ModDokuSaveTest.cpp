@@ -231,7 +231,7 @@ public:
 // The icon kinds of the alerts shown (2: an error).
 std::vector<int16_t> g_shown;
 // The components module as far as the save asks it: the placed components the test put into
-// the document, and the components handed to the component update.
+// the document, and the components the component update takes out to lay them out again.
 class PlacedComponents : public IxModule, public testsupport::CompModuleDouble {
 public:
     PlacedComponents() : IxModule(1004) {}
@@ -243,7 +243,11 @@ public:
         }
         return 0;
     }
-    int32_t UpdateComponentInDoc(const IxUIDRef &, Document *, const komKeyObj &component) override {
+    int32_t CollectDocComponentsInRange(const IxUIDRef &document, int32_t, int32_t, ZTObjHashTable &table) override {
+        return CollectDocComponents(document, table);
+    }
+    int32_t RemoveComponentFromDoc(const IxUIDRef &, Document &, const komKeyObj &component, const komKeyObj &,
+                                   int32_t, int32_t, int32_t) override {
         updated.push_back(component.komkeyi);
         return 0;
     }
