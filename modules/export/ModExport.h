@@ -10,6 +10,7 @@
 #include "app/contracts/ExportSettings.h"
 #include "app/contracts/IModExport.h"
 #include "app/core/ModVeskLayoutBase.h"
+#include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/file/ZTWPath.h"
 #include "ix/objects/IxUIDRef.h"
@@ -60,6 +61,10 @@ public:
     // --- IModExport ---
     int32_t IsRunning() const override { return m_running; }
     void WriteLogText(const ZTWString &text, int32_t flag) override;
+    void AddReportText(const ZTString &text) override {
+        m_reportTexts.push_back(text);
+        m_reportEmpty = 0;
+    }
     const BatchProp *GetExportProperties() const override { return m_running ? &m_boxSettings : nullptr; }
 
     // Starts a run of modes 0 and 2: 0 without doing anything for an empty queue or another
@@ -124,6 +129,9 @@ public:
     const ZTWString &GetLogPathText() const { return m_log.GetPathText(); }
     const ExportSettings &GetSettings() const { return m_settings; }
     int32_t GetQueuedCount() const { return static_cast<int32_t>(m_queue.size()); }
+    // The texts the document updates reported, in order; the mark is 1 until one came.
+    const std::vector<ZTString> &GetReportTexts() const { return m_reportTexts; }
+    int32_t IsReportEmpty() const { return m_reportEmpty; }
 
 private:
     // Makes the receivers of the module's module.list rows (generated from them).
@@ -162,6 +170,8 @@ private:
     ExportSettings m_settings;
     BatchProp m_boxSettings;
     std::vector<ExportImageTransfer> m_transfers;
+    std::vector<ZTString> m_reportTexts;
+    int32_t m_reportEmpty = 1;
 };
 
 // The start-up table's maker of the module.

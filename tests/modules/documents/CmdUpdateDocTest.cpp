@@ -34,7 +34,7 @@
 #include "tests/support/CompModuleDouble.h"
 #include "tests/support/ConfigModuleDouble.h"
 #include "tests/support/DemoSession.h"
-#include "tests/support/ExportModuleDouble.h"
+#include "modules/export/ModExport.h"
 #include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -115,15 +115,6 @@ int32_t TakeCommand(const IxUIDRef &, IxCommand *command, int16_t plain) {
     delete command;
     return g_handed.answer;
 }
-
-// The export module as far as it keeps a report list.
-class ReportingExport : public IxModule, public testsupport::ExportModuleDouble {
-public:
-    ReportingExport() : IxModule(1016) {}
-    int32_t IsRunning() const override { return 1; }
-    void AddReportText(const ZTString &text) override { report.emplace_back(text.GetText()); }
-    std::vector<std::string> report;
-};
 
 IxModuleManager *g_updateModules = nullptr;
 
@@ -409,13 +400,13 @@ public:
 // What the command path was handed, by class.
 std::vector<std::string> g_nested;
 int32_t NameCommand(const IxUIDRef &, IxCommand *command, int16_t plain) {
-    const char *name = dynamic_cast<CmdUpdateAllCopytexts *>(command)   ? "CmdUpdateAllCopytexts"
-                       : dynamic_cast<CmdAutoPlace *>(command)          ? "CmdAutoPlace"
-                       : dynamic_cast<CmdShowHideCompBoxes *>(command)  ? "CmdShowHideCompBoxes"
-                       : dynamic_cast<CmdSaveAllComps *>(command)       ? "CmdSaveAllComps"
-                       : dynamic_cast<CmdAutoGroupComponent *>(command) ? "CmdAutoGroupComponent"
+    const char *name = dynamic_cast<CmdUpdateAllCopytexts *>(command)    ? "CmdUpdateAllCopytexts"
+                       : dynamic_cast<CmdAutoPlace *>(command)           ? "CmdAutoPlace"
+                       : dynamic_cast<CmdShowHideCompBoxes *>(command)   ? "CmdShowHideCompBoxes"
+                       : dynamic_cast<CmdSaveAllComps *>(command)        ? "CmdSaveAllComps"
+                       : dynamic_cast<CmdAutoGroupComponent *>(command)  ? "CmdAutoGroupComponent"
                        : dynamic_cast<CmdUpdateFeaturePoints *>(command) ? "CmdUpdateFeaturePoints"
-                                                                        : "other";
+                                                                         : "other";
     std::string entry = name;
     if (const auto *group = dynamic_cast<CmdAutoGroupComponent *>(command))
         for (int32_t i = 0; i < group->GetKinds().GetCount(); ++i)
@@ -452,7 +443,7 @@ TEST_F(CmdUpdateDocTest, TheComponentStepsRunTheirCommandsAndTheRecoveredDocumen
     const std::pair<Step, const char *> steps[] = {
         {Step::UpdateAllCopytexts, "CmdUpdateAllCopytexts"}, {Step::AutoPlace, "CmdAutoPlace"},
         {Step::ShowHideCompBoxes, "CmdShowHideCompBoxes"},   {Step::SaveAllComps, "CmdSaveAllComps"},
-        {Step::AutoGroup, "CmdAutoGroupComponent 1 3"},     {Step::UpdateFeaturePoints, "CmdUpdateFeaturePoints"},
+        {Step::AutoGroup, "CmdAutoGroupComponent 1 3"},      {Step::UpdateFeaturePoints, "CmdUpdateFeaturePoints"},
     };
     {
         testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &NameCommand};
@@ -607,9 +598,14 @@ TEST_F(CmdUpdateDocTest, TheColourMessagesGoToTheExportReport) {
     g_updateModules = &modules;
     CmdUpdateDoc::ReportColourMessages(messages);
     {
-        ReportingExport exporter;
+        ModExport exporter;
+        EXPECT_EQ(exporter.IsReportEmpty(), 1);
         CmdUpdateDoc::ReportColourMessages(messages);
-        EXPECT_EQ(exporter.report, (std::vector<std::string>{"Frame 3 kept its colour", "Table 1 not changed"}));
+        std::vector<std::string> report;
+        for (const ZTString &text : exporter.GetReportTexts())
+            report.emplace_back(text.GetText());
+        EXPECT_EQ(report, (std::vector<std::string>{"Frame 3 kept its colour", "Table 1 not changed"}));
+        EXPECT_EQ(exporter.IsReportEmpty(), 0);
     }
     g_updateModules = nullptr;
 }
