@@ -92,6 +92,21 @@ bool LoadedRow(DataModelFactory *factory, const dokKeyObj &document, dokData &ro
     return false;
 }
 
+// Whether this host has a Document loaded under the document key.
+bool IsLoaded(DataModelFactory *factory, const dokKeyObj &document) {
+    DocumentMgr documents(factory);
+    ZTObjArr files;
+    // A list that cannot be read counts as loaded: the document is then not offered for deletion.
+    if (documents.GetLoadedDocumentsOfDocument(document.dokkeyi, files) != 0)
+        return true;
+    for (int32_t i = 0; i < files.GetCount(); ++i) {
+        const Document *loaded = documents.GetLoadedDocument(*static_cast<const dvfKeyObj *>(files.GetAt(i)));
+        if (loaded && loaded->GetDokKey().dokkavkeyi == document.dokkavkeyi)
+            return true;
+    }
+    return false;
+}
+
 // The row fileOpen and isMainLayout read: the loaded one, else the database's; a document not in
 // the database under the selected variant falls back to the one loaded under the top variant.
 int32_t DocumentRowForRules(DataModelFactory *factory, const dokKeyObj &document, int32_t topVariant,
@@ -129,8 +144,8 @@ constexpr int32_t kMinWidth = 700, kMinHeight = 500, kMaxWidth = 2500, kMaxHeigh
 constexpr int32_t kListCountOne = 0x6029B, kListCountMany = 0x6029C;
 constexpr int32_t kVariantCountOne = 0x60725, kVariantCountMany = 0x60726;
 constexpr int32_t kPaginationText = 0x1120002, kVariantText = 0x1120003, kPageText = 0x1120004, kGoText = 0x1120005;
-constexpr int32_t kActionNew = 1, kActionNewVariant = 2, kActionOpen = 4, kActionDelete = 6,
-                  kActionDeleteVariant = 7, kActionRecover = 11, kActionSectionDocument = 18;
+constexpr int32_t kActionNew = 1, kActionNewVariant = 2, kActionOpen = 4, kActionDelete = 6, kActionDeleteVariant = 7,
+                  kActionRecover = 11, kActionSectionDocument = 18;
 constexpr int32_t kSelectionChanged = 1, kListDoubleClick = 5, kImageDoubleClick = 2;
 
 ZTWString Text(int32_t id) {
@@ -201,10 +216,20 @@ void PalDocument::CreateControls() {
     m_horizontalSplit = new (std::nothrow) IxSplitBar(this, view_pal_document::kHorizontalSplit);
     m_layoutVariants = new (std::nothrow) IxListBox(this, view_pal_document::kLayoutVariants);
     m_selectionLine = new (std::nothrow) IxStaticText(this, view_pal_document::kSelectionLine, 0);
-    IxControl *const controls[] = {m_tree,         m_verticalSplit, m_documentList,  m_thumbnails,
-                                   m_paginationLabel, m_paginationPopup, m_variantLabel, m_variantPopup,
-                                   m_pageLabel,    m_pageEdit,      m_go,            m_horizontalSplit,
-                                   m_layoutVariants, m_selectionLine};
+    IxControl *const controls[] = {m_tree,
+                                   m_verticalSplit,
+                                   m_documentList,
+                                   m_thumbnails,
+                                   m_paginationLabel,
+                                   m_paginationPopup,
+                                   m_variantLabel,
+                                   m_variantPopup,
+                                   m_pageLabel,
+                                   m_pageEdit,
+                                   m_go,
+                                   m_horizontalSplit,
+                                   m_layoutVariants,
+                                   m_selectionLine};
     for (IxControl *control : controls)
         if (!control) {
             IxErrorAlert(ZTErr::ALLOCERR);
@@ -579,8 +604,7 @@ void PalDocument::SelectEntry(IxPopup *popup, const LBArray2 &entries, int32_t k
 void PalDocument::FillPaginationPopup() {
     if (!m_ready)
         return;
-    ZTDiscard(paldocumentvariants::FillPaginationEntries(GetApp().GetDataModelFactory(), m_katKey,
-                                                         m_paginationEntries),
+    ZTDiscard(paldocumentvariants::FillPaginationEntries(GetApp().GetDataModelFactory(), m_katKey, m_paginationEntries),
               "the popup shows what was read");
     const int32_t index = paldocumentvariants::ChooseEntry(m_paginationEntries, {m_selectedPavKey, m_katPavKey});
     m_paginationPopup->SetItems(m_paginationEntries, index);
@@ -601,8 +625,7 @@ int32_t PalDocument::FillVariantPopup() {
     if (!m_ready || !m_listData)
         return 0;
     const int32_t index = m_variantPopup->GetSelectedIndex();
-    const int32_t remembered =
-        index >= 0 && index < m_variantEntries.GetCount() ? m_variantEntries.GetKeyAt(index) : 0;
+    const int32_t remembered = index >= 0 && index < m_variantEntries.GetCount() ? m_variantEntries.GetKeyAt(index) : 0;
     ZTObjArr selected;
     ZTDiscard(m_listData->GetSelectedDocuments(selected), "none selected");
     m_variantEntries.Clear();
@@ -708,7 +731,7 @@ void PalDocument::UpdateSelectionText() {
     if (!m_ready)
         return;
     m_selectionLine->SetText(paldocumentvariants::SelectionText(Text(kSelectionText), m_selectedDocuments.GetCount(),
-                                                               SelectedLayoutVariantRows()));
+                                                                SelectedLayoutVariantRows()));
 }
 
 void PalDocument::SetViewMode(int32_t mode) {
@@ -987,9 +1010,8 @@ void PalDocument::ReadFrames(paldocumentlayout::Frames &frames) const {
         if (control)
             control->GetFrame(frame.left, frame.top, frame.right, frame.bottom);
     };
-    const IxControl *row[paldocumentlayout::kRowControls] = {m_paginationLabel, m_paginationPopup, m_variantLabel,
-                                                             m_variantPopup,    m_pageLabel,       m_pageEdit,
-                                                             m_go};
+    const IxControl *row[paldocumentlayout::kRowControls] = {
+        m_paginationLabel, m_paginationPopup, m_variantLabel, m_variantPopup, m_pageLabel, m_pageEdit, m_go};
     for (int32_t i = 0; i < paldocumentlayout::kRowControls; ++i)
         read(row[i], frames.row[i]);
     read(m_tree, frames.tree);
@@ -1006,9 +1028,8 @@ void PalDocument::WriteFrames(const paldocumentlayout::Frames &frames) {
         if (control)
             control->SetFrame(frame.left, frame.top, frame.right, frame.bottom);
     };
-    IxControl *row[paldocumentlayout::kRowControls] = {m_paginationLabel, m_paginationPopup, m_variantLabel,
-                                                       m_variantPopup,    m_pageLabel,       m_pageEdit,
-                                                       m_go};
+    IxControl *row[paldocumentlayout::kRowControls] = {
+        m_paginationLabel, m_paginationPopup, m_variantLabel, m_variantPopup, m_pageLabel, m_pageEdit, m_go};
     // The row controls are hidden while they move.
     for (int32_t i = 0; i < paldocumentlayout::kRowControls; ++i) {
         if (!row[i])
@@ -1094,12 +1115,13 @@ paldocumentrules::SelectionFacts PalDocument::ReadFacts(int32_t &error) {
     f.singleVariantOpen = m_services ? m_services->IsSingleVariantOpen() : 0;
     if (f.docs > 0 && m_buttons[8] && m_buttons[8]->IsVisible())
         f.sectionDocumentAllowed = SectionDocumentAllowed(factory, error);
-    // A document loaded in this host is not offered for deletion.
-    DocumentMgr documents(factory);
+    // A document loaded in this host, under its own variant or the top variant, is not offered
+    // for deletion.
     for (int32_t i = 0; i < f.docs && !f.anyLoaded; ++i) {
         const auto *key = static_cast<const dokKeyObj *>(m_selectedDocuments.GetAt(i));
-        ZTObjArr loaded;
-        if (documents.GetLoadedDocumentsOfDocument(key->dokkeyi, loaded) != 0 || loaded.GetCount() > 0)
+        if (pal_document::IsLoaded(factory, *key) ||
+            (m_topVariantKey != 0 && m_topVariantKey != m_selectedVariantKey &&
+             pal_document::IsLoaded(factory, dokKeyObj(key->dokkeyi, m_topVariantKey))))
             f.anyLoaded = 1;
     }
     return f;
@@ -1113,10 +1135,18 @@ void PalDocument::UpdateControls() {
     ZTWString page;
     m_pageEdit->GetText(page);
     m_states = paldocumentrules::EnableControls(facts, page);
-    const int32_t states[] = {m_states.newDocument,         m_states.openDocument,        m_states.deleteDocument,
-                              m_states.newLayoutVariant,    m_states.deleteLayoutVariant, m_states.recoverLayoutVariant,
-                              m_states.statistics,          m_states.updateVariants,      m_states.sectionDocument,
-                              m_states.outOfDate,           m_states.compress,            m_states.refresh};
+    const int32_t states[] = {m_states.newDocument,
+                              m_states.openDocument,
+                              m_states.deleteDocument,
+                              m_states.newLayoutVariant,
+                              m_states.deleteLayoutVariant,
+                              m_states.recoverLayoutVariant,
+                              m_states.statistics,
+                              m_states.updateVariants,
+                              m_states.sectionDocument,
+                              m_states.outOfDate,
+                              m_states.compress,
+                              m_states.refresh};
     for (int32_t i = 0; i < int32_t(std::size(states)); ++i) {
         // Buttons the configuration hid stay off.
         if ((i == 8 || i == 9 || i == 10) && !m_buttons[i]->IsVisible())
@@ -1199,9 +1229,8 @@ int32_t PalDocument::OpenDocument() {
         PalDocumentServices &services;
         int32_t OpenDocument(const DocParam &job) { return services.OpenDocument(job); }
     } ui{*m_services};
-    const int32_t rc = paldocumentactions::OpenLayoutVariant(doku, ui, param, [&] {
-        return factory && DocumentRightsMgr(factory).MayEditDocumentFile(file) ? 1 : 0;
-    });
+    const int32_t rc = paldocumentactions::OpenLayoutVariant(
+        doku, ui, param, [&] { return factory && DocumentRightsMgr(factory).MayEditDocumentFile(file) ? 1 : 0; });
     if (rc == 0)
         RememberDocument(param);
     return rc;
@@ -1295,8 +1324,8 @@ int32_t PalDocument::ShowStatistics() {
     if (m_selectedDocuments.GetCount() == 0)
         return 0;
     DlgDocStatistic dialog(&GetApp());
-    if (const int32_t rc = paldocumentactions::StatisticsDocuments(m_selectedDocuments, m_topVariantKeys,
-                                                                   dialog.GetDocuments()))
+    if (const int32_t rc =
+            paldocumentactions::StatisticsDocuments(m_selectedDocuments, m_topVariantKeys, dialog.GetDocuments()))
         return rc;
     return dialog.DoModal();
 }

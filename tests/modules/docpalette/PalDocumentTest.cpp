@@ -26,6 +26,8 @@
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientRightsMgr.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/objects/Document.h"
 #include "modules/docpalette/OpenDocListBoxData.h"
 #include "modules/docpalette/OpenDocTreeCtrlData.h"
 #include "modules/docpalette/OpenDocTreeLoader.h"
@@ -491,7 +493,7 @@ TEST_F(PalDocumentTest, UpdateDocumentVariantsHandsTheDialogTheOtherVariantsPlan
         "(24009003, 0, 24000001, 'Gone', 0, 1, 150), (24009004, 0, 24000001, 'Other kind', 0, 0, 7);"
         "INSERT INTO dve (dvedokkeyi, dvekavkeyi, dvekvekeyi, dvelvls) VALUES (24000101, 24000011, 24000012, 0);");
     testsupport::ScopedSlot<PalDocumentSynchRoutines> synch{PalDocumentSynchSlot,
-                                                             PalDocumentSynchRoutines{&SynchRequestRecorder::Record}};
+                                                            PalDocumentSynchRoutines{&SynchRequestRecorder::Record}};
     SynchRequestRecorder::Seen() = {};
     ChooseProject();
     ASSERT_FALSE(HasFatalFailure());
@@ -639,6 +641,30 @@ TEST_F(PalDocumentTest, CompressionFollowsTheSwitchAndTheLocksAndHandsTheChosenD
     Choose(*list, {kCover});
     EXPECT_FALSE(palette->GetControlStates().compress);
     EXPECT_FALSE(uitesthooks::Alerts().empty());
+}
+
+// A document loaded in this host under the chosen project variant is not offered for deletion;
+// loaded only under another variant of the catalogue, it is.
+TEST_F(PalDocumentTest, OnlyADocumentLoadedUnderTheChosenVariantIsKeptFromDeletion) {
+    ChooseProject();
+    ASSERT_FALSE(HasFatalFailure());
+    ClickRow(view_pal_document::kDocumentList, RowOf(kCover));
+    ASSERT_EQ(DocumentKeys(palette->GetSelectedDocuments()), (std::vector<int32_t>{kCover}));
+    EXPECT_TRUE(palette->GetControlStates().deleteDocument);
+    const int32_t chosen = palette->GetTopVariantKey();
+    // The cover's files of its two variants: base and north.
+    constexpr int32_t kNorth = 24000012, kNorthFile = 24000601;
+    ASSERT_TRUE(chosen == kBase || chosen == kNorth) << chosen;
+    DocumentMgr documents(ui.app.GetDataModelFactory());
+    for (const auto &[file, variant] : {std::pair{kCoverMainFile, kBase}, std::pair{kNorthFile, kNorth}}) {
+        ASSERT_EQ(documents.LoadDocumentModel(dvfKeyObj(file)), 0) << file;
+        const Document *loaded = documents.FindDocument(dvfKeyObj(file));
+        ASSERT_NE(loaded, nullptr);
+        ASSERT_EQ(loaded->GetDokKey().dokkavkeyi, variant);
+        palette->UpdateControls();
+        EXPECT_EQ(palette->GetControlStates().deleteDocument != 0, variant != chosen) << variant;
+        documents.ReleaseDocument(dvfKeyObj(file), 0);
+    }
 }
 
 } // namespace pal_document_test
