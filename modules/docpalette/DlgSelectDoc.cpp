@@ -259,8 +259,8 @@ void DlgSelectDoc::CreateControls() {
     m_splitBar = new (std::nothrow) IxSplitBar(this, view_select_doc::kSplitBarId);
     m_tree = new (std::nothrow) IxTreeCtrl(this, view_select_doc::kTreeId);
     m_rider = new (std::nothrow) IxRider(this, view_select_doc::kRiderId);
-    IxControl *const controls[] = {m_paginationLabel, m_paginationPopup, m_variantLabel, m_variantPopup,
-                                   m_list,            m_splitBar,        m_tree,         m_rider};
+    IxControl *const controls[] = {
+        m_paginationLabel, m_paginationPopup, m_variantLabel, m_variantPopup, m_list, m_splitBar, m_tree, m_rider};
     for (IxControl *control : controls)
         if (!control) {
             IxErrorAlert(ZTErr::ALLOCERR);
@@ -297,8 +297,12 @@ void DlgSelectDoc::InitControls() {
         for (const auto &icon : icons)
             if (rc == 0)
                 rc = m_dunkaControl->AddNodeIcon(icon[0], icon[1]);
-        if (rc == 0)
+        if (rc == 0) {
             m_dunkaLoader->SetLanguage(m_languageKey);
+            // The documents module's answer for the user, which narrows the projects listed.
+            if (ModDokuUIPtr interactive; interactive)
+                m_dunkaLoader->SetRestricted(interactive->GetDunkaValue());
+        }
         shown = m_dunkaControl;
     } else {
         m_treeLoader = m_nodes ? new (std::nothrow) OpenDocTreeLoader(m_app, m_nodes) : nullptr;
@@ -515,8 +519,7 @@ void DlgSelectDoc::FillPaginationPopup() {
     DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
     ZTDiscard(paldocumentvariants::FillPaginationEntries(factory, m_katKey, m_paginationEntries),
               "the popup shows what was read");
-    const int32_t index =
-        paldocumentvariants::ChooseEntry(m_paginationEntries, {m_selectedPaginationKey, m_katPavKey});
+    const int32_t index = paldocumentvariants::ChooseEntry(m_paginationEntries, {m_selectedPaginationKey, m_katPavKey});
     if (m_paginationPopup) {
         m_paginationPopup->SetItems(m_paginationEntries, index);
         m_paginationPopup->Enable(m_paginationEntries.GetCount() > 0 ? 1 : 0);
@@ -525,8 +528,8 @@ void DlgSelectDoc::FillPaginationPopup() {
 }
 
 int32_t DlgSelectDoc::FillVariantList(int32_t catalogKey, const ZTObjArr &documents, LBArray2 &entries) {
-    return paldocumentvariants::FillVariantList(m_app ? m_app->GetDataModelFactory() : nullptr, catalogKey, documents,
-                                                entries);
+    return paldocumentvariants::FillVariantList(m_app ? m_app->GetDataModelFactory() : nullptr, catalogKey,
+                                                m_languageKey, documents, entries);
 }
 
 void DlgSelectDoc::FillVariantPopup() {

@@ -618,7 +618,8 @@ void PalDocument::ReadPaginationSelection() {
 }
 
 int32_t PalDocument::FillVariantList(int32_t catalogueKey, const ZTObjArr &documents, LBArray2 &entries) {
-    return paldocumentvariants::FillVariantList(GetApp().GetDataModelFactory(), catalogueKey, documents, entries);
+    return paldocumentvariants::FillVariantList(GetApp().GetDataModelFactory(), catalogueKey, m_language, documents,
+                                                entries);
 }
 
 int32_t PalDocument::FillVariantPopup() {
@@ -804,6 +805,8 @@ void PalDocument::Refresh(int32_t force) {
     if (m_reattach) {
         if (m_dunka) {
             m_dunkaLoader->SetLanguage(m_language);
+            // The documents module's answer for the user, which narrows the projects listed.
+            m_dunkaLoader->SetRestricted(m_dunkaVlId);
             m_tree->SetController(m_dunkaControl);
         } else {
             m_treeLoader->SetLanguage(m_language);

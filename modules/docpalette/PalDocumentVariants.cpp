@@ -13,6 +13,7 @@
 #include "managers/proxies/ClientDveMgr.h"
 #include "managers/proxies/ClientKavMgr.h"
 #include "managers/proxies/ClientPavMgr.h"
+#include "managers/proxies/LanguageMgr.h"
 #include "managers/registry/DataModelFactory.h"
 
 #include <vector>
@@ -206,7 +207,15 @@ ZTWString SelectionText(const ZTWString &pattern, int32_t documents, int32_t lay
     return text;
 }
 
-int32_t FillVariantList(DataModelFactory *factory, int32_t catalogueKey, const ZTObjArr &documents, LBArray2 &entries) {
+// The variant's name in the language; the stored name where the language has none.
+static ZTWString VariantName(DataModelFactory *factory, const kavData &variant, int32_t language) {
+    constexpr int32_t kNameColumn = 7; // kavbezc
+    ZTWString name = LanguageMgr(factory).GetRecordTranslationAlt(variant, kNameColumn, language, 0);
+    return name.IsEmpty() ? ZTWString(variant.kavbezc) : name;
+}
+
+int32_t FillVariantList(DataModelFactory *factory, int32_t catalogueKey, int32_t language, const ZTObjArr &documents,
+                        LBArray2 &entries) {
     if (!factory)
         return 0;
     ClientKavMgr variants(factory);
@@ -233,7 +242,7 @@ int32_t FillVariantList(DataModelFactory *factory, int32_t catalogueKey, const Z
                 kavData variant;
                 if (const int32_t rc = variants.LoadByKey(kavKeyObj(variantKey), variant))
                     return rc;
-                if (const int32_t rc = entries.Add(variant.kavbezc, variant.kavkeyi))
+                if (const int32_t rc = entries.Add(VariantName(factory, variant, language), variant.kavkeyi))
                     return rc;
             }
     }
@@ -259,7 +268,7 @@ int32_t FillVariantList(DataModelFactory *factory, int32_t catalogueKey, const Z
             kavData variant;
             if (const int32_t rc = variants.LoadByKey(kavKeyObj(memberKeys.GetAt(m)), variant))
                 return rc;
-            if (const int32_t rc = members.Add(variant.kavbezc, variant.kavkeyi))
+            if (const int32_t rc = members.Add(VariantName(factory, variant, language), variant.kavkeyi))
                 return rc;
         }
         int32_t inserted = 0;

@@ -57,9 +57,9 @@ void KeepCommonGroupRows(ZTObjArr &rows, const ZTObjArr &further);
 // The variant entries for documents (dokKeyObj) of the catalogue: the variants they exist in,
 // group heads and variants outside a group, by name without case, each head followed by the
 // members every document shares; then the catalogue's others after the separator. The first
-// database error ends the walk.
-[[nodiscard]] int32_t FillVariantList(DataModelFactory *factory, int32_t catalogueKey, const ZTObjArr &documents,
-                                      LBArray2 &entries);
+// database error ends the walk. Names are in the language, else as stored.
+[[nodiscard]] int32_t FillVariantList(DataModelFactory *factory, int32_t catalogueKey, int32_t language,
+                                      const ZTObjArr &documents, LBArray2 &entries);
 
 // The folio-version entries of a catalogue (`pavbezc`, `pavkeyi`) in the order read; none for
 // catalogue 0 or without a login. The first read error ends the list.

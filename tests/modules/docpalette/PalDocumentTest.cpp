@@ -27,6 +27,7 @@
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientRightsMgr.h"
 #include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/LanguageMgr.h"
 #include "managers/objects/Document.h"
 #include "modules/docpalette/OpenDocListBoxData.h"
 #include "modules/docpalette/OpenDocTreeCtrlData.h"
@@ -641,6 +642,24 @@ TEST_F(PalDocumentTest, CompressionFollowsTheSwitchAndTheLocksAndHandsTheChosenD
     Choose(*list, {kCover});
     EXPECT_FALSE(palette->GetControlStates().compress);
     EXPECT_FALSE(uitesthooks::Alerts().empty());
+}
+
+// The variant popup names each variant in the palette's language where the language has a name
+// for it, else as stored.
+TEST_F(PalDocumentTest, TheVariantPopupNamesTheVariantsInThePalettesLanguage) {
+    constexpr int32_t kFrench = 4;
+    Sql("INSERT INTO lso (lsolankeyi, lsoobjkeyi, lsotyps, lsofldc, lsotxtc) VALUES (" + std::to_string(kFrench) +
+        ", " + std::to_string(kBase) + ", 100, 'kavbezc', 'Palette de base')");
+    ASSERT_EQ(LanguageMgr(ui.app.GetDataModelFactory()).LoadTranslations(nullptr), 0);
+    palette->SetLanguage(kFrench);
+    ChooseProject();
+    ASSERT_FALSE(HasFatalFailure());
+    ClickRow(view_pal_document::kDocumentList, RowOf(kCover));
+    std::vector<std::u16string> texts;
+    const LBArray2 &entries = palette->GetVariantEntries();
+    for (int32_t i = 0; i < entries.GetCount(); ++i)
+        texts.push_back(entries.GetTextAt(i)->GetText());
+    EXPECT_EQ(texts, (std::vector<std::u16string>{u"Palette de base", u"Palette north"}));
 }
 
 // A document loaded in this host under the chosen project variant is not offered for deletion;
