@@ -505,7 +505,7 @@ int32_t PalNewDocumentUserFields::LoadDefinitions() {
             continue;
         }
         ZTWString label = definition.fdfbezc;
-        if ((definition.fdfflgi & kOptional) == 0) {
+        if ((definition.fdfflgi & kMandatory) != 0) {
             label += u"(*)";
             rc = m_mandatory.Add(i);
         }

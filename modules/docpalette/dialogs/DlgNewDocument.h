@@ -108,7 +108,7 @@ public:
     static constexpr int32_t kInfoLabel = view_pal_new_document_user_fields::kInfoLabel,
                              kInfo = view_pal_new_document_user_fields::kInfo;
     // The field definition's flags: optional, a menu with multiple values, with a custom value.
-    static constexpr int32_t kOptional = 0x8, kMultipleValues = 0x200, kCustomValue = 0x400;
+    static constexpr int32_t kMandatory = 0x8, kMultipleValues = 0x200, kCustomValue = 0x400;
 
     PalNewDocumentUserFields(IModuleApp *app, DlgNewDocument *owner);
     ~PalNewDocumentUserFields() override = default;

@@ -37,10 +37,10 @@ protected:
         ui.app.factory = &factory;
         hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, DocDialogViewResources());
         // The spring flyer's own template, and three document fields of its catalogue type: a
-        // mandatory text, an optional one, and one of no type.
+        // mandatory text (flag 8), an optional one, and one of no type.
         Sql("UPDATE kat SET katvgbkeyi = 20 WHERE katkeyi = 10");
         Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens) VALUES "
-            "(1, 0, 'dokvf1c', 0, 'Campaign', 1, 0, 40), (1, 0, 'dokvf2c', 0, 'Note', 1, 8, 40), "
+            "(1, 0, 'dokvf1c', 0, 'Campaign', 1, 8, 40), (1, 0, 'dokvf2c', 0, 'Note', 1, 0, 40), "
             "(1, 0, 'dokvf3c', 0, 'Unused', 0, 8, 40)");
         g_alerts = 0;
     }
@@ -155,7 +155,7 @@ TEST_F(DlgNewDocumentTest, MenuFieldsWriteTheTextsTheirChosenItemsInsert) {
         "(990001, 0, 990, 1, 'Alpha', 'a', 0), (990002, 0, 990, 2, 'Beta', 'b', 1), "
         "(990003, 0, 990, 3, 'Gamma', 'c', 0)");
     Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens) VALUES "
-        "(1, 0, 'dokvf4c', 990, 'Regions', 1, 520, 40), (1, 0, 'dokvf5c', 990, 'Region', 1, 8, 40)");
+        "(1, 0, 'dokvf4c', 990, 'Regions', 1, 512, 40), (1, 0, 'dokvf5c', 990, 'Region', 1, 0, 40)");
     std::u16string joined;
     bool regionEditShown = true;
     // Left, top, right and bottom of a control of the fields page.
