@@ -38,7 +38,6 @@
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRef.h"
-#include "modules/compcmds/CmdUpdateComps.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxBldSlug.h"
 #include "ix/storage/IxImageBoxScan.h"
@@ -360,16 +359,11 @@ int32_t ModDoku::UpdateComponentVersions(const IxUIDRef &document, Document &loa
     }
     if (rc != 0 || jumped.GetCount() == 0)
         return rc;
-    // One component update lays the jumped components out again from the database, forced since
-    // their stored layouts moved on, with their fields updated.
+    // The component update lays the jumped components out again from the database.
     IxSaveLayerStatus layers(document);
-    CmdUpdateComps *update = nullptr;
-    if (const int32_t made = CmdUpdateComps::Create(GetApp(), &loaded, jumped, nullptr, update))
-        return made;
-    update->SetForce(1);
-    update->SetUpdateFields(1);
-    update->SetAnyVariant(0);
-    return RunCommand(document, update, 1);
+    for (int32_t i = 0; rc == 0 && i < jumped.GetCount(); ++i)
+        rc = comp->UpdateComponentInDoc(document, &loaded, *static_cast<const komKeyObj *>(jumped.GetAt(i)));
+    return rc;
 }
 
 int32_t ModDoku::UpdateTextMarkVersions(const DocComponent &placed, bool mainVariant, bool &jumped) {

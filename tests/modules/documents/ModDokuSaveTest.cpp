@@ -231,7 +231,7 @@ public:
 // The icon kinds of the alerts shown (2: an error).
 std::vector<int16_t> g_shown;
 // The components module as far as the save asks it: the placed components the test put into
-// the document, and the components the component update takes out to lay them out again.
+// the document, and the components handed to the component update.
 class PlacedComponents : public IxModule, public testsupport::CompModuleDouble {
 public:
     PlacedComponents() : IxModule(1004) {}
@@ -243,11 +243,7 @@ public:
         }
         return 0;
     }
-    int32_t CollectDocComponentsInRange(const IxUIDRef &document, int32_t, int32_t, ZTObjHashTable &table) override {
-        return CollectDocComponents(document, table);
-    }
-    int32_t RemoveComponentFromDoc(const IxUIDRef &, Document &, const komKeyObj &component, const komKeyObj &, int32_t,
-                                   int32_t, int32_t) override {
+    int32_t UpdateComponentInDoc(const IxUIDRef &, Document *, const komKeyObj &component) override {
         updated.push_back(component.komkeyi);
         return 0;
     }
@@ -417,12 +413,12 @@ protected:
     // The flyer closed by the host with nothing to upload: only the open's request was made, the
     // file is stored once as far as the module knows and its lock is cleared.
     void CloseWithoutUpload(const IxUIDRef &document) {
-        ZTKeyArr recent;
-        EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
-        EXPECT_EQ(receiver->uploads, 0);
-        EXPECT_EQ(FileRequests(), (std::vector<std::string>{"cmd=Get"}));
-        EXPECT_EQ(Stored(MessageIds::kDocumentFileStored), 1);
-        EXPECT_EQ(Holder(), "");
+    ZTKeyArr recent;
+    EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
+    EXPECT_EQ(receiver->uploads, 0);
+    EXPECT_EQ(FileRequests(), (std::vector<std::string>{"cmd=Get"}));
+    EXPECT_EQ(Stored(MessageIds::kDocumentFileStored), 1);
+    EXPECT_EQ(Holder(), "");
     }
     // The flyer opened as above, and its document as the document manager holds it.
     void OpenLoadedFlyer(IxUIDRef &document, ZTWPath &local, Document *&loaded) {
@@ -1398,11 +1394,11 @@ struct EastFile {
              std::string serverDatabase)
         : serverRow(std::move(serverDatabase)), east{store / "doc" / std::to_string(kFile)} {
         sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (22600199, 11, 0, "
-            "110, 'Autumn east')");
+                    "110, 'Autumn east')");
         sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, "
-            "dokvgbkeyi) VALUES (1100, 22600199, 11, 'Autumn cover', 1, 4, 1, 'Autumn pages east', 21300001)");
+                    "dokvgbkeyi) VALUES (1100, 22600199, 11, 'Autumn cover', 1, 4, 1, 'Autumn pages east', 21300001)");
         sql("INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (22600699, "
-            "63, 22600199, NULL, '', 1)");
+                    "63, 22600199, NULL, '', 1)");
         std::filesystem::create_directories(east.folder);
         std::filesystem::copy_file(store / "doc/610/v1", east.folder / "v1");
     }
@@ -1518,7 +1514,7 @@ TEST_F(ModDokuSaveTest, ASavedFlyerBringsOnlyItsGlobalComponentsWithALivingEleme
     struct Case {
         const char *name;
         int32_t textVariant, pictureVariant; // komkavkeyi
-        const char *element;                 // the element's row in the east variant: "" none, else prodels
+        const char *element;                      // the element's row in the east variant: "" none, else prodels
         int16_t edition;
         bool categoriesGone;
         std::vector<int32_t> taken; // of the picture (0) and the text (1); empty: no synchronisation runs
@@ -1556,8 +1552,7 @@ TEST_F(ModDokuSaveTest, ASavedFlyerBringsOnlyItsGlobalComponentsWithALivingEleme
             Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, "
                 "proptys, protyps, prodels) VALUES (" +
                 std::to_string(element) + ", 22600199, 11, 'Pumpkins', 1, 1, 1, 0, 0, 0, " + c.element + ")");
-        KomSlug textSlug(text, element, c.textVariant, 0, 1, 1),
-            pictureSlug(picture, element, c.pictureVariant, 0, 1, 1);
+        KomSlug textSlug(text, element, c.textVariant, 0, 1, 1), pictureSlug(picture, element, c.pictureVariant, 0, 1, 1);
         ASSERT_EQ(IxSlugUtils::SetSlug(textFrame, textSlug), 0);
         ASSERT_EQ(IxSlugUtils::SetSlug(pictureFrame, pictureSlug), 0);
         if (c.categoriesGone)
@@ -1769,8 +1764,8 @@ TEST_F(ModDokuSaveTest, DeletingADocumentRefusesALockedOneAndDeletesTheStoredFil
     EXPECT_EQ(jobs.calls, (std::vector<std::string>{collect, "delete 7001 7002 1"}));
     // The stored files go once no row names them. The second variant's file was never stored:
     // its failed delete is left behind.
-    EXPECT_EQ(Requests("Del"),
-              (std::vector<std::string>{"Del doc 610", "Del docprv 990001", "Del docprv 990002", "Del doc 22600613"}));
+    EXPECT_EQ(Requests("Del"), (std::vector<std::string>{"Del doc 610", "Del docprv 990001", "Del docprv 990002",
+                                                          "Del doc 22600613"}));
     EXPECT_EQ(rows(), "0 0 0 0 0");
     EXPECT_FALSE(std::filesystem::exists(Store() / "doc/610"));
     EXPECT_FALSE(std::filesystem::exists(Store() / "docprv/990001"));
@@ -1799,8 +1794,7 @@ TEST_F(ModDokuSaveTest, NewDocumentsAndLayoutVariantsAreMadeFromTheTemplateAndOp
     const std::string next = Text("SELECT svwmkyi + 1 FROM svw WHERE svwtabc = 'dok'");
     const std::string serverDatabase = s_standin.Folder() + "/users.db";
     testsupport::RunSql(serverDatabase, "INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, doksnei, doksnli, "
-                                        "dokvnrs, dokvgbkeyi) VALUES (" +
-                                            next + ", 110, 11, 5, 8, 1, 21300001)");
+                                        "dokvnrs, dokvgbkeyi) VALUES (" + next + ", 110, 11, 5, 8, 1, 21300001)");
     struct Forget {
         std::string database, key;
         ~Forget() { testsupport::RunSql(database, "DELETE FROM dok WHERE dokkeyi = " + key); }
@@ -1813,8 +1807,7 @@ TEST_F(ModDokuSaveTest, NewDocumentsAndLayoutVariantsAreMadeFromTheTemplateAndOp
     EXPECT_TRUE(g_shown.empty()) << log.All();
     ASSERT_NE(param._nDvfKey, 0);
     const std::string file = std::to_string(param._nDvfKey);
-    const int32_t dok =
-        std::stoi(Text("SELECT dvadokkeyi FROM dva, dvf WHERE dvakeyi = dvfdvakeyi AND dvfkeyi = " + file));
+    const int32_t dok = std::stoi(Text("SELECT dvadokkeyi FROM dva, dvf WHERE dvakeyi = dvfdvakeyi AND dvfkeyi = " + file));
     const int32_t dva = std::stoi(Text("SELECT dvfdvakeyi FROM dvf WHERE dvfkeyi = " + file));
     EXPECT_EQ(Text("SELECT doksnei || '-' || doksnli || ' ' || dokvgbkeyi || ' ' || dokvf1c FROM dok WHERE dokkeyi = " +
                    std::to_string(dok) + " AND dokkavkeyi = 110"),
@@ -2104,8 +2097,7 @@ TEST_F(ModDokuSaveTest, AVariantSavedWithoutTheUnsavedStateStartsFromTheFlyersSt
     ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
     EXPECT_EQ(side.ui.CreateVariantFromOpenDoc(document, NewFlyerVariant(u"Third copy"), 1), 0);
     ASSERT_NE(side.ui.GetCreatedVariant(), nullptr);
-    const std::string kept =
-        VfsLocalPath(ZTWPath(side.ui.GetCreatedVariant()->GetCopyPath(), ZTWPath::PLATFORM_PATH_TYPE));
+    const std::string kept = VfsLocalPath(ZTWPath(side.ui.GetCreatedVariant()->GetCopyPath(), ZTWPath::PLATFORM_PATH_TYPE));
     side.ui.Logout();
     EXPECT_EQ(g_shown, std::vector<int16_t>{3}) << "the user is told the variant was not opened";
     EXPECT_EQ(side.ui.GetCreatedVariant(), nullptr);
