@@ -359,7 +359,9 @@ int32_t ModDoku::UpdateComponentVersions(const IxUIDRef &document, Document &loa
     }
     if (rc != 0 || jumped.GetCount() == 0)
         return rc;
-    // The component update lays the jumped components out again from the database.
+    // The jumped components are laid out again from the database each in place: a forced update
+    // of the whole list takes the page items out before it reads the stored layout, so a layout
+    // that cannot be read would lose the component from the saved file.
     IxSaveLayerStatus layers(document);
     for (int32_t i = 0; rc == 0 && i < jumped.GetCount(); ++i)
         rc = comp->UpdateComponentInDoc(document, &loaded, *static_cast<const komKeyObj *>(jumped.GetAt(i)));
