@@ -17,5 +17,8 @@ constexpr int32_t kTextCancelled = (6 << 16) | 608;
 constexpr int32_t kTextReadTheMessages = (6 << 16) | 602;
 constexpr int32_t kTextDone = (6 << 16) | 2666;
 constexpr int32_t kTextJobsSubmitted = (6 << 16) | 2663;
+// The run's progress: its title, and the line of each document.
+constexpr int32_t kTextExportTitle = (220 << 16) | 18;
+constexpr int32_t kTextExportProgress = (6 << 16) | 2680;
 
 } // namespace export_log_texts

@@ -109,8 +109,11 @@ int32_t ModExport::StartExport(const std::vector<DocParam> &queue, const ExportS
     WriteSettingsToLog(m_settings);
     m_total = static_cast<int32_t>(m_queue.size());
     m_progress = GetRunHost().GetProgress();
-    if (m_progress)
+    if (m_progress) {
         m_progress->Begin(0);
+        ZTDiscard(m_progress->Notify(ZTWideToString(GetTextById(kTextExportTitle), 0).GetText(), 0),
+                  "the title is shown before anything runs that a cancel could stop");
+    }
     m_running = 1;
     m_step = kStepNextDocument;
     return 0;
@@ -160,11 +163,13 @@ void ModExport::ExportNextDocument() {
     }
     if (m_progress && m_total > 0) {
         const int32_t n = m_total - static_cast<int32_t>(m_queue.size()) + 1;
-        char text[64];
-        std::snprintf(text, sizeof text, "Export document %ld of %ld", static_cast<long>(n),
-                      static_cast<long>(m_total));
+        // The counts go in place of the text's two "%ld", the first and then the second.
+        ZTWString line = GetTextById(kTextExportProgress);
+        line.Replace(u"%ld", ZTWStringFromInt(n).GetText(), 0);
+        line.Replace(u"%ld", ZTWStringFromInt(m_total).GetText(), 0);
+        const ZTString text = ZTWideToString(line, 0);
         // A non-zero answer is the user's cancel.
-        if (m_progress->Notify(text, static_cast<int16_t>(n * 100 / m_total)) != 0) {
+        if (m_progress->Notify(text.GetText(), static_cast<int16_t>(n * 100 / m_total)) != 0) {
             m_error = ZTErr::CMDCANC;
             HandleStepResult();
             return;

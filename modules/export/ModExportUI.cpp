@@ -7,6 +7,7 @@
 #include "app/core/StoredFileVersion.h"
 #include "app/contracts/IModuleApp.h"
 #include "app/core/PictureConnectorModeScope.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/dvfData.h"
 #include "host/values/records/DokSlug.h"
@@ -30,6 +31,8 @@ namespace mod_export_ui {
 // The display title's flags and length limit.
 constexpr int16_t kTitleFlags = 1;
 constexpr int16_t kTitleWidth = 255;
+// The question's text before and after the document's names.
+constexpr int32_t kTextDirtyBefore = (6 << 16) | 2681, kTextDirtyAfter = (6 << 16) | 2682;
 
 } // namespace mod_export_ui
 
@@ -55,17 +58,15 @@ int32_t ModExportUI::AskSaveModifiedDocument(const IxUIDRef &document) {
         !rights.MayChangeDocuments(loaded->GetDokKey(), nullptr))
         return kAnswerGoOn;
     ZTWString name, second;
-    loaded->BuildVariantFileDisplayTexts(file, name, second, mod_export_ui::kTitleFlags,
-                                         mod_export_ui::kTitleWidth);
-    ZTWString question(u"The document ");
+    loaded->BuildVariantFileDisplayTexts(file, name, second, mod_export_ui::kTitleFlags, mod_export_ui::kTitleWidth);
+    ZTWString question = GetTextById(mod_export_ui::kTextDirtyBefore);
     question += name;
     if (second.GetLength() > 0) {
         question += u" ";
         question += second;
     }
-    question += u" has been modified. Do you want to save it?";
-    const int32_t answer =
-        IxModalAlert(question, IxAlertYes | IxAlertNo | IxAlertCancel, 0, IxAlertYes);
+    question += GetTextById(mod_export_ui::kTextDirtyAfter);
+    const int32_t answer = IxModalAlert(question, IxAlertYes | IxAlertNo | IxAlertCancel, 0, IxAlertYes);
     return answer == IxAlertYes ? kAnswerSave : answer == IxAlertCancel ? kAnswerCancel : kAnswerGoOn;
 }
 
@@ -126,8 +127,8 @@ int32_t ModExportUI::ExportDocuments(const IxUIDRef &document) {
         rc = ZTErr::ALLOCERR;
     std::unique_ptr<DlgExportDoc> dialog;
     if (rc == 0) {
-        dialog.reset(new (std::nothrow) DlgExportDoc(app, database ? DlgExportDoc::kTitleExportCurrent
-                                                                   : DlgExportDoc::kTitleExport));
+        dialog.reset(new (std::nothrow)
+                         DlgExportDoc(app, database ? DlgExportDoc::kTitleExportCurrent : DlgExportDoc::kTitleExport));
         if (!dialog)
             rc = ZTErr::ALLOCERR;
     }

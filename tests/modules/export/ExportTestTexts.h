@@ -1,5 +1,5 @@
 // The texts the export run shows, as the application has them: the shipped resources of the
-// layout client's labels and notices and of the element module; and texts that name their id, to show that
+// layout client's labels and notices, of the export settings and of the element module; and texts that name their id, to show that
 // a line or an alert is read from the resources.
 #pragma once
 
@@ -19,7 +19,7 @@ public:
         LBArray2 languages;
         ZTSetDefaultTextLanguages(languages);
         loaded = ZTLoadTextResource(m_provider, languages, 30005);
-        for (const int32_t resource : {30015, 30059})
+        for (const int32_t resource : {30015, 30043, 30059})
             if (loaded == 0)
                 loaded = ZTLoadTextResource(m_provider, languages, resource);
         SetLanguage(3);

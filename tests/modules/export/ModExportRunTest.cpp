@@ -151,7 +151,7 @@ TEST_F(ModExportRunTest, TwoDocumentsAreSavedIntoTheirFoldersWithALog) {
     EXPECT_EQ(ReadAll(Local("Cat1/Complete/WP_3/WP_3.indd")), "document 11");
     EXPECT_EQ(ReadAll(Local("Cat1/Complete/WP_4-5/WP_4-5.indd")), "document 12");
     const std::vector<std::string> expectedCalls = {
-        "open 11", "prepare", "images " + WinPath(Local("Cat1/Complete/WP_3")), "save WP 3", "close 11",
+        "open 11", "prepare", "images " + WinPath(Local("Cat1/Complete/WP_3")),   "save WP 3",   "close 11",
         "open 12", "prepare", "images " + WinPath(Local("Cat1/Complete/WP_4-5")), "save WP 4-5", "close 12"};
     EXPECT_EQ(host->calls, expectedCalls);
     EXPECT_EQ(host->alerts, std::vector<std::string>{"The function was executed successfully."});
@@ -240,8 +240,7 @@ TEST_F(ModExportRunTest, ExistingFoldersAndSameNamesLoseNothing) {
     EXPECT_EQ(ReadAll(Local("Cat1/Complete/WP_3_4/WP_3.indd")), "document 13");
     const std::vector<std::string> lines = LogLines(Local("logfile.txt"));
     EXPECT_TRUE(Contains(lines, "The folder " + WinPath(Local("Cat1/Complete/WP_3")) +
-                                    " exists already; the document goes to " +
-                                    WinPath(Local("Cat1/Complete/WP_3_3"))));
+                                    " exists already; the document goes to " + WinPath(Local("Cat1/Complete/WP_3_3"))));
     EXPECT_EQ(host->alerts, std::vector<std::string>{"The function was executed successfully."});
 }
 
@@ -265,8 +264,8 @@ TEST_F(ModExportRunTest, AnAssetListGoesIntoTheCatalogueFolderWhichStays) {
 TEST_F(ModExportRunTest, HowARunEnds) {
     struct Case {
         const char *what;
-        int32_t failure;   // the open's code of the first document
-        bool currentGone;  // a current-document run whose document was closed
+        int32_t failure;  // the open's code of the first document
+        bool currentGone; // a current-document run whose document was closed
         bool automation;
         std::vector<std::string> alerts;
         std::vector<int32_t> errors;
@@ -275,8 +274,7 @@ TEST_F(ModExportRunTest, HowARunEnds) {
     } cases[] = {
         {"cancel", ZTErr::CMDCANC, false, false, {"You have cancelled the export."}, {}, {}, false},
         {"one failed document", ZTErr::FILE_NOTFOUND, false, false, {"bad"}, {ZTErr::FILE_NOTFOUND}, {}, true},
-        {"disk full", ZTErr::FILE_DISKFULL, false, false, {}, {ZTErr::FILE_DISKFULL, ZTErr::FILE_DISKFULL}, {},
-         false},
+        {"disk full", ZTErr::FILE_DISKFULL, false, false, {}, {ZTErr::FILE_DISKFULL, ZTErr::FILE_DISKFULL}, {}, false},
         {"collect job stops at any error", ZTErr::FILE_NOTFOUND, false, true, {}, {}, {ZTErr::FILE_NOTFOUND}, false},
         {"current document gone", 0, true, false, {}, {VESKNGERR_DOK_NOTFOUND, VESKNGERR_DOK_NOTFOUND}, {}, false},
         {"current document gone, collect job", 0, true, true, {}, {}, {VESKNGERR_DOK_NOTFOUND}, false},
@@ -320,12 +318,14 @@ TEST_F(ModExportRunTest, HowARunEnds) {
 
 TEST_F(ModExportRunTest, TheProgressCountsTheDocumentsAndItsCancelEndsTheRun) {
     exporttest::ProgressDouble progress;
-    progress.cancelAt = 2;
+    // The title, then the first document; the second document's line is the user's cancel.
+    progress.cancelAt = 3;
     host->progress = &progress;
     ASSERT_EQ(module.StartExport(Queue({11, 12, 11}), settings, boxes), 0);
     EXPECT_EQ(progress.GetLevel(), 1);
     ASSERT_TRUE(Drive());
-    EXPECT_EQ(progress.shown, (std::vector<std::string>{"Export document 1 of 3 33", "Export document 2 of 3 66"}));
+    EXPECT_EQ(progress.shown,
+              (std::vector<std::string>{"Export 0", "Export document 1 of 3 33", "Export document 2 of 3 66"}));
     EXPECT_EQ(progress.GetLevel(), 0);
     EXPECT_TRUE(fs::exists(Local("Cat1/Complete/WP_3/WP_3.indd")));
     EXPECT_FALSE(fs::exists(Local("Cat1/Complete/WP_4-5")));
