@@ -362,4 +362,7 @@ public:
         (void)height;
         return 0;
     }
+
+    // The picture log: the local setting "LogFile" | "Picture", or a running automation.
+    virtual bool GetPictureTrace() const { return false; }
 };

@@ -214,14 +214,12 @@ int32_t ModExportAppHost::CopyDocumentImages(const IxUIDRef &document, const Exp
 }
 
 int32_t ModExportAppHost::SaveDocument(const IxUIDRef &document, const DocParam &param, const ZTWPath &target,
-                                       const ZTWString &fileName, const ZTWString &variantName,
-                                       int32_t removeStrikes) {
+                                       const ZTWString &fileName, const ZTWString &variantName, int32_t removeStrikes) {
     DokSlug slug;
     if (!ReadSlug(document, slug))
         return 0;
     // The printed file shows no proof marks.
-    if (const int32_t rc = IxCmdUtils::ProcessCommand(document, new (std::nothrow) CmdDeleteAllCorrFromDoc, 1);
-        rc != 0)
+    if (const int32_t rc = IxCmdUtils::ProcessCommand(document, new (std::nothrow) CmdDeleteAllCorrFromDoc, 1); rc != 0)
         return rc;
     if (const int32_t rc = IxDocUtils::SaveDocumentAs(document, fileName, variantName); rc != 0)
         return rc;
@@ -287,7 +285,8 @@ void ModExportAppHost::PostRunEnd(int32_t code) {
 }
 
 bool ModExportAppHost::PictureLogging() {
-    return IsAutomationMode();
+    ModPictPtr pictures;
+    return IsAutomationMode() || (pictures && pictures->GetPictureTrace());
 }
 
 void ModExportAppHost::Alert(const ZTWString &text) {

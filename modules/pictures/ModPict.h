@@ -309,7 +309,7 @@ public:
     DunkaPictCon2 *GetCustomerConnector() const override { return m_customerConnector; }
     DataModelFactory *GetDataModelFactory() const override;
 
-    bool GetPictureTrace() const { return m_trace; }
+    bool GetPictureTrace() const override { return m_trace; }
     int32_t GetInfoBackground() const { return m_infoBackground; }
     bool GetInfoWithFileName() const { return m_infoWithFileName; }
     bool GetInfoWithCompCategory() const { return m_infoWithCompCategory; }

@@ -8,6 +8,12 @@
 #include "modules/export/PalExportParams.h"
 #include "modules/export/ModExportAppHost.h"
 #include "modules/pictures/PictCopyParams.h"
+#include "ix/core/IxModule.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
+#include "modules/export/ModExport.h"
+#include "tests/support/PictModuleDouble.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -62,9 +68,8 @@ TEST(ExportImageCopyTest, TheImageTypeListShowsAndTakesEachTypesMode) {
     };
     LBArray2 modes;
     ASSERT_EQ(PalExportParams::FillImageModeChoices(modes, false), 0);
-    EXPECT_EQ(texts(modes), (std::vector<std::u16string>{u"With original assets", u"With FPO assets",
-                                                         u"Without assets", u"Without TIFF assets",
-                                                         u"Without TIFF and EPS assets"}));
+    EXPECT_EQ(texts(modes), (std::vector<std::u16string>{u"With original assets", u"With FPO assets", u"Without assets",
+                                                         u"Without TIFF assets", u"Without TIFF and EPS assets"}));
     ASSERT_EQ(PalExportParams::FillImageModeChoices(modes, true), 0);
     ASSERT_EQ(modes.GetCount(), 6);
     EXPECT_EQ(modes.GetKeyAt(3), 5) << "VFS export after the ones without assets";
@@ -82,8 +87,7 @@ TEST(ExportImageCopyTest, TheImageTypeListShowsAndTakesEachTypesMode) {
     EXPECT_EQ(list.GetRowCount(), 2) << "no row for a type no longer offered";
     EXPECT_EQ(std::u16string(list.GetCellText(ImageTypeModeData::kTypeColumn, 7).GetText()), u"TIFF");
     EXPECT_EQ(std::u16string(list.GetCellText(ImageTypeModeData::kModeColumn, 0).GetText()), u"Without assets");
-    EXPECT_EQ(std::u16string(list.GetCellText(ImageTypeModeData::kModeColumn, 7).GetText()),
-              u"With original assets");
+    EXPECT_EQ(std::u16string(list.GetCellText(ImageTypeModeData::kModeColumn, 7).GetText()), u"With original assets");
     ASSERT_EQ(list.SetCellChoice(ImageTypeModeData::kModeColumn, 7, modes.FindKey(2)), 0);
     EXPECT_EQ(entries[1].second, 2);
     EXPECT_EQ(std::u16string(list.GetCellText(ImageTypeModeData::kModeColumn, 7).GetText()), u"Without TIFF assets");
@@ -91,6 +95,40 @@ TEST(ExportImageCopyTest, TheImageTypeListShowsAndTakesEachTypesMode) {
     EXPECT_EQ(entries[1].second, 2) << "a choice outside the modes changes nothing";
     EXPECT_EQ(entries[0].second, 1);
     EXPECT_EQ(entries[2].second, 2);
+}
+
+IxModuleManager *g_modules = nullptr;
+
+// The pictures module as far as its picture log goes.
+class TracingPictures : public IxModule, public testsupport::PictModuleDouble {
+public:
+    TracingPictures() : IxModule(1009) {}
+    bool GetPictureTrace() const override { return trace; }
+    bool trace = false;
+};
+
+// The image lines of the export log follow the pictures module's picture log, which also a
+// running automation switches on; without the module they stay off.
+TEST(ExportImageCopyTest, ThePictureLinesFollowThePicturesModulesLog) {
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, [] {
+                                                       IxSessionData data;
+                                                       data.moduleManager = [] { return g_modules; };
+                                                       return data;
+                                                   }};
+    IxModuleManager modules;
+    g_modules = &modules;
+    {
+        ModExport module;
+        ModExportAppHost host(module);
+        EXPECT_FALSE(host.PictureLogging());
+        {
+            TracingPictures pictures;
+            EXPECT_FALSE(host.PictureLogging());
+            pictures.trace = true;
+            EXPECT_TRUE(host.PictureLogging());
+        }
+    }
+    g_modules = nullptr;
 }
 
 } // namespace export_image_copy_test
