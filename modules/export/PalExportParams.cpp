@@ -6,6 +6,7 @@
 #include "modules/pictures/ZTPictCon2.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTObjArr.h"
+#include "app/ui/ListLayoutConfig.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/io/config/ZTWConfig.h"
 #include "datamodel/kavData.h"
@@ -360,6 +361,10 @@ void PalExportParams::LoadSettings(ZTWConfig &config) {
     ZTDiscard(config.GetLong("VisibleComps", boxes, 55), "a missing key reads as the complete document");
     m_boxSettings._nVisibleBoxes = boxes;
     m_settings.imageTypeModes.clear();
+    if (m_imageTypes) {
+        ListLayoutConfig layout(config);
+        ZTDiscard(m_imageTypes->LoadLayout(layout), "a missing layout keeps the defined columns");
+    }
     LBArray2 types;
     if (const int32_t rc = ListImageTypes(types); rc != 0)
         IxErrorAlert(rc);
@@ -398,6 +403,10 @@ void PalExportParams::SaveSettings(ZTWConfig &config) {
               "as above");
     for (int32_t i = 0; i < 6; ++i)
         ZTDiscard(config.SetBool(ZTWString(keys[i]), *Flag(m_settings, i)), "as above");
+    if (m_imageTypes) {
+        ListLayoutConfig layout(config);
+        ZTDiscard(m_imageTypes->SaveLayout(layout), "a layout not saved is defined again next time");
+    }
     ZTDiscard(
         config.SetLong(ZTWString(u"VisibleComps"), m_boxSettings._nVisibleBoxes ? m_boxSettings._nVisibleBoxes : 55),
         "as above");

@@ -9,6 +9,8 @@
 #include "modules/export/ExportNameRows.h"
 #include "modules/export/ModExport.h"
 #include "modules/export/PalExportParams.h"
+#include "modules/export/ImageTypeModeData.h"
+#include "tests/support/MemorySettings.h"
 #include "tests/modules/export/ExportRunHostDouble.h"
 #include "tests/modules/export/ExportTestTexts.h"
 #include "tests/support/DemoSession.h"
@@ -231,6 +233,28 @@ TEST_F(PalExportParamsCatalogTest, ACatalogueThatCannotBeReadLeavesNoOriginalVar
     ASSERT_NE(typed, 0) << "the catalogue type's variant types";
     EXPECT_NE(palette.SetCatalog(7700001, 18999999), 0) << "no such catalogue";
     EXPECT_EQ(palette.GetSettings().originalVariant, 0);
+}
+
+// The image list's column layout is kept with the palette's settings and comes back with them.
+TEST_F(PalExportParamsCatalogTest, TheImageListsColumnsComeBackWithTheSettings) {
+    testsupport::MemorySettings settings;
+    settings.SetSection(ZTWString(u"PalExportParams"));
+    {
+        PalExportParams palette;
+        palette.SetDataModelFactory(factory);
+        palette.CreateControls();
+        ASSERT_NE(palette.GetImageTypeList(), nullptr);
+        ASSERT_EQ(palette.GetImageTypeList()->Setup(LBArray2()), 0);
+        palette.GetImageTypeList()->SetColumnWidth(ImageTypeModeData::kModeColumn, 77);
+        palette.SaveSettings(settings);
+    }
+    PalExportParams again;
+    again.SetDataModelFactory(factory);
+    again.CreateControls();
+    ASSERT_EQ(again.GetImageTypeList()->Setup(LBArray2()), 0);
+    ASSERT_NE(again.GetImageTypeList()->GetColumnWidth(ImageTypeModeData::kModeColumn), 77);
+    again.LoadSettings(settings);
+    EXPECT_EQ(again.GetImageTypeList()->GetColumnWidth(ImageTypeModeData::kModeColumn), 77);
 }
 
 // The transfer servers are offered by name, each name once and sorted, with the server's key.
