@@ -218,7 +218,9 @@ int32_t ModExportAppHost::SaveDocument(const IxUIDRef &document, const DocParam 
     DokSlug slug;
     if (!ReadSlug(document, slug))
         return 0;
-    // The printed file shows no proof marks.
+    // The printed file shows no proof marks. Each operation's failure ends this document's save
+    // at once: going on would write the file with its proof marks, or after a failed database save
+    // release the document and write a file the database does not hold.
     if (const int32_t rc = IxCmdUtils::ProcessCommand(document, new (std::nothrow) CmdDeleteAllCorrFromDoc, 1); rc != 0)
         return rc;
     if (const int32_t rc = IxDocUtils::SaveDocumentAs(document, fileName, variantName); rc != 0)
@@ -243,7 +245,10 @@ int32_t ModExportAppHost::SaveDocument(const IxUIDRef &document, const DocParam 
         documents->RemoveOpenDocument(document);
     if (ModContextPtr context; context)
         context->SetDocument(dvfKeyObj(), kavKeyObj());
-    // A file that is there already stays untouched.
+    // The host prepares the document as before any save; a file that is there already stays
+    // untouched.
+    if (const int32_t rc = IxDocUtils::PrepareDocument(document); rc != 0)
+        return rc;
     if (target.Exists())
         return 0;
     return IxDocUtils::SaveDocumentToPath(document, target);
