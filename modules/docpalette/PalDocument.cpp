@@ -75,36 +75,40 @@
 
 namespace pal_document {
 
-// The document row of a document loaded in this host, which may be ahead of the database's.
-bool LoadedRow(DataModelFactory *factory, const dokKeyObj &document, dokData &row) {
+// The first Document this host has loaded under the document key that passes the test; the
+// list's code when the loaded documents cannot be listed.
+template <class Test>
+int32_t FindLoaded(DataModelFactory *factory, const dokKeyObj &document, Test test, const Document *&found) {
+    found = nullptr;
     DocumentMgr documents(factory);
     ZTObjArr files;
-    if (documents.GetLoadedDocumentsOfDocument(document.dokkeyi, files) != 0)
-        return false;
-    for (int32_t i = 0; i < files.GetCount(); ++i) {
+    if (const int32_t rc = documents.GetLoadedDocumentsOfDocument(document.dokkeyi, files))
+        return rc;
+    for (int32_t i = 0; i < files.GetCount() && !found; ++i) {
         const Document *loaded = documents.GetLoadedDocument(*static_cast<const dvfKeyObj *>(files.GetAt(i)));
-        const CatalogDocument *catalogue = loaded ? loaded->GetCatalogDocument() : nullptr;
-        if (catalogue && loaded->GetDokKey().dokkavkeyi == document.dokkavkeyi) {
-            row = catalogue->GetData();
-            return true;
-        }
+        if (loaded && loaded->GetDokKey().dokkavkeyi == document.dokkavkeyi && test(*loaded))
+            found = loaded;
     }
-    return false;
+    return 0;
 }
 
-// Whether this host has a Document loaded under the document key.
+// The document row of a document loaded in this host, which may be ahead of the database's.
+bool LoadedRow(DataModelFactory *factory, const dokKeyObj &document, dokData &row) {
+    const Document *loaded = nullptr;
+    const auto withCatalogue = [](const Document &d) { return d.GetCatalogDocument() != nullptr; };
+    if (FindLoaded(factory, document, withCatalogue, loaded) != 0 || !loaded)
+        return false;
+    row = loaded->GetCatalogDocument()->GetData();
+    return true;
+}
+
+// Whether this host has a Document loaded under the document key. A list that cannot be read
+// counts as loaded: the document is then not offered for deletion.
 bool IsLoaded(DataModelFactory *factory, const dokKeyObj &document) {
-    DocumentMgr documents(factory);
-    ZTObjArr files;
-    // A list that cannot be read counts as loaded: the document is then not offered for deletion.
-    if (documents.GetLoadedDocumentsOfDocument(document.dokkeyi, files) != 0)
-        return true;
-    for (int32_t i = 0; i < files.GetCount(); ++i) {
-        const Document *loaded = documents.GetLoadedDocument(*static_cast<const dvfKeyObj *>(files.GetAt(i)));
-        if (loaded && loaded->GetDokKey().dokkavkeyi == document.dokkavkeyi)
-            return true;
-    }
-    return false;
+    const Document *loaded = nullptr;
+    return FindLoaded(
+               factory, document, [](const Document &) { return true; }, loaded) != 0 ||
+           loaded;
 }
 
 // The row fileOpen and isMainLayout read: the loaded one, else the database's; a document not in
