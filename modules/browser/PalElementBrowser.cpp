@@ -64,8 +64,7 @@ constexpr PictureButton kCriteriaSwitchEntry = {view_pal_element_browser::kCrite
 constexpr int32_t kSearchButtonIds[5] = {view_pal_element_browser::kPrevious, view_pal_element_browser::kNext,
                                          view_pal_element_browser::kSave, view_pal_element_browser::kDelete,
                                          view_pal_element_browser::kReset};
-constexpr int32_t kSearchButtonTexts[5] = {Text(6, 1879), Text(6, 1880), Text(6, 1881), Text(6, 1882),
-                                           Text(6, 1883)};
+constexpr int32_t kSearchButtonTexts[5] = {Text(6, 1879), Text(6, 1880), Text(6, 1881), Text(6, 1882), Text(6, 1883)};
 // Columns 8-10 of a criteria row: "Ignore case", "Add search criterion", "Remove search criterion".
 constexpr int32_t kRowButtonTexts[3] = {Text(6, 1848), Text(6, 1846), Text(6, 1847)};
 constexpr int32_t kRowButtonViews[3] = {10146, 10144, 10145};
@@ -223,8 +222,8 @@ int32_t PalElementBrowser::AttachAll() {
     for (IxImageButton *button : m_elementButtons)
         if (rc == 0)
             rc = attach(button);
-    IxControl *const middle[] = {m_treeSplitter, m_groupTree, m_listSwitch, m_thumbSwitch, m_detailSplitter,
-                                 m_thumbSplitter};
+    IxControl *const middle[] = {m_treeSplitter, m_groupTree,      m_listSwitch,
+                                 m_thumbSwitch,  m_detailSplitter, m_thumbSplitter};
     for (IxControl *control : middle)
         if (rc == 0)
             rc = attach(control);
@@ -275,8 +274,14 @@ int32_t PalElementBrowser::InitTree() {
     int32_t rc = m_treeData->AddNodeIcon(kGroupNodeKey, kGroupIcon);
     if (rc == 0)
         rc = m_treeData->AddNodeIcon(kElementNodeKey, kGroupIcon);
-    if (m_groupTree)
+    if (m_groupTree) {
+        // The framework's four display options of the group tree: 0, 1, 0 and 0.
+        m_groupTree->SetAllowSelectBelow(0);
+        m_groupTree->SetAllowSelectAbove(1);
+        m_groupTree->SetAllowSelectExtend(0);
+        m_groupTree->SetMultiSelect(0);
         m_groupTree->SetController(m_treeData);
+    }
     return rc;
 }
 
@@ -389,10 +394,10 @@ void PalElementBrowser::FitToCriteria(int32_t treeTop) {
     GetSize(width, height);
     const int32_t top = GetResultTop();
     SetSize(width, top + height - treeTop);
-    IxControl *const below[] = {m_groupTree,      m_treeSplitter,  m_resultList,    m_detailSplitter,
-                                m_thumbSplitter,  m_componentList, m_thumbnails,    m_componentButtons[0],
-                                m_componentButtons[1], m_componentButtons[2], m_componentButtons[3],
-                                m_componentButtons[4]};
+    IxControl *const below[] = {m_groupTree,           m_treeSplitter,        m_resultList,
+                                m_detailSplitter,      m_thumbSplitter,       m_componentList,
+                                m_thumbnails,          m_componentButtons[0], m_componentButtons[1],
+                                m_componentButtons[2], m_componentButtons[3], m_componentButtons[4]};
     for (IxControl *control : below)
         if (control) {
             int32_t left = 0, ctop = 0, right = 0, bottom = 0;

@@ -3,6 +3,7 @@
 // switch's state, the rows as a new search has them, and the criteria shown and hidden again
 // with the result zone moved and the palette's height restored.
 #include "modules/browser/PalElementBrowser.h"
+#include "host/ui/controls/IxTreeCtrlImpl.h"
 
 #include "base/core/list/MCDataBas2.h"
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
@@ -168,10 +169,9 @@ TEST_F(PalElementBrowserTest, TheGridsWidgetIdsFollowRowAndColumn) {
     const struct {
         int32_t row, column, id;
     } cases[] = {
-        {0, 0, 0xAD554}, {0, 1, 0xAD555}, {0, 2, 0xAD556}, {0, 3, 0xAD5A4}, {0, 4, 0xAD557},
-        {0, 5, 0xAD558}, {0, 6, 0xAD55A}, {0, 7, 0xAD559}, {0, 8, 0xAD55B}, {0, 9, 0xAD55C},
-        {0, 10, 0xAD55D}, {3, 0, 0xAD572}, {3, 3, 0xAD5A7}, {7, 3, 0xAD5AB}, {7, 10, 0xAD5A3},
-        {8, 0, 0}, {0, 11, 0}, {-1, 0, 0},
+        {0, 0, 0xAD554}, {0, 1, 0xAD555}, {0, 2, 0xAD556},  {0, 3, 0xAD5A4}, {0, 4, 0xAD557},  {0, 5, 0xAD558},
+        {0, 6, 0xAD55A}, {0, 7, 0xAD559}, {0, 8, 0xAD55B},  {0, 9, 0xAD55C}, {0, 10, 0xAD55D}, {3, 0, 0xAD572},
+        {3, 3, 0xAD5A7}, {7, 3, 0xAD5AB}, {7, 10, 0xAD5A3}, {8, 0, 0},       {0, 11, 0},       {-1, 0, 0},
     };
     for (const auto &c : cases)
         EXPECT_EQ(P::CriterionWidgetId(c.row, c.column), c.id) << c.row << "/" << c.column;
@@ -238,6 +238,12 @@ TEST_F(PalElementBrowserTest, TheLayoutPutsTheRowsBelowTheButtonBarAndTheSwitche
     IxControlManager &controls = palette->GetControlManager();
     IxControl *tree = controls.FindControl(view_pal_element_browser::kGroupTree);
     ASSERT_NE(tree, nullptr);
+    // The group tree's four display options as the palette gives them.
+    const auto *options = dynamic_cast<const IxTreeCtrlImpl *>(tree->GetImpl());
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ((std::vector<int32_t>{options->GetAllowSelectBelow(), options->GetAllowSelectAbove(),
+                                    options->GetAllowSelectExtend(), options->GetMultiSelect()}),
+              (std::vector<int32_t>{0, 1, 0, 0}));
     for (const int32_t width : {520, 700}) {
         int32_t w = 0, h = 0;
         palette->GetSize(w, h);
@@ -350,12 +356,17 @@ TEST_F(PalElementBrowserTest, TheSettingsShowTheDetailsAndPlaceTheTreeSplitterWi
         const char16_t *stored;
         int32_t x;
     } cases[] = {
-        {u"0", created.left}, {u"150", 150}, {u"50", 103}, {u"10000", width - barWidth - 103},
+        {u"0", created.left},
+        {u"150", 150},
+        {u"50", 103},
+        {u"10000", width - barWidth - 103},
     };
     for (const auto &c : cases) {
         testsupport::SectionSettings settings;
-        settings.values = {{u"VertSplitterX", c.stored},      {u"ShowComponentList", u"1"},
-                           {u"ComponentListHeight", u"140"}, {u"ShowThumbnailList", u"0"},
+        settings.values = {{u"VertSplitterX", c.stored},
+                           {u"ShowComponentList", u"1"},
+                           {u"ComponentListHeight", u"140"},
+                           {u"ShowThumbnailList", u"0"},
                            {u"ThumbnailListHeight", u"180"}};
         palette->LoadSettings(settings);
         EXPECT_EQ(FrameOf(bar).left, c.x) << c.x;
@@ -777,8 +788,10 @@ TEST_F(PalElementBrowserRowsTest, TheChosenOperatorIsTheEntryOfTheRowsOperatorLi
     auto *popup = static_cast<IxPopup *>(palette->GetCriterionControl(1, 5));
     const struct {
         int32_t list, index, choice;
-    } cases[] = {{3, 2, element_criteria::kGreaterThan}, {3, 4, element_criteria::kLessThan},
-                 {4, 0, element_criteria::kEquals}, {1, 2, element_criteria::kContains}};
+    } cases[] = {{3, 2, element_criteria::kGreaterThan},
+                 {3, 4, element_criteria::kLessThan},
+                 {4, 0, element_criteria::kEquals},
+                 {1, 2, element_criteria::kContains}};
     for (const auto &c : cases) {
         row.operatorList = c.list;
         popup->SetItems(palette->GetOperatorList(c.list), c.index);
@@ -877,8 +890,8 @@ TEST_F(PalElementBrowserDetailsTest, TheUsableComponentsAreLoadedWithTheirTempla
     EXPECT_EQ(palette->AreComponentsLoaded(), 1);
     EXPECT_EQ(ComponentKeys(), (std::vector<int32_t>{13400011, 13400014, 13400015}));
     // The template of variant type 0 stands in for the variant's own; a lost one keeps its key.
-    EXPECT_EQ(TemplateNames(), (std::vector<std::pair<int32_t, std::u16string>>{{2489, u"Offer box"},
-                                                                                {13400099, u""}}));
+    EXPECT_EQ(TemplateNames(),
+              (std::vector<std::pair<int32_t, std::u16string>>{{2489, u"Offer box"}, {13400099, u""}}));
     EXPECT_EQ(Selected(), (std::vector<int32_t>{13400011}));
 
     // Another element: the flag clears, the next load replaces everything.
@@ -1150,12 +1163,8 @@ TEST_F(PalElementBrowserFindTest, TheRowButtonsFollowTheRowsInUseAndTheProjectTy
         int32_t add;
         std::vector<int32_t> remove;
     } cases[] = {
-        {8, 1, 0, {0, 0, 1, 1, 1, 1, 1, 1}},
-        {8, 2, 0, {0, 1, 1, 1, 1, 1, 1, 1}},
-        {1, 2, 1, {0, 0, 0, 0, 0, 0, 0, 0}},
-        {2, 2, 1, {0, 1, 0, 0, 0, 0, 0, 0}},
-        {2, 1, 1, {0, 0, 0, 0, 0, 0, 0, 0}},
-        {3, 1, 1, {0, 0, 1, 0, 0, 0, 0, 0}},
+        {8, 1, 0, {0, 0, 1, 1, 1, 1, 1, 1}}, {8, 2, 0, {0, 1, 1, 1, 1, 1, 1, 1}}, {1, 2, 1, {0, 0, 0, 0, 0, 0, 0, 0}},
+        {2, 2, 1, {0, 1, 0, 0, 0, 0, 0, 0}}, {2, 1, 1, {0, 0, 0, 0, 0, 0, 0, 0}}, {3, 1, 1, {0, 0, 1, 0, 0, 0, 0, 0}},
     };
     for (const auto &c : cases) {
         ECriteriaData &type = palette->GetCriteria().Row(0);
@@ -1266,8 +1275,8 @@ TEST_F(PalElementBrowserFindTest, DragsCarryOneElementOrTheSelectedComponentsAsT
     // none and comes first in the list, is the error and leaves the union starting at the origin.
     testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
     testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
-    for (const auto &[component, frame] : {std::pair{3001, ZTRealRect(10, 20, 70, 60)},
-                                           std::pair{3003, ZTRealRect(50, 40, 130, 90)}}) {
+    for (const auto &[component, frame] :
+         {std::pair{3001, ZTRealRect(10, 20, 70, 60)}, std::pair{3003, ZTRealRect(50, 40, 130, 90)}}) {
         IxLayObj stored;
         ASSERT_NE(stored.GetImpl(), nullptr);
         ASSERT_EQ(static_cast<IxLayObjInImpl *>(stored.GetImpl())
@@ -1312,7 +1321,8 @@ TEST_F(PalElementBrowserFindTest, DragsCarryOneElementOrTheSelectedComponentsAsT
 // of the limit.
 TEST_F(PalElementBrowserFindTest, MoreThanAThousandFoundListsAThousandAndTellsTheLimit) {
     Sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1001) INSERT INTO pro (prokeyi, "
-        "prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys, protyps) SELECT 13410000 + i, "
+        "prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys, protyps) SELECT 13410000 + "
+        "i, "
         "100, 10, 'Lily ' || i, 3, 3, 1, 0, 0, 0 FROM n");
     NameContains(u"Lily");
     ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, view_pal_element_browser::kFind)) << log.All();
