@@ -184,8 +184,6 @@ struct CmdUpdateComps::Run {
     std::vector<komKeyObj> changed;
     int32_t documentKav = 0;
     int32_t variantKav = 0;
-    // The first removal that failed: the document is not in step, whatever the user chose.
-    int32_t unplaceFailure = 0;
 };
 
 CmdUpdateComps::CmdUpdateComps(IModuleApp *app) : CompCommand(app, kTextId, kNumber) {}
@@ -290,7 +288,7 @@ int32_t CmdUpdateComps::UpdateComps(const IxUIDRef &target, const ZTObjArr &comp
         error = RepairStacking(run);
     if (error == 0)
         error = PlaceMissing(run);
-    return error != 0 ? error : run.unplaceFailure;
+    return error;
 }
 
 int32_t CmdUpdateComps::ClassifyPlaced(Run &run, DocComponent &placed, int32_t number, int32_t total) {
@@ -456,8 +454,6 @@ bool CmdUpdateComps::StillPlaced(const Run &run, const komKeyObj &placed) const 
 }
 
 int32_t CmdUpdateComps::Unremoved(Run &run, const DocComponent &placed, int32_t rc) {
-    if (run.unplaceFailure == 0)
-        run.unplaceFailure = rc;
     // Still standing in the document: it stays as it is, and placing it again would double it.
     if (StillPlaced(run, placed.ComponentKey)) {
         if (!Holds(run.handled, placed.ComponentKey.komkeyi))
@@ -537,8 +533,12 @@ int32_t CmdUpdateComps::RepairStacking(Run &run) {
         if (IndexOf(run.given, k) < 0)
             continue;
         const int32_t index = IndexOf(run.order, k);
-        entries.push_back({k, kept.TopPosition + 1, index < 0 ? static_cast<int32_t>(run.order.size()) : index,
-                           static_cast<int32_t>(kept.HostItem.GetId())});
+        // Its spread by its place in the document: the items of one spread hang under its
+        // layers and groups, and are weighed against each other all the same.
+        const int32_t spread =
+            kept.PageItems.GetCount() > 0 ? IxUIDRefUtils::GetSpreadIndex(*kept.PageItems.GetAt(0)) : -1;
+        entries.push_back(
+            {k, kept.TopPosition + 1, index < 0 ? static_cast<int32_t>(run.order.size()) : index, spread});
         TraceStackingGaps(kept);
     }
     CompZOrderRepair::Sort(entries);
