@@ -265,11 +265,8 @@ int32_t CmdCreateComp::LinkImages(const Element &element, const ZTKeyArr &images
             return VESKNGERR_KOM_NOTFOUND;
         // Its layout is read back as stored: a component the database does not give back whole
         // is not linked nor announced.
-        IxLayObj layout;
-        ZTStruct *data = layout.GetData();
-        if (!data)
-            return ZTErr::ALLOCERR;
-        if (const int32_t rc = component->LoadLayoutBlob(*data))
+        ZTBinary stored;
+        if (const int32_t rc = component->LoadLayoutBinary(stored))
             return rc;
         // A picture component's images become the element's.
         if (component->GetData().komtyps == kPictureComponent && images.GetCount() > 0) {

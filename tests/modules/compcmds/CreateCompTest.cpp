@@ -84,6 +84,19 @@ IxSessionData Session() {
     return data;
 }
 
+// The blob manager double that loads a row the component manager stored in the database on its
+// first use, as the real one does.
+class DatabaseBlobs : public domaindoubles::BlobMgr {
+public:
+    using BlobMgr::BlobMgr;
+    int32_t GetBlob(const bloKeyObj &key, int32_t edit, LBlob **out) override {
+        bloData row;
+        if (!stored.count(Of(key)) && ClientBloMgr(context).LoadByKey(key, row) == 0)
+            stored[Of(key)] = row.bloblob;
+        return BlobMgr::GetBlob(key, edit, out);
+    }
+};
+
 struct StoredRow {
     int32_t lf3 = -1, flags = -1, placed = -1, document = -1;
 };
@@ -96,7 +109,7 @@ protected:
         ComponentSession::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, new domaindoubles::BlobMgr(model)), 0);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, new DatabaseBlobs(model)), 0);
         CacheElement(kPears, kBase);
         app = std::make_unique<modtest::FactoryApp>(factory);
     }
@@ -210,9 +223,9 @@ public:
 };
 
 // The blob manager double that serialises what it is given, as the real one does.
-class SerialisingBlobs : public domaindoubles::BlobMgr {
+class SerialisingBlobs : public DatabaseBlobs {
 public:
-    using BlobMgr::BlobMgr;
+    using DatabaseBlobs::DatabaseBlobs;
     int32_t WriteObject(ZTBlob &object, ZTBinary &target) override { return WriteObjectToBlob(object, target); }
 };
 
