@@ -19,6 +19,7 @@ class ZTObjArr;
 class ZTRealPoint;
 class ZTRealRect;
 class artKeyObj;
+class dvfKeyObj;
 class komData;
 class komKeyObj;
 class kypKeyObj;
@@ -90,14 +91,24 @@ public:
 
     // New components of the element in its project variant (variant 0 for a row without one) made
     // from the row, the layout (null: none) and the thumbnail through the make command, one undo
-    // step. A first copy gets a new identity and a name not yet used on the element; a further
-    // copy (first 0) keeps the row's component key for another variant. placement is the callers'
+    // step. A copy takes the template of the document's template named like the copied
+    // component's, none without one. A first copy gets a new identity and a name not yet used on
+    // the element; a further local copy (first 0) keeps the row's component key for another
+    // variant. placement is the callers'
     // and changes nothing here. The new keys are appended to created (may be null); nothing is
     // made without the element.
     [[nodiscard]] virtual int32_t MakeComponentFromLayout(const IxUIDRef &target, Document &document,
                                                           const proKeyObj &element, const komData &row,
                                                           const IxLayObj *layout, const ZTBitMapRef &thumbnail,
                                                           int32_t placement, ZTObjArr *created, int32_t first) = 0;
+    // A new component of the element made from the row, the layout (null: none) and the thumbnail
+    // in the open document of the variant file, through the make command as one undo step; global
+    // for a row without project variant. The new keys are appended to created (may be null);
+    // nothing is made when the document or the element is not there.
+    [[nodiscard]] virtual int32_t MakeComponentInDocument(const IxUIDRef &target, const dvfKeyObj &variantFile,
+                                                          const proKeyObj &element, const komData &row,
+                                                          const IxLayObj *layout, const ZTBitMapRef &thumbnail,
+                                                          int32_t option, ZTObjArr *created) = 0;
 
     // A new asset component of the element (and article) showing the image, named after the image
     // (unique among the element's components, at most 80 characters), through CreateComponent.

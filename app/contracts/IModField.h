@@ -105,9 +105,11 @@ public:
 
     // --- the layout receiver: page numbers changed ---
     // Brings every field of the document on the pages first to last up to date (the template may
-    // be null); 0 or the error the user is shown.
+    // be null), the update shown on the progress display when one is given (not owned); 0 or the
+    // error the user is shown.
     [[nodiscard]] virtual int32_t UpdateAllFields(const IxUIDRef &document, Document &dbDocument,
-                                                  DocTemplate *docTemplate, int32_t firstPage, int32_t lastPage) = 0;
+                                                  DocTemplate *docTemplate, int32_t firstPage, int32_t lastPage,
+                                                  ZTNotify *progress = nullptr) = 0;
     // The same for a template document, which shows no database document: every page.
     [[nodiscard]] virtual int32_t UpdateAllTemplateFields(const IxUIDRef &document, DocTemplate *docTemplate) {
         (void)document;

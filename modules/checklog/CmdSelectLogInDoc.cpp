@@ -273,8 +273,8 @@ int32_t CmdSelectLogInDoc::TakeOverNewMaster(const Log &entry) {
     ModCompUIPtr components;
     if (!components)
         return 0;
-    return components->MakeComponentFromLayout(GetTarget(), *document, entry.elementKey, row, &master, thumbnail.ref, 0,
-                                               nullptr, 1);
+    return components->MakeComponentInDocument(GetTarget(), document->GetDvfKey(), entry.elementKey, row, &master,
+                                               thumbnail.ref, 0, nullptr);
 }
 
 int32_t CmdSelectLogInDoc::TakeOverMasterText(const Log &entry) {

@@ -68,7 +68,7 @@ int32_t CmdApplyElementLayout::UpdateFields(const IxUIDRef &target) {
     // Without the fields module there is nothing to update, as for any absent module.
     if (!fields || !m_document)
         return 0;
-    return fields->UpdateAllFields(target, *m_document, m_document->GetTemplate(), 0, 0x7FFFFFFF);
+    return fields->UpdateAllFields(target, *m_document, m_document->GetTemplate(), 0, 0x7FFFFFFF, m_progress);
 }
 
 int32_t CmdApplyElementLayout::ApplyOnce(int32_t pass, int32_t &overset) {

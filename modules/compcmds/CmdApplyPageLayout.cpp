@@ -40,7 +40,7 @@ int32_t CmdApplyPageLayout::Do() {
     ModFieldPtr fields;
     if (fields)
         if (const int32_t rc =
-                fields->UpdateAllFields(target, *m_document, m_document->GetTemplate(), 0, 0x7FFFFFFF))
+                fields->UpdateAllFields(target, *m_document, m_document->GetTemplate(), 0, 0x7FFFFFFF, m_progress))
             return rc;
     // The edition with feature points has them rebuilt from the articles the layout now shows.
     if (CentralConfig(GetFactory()).IsCustomer(cmd_apply_page_layout::kFeaturePointEdition))

@@ -263,6 +263,11 @@ int32_t CmdCreateComp::LinkImages(const Element &element, const ZTKeyArr &images
         LComponent *component = components.FindComponent(CreatedAt(m_created, i), 0);
         if (!component)
             return VESKNGERR_KOM_NOTFOUND;
+        // Its layout is read back as stored: a component the database does not give back whole
+        // is not linked nor announced.
+        ZTBinary stored;
+        if (const int32_t rc = component->LoadLayoutBinary(stored))
+            return rc;
         // A picture component's images become the element's.
         if (component->GetData().komtyps == kPictureComponent && images.GetCount() > 0) {
             if (const int32_t rc = element.AssignImages(images))

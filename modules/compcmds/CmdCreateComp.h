@@ -71,8 +71,8 @@ private:
     // The first picture item shows the image, from its placement file.
     [[nodiscard]] int32_t ShowImageInFirstPicture(IxLayObj &layout, int32_t image);
     [[nodiscard]] int32_t PlaceAndSelect(const IxUIDRef &target, int16_t requestedPlacement);
-    // A created picture component's images linked to the element, whose palettes are told from
-    // then on.
+    // Each created component's stored layout read back (its error ends the run); a created
+    // picture component's images linked to the element, whose palettes are told from then on.
     [[nodiscard]] int32_t LinkImages(const Element &element, const ZTKeyArr &images);
     void PostCreated() const;
 

@@ -184,8 +184,6 @@ struct CmdUpdateComps::Run {
     std::vector<komKeyObj> changed;
     int32_t documentKav = 0;
     int32_t variantKav = 0;
-    // The first removal that failed: the document is not in step, whatever the user chose.
-    int32_t unplaceFailure = 0;
 };
 
 CmdUpdateComps::CmdUpdateComps(IModuleApp *app) : CompCommand(app, kTextId, kNumber) {}
@@ -290,7 +288,7 @@ int32_t CmdUpdateComps::UpdateComps(const IxUIDRef &target, const ZTObjArr &comp
         error = RepairStacking(run);
     if (error == 0)
         error = PlaceMissing(run);
-    return error != 0 ? error : run.unplaceFailure;
+    return error;
 }
 
 int32_t CmdUpdateComps::ClassifyPlaced(Run &run, DocComponent &placed, int32_t number, int32_t total) {
@@ -456,8 +454,6 @@ bool CmdUpdateComps::StillPlaced(const Run &run, const komKeyObj &placed) const 
 }
 
 int32_t CmdUpdateComps::Unremoved(Run &run, const DocComponent &placed, int32_t rc) {
-    if (run.unplaceFailure == 0)
-        run.unplaceFailure = rc;
     // Still standing in the document: it stays as it is, and placing it again would double it.
     if (StillPlaced(run, placed.ComponentKey)) {
         if (!Holds(run.handled, placed.ComponentKey.komkeyi))
@@ -508,6 +504,33 @@ int32_t CmdUpdateComps::UnplaceForUpdate(Run &run, const komKeyObj &database, co
     return error;
 }
 
+// The component's place in the stacking: its lowest spread by the spread's index in the
+// document (the items of one spread hang under its layers and groups, and are weighed against
+// each other all the same) and one more than the highest stacking position of its items there.
+// Items the host does not place keep the values given.
+namespace cmd_update_comps {
+void StackingPlace(const DocComponent &kept, int32_t &spread, int32_t &z) {
+    int32_t lowest = -1, highest = -1;
+    for (int32_t i = 0; i < kept.PageItems.GetCount(); ++i) {
+        const IxUIDRef &item = *kept.PageItems.GetAt(i);
+        const int32_t index = IxUIDRefUtils::GetSpreadIndex(item);
+        if (index < 0)
+            continue;
+        const int32_t position = IxLayObjUtils::GetStackPosition(item);
+        if (lowest < 0 || index < lowest) {
+            lowest = index;
+            highest = position;
+        } else if (index == lowest) {
+            highest = std::max(highest, position);
+        }
+    }
+    if (lowest < 0)
+        return;
+    spread = lowest;
+    z = highest + 1;
+}
+} // namespace cmd_update_comps
+
 void CmdUpdateComps::TraceStackingGaps(const DocComponent &kept) const {
     IModuleApp *app = GetApp();
     if (!app || !app->GetComponentPlacementTrace() || kept.PageItems.GetCount() == 0)
@@ -537,8 +560,9 @@ int32_t CmdUpdateComps::RepairStacking(Run &run) {
         if (IndexOf(run.given, k) < 0)
             continue;
         const int32_t index = IndexOf(run.order, k);
-        entries.push_back({k, kept.TopPosition + 1, index < 0 ? static_cast<int32_t>(run.order.size()) : index,
-                           static_cast<int32_t>(kept.HostItem.GetId())});
+        int32_t spread = -1, z = kept.TopPosition + 1;
+        cmd_update_comps::StackingPlace(kept, spread, z);
+        entries.push_back({k, z, index < 0 ? static_cast<int32_t>(run.order.size()) : index, spread});
         TraceStackingGaps(kept);
     }
     CompZOrderRepair::Sort(entries);

@@ -69,7 +69,7 @@ private:
                                     int32_t &changed) const;
     [[nodiscard]] int32_t UnplaceForUpdate(Run &run, const komKeyObj &database, const komKeyObj &placed);
     [[nodiscard]] bool StillPlaced(const Run &run, const komKeyObj &placed) const;
-    // A failed removal: remembered for the run's result; a component still standing stays placed.
+    // A failed removal: a component still standing stays placed; the error is the caller's.
     [[nodiscard]] int32_t Unremoved(Run &run, const DocComponent &placed, int32_t rc);
     // With the placement trace on: a component whose items on its spread lie apart in the
     // stacking is named in the trace.

@@ -106,6 +106,10 @@ public:
                                                   const komData &row, const IxLayObj *layout,
                                                   const ZTBitMapRef &thumbnail, int32_t placement, ZTObjArr *created,
                                                   int32_t first) override;
+    [[nodiscard]] int32_t MakeComponentInDocument(const IxUIDRef &target, const dvfKeyObj &variantFile,
+                                                  const proKeyObj &element, const komData &row, const IxLayObj *layout,
+                                                  const ZTBitMapRef &thumbnail, int32_t option,
+                                                  ZTObjArr *created) override;
 
     int32_t IsSelectAfterPlacement() const override { return m_selectAfterPlacement; }
     int32_t IsZOrderChecking() const override { return m_zOrderChecking; }

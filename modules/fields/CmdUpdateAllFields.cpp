@@ -4,6 +4,7 @@
 #include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxTextBoxScan.h"
 #include "modules/fields/CmdUpdateField.h"
+#include "modules/fields/FieldUpdateProgress.h"
 #include "modules/fields/ModField.h"
 
 CmdUpdateAllFields::CmdUpdateAllFields(ModField *fields)
@@ -28,6 +29,10 @@ int32_t CmdUpdateAllFields::Do() {
     }
     if (m_frames.GetCount() == 0)
         return 0;
+    if (!m_progress)
+        return m_fields->StartUpdateFieldsCounting(m_document, m_documentObject, m_template, m_frames, m_option,
+                                                   m_secondOption, m_countsOut);
+    NotifiedFieldUpdateProgress progress(*m_progress);
     return m_fields->StartUpdateFieldsCounting(m_document, m_documentObject, m_template, m_frames, m_option,
-                                               m_secondOption, m_countsOut);
+                                               m_secondOption, m_countsOut, 1, &progress);
 }

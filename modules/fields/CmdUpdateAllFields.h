@@ -12,6 +12,7 @@
 class DocTemplate;
 class Document;
 class ModField;
+class ZTNotify;
 
 class CmdUpdateAllFields : public IxCommand {
 public:
@@ -32,6 +33,8 @@ public:
         m_option = option;
         m_secondOption = secondOption;
     }
+    // Optional, not owned: the progress display the update of the frames' stories shows.
+    void SetProgress(ZTNotify *progress) { m_progress = progress; }
     // Optional: receives the counts of the update.
     void SetCountsOut(FieldUpdateCounts *out) { m_countsOut = out; }
     const IxUIDRefList &GetTextFrames() const { return m_frames; }
@@ -53,4 +56,5 @@ private:
     int32_t m_scan = 1;
     int32_t m_secondOption = 0;
     FieldUpdateCounts *m_countsOut = nullptr;
+    ZTNotify *m_progress = nullptr; // not owned
 };

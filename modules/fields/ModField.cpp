@@ -570,12 +570,13 @@ int32_t ModField::ListFieldsOfType(const CatalogType *catalogType, bool hasTempl
 // --- module ------------------------------------------------------------------------------------
 
 int32_t ModField::UpdateAllFields(const IxUIDRef &document, Document &dbDocument, DocTemplate *docTemplate,
-                                  int32_t firstPage, int32_t lastPage) {
+                                  int32_t firstPage, int32_t lastPage, ZTNotify *progress) {
     auto *command = new (std::nothrow) CmdUpdateAllFields(this);
     if (!command)
         return ZTErr::ALLOCERR;
     command->SetDocument(document, &dbDocument, docTemplate);
     command->SetPages(firstPage, lastPage);
+    command->SetProgress(progress);
     // The command path owns the command from here, also when it cannot run it.
     return IxCmdUtils::ProcessCommand(document, command);
 }

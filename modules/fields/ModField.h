@@ -28,6 +28,7 @@ class ElementType;
 class LBArray2;
 class ZTWConfig;
 class ZTNotify;
+class FieldUpdateProgress;
 // Attribute fields, script context and column precision.
 class FieldExecutor;
 class GenericPropertyType;
@@ -195,11 +196,12 @@ public:
     [[nodiscard]] int32_t StartUpdateFields(const IxUIDRef &document, Document *documentObject,
                                             DocTemplate *docTemplate, const IxUIDRefList &pageItems, int32_t report,
                                             int32_t pageBase) override;
-    // plain 0 runs the command outside the undo history.
+    // plain 0 runs the command outside the undo history; progress (may be null, not owned) is
+    // told of each story.
     [[nodiscard]] int32_t StartUpdateFieldsCounting(const IxUIDRef &document, Document *documentObject,
                                                     DocTemplate *docTemplate, const IxUIDRefList &pageItems,
                                                     int32_t report, int32_t pageBase, FieldUpdateCounts *counts,
-                                                    int16_t plain = 1);
+                                                    int16_t plain = 1, FieldUpdateProgress *progress = nullptr);
     [[nodiscard]] int32_t UpdateFieldsOutsideUndo(const IxUIDRef &document, Document *documentObject,
                                                   DocTemplate *docTemplate, const IxUIDRefList &pageItems) override;
     // Every placeholder mark of the frame's story made a blank mark: the text stays, no field is
@@ -398,7 +400,7 @@ public:
                                             int32_t cacheKey, char16_t separator);
 
     [[nodiscard]] int32_t UpdateAllFields(const IxUIDRef &document, Document &dbDocument, DocTemplate *docTemplate,
-                                          int32_t firstPage, int32_t lastPage) override;
+                                          int32_t firstPage, int32_t lastPage, ZTNotify *progress = nullptr) override;
     [[nodiscard]] int32_t UpdateAllTemplateFields(const IxUIDRef &document, DocTemplate *docTemplate) override;
 
     // --- position numbers, the kinds of documents, pages, projects, variants, price groups and

@@ -99,7 +99,8 @@ int32_t ModField::UpdateFieldsOutsideUndo(const IxUIDRef &document, Document *do
 
 int32_t ModField::StartUpdateFieldsCounting(const IxUIDRef &document, Document *documentObject,
                                             DocTemplate *docTemplate, const IxUIDRefList &pageItems, int32_t report,
-                                            int32_t pageBase, FieldUpdateCounts *counts, int16_t plain) {
+                                            int32_t pageBase, FieldUpdateCounts *counts, int16_t plain,
+                                            FieldUpdateProgress *progress) {
     int32_t mayUpdate = 0, restricted1 = 0, restricted2 = 0, fourth = 0;
     GetDocumentRights(document, mayUpdate, restricted1, restricted2, fourth);
     if (!mayUpdate && !restricted1 && !restricted2)
@@ -114,6 +115,7 @@ int32_t ModField::StartUpdateFieldsCounting(const IxUIDRef &document, Document *
     command->SetReport(report);
     command->SetPageBase(pageBase);
     command->SetCountsOut(counts);
+    command->SetProgress(progress);
     if (const int32_t rc = command->SetPageItems(pageItems)) {
         delete command;
         return rc;

@@ -49,6 +49,10 @@ public:
                                     const ZTBitMapRef &, int32_t, ZTObjArr *, int32_t) override {
         return 0;
     }
+    int32_t MakeComponentInDocument(const IxUIDRef &, const dvfKeyObj &, const proKeyObj &, const komData &,
+                                    const IxLayObj *, const ZTBitMapRef &, int32_t, ZTObjArr *) override {
+        return 0;
+    }
     int32_t CreateImageComponent(const IxUIDRef &, Document *, const proKeyObj &, const artKeyObj &, int32_t) override {
         return 0;
     }

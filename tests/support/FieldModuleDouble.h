@@ -49,7 +49,9 @@ public:
     }
     int32_t BlankFrameMarks(const IxUIDRef &) override { return 0; }
     int32_t BlankDocumentMarks(const IxUIDRef &) override { return 0; }
-    int32_t UpdateAllFields(const IxUIDRef &, Document &, DocTemplate *, int32_t, int32_t) override { return 0; }
+    int32_t UpdateAllFields(const IxUIDRef &, Document &, DocTemplate *, int32_t, int32_t, ZTNotify *) override {
+        return 0;
+    }
     int32_t RunSaveColorFields(const IxUIDRef &) override { return 0; }
 
     // The last price masking set.

@@ -2,7 +2,7 @@
 // module's picture table (platform/sys/ModuleImageResources.h): the PNG pictures 20000, 23135,
 // those of the document palette's trees and lists (20025 to 20040, 23500 to 23510, 24003), the
 // palette-set editor's tree (20050, 23585), the image browser's buttons, tree and markers, the
-// element list palette's buttons and node kinds, and
+// element list palette's buttons and node kinds, the image-crop dialog's buttons, and
 // of the common dialogs (29991, 29992, 29995 to 29998), and the bitmap 24000. The
 // drawings are the system's own and free in content.
 //
@@ -128,6 +128,10 @@ int main(int argc, char **argv) {
         for (std::size_t i = 0; i < sizeof elementListIcons / sizeof elementListIcons[0]; ++i)
             if (std::none_of(all.begin(), all.end(), [&](const Picture &p) { return p.id == elementListIcons[i]; }))
                 all.push_back({elementListIcons[i], 16, 16, "#FFFFFF", inks[i % (sizeof inks / sizeof inks[0])]});
+        // The image-crop dialog's tool and frame buttons, 20 by 20 (23400 is shared).
+        for (const int id : {23400, 23405, 23410, 23415, 23420, 23425, 23430, 23435, 23440})
+            if (std::none_of(all.begin(), all.end(), [&](const Picture &p) { return p.id == id; }))
+                all.push_back({id, 20, 20, "#FFFFFF", inks[(id / 5) % (sizeof inks / sizeof inks[0])]});
         // The element-layout editor's eight alignment buttons, for one line and several (+40), each
         // also as not selected (+145).
         for (int index = 0; index < 8; ++index)

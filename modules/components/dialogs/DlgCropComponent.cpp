@@ -5,7 +5,6 @@
 #include "app/ui/AttachControls.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
-#include "base/core/list/MCVarData2.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -17,6 +16,7 @@
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxTexts.h"
 #include "ix/window/IxButton.h"
+#include "ix/window/IxImageButton.h"
 #include "ix/window/IxImageView.h"
 #include "ix/window/IxListBox.h"
 #include "ix/window/IxPopup.h"
@@ -29,16 +29,25 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "base/io/config/ZTWConfig.h"
 #include "modules/components/CropSaving.h"
+#include "modules/components/dialogs/CropsListBoxData.h"
 #include "modules/components/dialogs/DlgEditCropRect.h"
 #include "modules/templates/UniqueName.h"
 #include "platform/sys/Memory.h"
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace dlg_crop_component {
 
-constexpr int32_t kNameTitle = 0x60021;
+// The pictures of the image buttons.
+constexpr std::pair<int32_t, int32_t> kIcons[] = {
+    {view_crop_component::kSelectAreaTool, 23400}, {view_crop_component::kRotateTool, 23405},
+    {view_crop_component::kZoomTool, 23410},       {view_crop_component::kSettings, 23415},
+    {view_crop_component::kFlipHorizontal, 23420}, {view_crop_component::kFlipVertical, 23425},
+    {view_crop_component::kDuplicate, 23430},      {view_crop_component::kUndoRotate, 23435},
+    {view_crop_component::kDeleteFrame, 23440},    {view_crop_component::kDeleteComponent, 20005},
+};
 // The component dialog's titles for a new crop and for one already listed.
 constexpr int32_t kTextNewComponent = 0x601F9;
 constexpr int32_t kTextEditComponent = 0x601FC;
@@ -227,16 +236,16 @@ void DlgCropComponent::CreateControls() {
     auto *formats = new IxPopup(this, view_crop_component::kFormat);
     auto *zoom = new IxPopup(this, view_crop_component::kZoom);
     if (AttachControls(
-            {zoom, formats, new IxButton(this, view_crop_component::kSelectAreaTool, 0x60448),
-             new IxButton(this, view_crop_component::kRotateTool, 0x60449),
-             new IxButton(this, view_crop_component::kZoomTool, 0x6044A),
-             new IxButton(this, view_crop_component::kSettings, 0x6044B),
-             new IxButton(this, view_crop_component::kFlipHorizontal, 0x6044C),
-             new IxButton(this, view_crop_component::kFlipVertical, 0x6044D),
-             new IxButton(this, view_crop_component::kUndoRotate, 0x6044E),
-             new IxButton(this, view_crop_component::kDuplicate, 0x6044F),
-             new IxButton(this, view_crop_component::kDeleteFrame, 0x60450),
-             new IxButton(this, view_crop_component::kDeleteComponent, 0x603F0), list, image,
+            {zoom, formats, new IxImageButton(this, view_crop_component::kSelectAreaTool, 0x60448, -1),
+             new IxImageButton(this, view_crop_component::kRotateTool, 0x60449, -1),
+             new IxImageButton(this, view_crop_component::kZoomTool, 0x6044A, -1),
+             new IxImageButton(this, view_crop_component::kSettings, 0x6044B, -1),
+             new IxImageButton(this, view_crop_component::kFlipHorizontal, 0x6044C, -1),
+             new IxImageButton(this, view_crop_component::kFlipVertical, 0x6044D, -1),
+             new IxImageButton(this, view_crop_component::kUndoRotate, 0x6044E, -1),
+             new IxImageButton(this, view_crop_component::kDuplicate, 0x6044F, -1),
+             new IxImageButton(this, view_crop_component::kDeleteFrame, 0x60450, -1),
+             new IxImageButton(this, view_crop_component::kDeleteComponent, 0x603F0, -1), list, image,
              new IxStaticText(this, view_crop_component::kZoomLabel, dlg_crop_component::kTextZoom),
              new IxStaticText(this, view_crop_component::kFormatLabel, dlg_crop_component::kTextCropRectangle), info,
              new IxButton(this, GetOkButtonId(), IxMsg::OK), new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)}))
@@ -246,7 +255,7 @@ void DlgCropComponent::CreateControls() {
     m_zoomPopup = zoom;
     m_image = image;
     m_info = info;
-    m_model = psys::New<MCVarData2>("CropsListBoxData", -1, nullptr);
+    m_model = psys::New<CropsListBoxData>(m_rows);
     if (!m_model) {
         IxErrorAlert(ZTErr::ALLOCERR);
         EndDialog();
@@ -316,9 +325,12 @@ void DlgCropComponent::InitControls() {
             ZTDiscard(BitmapRotate(&m_bitmap, rotation, 0), "as above");
         m_bitmap.GetSize(m_shownWidth, m_shownHeight);
     }
+    for (const auto &[id, icon] : dlg_crop_component::kIcons)
+        if (auto *button = dynamic_cast<IxImageButton *>(GetControlManager().FindControl(id)))
+            button->SetValue(icon);
     int32_t rc = LoadRows();
     if (rc == 0 && m_model && m_list) {
-        rc = m_model->AddColumnWithTextId(kNameColumn, 1, dlg_crop_component::kNameTitle, 80, 0, 0);
+        rc = m_model->InitColumns();
         if (rc == 0)
             rc = FillList();
         m_list->SetListData(m_model);

@@ -19,7 +19,7 @@ class IxImageView;
 class IxListBox;
 class IxPopup;
 class IxStaticText;
-class MCVarData2;
+class CropsListBoxData;
 class ZTWConfig;
 
 class DlgCropComponent : public IxDialog {
@@ -106,5 +106,5 @@ private:
     IxListBox *m_list = nullptr;
     IxImageView *m_image = nullptr;
     IxStaticText *m_info = nullptr;
-    MCVarData2 *m_model = nullptr;
+    CropsListBoxData *m_model = nullptr;
 };

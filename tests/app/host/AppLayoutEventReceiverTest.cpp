@@ -743,8 +743,8 @@ namespace app_layout_event_receiver_test {
 class TestField : public IxModule, public testsupport::FieldModuleDouble {
 public:
     TestField() : IxModule(1011) {}
-    int32_t UpdateAllFields(const IxUIDRef &document, Document &dbDocument, DocTemplate *, int32_t first,
-                            int32_t last) override {
+    int32_t UpdateAllFields(const IxUIDRef &document, Document &dbDocument, DocTemplate *, int32_t first, int32_t last,
+                            ZTNotify *) override {
         calls.push_back({document, &dbDocument, first, last});
         return answer;
     }

@@ -53,6 +53,7 @@
 #include "modules/context/ModContext.h"
 #include "app/core/PlhMessage.h"
 #include "base/core/misc/ZTRealPoint.h"
+#include "base/core/object/ZTNotify.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/core/IxStorageWriter.h"
@@ -551,6 +552,36 @@ TEST_F(FieldUpdateCommandsTest, UpdatingAllFieldsReachesEveryTextFrame) {
     ASSERT_TRUE(marks.host.driver.Undo(db));
     EXPECT_EQ(demosession::S(ZTWString(MarkHost::Text(db, secondStory).c_str())), "Price 1,00\r");
     EXPECT_EQ(Text(), "Name old stand; old goods; 0,00; raw text | nobody");
+}
+
+// The application's progress display: what it was told, and how deep its levels are.
+class RecordedNotify : public ZTNotify {
+public:
+    int32_t Notify(const char *text, int16_t value) override {
+        told.push_back(std::to_string(value) + " " + text + " at level " + std::to_string(GetLevel()));
+        return 0;
+    }
+    int16_t GetShowLevel() override { return 1; }
+    void Show(int32_t) override {}
+    void Hide() override {}
+    void SetHostBarFlag(int32_t) override {}
+    int32_t WasCancelled() override { return 0; }
+    std::vector<std::string> told;
+};
+
+// The update of all fields shows each frame's story on the progress display it is given, inside
+// one level of its own; without one it shows nothing.
+TEST_F(FieldUpdateCommandsTest, UpdatingAllFieldsShowsEachStoryOnTheGivenProgress) {
+    MakeStory(StaleFlyer(), kStaleComponentEnd);
+    ASSERT_FALSE(HasFatalFailure());
+    const UID second = marks.host.driver.TextFrame(db, marks.host.driver.LayerOf(db), PMRect(0, 700, 600, 900));
+    ASSERT_TRUE(marks.host.driver.SetStoryText(db, marks.host.driver.StoryOf(db, second), u"Price 1,00"));
+    RecordedNotify notify;
+    ASSERT_EQ(fields->UpdateAllFields(Doc(), *flyer, flyer->GetTemplate(), 0, 0x7FFFFFFF, &notify), 0);
+    EXPECT_EQ(notify.told, (std::vector<std::string>{"0 Update placeholders in text boxes: (0 of 2) at level 1",
+                                                     "50 Update placeholders in text boxes: (1 of 2) at level 1"}));
+    EXPECT_EQ(notify.GetLevel(), 0);
+    EXPECT_EQ(Text(), "Name Stand: Fruit stand; Williams pears; 2,99; raw text | ");
 }
 
 // One placeholder at a text position: its new range comes back; a position outside every

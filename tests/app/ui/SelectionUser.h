@@ -158,6 +158,15 @@ inline Texts Rows(IWindow *window, WidgetID list) {
         out.push_back(Str(model->GetCellText(model->GetColumnIdAt(0), model->GetRowKey(r))));
     return out;
 }
+// The rows' texts in the column of the id, in row order.
+inline Texts Rows(IWindow *window, WidgetID list, int32_t columnId) {
+    Texts out;
+    InterfacePtr<IInListBoxDataProvider> p = ListOf(window, list);
+    MCDataBas2 *model = p ? p->GetListData() : nullptr;
+    for (int32_t r = 0; model && r < model->GetRowCount(); ++r)
+        out.push_back(Str(model->GetCellText(columnId, model->GetRowKey(r))));
+    return out;
+}
 // The selected rows' texts, in row order.
 inline Texts SelectedRows(IWindow *window, WidgetID list) {
     Texts out;

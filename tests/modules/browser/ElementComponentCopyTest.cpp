@@ -284,4 +284,36 @@ TEST_F(ElementComponentCopyTest, AComponentWithoutAVariantIsCopiedOnceWithoutOne
     EXPECT_EQ(made.GetCount(), 0);
 }
 
+// A copy takes the template of the document's template that is named like the source's own; a
+// source template without a namesake there gives a copy without template.
+TEST_F(ElementComponentCopyTest, ACopyTakesTheSameNamedTemplateOfTheDocumentsTemplate) {
+    constexpr int32_t kForeign = 11100970, kOwn = 11100971;
+    const std::string docTemplate = std::to_string(document->GetVgbKey().vgbkeyi);
+    Sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kypbezc, kyptyps) VALUES (" + std::to_string(kForeign) +
+        ", 0, " + docTemplate + " + 1, 'Pear frame', 1)");
+    Sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kypbezc, kyptyps) VALUES (" + std::to_string(kOwn) +
+        ", 0, " + docTemplate + ", 'Pear frame', 1)");
+    Sql("UPDATE kom SET komkypkeyi = " + std::to_string(kForeign) + " WHERE komkeyi = " + std::to_string(kText));
+    LComponent *source = ClientComponentMgr(factory).FindComponent(komKeyObj(kText, kBase), 0);
+    ASSERT_NE(source, nullptr);
+    komData row = source->GetData();
+    row.komkypkeyi = kForeign;
+    ASSERT_EQ(source->SetData(row, 1), 0);
+    CrossVariantType(0);
+    const auto copiedTemplate = [&] {
+        ZTObjArr made;
+        int32_t copyToAll = 0;
+        EXPECT_EQ(Copy(proKeyObj(kFigs, kBase), komKeyObj(kText, kBase), copyToAll, made), 0) << log.All();
+        const auto keys = Keys(made);
+        EXPECT_EQ(keys.size(), 1u);
+        const LComponent *copy =
+            keys.empty() ? nullptr
+                         : ClientComponentMgr(factory).FindComponent(komKeyObj(keys[0].first, keys[0].second), 0);
+        return copy ? copy->GetData().komkypkeyi : -1;
+    };
+    EXPECT_EQ(copiedTemplate(), kOwn);
+    Sql("UPDATE kyp SET kypbezc = 'Fig frame' WHERE kypkeyi = " + std::to_string(kOwn));
+    EXPECT_EQ(copiedTemplate(), 0);
+}
+
 } // namespace element_component_copy_test

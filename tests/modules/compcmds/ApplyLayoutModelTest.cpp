@@ -3,8 +3,10 @@
 // answer what the test says, the components module is a double that reports the overset text each
 // element update leaves, and there is no host command path.
 #include "app/contracts/IModFeaturePoint.h"
+#include "app/contracts/IModField.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/object/ZTNotify.h"
 #include "datamodel/proData.h"
 #include "datamodel/rafData.h"
 #include "datamodel/vgbData.h"
@@ -26,6 +28,7 @@
 #include "tests/managers/objects/DocumentModel.h"
 #include "tests/support/CompModuleDouble.h"
 #include "tests/support/FeaturePointModuleDouble.h"
+#include "tests/support/FieldModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -257,6 +260,53 @@ TEST_F(ApplyLayoutModelTest, APageLayoutUpdatesAllComponentsAfterTheServerApplie
     }
     CmdApplyPageLayout none(app.get());
     EXPECT_EQ(none.Do(), VESKNGERR_DOK_NOTFOUND);
+}
+
+// The fields module: the progress display each update of all fields was given.
+class FieldUpdates : public IxModule, public testsupport::FieldModuleDouble {
+public:
+    FieldUpdates() : IxModule(1011) {}
+    int32_t UpdateAllFields(const IxUIDRef &, Document &, DocTemplate *, int32_t, int32_t,
+                            ZTNotify *progress) override {
+        shown.push_back(progress);
+        return 0;
+    }
+    std::vector<ZTNotify *> shown;
+};
+
+class SilentNotify : public ZTNotify {
+public:
+    int32_t Notify(const char *, int16_t) override { return 0; }
+    int16_t GetShowLevel() override { return 0; }
+    void Show(int32_t) override {}
+    void Hide() override {}
+    void SetHostBarFlag(int32_t) override {}
+    int32_t WasCancelled() override { return 0; }
+};
+
+// Both layout commands hand their progress display on to the update of the fields, once per
+// pass of the element layout.
+TEST_F(ApplyLayoutModelTest, TheFieldUpdateOfBothLayoutsShowsTheCommandsProgress) {
+    ElementUpdates components;
+    components.overset = {2, 0};
+    FieldUpdates fields;
+    SilentNotify progress;
+    CmdApplyElementLayout element(app.get());
+    element.SetDocument(cover.get());
+    element.SetElement(proKeyObj(kElement, kNorth));
+    element.SetLayout(rafKeyObj(kLayout));
+    element.SetResolveOverflow(1);
+    element.SetProgress(&progress);
+    EXPECT_EQ(element.Do(), 0);
+    EXPECT_EQ(element.GetPasses(), 3);
+    EXPECT_EQ(fields.shown, (std::vector<ZTNotify *>(3, &progress)));
+
+    fields.shown.clear();
+    CmdApplyPageLayout page(app.get());
+    page.SetDocument(cover.get());
+    page.SetProgress(&progress);
+    EXPECT_EQ(page.Do(), 0);
+    EXPECT_EQ(fields.shown, (std::vector<ZTNotify *>{&progress}));
 }
 
 // The edition's number as the central configuration gives it.

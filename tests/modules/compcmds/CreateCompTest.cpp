@@ -84,6 +84,19 @@ IxSessionData Session() {
     return data;
 }
 
+// The blob manager double that loads a row the component manager stored in the database on its
+// first use, as the real one does.
+class DatabaseBlobs : public domaindoubles::BlobMgr {
+public:
+    using BlobMgr::BlobMgr;
+    int32_t GetBlob(const bloKeyObj &key, int32_t edit, LBlob **out) override {
+        bloData row;
+        if (!stored.count(Of(key)) && ClientBloMgr(context).LoadByKey(key, row) == 0)
+            stored[Of(key)] = row.bloblob;
+        return BlobMgr::GetBlob(key, edit, out);
+    }
+};
+
 struct StoredRow {
     int32_t lf3 = -1, flags = -1, placed = -1, document = -1;
 };
@@ -96,7 +109,7 @@ protected:
         ComponentSession::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, new domaindoubles::BlobMgr(model)), 0);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, new DatabaseBlobs(model)), 0);
         CacheElement(kPears, kBase);
         app = std::make_unique<modtest::FactoryApp>(factory);
     }
@@ -210,19 +223,22 @@ public:
 };
 
 // The blob manager double that serialises what it is given, as the real one does.
-class SerialisingBlobs : public domaindoubles::BlobMgr {
+class SerialisingBlobs : public DatabaseBlobs {
 public:
-    using BlobMgr::BlobMgr;
+    using DatabaseBlobs::DatabaseBlobs;
     int32_t WriteObject(ZTBlob &object, ZTBinary &target) override { return WriteObjectToBlob(object, target); }
 };
 
-// Template layouts kept as serialised bytes by the blob double and read back from them.
+// Template layouts kept as serialised bytes by the blob double and read back from them; a
+// template layout not kept is not found, other blobs are read as the plain double reads them.
 class TemplateBlobs : public SerialisingBlobs {
 public:
     using SerialisingBlobs::SerialisingBlobs;
-    int32_t ReadBlobObject(const bloKeyObj &key, int32_t, ZTBlob &target) override {
+    int32_t ReadBlobObject(const bloKeyObj &key, int32_t edit, ZTBlob &target) override {
         auto found = loaded.find(Of(key));
-        return found == loaded.end() ? VESKNGERR_BLO_NOTFOUND : ReadObjectFromBlob(found->second, target);
+        if (found != loaded.end())
+            return ReadObjectFromBlob(found->second, target);
+        return key.blotyps == 1 ? VESKNGERR_BLO_NOTFOUND : SerialisingBlobs::ReadBlobObject(key, edit, target);
     }
 };
 
@@ -406,6 +422,48 @@ TEST_F(CreateCompTest, TheDocumentsTemplateMatchDecidesThePlacementOfTheNewRow) 
                 found = found || link->bozbldkeyi == kImage;
         EXPECT_TRUE(found) << assigned.GetCount() << " images of the pears";
     }
+}
+
+// The blob manager that keeps what is written but cannot give a component's layout back.
+class UnreadableLayouts : public SerialisingBlobs {
+public:
+    using SerialisingBlobs::SerialisingBlobs;
+    int32_t ReadBlobObject(const bloKeyObj &key, int32_t edit, ZTBlob &target) override {
+        if (key.blotyps == 2) {
+            unreadable.push_back(key.bloobjkeyi);
+            return VESKNGERR_BLO_NOTFOUND;
+        }
+        return SerialisingBlobs::ReadBlobObject(key, edit, target);
+    }
+    std::vector<int32_t> unreadable;
+};
+
+// In a document every created component's layout is read back before its images are linked: a
+// layout the database does not give back ends the command with that error, nothing linked and
+// nothing announced.
+TEST_F(CreateCompTest, InADocumentALayoutThatCannotBeReadBackEndsTheCommand) {
+    auto *blobs = new UnreadableLayouts(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, blobs), 0);
+    ResolutionPict pictures;
+    Document *document = Open(kFile);
+    ASSERT_NE(document, nullptr);
+    messages.RemoveQueued(1030);
+    messages.RemoveQueued(1031);
+    messages.RemoveQueued(1048);
+    CmdCreateComp create(app.get());
+    create.SetDocument(document);
+    const int32_t rc = Create(create, PictureRow(u"Unreadable pears"));
+    document->Release();
+    EXPECT_EQ(rc, VESKNGERR_BLO_NOTFOUND);
+    ASSERT_EQ(create.GetCreated().GetCount(), 1);
+    const komKeyObj made = *static_cast<const komKeyObj *>(create.GetCreated().GetAt(0));
+    EXPECT_NE(std::find(blobs->unreadable.begin(), blobs->unreadable.end(), made.komkeyi), blobs->unreadable.end());
+    EXPECT_TRUE(QueuedIds().empty());
+    ZTObjArr assigned;
+    ASSERT_EQ(ClientElementMgr(factory).GetImageAssignments(proKeyObj(kPears, kBase), assigned, 0), 0);
+    for (int32_t i = 0; i < assigned.GetCount(); ++i)
+        if (const auto *link = dynamic_cast<const bozKeyObj *>(assigned.GetAt(i)))
+            EXPECT_NE(link->bozbldkeyi, kImage) << "the image is not linked";
 }
 
 } // namespace create_comp_test

@@ -6,6 +6,8 @@
 #include "base/core/object/ZTErrors.h"
 #include "managers/objects/DocVarFile.h"
 #include "modules/compcmds/CmdUpdateComps.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/objects/Element.h"
 #include "modules/compcmds/ComponentCommandMakers.h"
 #include "host/values/records/KomSlug.h"
 #include "ix/storage/IxSlugUtils.h"
@@ -38,9 +40,9 @@ protected:
 };
 
 // The placed component has a new layout: the update must take the old placement out before it
-// places the new one. The removal cannot be made, the question is answered "go on", and the
-// update answers the failure with the old placement standing alone, still recorded as placed.
-TEST_F(UpdateCompsHostTest, AnUpdateThatCannotTakeTheOldPlacementOutLeavesItAloneAndFails) {
+// places the new one. The removal cannot be made, the question is answered "go on": that
+// clears the error, and the old placement stands alone, still recorded as placed.
+TEST_F(UpdateCompsHostTest, AnUpdateThatCannotTakeTheOldPlacementOutLeavesItAloneAndGoesOn) {
     const IxUIDRef placed = Place(0);
     ASSERT_FALSE(placed.IsNull());
     ASSERT_EQ(cover->SetComponentPlaced(North().GetKey(), kavKeyObj(kNorth), 1, 0, 0, -1), 0);
@@ -55,7 +57,7 @@ TEST_F(UpdateCompsHostTest, AnUpdateThatCannotTakeTheOldPlacementOutLeavesItAlon
     update.SetForce(1);
     update.SetAnyVariant(1);
     update.SetTarget(Target());
-    EXPECT_EQ(update.Do(), ZTErr::ALLOCERR);
+    EXPECT_EQ(update.Do(), 0);
 
     DocComponent found;
     ASSERT_EQ(components.FindDocComponent(Target(), komKeyObj(kComponent, kNorth), found, 0), 1);
@@ -152,6 +154,59 @@ TEST_F(UpdateCompsHostTest, TheTraceNamesAKeptComponentWhoseFramesLieApartInTheS
     ASSERT_EQ(IxSlugUtils::SetSlugOnItems(UIDRefToIxUIDRef(UIDRef(db, third)), slug), 0);
     update();
     EXPECT_EQ(gaps(), 1) << (errors.lines.empty() ? std::string() : errors.lines.front());
+}
+
+// Two kept components on one spread whose stacking goes against their stored order: the one
+// in a group of its own hangs under another parent than the other, and is still weighed against
+// it, so that the one lying too high is taken out to be placed again.
+TEST_F(UpdateCompsHostTest, TheStackingRepairWeighsComponentsOfOneSpreadUnderDifferentParents) {
+    testsupport::ScopedSlot<CompCommandMakers> all{CompCommandMakersSlot, ComponentCommandMakers};
+    auto tracing = std::make_unique<TracingApp>(factory);
+    TracingErrors &errors = tracing->errors;
+    app = std::move(tracing);
+    // A second component of the element, placed in the document too.
+    komData row = North().GetData();
+    row.komkeyi = kComponent + 900;
+    row.komdokkeyi = cover->GetDokKeyValue();
+    row.komplas = 1;
+    auto *second = new LComponent(model, row);
+    doubles->components->components.emplace(std::make_pair(row.komkeyi, kNorth), second);
+    for (const int32_t k : {kComponent, row.komkeyi})
+        ASSERT_EQ(cover->SetComponentPlaced(komKeyObj(k, kNorth), kavKeyObj(kNorth), 1, 0, 0, -1), 0);
+    // The element stands on the cover's pages: its components make the stored order.
+    Element *element = ClientElementMgr(factory).FindElement(proKeyObj(placedcomponenthost::kElement, kNorth), 0);
+    ASSERT_NE(element, nullptr);
+    element->SetPageRange(1, 1);
+    // The second goes down first, grouped with a frame of its own; the first on top of it.
+    const IxUIDRef bottom = Place(second->GetKey(), 0);
+    ASSERT_FALSE(bottom.IsNull());
+    const UID foreign = marks.host.driver.Frame(db, marks.host.driver.LayerOf(db),
+                                                PMRect(origin.x, origin.y + 200, origin.x + 30, origin.y + 230));
+    ASSERT_NE(marks.host.driver.Group(db, {IxUIDRefToUIDRef(bottom).GetUID(), foreign}), kInvalidUID);
+    ASSERT_FALSE(Place(100).IsNull());
+    // The stored order says the opposite: the first behind the second.
+    ASSERT_EQ(North().SetOrder(kNorth, 1), 0);
+    ASSERT_EQ(second->SetOrder(kNorth, 2), 0);
+    ZTObjArr order;
+    ASSERT_EQ(CmdUpdateComps::SelectDatabaseOrder(factory, cover.get(), order), 0);
+    ASSERT_EQ(order.GetCount(), 2);
+    ASSERT_EQ(static_cast<const komKeyObj *>(order.GetAt(0))->komkeyi, kComponent);
+
+    CmdUpdateComps update(app.get());
+    update.SetDocument(cover.get());
+    ASSERT_EQ(update.SetComponents(order), 0);
+    update.SetAnyVariant(1);
+    update.SetTarget(Target());
+    ZTDiscard(update.Do(), "the placing that follows fails in this host; the repair is what is looked at");
+    std::string trace;
+    for (const std::string &line : errors.lines)
+        trace += line + "\n";
+    EXPECT_NE(trace.find("Unplace for z-order correction: (komkeyi=" + std::to_string(kComponent) + ")"),
+              std::string::npos)
+        << trace;
+    DocComponent found;
+    EXPECT_EQ(components.FindDocComponent(Target(), North().GetKey(), found, 0), 0) << trace;
+    EXPECT_EQ(components.FindDocComponent(Target(), second->GetKey(), found, 0), 1) << trace;
 }
 
 } // namespace update_comps_host_test

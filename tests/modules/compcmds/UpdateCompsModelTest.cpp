@@ -296,10 +296,9 @@ TEST_F(UpdateCompsModelTest, ASecondPlacedCopyIsTakenOutAsDuplicate) {
 }
 
 // A removal that fails, for a component taken out for update or one the database no longer has:
-// the question answers "go on" and the walk goes on, but the component still stands, so it keeps
-// its recorded placement and is not placed a second time beside itself, and the run answers the
-// failure.
-TEST_F(UpdateCompsModelTest, AFailedRemovalLeavesTheComponentStandingAloneAndTheRunAnswersIt) {
+// the question answers "go on", which clears the error, and the walk goes on; the component still
+// stands, so it keeps its recorded placement and is not placed a second time beside itself.
+TEST_F(UpdateCompsModelTest, AFailedRemovalLeavesTheComponentStandingAloneAndGoOnClearsTheError) {
     const struct {
         const char *name;
         int32_t component;
@@ -320,7 +319,7 @@ TEST_F(UpdateCompsModelTest, AFailedRemovalLeavesTheComponentStandingAloneAndThe
         options.force = 1;
         const std::vector<komKeyObj> given =
             c.component == kComponent ? std::vector<komKeyObj>{komKeyObj(kComponent, kNorth)} : std::vector<komKeyObj>{};
-        EXPECT_EQ(Update(given, options), 0x70019) << Trace();
+        EXPECT_EQ(Update(given, options), 0) << Trace();
         EXPECT_EQ(module.removals, (std::vector<Removal>{c.removal})) << Trace();
         if (c.component == kComponent) {
             EXPECT_EQ(HeldByFile(), 1) << "still placed, not recorded as taken out";

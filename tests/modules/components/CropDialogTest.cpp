@@ -23,6 +23,8 @@
 #include "modules/components/ModComp.h"
 #include "modules/components/dialogs/CompDialogViews.h"
 #include "modules/components/dialogs/DlgCropComponent.h"
+#include "base/core/list/MCDataBas2.h"
+#include "ix/window/IxListBox.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/SelectionUser.h"
 #include "tests/app/ui/UiDialogHost.h"
@@ -166,13 +168,13 @@ TEST_F(CropDialogTest, NewAndEditedCropsGoThroughTheComponentDialogAndTheLayoutF
         helper.cancel = true;
         screen.ClickRow(view_crop_component::kList, 1);
         Click(window, view_crop_component::kDuplicate);
-        cancelled = selectionuser::Rows(window, view_crop_component::kList);
+        cancelled = selectionuser::Rows(window, view_crop_component::kList, D::kNameColumn);
         helper.cancel = false;
         screen.ClickRow(view_crop_component::kList, 1);
         Click(window, view_crop_component::kDuplicate);
-        made = selectionuser::Rows(window, view_crop_component::kList);
+        made = selectionuser::Rows(window, view_crop_component::kList, D::kNameColumn);
         screen.DoubleClickRow(view_crop_component::kList, 1);
-        edited = selectionuser::Rows(window, view_crop_component::kList);
+        edited = selectionuser::Rows(window, view_crop_component::kList, D::kNameColumn);
         Click(window, view_crop_component::kFlipHorizontal);
         Click(window, view_crop_component::kUndoRotate);
         EXPECT_TRUE(hostsim::user::Resize(window, 900, 600));
@@ -207,6 +209,45 @@ TEST_F(CropDialogTest, NewAndEditedCropsGoThroughTheComponentDialogAndTheLayoutF
     g_cropModules = nullptr;
 }
 
+// The ten buttons show their pictures, and the list's mark column a dot on every crop with a
+// rectangle: not on "<New>", and no longer on a crop whose frame was deleted.
+TEST_F(CropDialogTest, TheButtonsShowTheirPicturesAndTheListMarksTheCropsWithARectangle) {
+    Picture()->SetText(0, W("Rarea=0.2500,0.1000,0.7500,0.6000;"));
+    DlgCropComponent dialog(factory);
+    const std::vector<std::pair<int32_t, int32_t>> pictures = {
+        {view_crop_component::kSelectAreaTool, 23400}, {view_crop_component::kRotateTool, 23405},
+        {view_crop_component::kZoomTool, 23410},       {view_crop_component::kSettings, 23415},
+        {view_crop_component::kFlipHorizontal, 23420}, {view_crop_component::kFlipVertical, 23425},
+        {view_crop_component::kDuplicate, 23430},      {view_crop_component::kUndoRotate, 23435},
+        {view_crop_component::kDeleteFrame, 23440},    {view_crop_component::kDeleteComponent, 20005}};
+    std::vector<std::pair<int32_t, int32_t>> shown;
+    std::vector<bool> marked, markedAfterDelete;
+    ui.Step([&](IWindow *window) {
+        for (const auto &[id, picture] : pictures) {
+            IControlView *button = dialoghost::Widget(window, id);
+            shown.emplace_back(id, button ? static_cast<int32_t>(button->GetRsrcID()) : -1);
+        }
+        const auto marks = [&dialog] {
+            std::vector<bool> out;
+            auto *list = static_cast<IxListBox *>(dialog.GetControlManager().FindControl(view_crop_component::kList));
+            MCDataBas2 *model = list ? list->GetListData() : nullptr;
+            for (int32_t row = 0; model && row < 2; ++row)
+                out.push_back(model->GetCellGraphic(1, row) != nullptr);
+            return out;
+        };
+        marked = marks();
+        selectionuser::Screen screen(window, {view_crop_component::kList});
+        screen.ClickRow(view_crop_component::kList, 1);
+        Click(window, view_crop_component::kDeleteFrame);
+        markedAfterDelete = marks();
+        Click(window, kCancel);
+    });
+    Open(dialog, 0);
+    EXPECT_EQ(shown, pictures);
+    EXPECT_EQ(marked, (std::vector<bool>{false, true}));
+    EXPECT_EQ(markedAfterDelete, (std::vector<bool>{false, false}));
+}
+
 TEST_F(CropDialogTest, TwoDuplicatedCropsBecomeTwoNewComponentsWithTheirCroppedPreviews) {
     Picture()->SetText(0, W("Rarea=0.2500,0.1000,0.7500,0.6000;"));
     std::vector<std::u16string> rows;
@@ -216,7 +257,7 @@ TEST_F(CropDialogTest, TwoDuplicatedCropsBecomeTwoNewComponentsWithTheirCroppedP
         Click(window, view_crop_component::kDuplicate);
         screen.ClickRow(view_crop_component::kList, 1);
         Click(window, view_crop_component::kDuplicate);
-        rows = selectionuser::Rows(window, view_crop_component::kList);
+        rows = selectionuser::Rows(window, view_crop_component::kList, D::kNameColumn);
         Click(window, kOk);
     });
     DlgCropComponent dialog(factory);
@@ -363,7 +404,7 @@ TEST_F(CropDialogTest, ARectangleDrawnOnNewBecomesANewComponent) {
         view->SelectFrame(0);
         dialoghost::Send(window, view_crop_component::kImage, inid::kMessageImageViewRegionChanged,
                          inid::kProtocolImageView);
-        rows = selectionuser::Rows(window, view_crop_component::kList);
+        rows = selectionuser::Rows(window, view_crop_component::kList, D::kNameColumn);
         ZTRealRectArr after;
         ASSERT_EQ(view->GetFrames(after), 0);
         if (after.GetCount() > 0)

@@ -329,8 +329,9 @@ TEST_F(MotherChildUpdateTest, AMasterChangeOfAPlacedLayoutComponentPlacesItAgain
 }
 
 // A check finding of a component new in the master catalogue: confirmed in the compare dialog
-// (the master beside nothing), it is made on the element from the master's layout and thumbnail,
-// linked to the master; Cancel makes nothing.
+// (the master beside nothing), it is made on the element of the document's variant file from the
+// master's layout and thumbnail, linked to the master, without the master catalogue's template;
+// Cancel makes nothing.
 TEST_F(MotherChildUpdateTest, ANewMasterFoundByTheCheckIsMadeOnTheElementWhenConfirmed) {
     Sql("INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) SELECT 19101301, 5, 19100200, thnthnb FROM thn "
         "WHERE thntyps = 5 LIMIT 1");
@@ -381,12 +382,15 @@ TEST_F(MotherChildUpdateTest, ANewMasterFoundByTheCheckIsMadeOnTheElementWhenCon
         command.SetTarget(front);
         return command.Do();
     };
+    Sql("UPDATE kom SET komkypkeyi = 19101990 WHERE komkeyi = " + std::to_string(kMother));
     std::u16string shown;
     EXPECT_EQ(run(uitesthooks::kCancel, shown), 0) << log.All();
     EXPECT_EQ(shown, u"Mother text|");
     EXPECT_TRUE(linked().empty());
     EXPECT_EQ(run(uitesthooks::kOk, shown), 0) << log.All();
-    EXPECT_EQ(linked().size(), 1u);
+    const std::vector<int32_t> made = linked();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(Row(made[0])->GetData().komkypkeyi, 0);
     g_modules = nullptr;
 }
 

@@ -67,7 +67,7 @@ IxSessionData Session() {
 class CountingFields : public ModVeskLayoutBase, public testsupport::FieldModuleDouble {
 public:
     CountingFields() : ModVeskLayoutBase(1011) {}
-    int32_t UpdateAllFields(const IxUIDRef &, Document &, DocTemplate *, int32_t, int32_t) override {
+    int32_t UpdateAllFields(const IxUIDRef &, Document &, DocTemplate *, int32_t, int32_t, ZTNotify *) override {
         ++updates;
         return 0;
     }
