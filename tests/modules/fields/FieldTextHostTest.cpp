@@ -99,6 +99,8 @@
 #include "ix/utils/IxDocUtils.h"
 #include "managers/impl/IDocumentRightsMgr.h"
 #include "modules/export/ModExportUI.h"
+#include "app/core/AppTxtHand.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "managers/objects/Element.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "tests/host/HostTestPlugin.h"
@@ -966,6 +968,14 @@ TEST_F(ExportSaveQuestionHostTest, TheExportAsksToSaveOnlyAModifiedDocumentTheUs
     ModExportUI exports;
     exports.SetApp(&app);
     testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, AnswerSaveQuestion};
+    // The question is made of the shipped texts.
+    AppTxtHand texts;
+    ASSERT_EQ(texts.LoadTextResources(), 0);
+    struct Shipped {
+        ZTTextHandler *before = ZTGetApplicationTextHandler();
+        explicit Shipped(ZTTextHandler *handler) { ZTSetApplicationTextHandler(handler); }
+        ~Shipped() { ZTSetApplicationTextHandler(before); }
+    } shipped{&texts};
     const struct {
         int32_t modified, allowed, answer, expected;
         bool asked;
