@@ -22,7 +22,9 @@
 #include "app/contracts/InternetTextContext.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "managers/objects/Element.h"
+#include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
+#include "managers/objects/LComponent.h"
 #include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -177,6 +179,7 @@ protected:
         ASSERT_NE(palette->GetImpl(), nullptr);
         palette->GetImpl()->CreateControls();
         palette->GetImpl()->InitControls();
+        AfterInitControls();
         IxPaletteSetConfig set;
         ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
         ASSERT_NE(ui.host.Panel(PalElementList::kWindowId), nullptr) << ui.host.DumpPanels();
@@ -194,6 +197,8 @@ protected:
 
     // The modules a test wants before the palette makes its models.
     virtual void BeforePalette() {}
+    // What a test reads of the controls as the palette set them up, before anything updates them.
+    virtual void AfterInitControls() {}
     // Selects along the keys from the top level, as the user opens and clicks the nodes.
     void Click(std::initializer_list<const ZTDataSet2 *> path) {
         ZTObjArr keys;
@@ -1525,6 +1530,44 @@ TEST_F(PalElementListSyncSwitchedOffTest, SyncingIsNotOfferedWithTheSwitchOff) {
     EXPECT_TRUE(palette->GetControl(0xAD55D)->IsEnabled()) << "the other buttons follow the pages";
 }
 
+// The population buttons start shown with the switch and the ready toggle disabled; without the
+// switch both start hidden. The same-article sync and the diameter button start hidden and off.
+class PalElementListInitialStatesTest : public PalElementListButtonsTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void BeforeLogin() override {
+        PalElementListButtonsTest::BeforeLogin();
+        if (!GetParam())
+            Sql("UPDATE cnf SET cnfvalc = 'N' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Features' AND cnftagc = "
+                "'Autopopulation'");
+    }
+    void AfterInitControls() override {
+        for (const int32_t id : {0xAD55F, 0xAD560, 0xAD53B, 0xAD555}) {
+            IxControl *control = palette->GetControl(id);
+            ASSERT_NE(control, nullptr);
+            initial.push_back({id, control->IsVisible() != 0, control->IsEnabled() != 0});
+        }
+    }
+    struct State {
+        int32_t id;
+        bool shown, enabled;
+    };
+    std::vector<State> initial;
+};
+
+TEST_P(PalElementListInitialStatesTest, ThePopulationButtonsStartAsTheSwitchSays) {
+    const bool on = GetParam();
+    const State expected[] = {
+        {0xAD55F, on, true}, {0xAD560, on, false}, {0xAD53B, false, false}, {0xAD555, false, false}};
+    ASSERT_EQ(initial.size(), std::size(expected));
+    for (size_t i = 0; i < initial.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "button 0x" << std::hex << expected[i].id);
+        EXPECT_EQ(initial[i].shown, expected[i].shown);
+        EXPECT_EQ(initial[i].enabled, expected[i].enabled);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Switch, PalElementListInitialStatesTest, ::testing::Bool());
+
 // The edition that edits product data elsewhere creates, activates, deletes and shows no element
 // here.
 TEST_F(PalElementListDunkaButtonsTest, TheOutsideEditingEditionKeepsTheEditingButtonsOff) {
@@ -1708,6 +1751,41 @@ TEST_F(PalElementListCompUITest, TheListsKeepTheirSelectionsAfterSortingAndMovin
     Click({&terrace, &bench});
     palette->OnControlEvent(view_pal_element_list::kDetailList, PalElementList::kRowsMoved);
     EXPECT_EQ(tree->GetRebuildCount(), rebuilds + 1);
+}
+
+// "Update from original" in front of a database document while every selected component that
+// loads has a changed original; one that does not load is passed over.
+TEST_F(PalElementListCompUITest, UpdateFromOriginalFollowsTheComponentsThatLoadInADatabaseDocument) {
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    SelectElements({kTerrace});
+    CompListBoxData *list = palette->GetCompListData();
+    ASSERT_NE(list, nullptr);
+    ClientComponentMgr manager(factory);
+    LComponent *box = manager.FindComponent(komKeyObj(kTextBox, kVariant), 0);
+    LComponent *part = manager.FindComponent(komKeyObj(kLayoutPart, kVariant), 0);
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(part, nullptr);
+    ZTObjArr both;
+    ASSERT_EQ(both.Add(komKeyObj(kTextBox, kVariant)), 0);
+    ASSERT_EQ(both.Add(komKeyObj(kLayoutPart, kVariant)), 0);
+    list->SelectComponents(both);
+    IxControl *update = palette->GetControl(view_pal_element_list::kUpdateFromOriginal);
+    const auto updated = [&] {
+        palette->OnControlEvent(view_pal_element_list::kCompList, PalElementList::kSelectionChanged);
+        return update->IsEnabled() != 0;
+    };
+    box->SetOriginalChanged(1, kVariant);
+    EXPECT_FALSE(updated()) << "the layout part's original is unchanged";
+    part->SetDeleted(1);
+    ASSERT_EQ(manager.FindComponent(komKeyObj(kLayoutPart, kVariant), 0), nullptr);
+    EXPECT_TRUE(updated()) << "the layout part no longer loads";
+    part->SetDeleted(0);
+    part->SetOriginalChanged(1, kVariant);
+    EXPECT_TRUE(updated());
+    WithoutFrontDocument();
+    EXPECT_FALSE(updated()) << "no database document in front";
+    box->SetOriginalChanged(0, 0);
+    part->SetOriginalChanged(0, 0);
 }
 
 // The chair corner's temporary document in front.
