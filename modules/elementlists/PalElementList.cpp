@@ -1467,11 +1467,17 @@ int32_t PalElementList::WritePlaceholderDrag(IxStorageWriter &data) {
 void PalElementList::GetCurrentComponentData(komData &row) const {
     row = komData();
     DataModelFactory *factory = App().GetDataModelFactory();
-    // The host's shown state is asked through the window, which does not change by it.
-    if (!factory || m_currentComponents.GetCount() != 1 || !const_cast<PalElementList *>(this)->IsShown())
+    // The host's shown state and the views' selection are asked through the window, which does
+    // not change by it; hidden views select nothing.
+    auto *self = const_cast<PalElementList *>(this);
+    if (!factory || !self->IsShown())
+        return;
+    ZTObjArr selected;
+    self->ReadSelectedComponents(selected);
+    if (selected.GetCount() != 1)
         return;
     if (const LComponent *found =
-            ClientComponentMgr(factory).FindComponent(static_cast<const komKeyObj &>(*m_currentComponents.GetAt(0)), 0))
+            ClientComponentMgr(factory).FindComponent(static_cast<const komKeyObj &>(*selected.GetAt(0)), 0))
         row = found->GetData();
 }
 

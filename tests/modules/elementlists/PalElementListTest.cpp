@@ -345,6 +345,11 @@ TEST_F(PalElementListTest, SelectionsFromElsewhereComeBackWithoutRepeatingThemse
     // The same again changes nothing and updates no button.
     palette->SelectElements(Elements({kChairCorner}), 0);
     EXPECT_EQ(palette->GetButtonUpdates(), before + 1);
+    // Another selection with the same component element (none) still updates the component buttons.
+    palette->SelectElements(Elements({kTerrace, kChairCorner}), 0);
+    const int32_t componentsBefore = palette->GetComponentButtonUpdates();
+    palette->SelectElements(ZTObjArr(), 0);
+    EXPECT_EQ(palette->GetComponentButtonUpdates(), componentsBefore + 1);
 
     // Components while both component views are hidden are taken only when forced.
     palette->OnControlEvent(view_pal_element_list::kToggleCompList, 1);
@@ -1786,6 +1791,23 @@ TEST_F(PalElementListCompUITest, UpdateFromOriginalFollowsTheComponentsThatLoadI
     EXPECT_FALSE(updated()) << "no database document in front";
     box->SetOriginalChanged(0, 0);
     part->SetOriginalChanged(0, 0);
+}
+
+// The components module reads the one selected component's data while a component view shows it.
+TEST_F(PalElementListCompUITest, TheCurrentComponentDataNeedsAShownComponentView) {
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    SelectElements({kTerrace});
+    ZTObjArr box;
+    ASSERT_EQ(box.Add(komKeyObj(kTextBox, kVariant)), 0);
+    palette->SelectComponents(box, 1);
+    komData row;
+    palette->GetCurrentComponentData(row);
+    EXPECT_EQ(row.komkeyi, kTextBox);
+    palette->OnControlEvent(view_pal_element_list::kToggleCompList, 1);
+    palette->OnControlEvent(view_pal_element_list::kToggleThumbnails, 1);
+    ASSERT_FALSE(palette->IsCompListShown() || palette->IsCompThumbsShown());
+    palette->GetCurrentComponentData(row);
+    EXPECT_EQ(row.komkeyi, 0) << "both views hidden";
 }
 
 // The chair corner's temporary document in front.
