@@ -1486,6 +1486,12 @@ void PalElementList::SetShowScripts(int32_t show) {
         ZTDiscard(m_treeData->SetShowScripts(show), "the tree keeps its nodes when the rebuild fails");
     if (m_elementListData)
         m_elementListData->SetShowScripts(show);
+    if (m_articleListData)
+        m_articleListData->SetDisplayMode(show);
+    if (m_priceListData)
+        m_priceListData->SetDisplayMode(show);
+    if (m_attributeListData)
+        m_attributeListData->SetDisplayMode(show);
 }
 
 void PalElementList::SetContentLanguage(const LanguageContext &context) {
@@ -1499,6 +1505,8 @@ void PalElementList::SetContentLanguage(const LanguageContext &context) {
         m_priceListData->SetLanguageContext(context);
     if (m_attributeListData)
         m_attributeListData->SetLanguageContext(context);
+    if (m_compListData)
+        m_compListData->ReloadTypeTexts();
 }
 
 void PalElementList::UpdateLinkedOfferColumn() {
@@ -1512,11 +1520,8 @@ void PalElementList::LoadSettings(ZTWConfig &config) {
     if (!m_ready)
         return;
     ApplyStoredLayout();
-    // A section the palette never wrote keeps the lists' built-in layouts and the tree's
-    // default node columns.
-    ZTString written;
-    if (ini.GetString("ShowCompList", written, "") <= 0)
-        return;
+    // A list whose layout was never written keeps its built-in layout, and its nodes in the tree
+    // their default names.
     ElementTreeNodeColumns columns;
     int32_t rc =
         ReadNodeColumns(ini, m_elementListData, m_articleListData, m_priceListData, m_attributeListData, columns);
@@ -1599,7 +1604,7 @@ void PalElementList::SaveSettings(ZTWConfig &config) {
     m_stored.horSplitter1Y = y;
     GetControl(view_pal_element_list::kThumbSplitter)->GetPosition(x, y);
     m_stored.horSplitter2Y = y;
-    m_stored.Write(ini, true, true, m_showCompList && m_showCompThumbs);
+    m_stored.Write(ini, true, true, true);
     int32_t rc = 0;
     for (MCDataBas2 *model :
          {static_cast<MCDataBas2 *>(m_elementListData), static_cast<MCDataBas2 *>(m_articleListData),

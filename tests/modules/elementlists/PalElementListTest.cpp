@@ -18,6 +18,7 @@
 #include "managers/proxies/LogMgr.h"
 
 #include "app/core/PlhMessage.h"
+#include "app/ui/ListLayoutConfig.h"
 
 #include "app/contracts/InternetTextContext.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -701,7 +702,7 @@ TEST_F(PalElementListTest, TheSettingsComeBackFromTheWrittenSection) {
     EXPECT_EQ(section.Value(u"ShowCompList"), u"y");
     EXPECT_EQ(section.Value(u"ShowCompThumbs"), u"n");
     EXPECT_NE(section.Value(u"VertSplitterX"), u"");
-    EXPECT_EQ(section.Value(u"HorSplitter2Y"), u"") << "no second splitter without the thumbnails";
+    EXPECT_NE(section.Value(u"HorSplitter2Y"), u"") << "the second splitter's place is kept while it is hidden";
     const std::u16string splitter = section.Value(u"VertSplitterX");
 
     palette.reset();
@@ -714,6 +715,24 @@ TEST_F(PalElementListTest, TheSettingsComeBackFromTheWrittenSection) {
     EXPECT_FALSE(palette->GetControl(view_pal_element_list::kThumbnails)->IsVisible());
     EXPECT_TRUE(palette->GetControl(view_pal_element_list::kCompList)->IsVisible());
     EXPECT_EQ(std::to_string(palette->GetStoredLayout().vertSplitterX), std::string(splitter.begin(), splitter.end()));
+}
+
+// A section that holds a list's layout without the palette's own keys still gives the list its
+// layout back.
+TEST_F(PalElementListTest, AListLayoutIsReadWithoutThePalettesOwnKeys) {
+    ElementListBoxData *elements = palette->GetElementListData();
+    ASSERT_NE(elements, nullptr);
+    const int32_t builtIn = elements->GetSortColumn();
+    const int32_t other = elements->GetColumnPosition(ElementListBoxData::kPositionNumber);
+    ASSERT_NE(other, builtIn);
+    testsupport::SectionSettings section;
+    ListLayoutConfig ini(section);
+    elements->SetSortColumn(other);
+    ASSERT_EQ(elements->SaveLayout(ini), 0);
+    elements->SetSortColumn(builtIn);
+    ASSERT_EQ(section.Value(u"ShowCompList"), u"");
+    palette->LoadSettings(section);
+    EXPECT_EQ(elements->GetSortColumn(), other);
 }
 
 } // namespace pal_element_list_test
@@ -3029,6 +3048,12 @@ protected:
 // makes the selected rows' catchwords the context's index entries; the delete button, on with a
 // selected row, removes the selected "(A) " row's article assignment after Yes only.
 TEST_F(PalIndexListTest, TheListFollowsTheCurrentElementAndDeletesTheSelectedAssignmentAfterAsking) {
+    // The host asks the window's limits through its panel.
+    ASSERT_NE(index->GetImpl(), nullptr);
+    index->GetImpl()->GetSizeLimits();
+    int32_t minW = 0, minH = 0, maxW = 0, maxH = 0;
+    index->GetLimits(minW, minH, maxW, maxH);
+    EXPECT_EQ((std::vector<int32_t>{minW, minH, maxW, maxH}), (std::vector<int32_t>{207, 112, 2500, 1000}));
     ASSERT_NO_FATAL_FAILURE(Deliver(MessageIds::kCurrentElements, Elements({kTerrace})));
     EXPECT_EQ(IndexRows().size(), 5u) << ::testing::PrintToString(IndexRows());
     ASSERT_NO_FATAL_FAILURE(Deliver(MessageIds::kCurrentElements, Elements({kTerrace, kChairCorner})));
