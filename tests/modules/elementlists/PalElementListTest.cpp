@@ -101,6 +101,7 @@
 #include "platform/sys/ModuleImageResources.h"
 #include "tests/app/ui/UiTestHooks.h"
 #include "modules/elementlists/ArticleListBoxData.h"
+#include "modules/elementlists/PriceListBoxData.h"
 #include "modules/elementlists/ElementListBoxData.h"
 #include "modules/elementlists/ElementListViews.h"
 #include "modules/elementlists/ElementTreeCtrlData.h"
@@ -296,6 +297,67 @@ TEST_F(PalElementListTest, TreeSelectionsArePublishedAndTheDetailListShowsTheirM
 }
 
 // Ctrl adds a row to the chosen ones in the element list and in the article list alike.
+// The field display mode each evaluation was asked in, with the field evaluated.
+std::vector<std::pair<int32_t, int32_t>> g_fieldModes;
+
+int32_t RecordArticleMode(ZTWString &text, ZTObject *, const Element *, int32_t, int32_t mode, const artKeyObj &,
+                          int32_t field) {
+    g_fieldModes.emplace_back(mode, field);
+    text = ZTWString(u"article");
+    return 0;
+}
+
+int32_t RecordPriceMode(ZTWString &text, ZTObject *, int32_t, int32_t, int32_t mode, const prsKeyObj &,
+                        int32_t field) {
+    g_fieldModes.emplace_back(mode, field);
+    text = ZTWString(u"price");
+    return 0;
+}
+
+// The show-script switch reaches the article and price lists, whose cells are evaluated in its
+// display mode and again when it changes.
+TEST_F(PalElementListTest, TheShowScriptSwitchIsTheDisplayModeOfTheArticleAndPriceCells) {
+    FieldEvaluation recording = FieldEvaluatorRoutines();
+    recording.articleInMode = RecordArticleMode;
+    recording.priceInMode = RecordPriceMode;
+    testsupport::ScopedSlot<FieldEvaluation> evaluation{FieldEvaluationSlot, recording};
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    const proKeyObj terrace = ElementKey(kTerrace);
+    const aezKeyObj bench(kTerrace, kVariant, kBench);
+    const prsKeyObj second(kBench, kVariant, 2);
+    struct Case {
+        const char *what;
+        std::vector<const ZTDataSet2 *> path;
+        int32_t column;
+    } cases[] = {{"the article list", {&terrace, &bench}, ArticleListBoxData::kName},
+                 {"a price's own field", {&terrace, &bench, &second}, PriceListBoxData::kRetailPrice},
+                 {"an article field in the price list", {&terrace, &bench, &second}, PriceListBoxData::kArticleName}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ZTObjArr keys;
+        for (const ZTDataSet2 *key : c.path)
+            ASSERT_EQ(keys.Add(*key), 0);
+        ASSERT_EQ(tree->SelectNodes(ZTObjArr()), 0);
+        ASSERT_EQ(tree->SelectPath(keys, nullptr), 1);
+        palette->OnControlEvent(PalElementList::kTree, PalElementList::kSelectionChanged);
+        auto *model = dynamic_cast<MCDataBas2 *>(palette->GetShownDetailModel());
+        ASSERT_NE(model, nullptr);
+        ASSERT_GT(model->GetRowCount(), 0);
+        // A text kept from before may serve the first; every change evaluates again.
+        const int32_t modes[] = {1, 0, 1, 0};
+        for (size_t i = 0; i < std::size(modes); ++i) {
+            palette->SetShowScripts(modes[i]);
+            g_fieldModes.clear();
+            EXPECT_NE(model->GetCellText(c.column, model->GetRowKey(0)), ZTWString());
+            if (i > 0)
+                ASSERT_FALSE(g_fieldModes.empty()) << "evaluated again in mode " << modes[i];
+            for (const auto &[mode, field] : g_fieldModes)
+                EXPECT_EQ(mode, modes[i]) << "field " << field;
+        }
+    }
+    g_fieldModes.clear();
+}
+
 TEST_F(PalElementListTest, CtrlChoosesSeveralRowsInTheDetailLists) {
     IControlView *panel = ui.host.Panel(PalElementList::kWindowId);
     ASSERT_NE(panel, nullptr);
@@ -2521,6 +2583,9 @@ protected:
 // makes them the context's articles; the edit button and a double click edit the one selected
 // article, never an article of a type the user may not edit or two articles.
 TEST_F(PalArticleListTest, TheListFollowsTheDataModuleAndEditsTheOneArticleTheUserMayEdit) {
+    IxListBox *box = list->GetList();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetOption(), 1) << "the host's list widget has the palette's option";
     ASSERT_NO_FATAL_FAILURE(Deliver(MessageIds::kCurrentElements, Elements({kChairCorner})));
     ASSERT_EQ(list->GetModel()->GetEntryCount(), 3) << "the corner's chair, table and parasol";
     ZTObjArr parasol, table, both;
@@ -2705,6 +2770,9 @@ protected:
 // clicked rows become the context's attributes. The layout document in front carries no document
 // slug, so no button is on and a double click edits nothing.
 TEST_F(PalAttributeListTest, TheButtonsReachTheDataModulesDialogsAndStayOffWithoutADatabaseDocument) {
+    IxListBox *box = list->GetList();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetOption(), 0) << "this list box gets no option";
     const struct Picture {
         int32_t button;
         int32_t picture;
