@@ -110,6 +110,7 @@
 #include "tests/modules/elementlists/ElementListsDemoSession.h"
 #include "modules/compui/CompListBoxData.h"
 #include "managers/impl/IComponentRightsMgr.h"
+#include "managers/impl/IElementRightsMgr.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "modules/compui/ModCompUI.h"
 #include "tests/support/CompModuleDouble.h"
@@ -2376,6 +2377,40 @@ TEST_F(PalElementListDeleteTest, DeletedElementsGoToTheDataModuleAndTheOneAboveB
     EXPECT_EQ(palette->DeleteSelected(), 0);
     EXPECT_TRUE(offered.empty());
     EXPECT_TRUE(failing.deleted.empty());
+}
+
+// The element right the rights manager answers for the first element offers the permanent
+// deletion, and the choice reaches the data module.
+class PalElementListPermanentDeleteTest : public PalElementListDeleteTest {
+protected:
+    class PermanentRights : public domaindoubles::Double<IElementRightsMgr> {
+    public:
+        using Double::Double;
+        int32_t MayEditElementData(const proKeyObj &element, int32_t *) override {
+            asked.push_back(element.prokeyi);
+            return 1;
+        }
+        std::vector<int32_t> asked;
+    };
+    void SetUp() override {
+        PalElementListDeleteTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        rights = new PermanentRights(ObjectModel());
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IElementRightsMgr::kInterfaceId, rights), 0);
+    }
+    PermanentRights *rights = nullptr;
+};
+
+TEST_F(PalElementListPermanentDeleteTest, TheElementRightOffersTheDeletionFromTheDatabase) {
+    const std::vector<int32_t> order = Numbers(inTree);
+    DeletingEleArtData module;
+    SelectElements({order[0], order[1]});
+    Answer(uitesthooks::kCancel);
+    palette->OnControlEvent(view_pal_element_list::kDeleteElement, 0);
+    EXPECT_EQ(offered, (std::vector<bool>{false, true}));
+    EXPECT_EQ(rights->asked, (std::vector<int32_t>{order[0]})) << "asked for the first element only";
+    EXPECT_TRUE(module.deleted.empty()) << "cancelled";
 }
 
 // Activating, root status, splitting and merging are the element data module's; the palette hands
