@@ -1604,6 +1604,24 @@ TEST_F(PalElementListSyncButtonTest, SyncingIsOfferedWhileTheFrontVariantFileHas
     EXPECT_FALSE(sync->IsEnabled()) << "no front database document";
 }
 
+// A refresh for the garden pages while the context holds no element leaves no node selected.
+TEST_F(PalElementListSyncButtonTest, ARefreshWithoutCurrentElementsDeselectsTheTree) {
+    Document *pages = OpenGardenPages();
+    ASSERT_NE(pages, nullptr);
+    g_front = pages;
+    palette->RefreshForDocument(pages->GetDvfKey(), pages->GetKavKey(), 1, 0);
+    ZTObjArr shown, first, selected;
+    ASSERT_TRUE(tree->GetAllElements(shown));
+    ASSERT_GT(shown.GetCount(), 0);
+    ASSERT_EQ(first.Add(*shown.GetAt(0)), 0);
+    ASSERT_EQ(tree->SelectNodes(first), 1);
+    ASSERT_TRUE(tree->GetSelectedNodeKeys(selected, ElementTreeCtrlData::kElementNode));
+    context->SetProducts(ZTObjArr());
+    palette->RefreshForDocument(pages->GetDvfKey(), pages->GetKavKey(), 0, 0);
+    EXPECT_FALSE(tree->GetSelectedNodeKeys(selected, -1)) << Numbers(selected).size() << " nodes still selected";
+    EXPECT_EQ(palette->GetComponentElement().prokeyi, 0);
+}
+
 // With the switch off the button stays hidden and the linked offers of the front variant file
 // offer nothing.
 TEST_F(PalElementListSyncSwitchedOffTest, SyncingIsNotOfferedWithTheSwitchOff) {
