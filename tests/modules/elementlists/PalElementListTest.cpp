@@ -1622,6 +1622,40 @@ TEST_F(PalElementListSyncButtonTest, ARefreshWithoutCurrentElementsDeselectsTheT
     EXPECT_EQ(palette->GetComponentElement().prokeyi, 0);
 }
 
+// The garden pages with the terrace and the porch numbered 1 and 2 and laid out by the deck layout.
+class PalElementListPopulationTest : public PalElementListButtonsTest {
+protected:
+    void BeforeLogin() override {
+        PalElementListButtonsTest::BeforeLogin();
+        Sql(kLinkedOfferRows);
+        Sql("INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, rafhoei, rafhofi, rafvofi, "
+            "rafbfls) VALUES (15200080, 15200010, 0, 'Deck layout', 1, 400, 300, 0, 0, 0)");
+        Sql("UPDATE pro SET prorafkeyi = 15200080, pronums = 1 WHERE prokeyi = 15200210");
+        Sql("UPDATE pro SET prorafkeyi = 15200080, pronums = 2 WHERE prokeyi = 15200211");
+    }
+    static constexpr int32_t kPorch = 15200211;
+};
+
+// The population order is read from the front document's database document by any slug: the
+// garden pages, found by no document slug, order their numbered elements from the chosen one on.
+TEST_F(PalElementListPopulationTest, TheOrderComesFromTheFrontDocumentByAnySlug) {
+    Document *pages = OpenGardenPages();
+    ASSERT_NE(pages, nullptr);
+    g_front = pages;
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    SelectElements({kTerrace});
+    ZTKeyArr before, from;
+    ASSERT_EQ(palette->CollectPopulationOrder(before, from), 0);
+    const auto numbers = [](const ZTKeyArr &keys) {
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            out.push_back(keys.GetAt(i));
+        return out;
+    };
+    EXPECT_TRUE(numbers(before).empty());
+    EXPECT_EQ(numbers(from), (std::vector<int32_t>{kTerrace, kPorch}));
+}
+
 // With the switch off the button stays hidden and the linked offers of the front variant file
 // offer nothing.
 TEST_F(PalElementListSyncSwitchedOffTest, SyncingIsNotOfferedWithTheSwitchOff) {
