@@ -74,6 +74,10 @@ public:
         }
         if (m_list)
             m_list->SetListData(m_model.get());
+        // A palette that names a list option hands it to the list box.
+        if constexpr (requires { Derived::kListOption; })
+            if (m_list)
+                m_list->SetOption(Derived::kListOption);
         ShowPaletteButtonPictures(m_table, m_buttons.data());
     }
 

@@ -99,6 +99,8 @@ struct IxControlHost {
     void (*setRowHeight)(IxControlImpl *impl, int32_t points) = nullptr;
     int32_t (*getFirstRowHeight)(IxControlImpl *impl) = nullptr;
     void (*setDisplayParams)(IxControlImpl *impl, int32_t singular, int32_t plural) = nullptr;
+    void (*setListOption)(IxControlImpl *impl, int32_t option) = nullptr;
+    int32_t (*getListOption)(IxControlImpl *impl) = nullptr;
 
     // Trees: nodes are the controller's keys; options 1 to 6.
     void (*setTreeController)(IxControlImpl *impl, ZTTreeLB2Controller *controller) = nullptr;

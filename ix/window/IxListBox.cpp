@@ -101,3 +101,12 @@ void IxListBox::SetDisplayParams(int32_t singularTextId, int32_t pluralTextId) {
     if (m_impl && Host().setDisplayParams)
         Host().setDisplayParams(m_impl, singularTextId, pluralTextId);
 }
+
+void IxListBox::SetOption(int32_t option) {
+    if (m_impl && Host().setListOption)
+        Host().setListOption(m_impl, option);
+}
+
+int32_t IxListBox::GetOption() const {
+    return m_impl && Host().getListOption ? Host().getListOption(m_impl) : 0;
+}

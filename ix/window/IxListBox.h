@@ -42,6 +42,9 @@ public:
     int32_t GetFirstRowHeight() const;
     // Text ids of the row-count formats for one row and for any other number; -1 for none.
     void SetDisplayParams(int32_t singularTextId, int32_t pluralTextId);
+    // The option handed to the host's list widget (0 until set).
+    void SetOption(int32_t option);
+    int32_t GetOption() const;
 
 private:
     IxControlImpl *m_impl;

@@ -343,10 +343,14 @@ int32_t Article::CheckElements() {
 }
 
 ZTWString Article::Evaluate(ZTObject *context, void *arguments, const Element *element, int32_t language,
-                            int32_t field) {
+                            int32_t field, int32_t mode) {
     ZTWString text;
-    if (const auto evaluate = GetFieldEvaluation().article)
-        evaluate(text, context, arguments, element, language, artKeyObj(m_row.artkeyi, m_row.artkavkeyi), field);
+    const FieldEvaluation &evaluation = GetFieldEvaluation();
+    const artKeyObj key(m_row.artkeyi, m_row.artkavkeyi);
+    if (evaluation.articleInMode)
+        evaluation.articleInMode(text, context, element, language, mode, key, field);
+    else if (evaluation.article)
+        evaluation.article(text, context, arguments, element, language, key, field);
     // A text that cannot be kept is evaluated again next time.
     ZTDiscard(m_fieldTexts.Keep(field, text, element ? element->GetData().prokeyi : 0),
               "a text that cannot be kept is evaluated again next time");
@@ -354,16 +358,20 @@ ZTWString Article::Evaluate(ZTObject *context, void *arguments, const Element *e
 }
 
 ZTWString Article::EvaluateField(ZTObject *context, void *arguments, const Element *element, int32_t language,
-                                 int32_t field) {
+                                 int32_t field, int32_t mode) {
+    if (mode != m_fieldMode) {
+        m_fieldTexts.Clear();
+        m_fieldMode = mode;
+    }
     if (const ZTWString *kept = m_fieldTexts.FindFor(field, element ? element->GetData().prokeyi : 0))
         return *kept;
-    return Evaluate(context, arguments, element, language, field);
+    return Evaluate(context, arguments, element, language, field, mode);
 }
 
 ZTWString Article::EvaluateFieldNoElement(ZTObject *context, void *arguments, int32_t language, int32_t field) {
     if (const ZTWString *kept = m_fieldTexts.Find(field))
         return *kept;
-    return Evaluate(context, arguments, nullptr, language, field);
+    return Evaluate(context, arguments, nullptr, language, field, m_fieldMode);
 }
 
 void Article::DropEvaluatedField(int32_t field) {

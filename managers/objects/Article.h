@@ -118,8 +118,9 @@ public:
     [[nodiscard]] int32_t CheckElements();
 
     // The field's text for the element, evaluated once and kept until the element changes.
+    // A text kept for another display mode is evaluated again.
     ZTWString EvaluateField(ZTObject *context, void *arguments, const Element *element, int32_t language,
-                            int32_t field);
+                            int32_t field, int32_t mode = kDefaultFieldMode);
     // The same without element; a kept text counts whatever element it was evaluated for.
     ZTWString EvaluateFieldNoElement(ZTObject *context, void *arguments, int32_t language, int32_t field);
     void DropEvaluatedField(int32_t field);
@@ -128,12 +129,14 @@ private:
     [[nodiscard]] int32_t StoreRow(const artData &copy, const proKeyObj *element, int32_t *changed);
     [[nodiscard]] int32_t StoreField(int32_t column, int32_t field, const ZTWString &text, const proKeyObj *element,
                                      int32_t *changed);
-    ZTWString Evaluate(ZTObject *context, void *arguments, const Element *element, int32_t language, int32_t field);
+    ZTWString Evaluate(ZTObject *context, void *arguments, const Element *element, int32_t language, int32_t field,
+                       int32_t mode);
     template <class Visit> int32_t ForEachPrice(Visit visit) const;
 
     ZTUnknown *m_context; // not owned
     artData m_row;
     FieldTextCache m_fieldTexts; // tagged with the element key, 0 without element
+    int32_t m_fieldMode = kDefaultFieldMode; // the display mode of the kept texts
     ZTHashTable m_prices;        // owns its Price objects
     ZTHashTable m_attributes;    // owns its Attribute objects
     ZTKeyArr m_attributeOrder;

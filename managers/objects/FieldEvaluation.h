@@ -24,6 +24,12 @@ struct FieldEvaluation {
     // The attribute field of the key for the object key; language null: without language.
     int32_t (*attribute)(ZTWString &text, ZTObject *context, const int32_t *language, int32_t option,
                          const ZTObject &object, const aflKeyObj &key, int32_t field) = nullptr;
+    // The article and price fields in a field display mode (0: scripts not calculated); used in
+    // place of the two above when set.
+    int32_t (*articleInMode)(ZTWString &text, ZTObject *context, const Element *element, int32_t language,
+                             int32_t mode, const artKeyObj &key, int32_t field) = nullptr;
+    int32_t (*priceInMode)(ZTWString &text, ZTObject *context, int32_t language, int32_t element, int32_t mode,
+                           const prsKeyObj &key, int32_t field) = nullptr;
 };
 
 extern ZTHookSlot<FieldEvaluation> FieldEvaluationSlot;

@@ -8,6 +8,9 @@
 
 #include <cstdint>
 
+// The field display mode the evaluators use unless a caller names one: scripts calculated.
+inline constexpr int32_t kDefaultFieldMode = 1;
+
 class FieldTextCache {
 public:
     // The kept text of the field whatever its tag; null when none is kept.

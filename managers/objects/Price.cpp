@@ -37,6 +37,7 @@ Price::Price(ZTUnknown *context, const prsData &row) : m_context(context), m_pro
 Price::Price(const Price &other) : ZTUnknown(other), m_context(other.m_context), m_properties(101) {
     m_row = other.m_row;
     m_flag = other.m_flag;
+    m_fieldMode = other.m_fieldMode;
     ZTDiscard(m_fieldTexts.CopyFrom(other.m_fieldTexts), "without its texts the copy evaluates again");
 }
 
@@ -128,14 +129,23 @@ int32_t Price::StoreField(int32_t index, const ZTWString &text, const proKeyObj 
     return rc;
 }
 
-void Price::EvaluateField(ZTWString &text, ZTObject *context, int32_t element, int32_t language, int32_t field) {
+void Price::EvaluateField(ZTWString &text, ZTObject *context, int32_t element, int32_t language, int32_t field,
+                          int32_t mode) {
+    if (mode != m_fieldMode) {
+        m_fieldTexts.Clear();
+        m_fieldMode = mode;
+    }
     if (const ZTWString *kept = m_fieldTexts.Find(field)) {
         text = *kept;
         return;
     }
     text.Empty();
-    if (const auto evaluate = GetFieldEvaluation().price)
-        evaluate(text, context, language, element, prsKeyObj(m_row.prsartkeyi, m_row.prskavkeyi, m_row.prsnums), field);
+    const FieldEvaluation &evaluation = GetFieldEvaluation();
+    const prsKeyObj key(m_row.prsartkeyi, m_row.prskavkeyi, m_row.prsnums);
+    if (evaluation.priceInMode)
+        evaluation.priceInMode(text, context, language, element, mode, key, field);
+    else if (evaluation.price)
+        evaluation.price(text, context, language, element, key, field);
     ZTDiscard(m_fieldTexts.Keep(field, text, 0), "a text that cannot be kept is evaluated again next time");
 }
 

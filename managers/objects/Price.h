@@ -70,7 +70,9 @@ public:
                                            int32_t *changed);
 
     // The field's text, evaluated once for this price and then kept.
-    void EvaluateField(ZTWString &text, ZTObject *context, int32_t element, int32_t language, int32_t field);
+    // A text kept for another display mode is evaluated again.
+    void EvaluateField(ZTWString &text, ZTObject *context, int32_t element, int32_t language, int32_t field,
+                       int32_t mode = kDefaultFieldMode);
     void DropEvaluatedField(int32_t field);
 
     GenericProperty *FindProperty(const ptyKeyObj &key) const;
@@ -87,5 +89,6 @@ private:
     prsData m_row;
     ZTHashTable m_properties;    // owns its GenericProperty objects
     FieldTextCache m_fieldTexts; // untagged
+    int32_t m_fieldMode = kDefaultFieldMode; // the display mode of the kept texts
     int32_t m_flag;
 };

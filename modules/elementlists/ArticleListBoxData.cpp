@@ -101,7 +101,7 @@ ZTWString Decimal(int32_t value) {
 constexpr int32_t kArtFirstField = 13;
 
 ZTWString Field(const ArticleListRow &row, int32_t column) {
-    return row.article->EvaluateField(row.document, nullptr, row.element, row.language, column);
+    return row.article->EvaluateField(row.document, nullptr, row.element, row.language, column, row.displayMode);
 }
 
 // Name, type and department show whatever the user's rights.
@@ -499,6 +499,7 @@ bool ArticleListBoxData::ReadRow(const artKeyObj &key, ArticleListRow &row) cons
     if (!row.article)
         return false;
     row.language = m_language.m_contentLanguage.lankeyi;
+    row.displayMode = m_displayMode;
     row.element = ClientElementMgr(row.factory).FindElement(row.entry->element, 0);
     row.visible = ClientRightsMgr(row.factory).MaySeeArticleType(atyKeyObj(row.article->GetData().artatykeyi)) != 0;
     return true;

@@ -71,6 +71,7 @@ struct ArticleListRow {
     Article *article = nullptr;
     const Element *element = nullptr;
     int32_t language = 0;
+    int32_t displayMode = 0;
     // The user may see the article's type: the cells beyond name, type and department show.
     bool visible = false;
 };

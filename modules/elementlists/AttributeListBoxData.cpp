@@ -91,7 +91,8 @@ ZTWString SeenAttributeField(const AttributeListRow &row, int32_t column) {
 }
 
 ZTWString SeenArticleField(const AttributeListRow &row, int32_t column) {
-    return MaySee(row) ? row.article->EvaluateField(row.front, nullptr, row.element, row.language, column)
+    return MaySee(row) ? row.article->EvaluateField(row.front, nullptr, row.element, row.language, column,
+                                                    row.displayMode)
                        : ZTWString(u"-");
 }
 

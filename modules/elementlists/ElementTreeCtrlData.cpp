@@ -77,6 +77,11 @@ int32_t ElementTreeCtrlData::LoadDocument(const dvfKeyObj &file, const kavKeyObj
     DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
     Document *document = factory && file.dvfkeyi != 0 ? DocumentMgr(factory).FindDocument(file) : nullptr;
     m_loader.SetDocument(document);
+    int32_t firstPage = 0, lastPage = 0;
+    if (document)
+        document->GetPageRange(firstPage, lastPage);
+    m_loader.SetDocumentRange(document ? document->GetKatKeyValue() : 0, firstPage, lastPage,
+                              document ? document->GetVariantKavKeyValue() : 0);
     m_loader.SetElement(proKeyObj());
     m_loader.SetVariantFile(file, variant);
     if (const int32_t rc = m_loader.SetElements(ZTObjArr()))

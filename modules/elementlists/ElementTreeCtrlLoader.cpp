@@ -15,6 +15,7 @@
 #include "managers/objects/Article.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
+#include "managers/objects/ElementSelector.h"
 #include "managers/objects/RasterElement.h"
 #include "managers/proxies/ClientArticleMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
@@ -64,7 +65,9 @@ int32_t ElementTreeCtrlLoader::LoadElements(LBObjArr &children) {
         if (rc != 0)
             return rc;
     } else if (const int32_t rc = ClientElementMgr(m_app->GetDataModelFactory())
-                                      .SelectDocumentElementsInVariant(m_document->GetDvfKey(), m_variant, keys)) {
+                                      .SelectElements(ElementSelector(m_catalog, m_firstPage, m_lastPage,
+                                                                      m_variant.kavkeyi, m_documentVariant),
+                                                      keys, 1)) {
         return rc;
     }
     ElementListBoxData model(*m_app, m_element, keys);

@@ -52,6 +52,14 @@ public:
         m_file = file;
         m_variant = variant;
     }
+    // The document's catalogue, page range and project variant: without an element the root
+    // lists the catalogue's elements on those pages in the given project variant.
+    void SetDocumentRange(int32_t catalog, int32_t firstPage, int32_t lastPage, int32_t documentVariant) {
+        m_catalog = catalog;
+        m_firstPage = firstPage;
+        m_lastPage = lastPage;
+        m_documentVariant = documentVariant;
+    }
     void SetColumns(Level level, const LevelColumns &columns) { m_columns[level] = columns; }
     const LevelColumns &GetColumns(Level level) const { return m_columns[level]; }
     void SetShowScripts(int32_t show) { m_showScripts = show; }
@@ -74,6 +82,10 @@ private:
     ZTObjArr m_elements;
     dvfKeyObj m_file;
     kavKeyObj m_variant;
+    int32_t m_catalog = 0;
+    int32_t m_firstPage = 0;
+    int32_t m_lastPage = 0;
+    int32_t m_documentVariant = 0;
     LevelColumns m_columns[kLevels];
     int32_t m_showScripts = 0;
     LanguageContext m_language;

@@ -24,6 +24,8 @@ public:
     // "Edit article"; the row counts "%lu article" and "%lu articles" (block 6).
     static constexpr int32_t kEditTip = (6 << 16) | 952, kEditAction = 10032, kEditPicture = 20000;
     static constexpr int32_t kOneArticleText = (6 << 16) | 663, kArticlesText = (6 << 16) | 664;
+    // The option its list box is given.
+    static constexpr int32_t kListOption = 1;
 
     explicit PalArticleList(IModuleApp &app);
     ~PalArticleList() override;

@@ -473,11 +473,17 @@ void PalElementList::InitControls() {
             static_cast<IxImageButton *>(m_controls[i])->SetValue(entry.icon);
     }
     // Shown only where their features and the configuration ask for them.
-    for (const int32_t hidden : {view_pal_element_list::kSyncSameArticle, view_pal_element_list::kAutoPopulatePages,
-                                 view_pal_element_list::kToggleLayoutReady, view_pal_element_list::kImageSizeAuto}) {
-        GetControl(hidden)->Enable(0);
-        GetControl(hidden)->Show(0);
-    }
+    DataModelFactory *central = App().GetDataModelFactory();
+    const int32_t populate = central && CentralConfig(central).GetAutopopulation() ? 1 : 0;
+    int32_t diameter = 0, bySync = 0;
+    ConfiguredBarButtons(diameter, bySync);
+    GetControl(view_pal_element_list::kSyncSameArticle)->Enable(0);
+    GetControl(view_pal_element_list::kSyncSameArticle)->Show(0);
+    GetControl(view_pal_element_list::kAutoPopulatePages)->Show(populate);
+    GetControl(view_pal_element_list::kToggleLayoutReady)->Show(populate);
+    GetControl(view_pal_element_list::kToggleLayoutReady)->Enable(0);
+    GetControl(view_pal_element_list::kImageSizeAuto)->Enable(diameter);
+    GetControl(view_pal_element_list::kImageSizeAuto)->Show(diameter);
 
     int32_t rc = 0;
     m_treeData = new (std::nothrow) ElementTreeCtrlData();
@@ -1052,7 +1058,10 @@ void PalElementList::RefreshForDocument(const dvfKeyObj &documentVariant, const 
     if (m_elementListData && rc == 0)
         rc = m_elementListData->Load(documentVariant, projectVariant, reload);
     if (rc != 0) {
+        // The component views and the buttons follow all the same.
         IxErrorAlert(rc);
+        ReloadComponents();
+        UpdateControls();
         return;
     }
     // The context's current elements, with the article, price or attribute chosen here when
@@ -1113,7 +1122,7 @@ void PalElementList::RefreshForDocument(const dvfKeyObj &documentVariant, const 
             }
         }
     }
-    if (m_treeData && target.GetCount() > 0) {
+    if (m_treeData) {
         ZTObjArr selected;
         m_treeData->GetSelectedNodeKeys(selected, -1);
         if (single && Differ(selected, target)) {
@@ -1164,7 +1173,7 @@ void PalElementList::FollowTreeSelection(int32_t components, int32_t properties)
         ShowDetailModel(m_elementListData);
     }
     ReloadComponents();
-    UpdateButtons();
+    UpdateControls();
     if (rc != 0)
         IxErrorAlert(rc);
 }
@@ -1215,7 +1224,7 @@ void PalElementList::SelectElements(const ZTObjArr &elements, int32_t force) {
     SetComponentElement(elements, &changed, 0);
     UpdatePropertyList(elements, 0, 0);
     if (treeDiffers || listDiffers || changed)
-        UpdateButtons();
+        UpdateControls();
 }
 
 void PalElementList::SetComponentElement(const ZTObjArr &elements, int32_t *changed, int32_t force) {
@@ -1458,11 +1467,17 @@ int32_t PalElementList::WritePlaceholderDrag(IxStorageWriter &data) {
 void PalElementList::GetCurrentComponentData(komData &row) const {
     row = komData();
     DataModelFactory *factory = App().GetDataModelFactory();
-    // The host's shown state is asked through the window, which does not change by it.
-    if (!factory || m_currentComponents.GetCount() != 1 || !const_cast<PalElementList *>(this)->IsShown())
+    // The host's shown state and the views' selection are asked through the window, which does
+    // not change by it; hidden views select nothing.
+    auto *self = const_cast<PalElementList *>(this);
+    if (!factory || !self->IsShown())
+        return;
+    ZTObjArr selected;
+    self->ReadSelectedComponents(selected);
+    if (selected.GetCount() != 1)
         return;
     if (const LComponent *found =
-            ClientComponentMgr(factory).FindComponent(static_cast<const komKeyObj &>(*m_currentComponents.GetAt(0)), 0))
+            ClientComponentMgr(factory).FindComponent(static_cast<const komKeyObj &>(*selected.GetAt(0)), 0))
         row = found->GetData();
 }
 
@@ -1471,6 +1486,12 @@ void PalElementList::SetShowScripts(int32_t show) {
         ZTDiscard(m_treeData->SetShowScripts(show), "the tree keeps its nodes when the rebuild fails");
     if (m_elementListData)
         m_elementListData->SetShowScripts(show);
+    if (m_articleListData)
+        m_articleListData->SetDisplayMode(show);
+    if (m_priceListData)
+        m_priceListData->SetDisplayMode(show);
+    if (m_attributeListData)
+        m_attributeListData->SetDisplayMode(show);
 }
 
 void PalElementList::SetContentLanguage(const LanguageContext &context) {
@@ -1484,6 +1505,8 @@ void PalElementList::SetContentLanguage(const LanguageContext &context) {
         m_priceListData->SetLanguageContext(context);
     if (m_attributeListData)
         m_attributeListData->SetLanguageContext(context);
+    if (m_compListData)
+        m_compListData->ReloadTypeTexts();
 }
 
 void PalElementList::UpdateLinkedOfferColumn() {
@@ -1497,11 +1520,8 @@ void PalElementList::LoadSettings(ZTWConfig &config) {
     if (!m_ready)
         return;
     ApplyStoredLayout();
-    // A section the palette never wrote keeps the lists' built-in layouts and the tree's
-    // default node columns.
-    ZTString written;
-    if (ini.GetString("ShowCompList", written, "") <= 0)
-        return;
+    // A list whose layout was never written keeps its built-in layout, and its nodes in the tree
+    // their default names.
     ElementTreeNodeColumns columns;
     int32_t rc =
         ReadNodeColumns(ini, m_elementListData, m_articleListData, m_priceListData, m_attributeListData, columns);
@@ -1584,7 +1604,7 @@ void PalElementList::SaveSettings(ZTWConfig &config) {
     m_stored.horSplitter1Y = y;
     GetControl(view_pal_element_list::kThumbSplitter)->GetPosition(x, y);
     m_stored.horSplitter2Y = y;
-    m_stored.Write(ini, true, true, m_showCompList && m_showCompThumbs);
+    m_stored.Write(ini, true, true, true);
     int32_t rc = 0;
     for (MCDataBas2 *model :
          {static_cast<MCDataBas2 *>(m_elementListData), static_cast<MCDataBas2 *>(m_articleListData),
@@ -1603,6 +1623,8 @@ void PalElementList::UpdateButtons() {
 }
 
 void PalElementList::UpdateControls() {
+    ++m_buttonUpdates;
+    UpdateRunButtons();
     UpdateComponentButtons();
 }
 
@@ -1640,7 +1662,7 @@ void PalElementList::UpdateComponentButtons() {
     // The list's element loads (in front of a document); ElementOk also needs the right to create.
     int32_t elementLoaded = 0;
     int32_t elementOk = 0, one = 0, putIntoDocument = 0, remove = 0, duplicate = 0, switchScope = 0, erase = 0,
-            select = 0, adapt = 0, severalTypes = 0, clone = 0, dbDocument = 0, fromMaster = 0;
+            select = 0, adapt = 0, severalTypes = 0, clone = 0, dbDocument = 0, fromMaster = 0, newerOriginal = 0;
     ZTObjArr selected;
     ReadSelectedComponents(selected);
     const int32_t n = selected.GetCount();
@@ -1684,7 +1706,7 @@ void PalElementList::UpdateComponentButtons() {
             const int32_t ownKey = document->GetDokKeyValue();
             const kavKeyObj variant = document->GetVariantKavKey();
             int32_t placedMark = 0, frames = 0, texts = 0, placedText = 0, placedOther = 0, localSelected = 0,
-                    globalSelected = 0;
+                    globalSelected = 0, loadedComponents = 0;
             const int32_t caretInText = IsTextInsertionTarget();
             ClientComponentMgr manager(factory);
             const bool dunka = CentralConfig(factory).IsCustomer(kDunkaEdition) != 0;
@@ -1693,6 +1715,8 @@ void PalElementList::UpdateComponentButtons() {
                 const LComponent *component = manager.FindComponent(componentKey, 0);
                 if (!component)
                     continue;
+                // "Update from original" while every component that loads has a changed original.
+                newerOriginal = (loadedComponents++ == 0 || newerOriginal) && component->IsOriginalChanged() ? 1 : 0;
                 const komData &row = component->GetData();
                 ZTKeyArr imageUses;
                 lightTable = component->GetImageKeys(imageUses) == 0 && imageUses.GetCount() > 0 ? 1 : 0;
@@ -1766,13 +1790,6 @@ void PalElementList::UpdateComponentButtons() {
         }
     }
     const int32_t notTemporary = temporary ? 0 : 1;
-    // "Update from original" while every selected component's original changed since it was taken.
-    int32_t newerOriginal = n > 0 && factory ? 1 : 0;
-    for (int32_t i = 0; newerOriginal && i < n; ++i) {
-        const LComponent *component =
-            ClientComponentMgr(factory).FindComponent(static_cast<const komKeyObj &>(*selected.GetAt(i)), 0);
-        newerOriginal = component && component->IsOriginalChanged() ? 1 : 0;
-    }
     // "Reset asset resize flag" while every selected component has the flag.
     int32_t resetResize = dbDocument && n > 0 ? 1 : 0;
     for (int32_t i = 0; resetResize && i < n; ++i) {
@@ -1825,7 +1842,7 @@ void PalElementList::UpdateComponentButtons() {
         ->Enable(n == 1 && components && components->IsPredecessorInfoOn() ? 1 : 0);
     GetControl(view_pal_element_list::kCloneComponents)->Enable(clone);
     GetControl(view_pal_element_list::kCloneFromMaster)->Enable(fromMaster && notTemporary);
-    GetControl(view_pal_element_list::kCropImages)->Enable(MayCropSelection(selected));
+    GetControl(view_pal_element_list::kCropImages)->Enable(elementLoaded && MayCropSelection(selected) ? 1 : 0);
     GetControl(view_pal_element_list::kComponentsOnLightTable)
         ->Enable(lightTable && !CentralConfig(factory).IsCustomer(4) ? 1 : 0);
     GetControl(view_pal_element_list::kNewFromDocument)

@@ -187,8 +187,9 @@ int32_t PalElementList::DeleteElements(const ZTObjArr &elements) {
     const auto &first = static_cast<const proKeyObj &>(*elements.GetAt(0));
     const int32_t allVariants =
         inSeveralVariants && ElementRightsMgr(factory).MayDeleteElementLogically(first, nullptr) != 0 ? 1 : 0;
-    // No right to delete elements from the database is defined: the dialog does not offer it.
-    const int32_t permanently = 0;
+    // The element right of the rights manager's fourth operation (U3.16) lets the user delete
+    // the elements from the database.
+    const int32_t permanently = ElementRightsMgr(factory).MayEditElementData(first, nullptr) != 0 ? 1 : 0;
     DlgDeleteElements dialog(allVariants, permanently);
     if (const int32_t rc = dialog.DoModal())
         return rc;

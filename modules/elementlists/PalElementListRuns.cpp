@@ -157,7 +157,11 @@ int32_t PalElementList::CollectPopulationOrder(ZTKeyArr &before, ZTKeyArr &from)
     DataModelFactory *factory = nullptr;
     Document *document = nullptr;
     ZTObjArr selected;
-    if (!FrontElementSelection(front, factory, document, selected) || selected.GetCount() != 1)
+    // The front document's database document by any slug, a temporary document's too.
+    factory = App().GetDataModelFactory();
+    if (!factory || !IxDocUtils::GetFrontDocument(front) || !(document = GetFrontDocDbContext(factory)) ||
+        !m_treeData || !m_treeData->GetSelectedNodeKeys(selected, ElementTreeCtrlData::kElementNode) ||
+        selected.GetCount() != 1)
         return 0;
     ClientElementMgr elements(factory);
     ZTObjArr keys;

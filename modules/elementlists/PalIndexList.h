@@ -40,6 +40,13 @@ public:
     void InitControls() override;
     void OnControlEvent(int32_t widgetId, int32_t event) override;
     void UpdateControls() override { UpdateButtons(); }
+    void GetSizeLimits() override { UpdateSizeLimits(); }
+    void UpdateSizeLimits() {
+        m_minWidth = 207;
+        m_minHeight = 112;
+        m_maxWidth = 2500;
+        m_maxHeight = 1000;
+    }
     void ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) override;
     void LoadSettings(ZTWConfig &config) override;
     void SaveSettings(ZTWConfig &config) override;

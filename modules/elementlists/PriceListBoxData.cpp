@@ -42,12 +42,12 @@ constexpr char kPlaceholderKind = '4';
 
 ZTWString PriceField(const PriceListRow &row, int32_t column) {
     ZTWString text;
-    row.price->EvaluateField(text, row.front, row.entry->element.prokeyi, row.language, column);
+    row.price->EvaluateField(text, row.front, row.entry->element.prokeyi, row.language, column, row.displayMode);
     return text;
 }
 
 ZTWString ArticleField(const PriceListRow &row, int32_t column) {
-    return row.article->EvaluateField(row.front, nullptr, row.element, row.language, column);
+    return row.article->EvaluateField(row.front, nullptr, row.element, row.language, column, row.displayMode);
 }
 
 using Column = PriceListBoxData::Column;
@@ -278,6 +278,7 @@ bool PriceListBoxData::ReadRow(const prsKeyObj &key, PriceListRow &row) const {
     if (!row.article)
         return false;
     row.language = m_language.m_contentLanguage.lankeyi;
+    row.displayMode = m_displayMode;
     row.element = ClientElementMgr(factory).FindElement(row.entry->element, 0);
     return true;
 }

@@ -68,6 +68,7 @@ struct PriceListRow {
     Article *article = nullptr;
     const Element *element = nullptr;
     int32_t language = 0;
+    int32_t displayMode = 0;
 };
 
 struct PriceListTraits {

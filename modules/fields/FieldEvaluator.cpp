@@ -454,6 +454,20 @@ int32_t EvaluatePrice(ZTWString &text, ZTObject *context, int32_t language, int3
     return 0;
 }
 
+int32_t EvaluateArticleInMode(ZTWString &text, ZTObject *context, const Element *element, int32_t language,
+                              int32_t mode, const artKeyObj &key, int32_t field) {
+    FieldEvaluator evaluator(DocumentOf(context), language, mode);
+    text = evaluator.GetArticleFieldByKey(element ? element->GetData().prokeyi : 0, key, field);
+    return 0;
+}
+
+int32_t EvaluatePriceInMode(ZTWString &text, ZTObject *context, int32_t language, int32_t element, int32_t mode,
+                            const prsKeyObj &key, int32_t field) {
+    FieldEvaluator evaluator(DocumentOf(context), language, mode);
+    text = evaluator.GetPriceFieldByKey(element, key, field);
+    return 0;
+}
+
 int32_t EvaluateAttribute(ZTWString &text, ZTObject *context, const int32_t *language, int32_t option,
                           const ZTObject &object, const aflKeyObj &key, int32_t field) {
     FieldEvaluator evaluator(DocumentOf(context), language ? *language : 0, option);
@@ -464,5 +478,6 @@ int32_t EvaluateAttribute(ZTWString &text, ZTObject *context, const int32_t *lan
 } // namespace field_evaluator
 
 FieldEvaluation FieldEvaluatorRoutines() {
-    return FieldEvaluation{fe::EvaluateArticle, fe::EvaluatePrice, fe::EvaluateAttribute};
+    return FieldEvaluation{fe::EvaluateArticle,         fe::EvaluatePrice,         fe::EvaluateAttribute,
+                           fe::EvaluateArticleInMode, fe::EvaluatePriceInMode};
 }

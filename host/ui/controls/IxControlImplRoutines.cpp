@@ -175,6 +175,14 @@ void ListBoxRoutines(IxControlHost &h) {
         if (auto *list = As<IxListBoxImpl>(impl))
             list->SetDisplayParams(singular, plural);
     };
+    h.setListOption = [](IxControlImpl *impl, int32_t option) {
+        if (auto *list = As<IxListBoxImpl>(impl))
+            list->SetOption(option);
+    };
+    h.getListOption = [](IxControlImpl *impl) {
+        auto *list = As<IxListBoxImpl>(impl);
+        return list ? list->GetOption() : 0;
+    };
 }
 
 // The tree's forwarding, each to the implementation when it is a tree's.

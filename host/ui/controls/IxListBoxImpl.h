@@ -45,6 +45,8 @@ public:
         m_singular = singular;
         m_plural = plural;
     }
+    void SetOption(int32_t option) { m_option = option; }
+    int32_t GetOption() const { return m_option; }
 
 private:
     // The provider of the widget, counted; null without widget or interface.
@@ -60,4 +62,5 @@ private:
     int32_t m_rowHeight = 20;
     int32_t m_singular = -1;
     int32_t m_plural = -1;
+    int32_t m_option = 0;
 };

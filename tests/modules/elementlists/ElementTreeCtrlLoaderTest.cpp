@@ -146,6 +146,9 @@ TEST_F(VariantFileTreeTest, TheElementsOfAVariantFileAreNamedFromItsDocument) {
     Document *pages = OpenGardenPages();
     ASSERT_NE(pages, nullptr);
     loader->SetDocument(pages);
+    int32_t first = 0, last = 0;
+    pages->GetPageRange(first, last);
+    loader->SetDocumentRange(pages->GetKatKeyValue(), first, last, pages->GetVariantKavKeyValue());
     loader->SetElement(proKeyObj());
     ASSERT_EQ(loader->SetElements(ZTObjArr()), 0);
     loader->SetVariantFile(dvfKeyObj(kGardenPagesFile), kavKeyObj(kVariant));

@@ -18,11 +18,14 @@
 #include "managers/proxies/LogMgr.h"
 
 #include "app/core/PlhMessage.h"
+#include "app/ui/ListLayoutConfig.h"
 
 #include "app/contracts/InternetTextContext.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "managers/objects/Element.h"
+#include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
+#include "managers/objects/LComponent.h"
 #include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -98,6 +101,7 @@
 #include "platform/sys/ModuleImageResources.h"
 #include "tests/app/ui/UiTestHooks.h"
 #include "modules/elementlists/ArticleListBoxData.h"
+#include "modules/elementlists/PriceListBoxData.h"
 #include "modules/elementlists/ElementListBoxData.h"
 #include "modules/elementlists/ElementListViews.h"
 #include "modules/elementlists/ElementTreeCtrlData.h"
@@ -106,6 +110,7 @@
 #include "tests/modules/elementlists/ElementListsDemoSession.h"
 #include "modules/compui/CompListBoxData.h"
 #include "managers/impl/IComponentRightsMgr.h"
+#include "managers/impl/IElementRightsMgr.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "modules/compui/ModCompUI.h"
 #include "tests/support/CompModuleDouble.h"
@@ -177,6 +182,7 @@ protected:
         ASSERT_NE(palette->GetImpl(), nullptr);
         palette->GetImpl()->CreateControls();
         palette->GetImpl()->InitControls();
+        AfterInitControls();
         IxPaletteSetConfig set;
         ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
         ASSERT_NE(ui.host.Panel(PalElementList::kWindowId), nullptr) << ui.host.DumpPanels();
@@ -194,6 +200,8 @@ protected:
 
     // The modules a test wants before the palette makes its models.
     virtual void BeforePalette() {}
+    // What a test reads of the controls as the palette set them up, before anything updates them.
+    virtual void AfterInitControls() {}
     // Selects along the keys from the top level, as the user opens and clicks the nodes.
     void Click(std::initializer_list<const ZTDataSet2 *> path) {
         ZTObjArr keys;
@@ -290,6 +298,67 @@ TEST_F(PalElementListTest, TreeSelectionsArePublishedAndTheDetailListShowsTheirM
 }
 
 // Ctrl adds a row to the chosen ones in the element list and in the article list alike.
+// The field display mode each evaluation was asked in, with the field evaluated.
+std::vector<std::pair<int32_t, int32_t>> g_fieldModes;
+
+int32_t RecordArticleMode(ZTWString &text, ZTObject *, const Element *, int32_t, int32_t mode, const artKeyObj &,
+                          int32_t field) {
+    g_fieldModes.emplace_back(mode, field);
+    text = ZTWString(u"article");
+    return 0;
+}
+
+int32_t RecordPriceMode(ZTWString &text, ZTObject *, int32_t, int32_t, int32_t mode, const prsKeyObj &,
+                        int32_t field) {
+    g_fieldModes.emplace_back(mode, field);
+    text = ZTWString(u"price");
+    return 0;
+}
+
+// The show-script switch reaches the article and price lists, whose cells are evaluated in its
+// display mode and again when it changes.
+TEST_F(PalElementListTest, TheShowScriptSwitchIsTheDisplayModeOfTheArticleAndPriceCells) {
+    FieldEvaluation recording = FieldEvaluatorRoutines();
+    recording.articleInMode = RecordArticleMode;
+    recording.priceInMode = RecordPriceMode;
+    testsupport::ScopedSlot<FieldEvaluation> evaluation{FieldEvaluationSlot, recording};
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    const proKeyObj terrace = ElementKey(kTerrace);
+    const aezKeyObj bench(kTerrace, kVariant, kBench);
+    const prsKeyObj second(kBench, kVariant, 2);
+    struct Case {
+        const char *what;
+        std::vector<const ZTDataSet2 *> path;
+        int32_t column;
+    } cases[] = {{"the article list", {&terrace, &bench}, ArticleListBoxData::kName},
+                 {"a price's own field", {&terrace, &bench, &second}, PriceListBoxData::kRetailPrice},
+                 {"an article field in the price list", {&terrace, &bench, &second}, PriceListBoxData::kArticleName}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ZTObjArr keys;
+        for (const ZTDataSet2 *key : c.path)
+            ASSERT_EQ(keys.Add(*key), 0);
+        ASSERT_EQ(tree->SelectNodes(ZTObjArr()), 0);
+        ASSERT_EQ(tree->SelectPath(keys, nullptr), 1);
+        palette->OnControlEvent(PalElementList::kTree, PalElementList::kSelectionChanged);
+        auto *model = dynamic_cast<MCDataBas2 *>(palette->GetShownDetailModel());
+        ASSERT_NE(model, nullptr);
+        ASSERT_GT(model->GetRowCount(), 0);
+        // A text kept from before may serve the first; every change evaluates again.
+        const int32_t modes[] = {1, 0, 1, 0};
+        for (size_t i = 0; i < std::size(modes); ++i) {
+            palette->SetShowScripts(modes[i]);
+            g_fieldModes.clear();
+            EXPECT_NE(model->GetCellText(c.column, model->GetRowKey(0)), ZTWString());
+            if (i > 0)
+                ASSERT_FALSE(g_fieldModes.empty()) << "evaluated again in mode " << modes[i];
+            for (const auto &[mode, field] : g_fieldModes)
+                EXPECT_EQ(mode, modes[i]) << "field " << field;
+        }
+    }
+    g_fieldModes.clear();
+}
+
 TEST_F(PalElementListTest, CtrlChoosesSeveralRowsInTheDetailLists) {
     IControlView *panel = ui.host.Panel(PalElementList::kWindowId);
     ASSERT_NE(panel, nullptr);
@@ -340,6 +409,11 @@ TEST_F(PalElementListTest, SelectionsFromElsewhereComeBackWithoutRepeatingThemse
     // The same again changes nothing and updates no button.
     palette->SelectElements(Elements({kChairCorner}), 0);
     EXPECT_EQ(palette->GetButtonUpdates(), before + 1);
+    // Another selection with the same component element (none) still updates the component buttons.
+    palette->SelectElements(Elements({kTerrace, kChairCorner}), 0);
+    const int32_t componentsBefore = palette->GetComponentButtonUpdates();
+    palette->SelectElements(ZTObjArr(), 0);
+    EXPECT_EQ(palette->GetComponentButtonUpdates(), componentsBefore + 1);
 
     // Components while both component views are hidden are taken only when forced.
     palette->OnControlEvent(view_pal_element_list::kToggleCompList, 1);
@@ -691,7 +765,7 @@ TEST_F(PalElementListTest, TheSettingsComeBackFromTheWrittenSection) {
     EXPECT_EQ(section.Value(u"ShowCompList"), u"y");
     EXPECT_EQ(section.Value(u"ShowCompThumbs"), u"n");
     EXPECT_NE(section.Value(u"VertSplitterX"), u"");
-    EXPECT_EQ(section.Value(u"HorSplitter2Y"), u"") << "no second splitter without the thumbnails";
+    EXPECT_NE(section.Value(u"HorSplitter2Y"), u"") << "the second splitter's place is kept while it is hidden";
     const std::u16string splitter = section.Value(u"VertSplitterX");
 
     palette.reset();
@@ -704,6 +778,24 @@ TEST_F(PalElementListTest, TheSettingsComeBackFromTheWrittenSection) {
     EXPECT_FALSE(palette->GetControl(view_pal_element_list::kThumbnails)->IsVisible());
     EXPECT_TRUE(palette->GetControl(view_pal_element_list::kCompList)->IsVisible());
     EXPECT_EQ(std::to_string(palette->GetStoredLayout().vertSplitterX), std::string(splitter.begin(), splitter.end()));
+}
+
+// A section that holds a list's layout without the palette's own keys still gives the list its
+// layout back.
+TEST_F(PalElementListTest, AListLayoutIsReadWithoutThePalettesOwnKeys) {
+    ElementListBoxData *elements = palette->GetElementListData();
+    ASSERT_NE(elements, nullptr);
+    const int32_t builtIn = elements->GetSortColumn();
+    const int32_t other = elements->GetColumnPosition(ElementListBoxData::kPositionNumber);
+    ASSERT_NE(other, builtIn);
+    testsupport::SectionSettings section;
+    ListLayoutConfig ini(section);
+    elements->SetSortColumn(other);
+    ASSERT_EQ(elements->SaveLayout(ini), 0);
+    elements->SetSortColumn(builtIn);
+    ASSERT_EQ(section.Value(u"ShowCompList"), u"");
+    palette->LoadSettings(section);
+    EXPECT_EQ(elements->GetSortColumn(), other);
 }
 
 } // namespace pal_element_list_test
@@ -1512,6 +1604,58 @@ TEST_F(PalElementListSyncButtonTest, SyncingIsOfferedWhileTheFrontVariantFileHas
     EXPECT_FALSE(sync->IsEnabled()) << "no front database document";
 }
 
+// A refresh for the garden pages while the context holds no element leaves no node selected.
+TEST_F(PalElementListSyncButtonTest, ARefreshWithoutCurrentElementsDeselectsTheTree) {
+    Document *pages = OpenGardenPages();
+    ASSERT_NE(pages, nullptr);
+    g_front = pages;
+    palette->RefreshForDocument(pages->GetDvfKey(), pages->GetKavKey(), 1, 0);
+    ZTObjArr shown, first, selected;
+    ASSERT_TRUE(tree->GetAllElements(shown));
+    ASSERT_GT(shown.GetCount(), 0);
+    ASSERT_EQ(first.Add(*shown.GetAt(0)), 0);
+    ASSERT_EQ(tree->SelectNodes(first), 1);
+    ASSERT_TRUE(tree->GetSelectedNodeKeys(selected, ElementTreeCtrlData::kElementNode));
+    context->SetProducts(ZTObjArr());
+    palette->RefreshForDocument(pages->GetDvfKey(), pages->GetKavKey(), 0, 0);
+    EXPECT_FALSE(tree->GetSelectedNodeKeys(selected, -1)) << Numbers(selected).size() << " nodes still selected";
+    EXPECT_EQ(palette->GetComponentElement().prokeyi, 0);
+}
+
+// The garden pages with the terrace and the porch numbered 1 and 2 and laid out by the deck layout.
+class PalElementListPopulationTest : public PalElementListButtonsTest {
+protected:
+    void BeforeLogin() override {
+        PalElementListButtonsTest::BeforeLogin();
+        Sql(kLinkedOfferRows);
+        Sql("INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, rafhoei, rafhofi, rafvofi, "
+            "rafbfls) VALUES (15200080, 15200010, 0, 'Deck layout', 1, 400, 300, 0, 0, 0)");
+        Sql("UPDATE pro SET prorafkeyi = 15200080, pronums = 1 WHERE prokeyi = 15200210");
+        Sql("UPDATE pro SET prorafkeyi = 15200080, pronums = 2 WHERE prokeyi = 15200211");
+    }
+    static constexpr int32_t kPorch = 15200211;
+};
+
+// The population order is read from the front document's database document by any slug: the
+// garden pages, found by no document slug, order their numbered elements from the chosen one on.
+TEST_F(PalElementListPopulationTest, TheOrderComesFromTheFrontDocumentByAnySlug) {
+    Document *pages = OpenGardenPages();
+    ASSERT_NE(pages, nullptr);
+    g_front = pages;
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    SelectElements({kTerrace});
+    ZTKeyArr before, from;
+    ASSERT_EQ(palette->CollectPopulationOrder(before, from), 0);
+    const auto numbers = [](const ZTKeyArr &keys) {
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            out.push_back(keys.GetAt(i));
+        return out;
+    };
+    EXPECT_TRUE(numbers(before).empty());
+    EXPECT_EQ(numbers(from), (std::vector<int32_t>{kTerrace, kPorch}));
+}
+
 // With the switch off the button stays hidden and the linked offers of the front variant file
 // offer nothing.
 TEST_F(PalElementListSyncSwitchedOffTest, SyncingIsNotOfferedWithTheSwitchOff) {
@@ -1524,6 +1668,44 @@ TEST_F(PalElementListSyncSwitchedOffTest, SyncingIsNotOfferedWithTheSwitchOff) {
     EXPECT_FALSE(palette->GetControl(0xAD53B)->IsEnabled());
     EXPECT_TRUE(palette->GetControl(0xAD55D)->IsEnabled()) << "the other buttons follow the pages";
 }
+
+// The population buttons start shown with the switch and the ready toggle disabled; without the
+// switch both start hidden. The same-article sync and the diameter button start hidden and off.
+class PalElementListInitialStatesTest : public PalElementListButtonsTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void BeforeLogin() override {
+        PalElementListButtonsTest::BeforeLogin();
+        if (!GetParam())
+            Sql("UPDATE cnf SET cnfvalc = 'N' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Features' AND cnftagc = "
+                "'Autopopulation'");
+    }
+    void AfterInitControls() override {
+        for (const int32_t id : {0xAD55F, 0xAD560, 0xAD53B, 0xAD555}) {
+            IxControl *control = palette->GetControl(id);
+            ASSERT_NE(control, nullptr);
+            initial.push_back({id, control->IsVisible() != 0, control->IsEnabled() != 0});
+        }
+    }
+    struct State {
+        int32_t id;
+        bool shown, enabled;
+    };
+    std::vector<State> initial;
+};
+
+TEST_P(PalElementListInitialStatesTest, ThePopulationButtonsStartAsTheSwitchSays) {
+    const bool on = GetParam();
+    const State expected[] = {
+        {0xAD55F, on, true}, {0xAD560, on, false}, {0xAD53B, false, false}, {0xAD555, false, false}};
+    ASSERT_EQ(initial.size(), std::size(expected));
+    for (size_t i = 0; i < initial.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "button 0x" << std::hex << expected[i].id);
+        EXPECT_EQ(initial[i].shown, expected[i].shown);
+        EXPECT_EQ(initial[i].enabled, expected[i].enabled);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Switch, PalElementListInitialStatesTest, ::testing::Bool());
 
 // The edition that edits product data elsewhere creates, activates, deletes and shows no element
 // here.
@@ -1708,6 +1890,58 @@ TEST_F(PalElementListCompUITest, TheListsKeepTheirSelectionsAfterSortingAndMovin
     Click({&terrace, &bench});
     palette->OnControlEvent(view_pal_element_list::kDetailList, PalElementList::kRowsMoved);
     EXPECT_EQ(tree->GetRebuildCount(), rebuilds + 1);
+}
+
+// "Update from original" in front of a database document while every selected component that
+// loads has a changed original; one that does not load is passed over.
+TEST_F(PalElementListCompUITest, UpdateFromOriginalFollowsTheComponentsThatLoadInADatabaseDocument) {
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    SelectElements({kTerrace});
+    CompListBoxData *list = palette->GetCompListData();
+    ASSERT_NE(list, nullptr);
+    ClientComponentMgr manager(factory);
+    LComponent *box = manager.FindComponent(komKeyObj(kTextBox, kVariant), 0);
+    LComponent *part = manager.FindComponent(komKeyObj(kLayoutPart, kVariant), 0);
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(part, nullptr);
+    ZTObjArr both;
+    ASSERT_EQ(both.Add(komKeyObj(kTextBox, kVariant)), 0);
+    ASSERT_EQ(both.Add(komKeyObj(kLayoutPart, kVariant)), 0);
+    list->SelectComponents(both);
+    IxControl *update = palette->GetControl(view_pal_element_list::kUpdateFromOriginal);
+    const auto updated = [&] {
+        palette->OnControlEvent(view_pal_element_list::kCompList, PalElementList::kSelectionChanged);
+        return update->IsEnabled() != 0;
+    };
+    box->SetOriginalChanged(1, kVariant);
+    EXPECT_FALSE(updated()) << "the layout part's original is unchanged";
+    part->SetDeleted(1);
+    ASSERT_EQ(manager.FindComponent(komKeyObj(kLayoutPart, kVariant), 0), nullptr);
+    EXPECT_TRUE(updated()) << "the layout part no longer loads";
+    part->SetDeleted(0);
+    part->SetOriginalChanged(1, kVariant);
+    EXPECT_TRUE(updated());
+    WithoutFrontDocument();
+    EXPECT_FALSE(updated()) << "no database document in front";
+    box->SetOriginalChanged(0, 0);
+    part->SetOriginalChanged(0, 0);
+}
+
+// The components module reads the one selected component's data while a component view shows it.
+TEST_F(PalElementListCompUITest, TheCurrentComponentDataNeedsAShownComponentView) {
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    SelectElements({kTerrace});
+    ZTObjArr box;
+    ASSERT_EQ(box.Add(komKeyObj(kTextBox, kVariant)), 0);
+    palette->SelectComponents(box, 1);
+    komData row;
+    palette->GetCurrentComponentData(row);
+    EXPECT_EQ(row.komkeyi, kTextBox);
+    palette->OnControlEvent(view_pal_element_list::kToggleCompList, 1);
+    palette->OnControlEvent(view_pal_element_list::kToggleThumbnails, 1);
+    ASSERT_FALSE(palette->IsCompListShown() || palette->IsCompThumbsShown());
+    palette->GetCurrentComponentData(row);
+    EXPECT_EQ(row.komkeyi, 0) << "both views hidden";
 }
 
 // The chair corner's temporary document in front.
@@ -2197,6 +2431,40 @@ TEST_F(PalElementListDeleteTest, DeletedElementsGoToTheDataModuleAndTheOneAboveB
     EXPECT_TRUE(failing.deleted.empty());
 }
 
+// The element right the rights manager answers for the first element offers the permanent
+// deletion, and the choice reaches the data module.
+class PalElementListPermanentDeleteTest : public PalElementListDeleteTest {
+protected:
+    class PermanentRights : public domaindoubles::Double<IElementRightsMgr> {
+    public:
+        using Double::Double;
+        int32_t MayEditElementData(const proKeyObj &element, int32_t *) override {
+            asked.push_back(element.prokeyi);
+            return 1;
+        }
+        std::vector<int32_t> asked;
+    };
+    void SetUp() override {
+        PalElementListDeleteTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        rights = new PermanentRights(ObjectModel());
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IElementRightsMgr::kInterfaceId, rights), 0);
+    }
+    PermanentRights *rights = nullptr;
+};
+
+TEST_F(PalElementListPermanentDeleteTest, TheElementRightOffersTheDeletionFromTheDatabase) {
+    const std::vector<int32_t> order = Numbers(inTree);
+    DeletingEleArtData module;
+    SelectElements({order[0], order[1]});
+    Answer(uitesthooks::kCancel);
+    palette->OnControlEvent(view_pal_element_list::kDeleteElement, 0);
+    EXPECT_EQ(offered, (std::vector<bool>{false, true}));
+    EXPECT_EQ(rights->asked, (std::vector<int32_t>{order[0]})) << "asked for the first element only";
+    EXPECT_TRUE(module.deleted.empty()) << "cancelled";
+}
+
 // Activating, root status, splitting and merging are the element data module's; the palette hands
 // it the selection the button asks for, stores the tree's elements again after an activation and
 // passes the module's error on.
@@ -2402,6 +2670,9 @@ protected:
 // makes them the context's articles; the edit button and a double click edit the one selected
 // article, never an article of a type the user may not edit or two articles.
 TEST_F(PalArticleListTest, TheListFollowsTheDataModuleAndEditsTheOneArticleTheUserMayEdit) {
+    IxListBox *box = list->GetList();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetOption(), 1) << "the host's list widget has the palette's option";
     ASSERT_NO_FATAL_FAILURE(Deliver(MessageIds::kCurrentElements, Elements({kChairCorner})));
     ASSERT_EQ(list->GetModel()->GetEntryCount(), 3) << "the corner's chair, table and parasol";
     ZTObjArr parasol, table, both;
@@ -2586,6 +2857,9 @@ protected:
 // clicked rows become the context's attributes. The layout document in front carries no document
 // slug, so no button is on and a double click edits nothing.
 TEST_F(PalAttributeListTest, TheButtonsReachTheDataModulesDialogsAndStayOffWithoutADatabaseDocument) {
+    IxListBox *box = list->GetList();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetOption(), 0) << "this list box gets no option";
     const struct Picture {
         int32_t button;
         int32_t picture;
@@ -2929,6 +3203,12 @@ protected:
 // makes the selected rows' catchwords the context's index entries; the delete button, on with a
 // selected row, removes the selected "(A) " row's article assignment after Yes only.
 TEST_F(PalIndexListTest, TheListFollowsTheCurrentElementAndDeletesTheSelectedAssignmentAfterAsking) {
+    // The host asks the window's limits through its panel.
+    ASSERT_NE(index->GetImpl(), nullptr);
+    index->GetImpl()->GetSizeLimits();
+    int32_t minW = 0, minH = 0, maxW = 0, maxH = 0;
+    index->GetLimits(minW, minH, maxW, maxH);
+    EXPECT_EQ((std::vector<int32_t>{minW, minH, maxW, maxH}), (std::vector<int32_t>{207, 112, 2500, 1000}));
     ASSERT_NO_FATAL_FAILURE(Deliver(MessageIds::kCurrentElements, Elements({kTerrace})));
     EXPECT_EQ(IndexRows().size(), 5u) << ::testing::PrintToString(IndexRows());
     ASSERT_NO_FATAL_FAILURE(Deliver(MessageIds::kCurrentElements, Elements({kTerrace, kChairCorner})));
