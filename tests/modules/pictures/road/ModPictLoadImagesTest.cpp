@@ -3204,8 +3204,8 @@ TEST_F(ModPictLoadImagesTest, ScaledCopiesAreMadeOnlyForOriginalsWithAdjustedSiz
     app.cache = nullptr;
 }
 
-// Every component that uses the asset gets its image-refresh mark, in the database and in the
-// loaded component; a usage whose component is gone and an asset nobody uses mark nothing.
+// Every component that uses the asset is loaded and gets its image-refresh mark, in the database
+// too; a usage whose component is gone and an asset nobody uses mark nothing.
 TEST_F(ModPictLoadImagesTest, TheComponentsOfAChangedAssetAreMarkedForAnImageRefresh) {
     constexpr int32_t kElement = 16171400, kLoaded = 16171410, kStored = 16171411, kOther = 16171412, kGone = 16171499,
                       kUnused = 16109998, kFile = 601, variant = 100;
@@ -3227,14 +3227,27 @@ TEST_F(ModPictLoadImagesTest, TheComponentsOfAChangedAssetAreMarkedForAnImageRef
     LComponent *loaded = ClientComponentMgr(factory).FindComponent(komKeyObj(kLoaded, 0), 0);
     ASSERT_NE(loaded, nullptr);
     ASSERT_FALSE(loaded->IsIrfsSet());
+    // A component stored after the document was loaded: not in the cache.
+    constexpr int32_t kFresh = 16171413;
+    Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, kombezc, komtyps, komvnrs, komirfs) VALUES (" +
+        std::to_string(kFresh) + ", 0, " + std::to_string(kElement) + ", 'Part', 3, 1, 0)");
+    Sql("INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES (" + std::to_string(kFresh) + ", 0, 0, " +
+        std::to_string(kKettle) + ")");
+    ASSERT_EQ(ClientComponentMgr(factory).FindComponent(komKeyObj(kFresh, 0), 0), nullptr);
 
     EXPECT_EQ(module->MarkComponentsOfImage(kUnused), 0);
     EXPECT_EQ(Text("SELECT COUNT(*) FROM kom WHERE komirfs = 1 AND" + mine), "0");
     ASSERT_EQ(module->MarkComponentsOfImage(kKettle), 0) << log.All();
     EXPECT_EQ(Text("SELECT group_concat(komkeyi) FROM (SELECT komkeyi FROM kom WHERE komirfs = 1 AND" + mine +
                    " ORDER BY komkeyi)"),
-              std::to_string(kLoaded) + "," + std::to_string(kStored));
+              std::to_string(kLoaded) + "," + std::to_string(kStored) + "," + std::to_string(kFresh));
     EXPECT_TRUE(loaded->IsIrfsSet());
+    EXPECT_EQ(loaded->GetState(), 2) << "marked changed";
+    // The component nobody had loaded is loaded with its mark.
+    LComponent *stored = ClientComponentMgr(factory).FindComponent(komKeyObj(kFresh, 0), 0);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_TRUE(stored->IsIrfsSet());
+    EXPECT_EQ(stored->GetState(), 2);
     EXPECT_EQ(Text("SELECT COUNT(*) FROM kom WHERE komkeyi = " + std::to_string(kGone)), "0");
 }
 
