@@ -230,6 +230,8 @@ public:
     // pages, read into a new component of the row's element ("Place component"): created gets
     // the keys written. checkForeignImages offers to import images without image slug first;
     // update names the row's component to replace. 0 and nothing done without such items.
+    // showDialog: the component settings dialog is shown (1) or not (0); -1 shows it for a new
+    // component only.
     [[nodiscard]] virtual int32_t ReadSelectionAsComponent(const IxUIDRef &target, Document &document,
                                                            const komData &row, ZTObjArr *created,
                                                            int32_t checkForeignImages, int32_t update) {
@@ -243,7 +245,8 @@ public:
     }
     [[nodiscard]] virtual int32_t ReadComponentFromItems(const IxUIDRef &target, const IxUIDRefList &items,
                                                          Document &document, const komData &row, ZTObjArr *created,
-                                                         int32_t checkForeignImages, int32_t update) {
+                                                         int32_t checkForeignImages, int32_t update,
+                                                         int32_t showDialog = -1) {
         (void)target;
         (void)items;
         (void)document;
@@ -251,6 +254,7 @@ public:
         (void)created;
         (void)checkForeignImages;
         (void)update;
+        (void)showDialog;
         return 0;
     }
     // The element list's run : the elements of toPlace laid out in

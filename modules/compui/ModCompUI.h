@@ -207,7 +207,7 @@ public:
                                                    int32_t update) override;
     [[nodiscard]] int32_t ReadComponentFromItems(const IxUIDRef &target, const IxUIDRefList &items, Document &document,
                                                  const komData &row, ZTObjArr *created, int32_t checkForeignImages,
-                                                 int32_t update) override;
+                                                 int32_t update, int32_t showDialog = -1) override;
     // The frame size in points for a diameter in millimetres at the start of the text, widened by
     // the tolerance on both sides; 0x100037 when the text gives no diameter.
     [[nodiscard]] static int32_t ArticleFrameSize(const ZTWString &value, int32_t tolerancePercent, double &size);

@@ -28,7 +28,7 @@ int32_t ModCompUI::ReadSelectionAsComponent(const IxUIDRef &target, Document &do
 
 int32_t ModCompUI::ReadComponentFromItems(const IxUIDRef &target, const IxUIDRefList &items, Document &document,
                                           const komData &row, ZTObjArr *created, int32_t checkForeignImages,
-                                          int32_t update) {
+                                          int32_t update, int32_t showDialog) {
     auto *command = new (std::nothrow) CmdReadCompFromDoc(GetApp());
     if (!command)
         return ZTErr::ALLOCERR;
@@ -37,7 +37,7 @@ int32_t ModCompUI::ReadComponentFromItems(const IxUIDRef &target, const IxUIDRef
     command->SetCheckForeignImages(checkForeignImages);
     command->SetUpdateMode(update);
     // Reading a placed component back keeps its row; a new one is asked for in the dialog.
-    command->SetShowDialog(update ? 0 : 1);
+    command->SetShowDialog(showDialog >= 0 ? showDialog : (update ? 0 : 1));
     if (const int32_t rc = command->SetItems(items)) {
         delete command;
         return rc;

@@ -67,8 +67,7 @@ CmdUpdateImageInDoc::CmdUpdateImageInDoc(IModuleApp *app) : IxCommand(GetTextByI
 int32_t CmdUpdateImageInDoc::ChooseFitMode(bool imageComponent, int32_t componentMode, int32_t defaultMode,
                                            bool centre) {
     const int32_t mode = imageComponent ? componentMode : defaultMode;
-    return centre && mode == cmd_update_image_in_doc::kScaleLarger ? cmd_update_image_in_doc::kCenterWholeImage
-                                                                   : mode;
+    return centre && mode == cmd_update_image_in_doc::kScaleLarger ? cmd_update_image_in_doc::kCenterWholeImage : mode;
 }
 
 int32_t CmdUpdateImageInDoc::Apply(const bldKeyObj &key, bool placing) {
@@ -126,10 +125,12 @@ void CmdUpdateImageInDoc::ApplySteps(const bldKeyObj &key, bool placing) {
         if (!hadImage)
             Check(PictInstallImage(box, ZTWPath(path, ZTWPath::PLATFORM_PATH_TYPE), key.bldkeyi, installFlag, 0));
         if (installFlag == 0 && !sameImage) {
-            const bool imageComponent = component && component->GetData().komtyps == cmd_update_image_in_doc::kAssetComponent;
-            const int32_t defaultMode = factory ? CentralConfig(factory).GetDefaultImageBoxScaling() : cmd_update_image_in_doc::kScaleLarger;
-            const int32_t mode =
-                ChooseFitMode(imageComponent, imageComponent ? component->GetData().komlf3i : 0, defaultMode, centre != 0);
+            const bool imageComponent =
+                component && component->GetData().komtyps == cmd_update_image_in_doc::kAssetComponent;
+            const int32_t defaultMode =
+                factory ? CentralConfig(factory).GetDefaultImageBoxScaling() : cmd_update_image_in_doc::kScaleLarger;
+            const int32_t mode = ChooseFitMode(imageComponent, imageComponent ? component->GetData().komlf3i : 0,
+                                               defaultMode, centre != 0);
             if (hadImage)
                 Check(PictInstallImage(box, ZTWPath(path, ZTWPath::PLATFORM_PATH_TYPE), key.bldkeyi, 1, 0));
             if (mode >= 0)
@@ -240,5 +241,6 @@ void CmdUpdateImageInDoc::ApplySteps(const bldKeyObj &key, bool placing) {
     // other selected item, so the box is what the read command takes as the selection.
     IxUIDRefList items;
     Check(items.Add(box));
-    Check(compui->ReadComponentFromItems(document, items, *dbDocument, row, nullptr, 0, 0));
+    const int32_t showDialog = settings->GetConfigData()->ShowCompSettingDlg != 0 ? 1 : 0;
+    Check(compui->ReadComponentFromItems(document, items, *dbDocument, row, nullptr, 0, 0, showDialog));
 }

@@ -354,7 +354,9 @@ private:
     // the boxes.
     bool LoadsBoxesInJob();
     // LoadImage's steps; the caller logs their error in an automation job.
-    [[nodiscard]] int32_t LoadImageFile(const IxUIDRef &box, int32_t kindWish, int32_t scale, int32_t assetFileNames);
+    // logged: the error already went to the automation log (a failed scaling, with its stop flag).
+    [[nodiscard]] int32_t LoadImageFile(const IxUIDRef &box, int32_t kindWish, int32_t scale, int32_t assetFileNames,
+                                        bool &logged);
     // A linked file that is no longer there: listed, and 0x80012 with the path as detail.
     [[nodiscard]] int32_t CheckLinkedFile(const IxUIDRef &box, LBArray2 &errors);
     void AddError(LBArray2 &errors, int32_t code);

@@ -5,6 +5,7 @@
 #include "app/core/AppErrHand.h"
 #include "app/contracts/IModuleApp.h"
 #include "base/core/container/LBArray2.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTUtf8.h"
 #include "base/core/string/ZTWString.h"
@@ -44,6 +45,9 @@ int32_t ModPict::CopyImageFile(ZTPict2 *image, int32_t option, bool correctExten
     if (names)
         if (const int32_t rc = names->Add(name, key))
             return rc;
+    if (m_trace)
+        WriteLogLine(name);
+    const ZTWString plainName = name;
     int32_t kind = ZTPict2::kKindHighRes;
     bool copy = option == kCopy || option == kCopyThenDelete;
     if (option == kCopyUnlessTiff || option == kCopyUnlessTiffOrEps) {
@@ -88,22 +92,31 @@ int32_t ModPict::CopyImageFile(ZTPict2 *image, int32_t option, bool correctExten
     path.InsertPart(name, INT_MAX);
     if (path.Exists()) {
         target = path;
+        if (m_trace)
+            WriteLogLine(path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE) + ZTWString(u" already exists"));
         return 0;
     }
-    if (!copy)
+    if (!copy) {
+        if (m_trace)
+            WriteLogLine(ZTWString(u" Do not copy ") + plainName);
         return 0;
-    if (const int32_t rc = image->Transfer(kind, path, 1))
-        return rc;
-    if (option == kCopyFpoUnderKey) {
+    }
+    int32_t rc = image->Transfer(kind, path, 1);
+    if (rc == 0 && option == kCopyFpoUnderKey) {
         if (m_copiedImages.FindKey(key) < 0)
-            if (const int32_t rc = m_copiedImages.Add(path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), key))
-                return rc;
-    } else if (correctExtensions) {
-        if (const int32_t rc = CorrectFileExtension(path))
-            return rc;
+            rc = m_copiedImages.Add(path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), key);
+    } else if (rc == 0 && correctExtensions) {
+        rc = CorrectFileExtension(path);
     }
-    target = path;
-    return 0;
+    if (m_trace) {
+        ZTWPath source;
+        ZTDiscard(image->GetAccessPath(kind, source), "an unknown source is traced empty");
+        WriteLogLine(ZTWString(u" Copy ") + source.GetPathText(ZTWPath::PLATFORM_PATH_TYPE) + ZTWString(u" to ") +
+                     path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE));
+    }
+    if (rc == 0)
+        target = path;
+    return rc;
 }
 
 int32_t ModPict::CopyLinkedImage(int32_t option, bool correctExtensions, const ZTWPath &folder, const IxUIDRef &box,
@@ -129,6 +142,10 @@ int32_t ModPict::CopyLinkedImage(int32_t option, bool correctExtensions, const Z
                 if (rc == 0 && correctExtensions)
                     rc = CorrectFileExtension(target);
             }
+            if (m_trace)
+                WriteLogLine(copy ? ZTWString(u" Copy ") + source.GetPathText(ZTWPath::PLATFORM_PATH_TYPE) +
+                                        ZTWString(u" to ") + target.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)
+                                  : ZTWString(u" Do not copy ") + source.GetName());
         }
     }
     if (rc == 0 && target.GetPartCount() > 0 && target.Exists()) {

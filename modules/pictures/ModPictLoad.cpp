@@ -196,8 +196,8 @@ int32_t ModPict::ResolveImportJob(IxBldSlug &slug, bool &pending) {
     return 0;
 }
 
-int32_t ModPict::DecideScaling(const IxUIDRef &box, ZTPict2 *image, double &offsetX, double &offsetY,
-                               double &scaleX, double &scaleY) {
+int32_t ModPict::DecideScaling(const IxUIDRef &box, ZTPict2 *image, double &offsetX, double &offsetY, double &scaleX,
+                               double &scaleY) {
     if (!image || image->GetColorDepth() <= 1 || IsScalingExcluded(image) || !IxLayObjUtils::HasGraphicContent(box))
         return 0;
     IxBox current;
@@ -365,15 +365,17 @@ int32_t ModPict::InstallImage(const IxUIDRef &box, const ZTWPath &file, int32_t 
 }
 
 int32_t ModPict::LoadImage(const IxUIDRef &box, int32_t kindWish, int32_t scale, int32_t assetFileNames) {
-    const int32_t rc = LoadImageFile(box, kindWish, scale, assetFileNames);
-    if (rc != 0) {
+    bool logged = false;
+    const int32_t rc = LoadImageFile(box, kindWish, scale, assetFileNames, logged);
+    if (rc != 0 && !logged) {
         if (ModAutomatOldPtr automat; automat && automat->AutomatIsActive())
             ZTDiscard(automat->AutomatLogError(rc, 0, 0, 0), "the box's result is returned anyway");
     }
     return rc;
 }
 
-int32_t ModPict::LoadImageFile(const IxUIDRef &box, int32_t kindWish, int32_t scale, int32_t assetFileNames) {
+int32_t ModPict::LoadImageFile(const IxUIDRef &box, int32_t kindWish, int32_t scale, int32_t assetFileNames,
+                               bool &logged) {
     IxBldSlug slug;
     if (IxSlugUtils::GetSlug(box, slug) != 1)
         return 0;
@@ -426,6 +428,13 @@ int32_t ModPict::LoadImageFile(const IxUIDRef &box, int32_t kindWish, int32_t sc
         LBArray2 found;
         if (rc == 0)
             rc = ScaleImages(box, image.get(), cacheRoot, path, found, factor, factor, nullptr);
+        // Media jobs the server failed fail the automation job itself; other errors end the box.
+        if (rc != 0)
+            if (ModAutomatOldPtr automat; automat && automat->AutomatIsActive()) {
+                ZTDiscard(automat->AutomatLogError(rc, 0, 0, rc == PictLoadErr::AUTO_MJB_FAILED ? 1 : 0),
+                          "the box's result is returned anyway");
+                logged = true;
+            }
         fetch = false;
     } else {
         rc = image->GetAccessPath(kind, path);

@@ -151,14 +151,34 @@ int32_t ModPict::MarkComponentsOfImage(int32_t imageKey) {
     }
     if (components.GetCount() == 0)
         return 0;
-    // The rows are marked where they are stored, so that a component not loaded now shows the
-    // refresh when it is; a loaded one gets the mark too, and only a change makes it dirty.
-    if (const int32_t rc = ClientKomMgr(factory).SetIrfs(components, 1))
+    // All of them loaded in one request; a usage whose component is gone finds no row.
+    ZTKeyArr componentKeys;
+    for (int32_t k = 0; k < components.GetCount(); ++k) {
+        const int32_t key = static_cast<const komKeyObj *>(components.GetAt(k))->komkeyi;
+        if (componentKeys.Find(key) < 0)
+            if (const int32_t rc = componentKeys.Add(key))
+                return rc;
+    }
+    ZTObjArr rows, wanted;
+    if (const int32_t rc = ClientKomMgr(factory).LoadByKeyList(componentKeys, 0, rows))
         return rc;
+    for (int32_t i = 0; i < rows.GetCount(); ++i) {
+        const auto *row = static_cast<const komData *>(rows.GetAt(i));
+        for (int32_t k = 0; k < components.GetCount(); ++k) {
+            const auto *key = static_cast<const komKeyObj *>(components.GetAt(k));
+            if (key->komkeyi == row->komkeyi && key->komkavkeyi == row->komkavkeyi)
+                if (const int32_t rc = wanted.Add(*row))
+                    return rc;
+        }
+    }
     ClientComponentMgr loaded(factory);
+    if (const int32_t rc = loaded.RegisterComponentObjects(wanted))
+        return rc;
     for (int32_t k = 0; k < components.GetCount(); ++k)
         if (LComponent *component = loaded.FindComponent(*static_cast<const komKeyObj *>(components.GetAt(k)), 0);
             component && !component->IsIrfsSet())
             component->SetIrfs(1);
-    return 0;
+    // The rows carry the mark as well: a component loaded here only to be marked is saved by no
+    // one in this session, and its next reader still has to refresh its images.
+    return ClientKomMgr(factory).SetIrfs(components, 1);
 }

@@ -193,6 +193,13 @@ int32_t ModPict::ScaleImages(const IxUIDRef &box, ZTPict2 *image, const ZTWPath 
     } else if (rc == 0 && m_alwaysScaleWithMediaJobs) {
         // The server's media processor makes the file; only the job row is written here.
         if (!haveJob) {
+            // Fetched as for a local conversion: a job is not made for a file that cannot be had.
+            ZTWPath original;
+            rc = image->GetAccessPath(ZTPict2::kKindHighRes, original);
+            if (rc == 0 && !original.Exists())
+                rc = image->Transfer(ZTPict2::kKindHighRes, original, 0);
+        }
+        if (rc == 0 && !haveJob) {
             mjbKeyObj made;
             rc = jobs.CreateMediaJob(key, instructions, made);
             if (rc == 0)

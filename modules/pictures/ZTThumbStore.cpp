@@ -83,15 +83,15 @@ int32_t ZTThumbStore::ReadIndex() {
     while (std::getline(in, line)) {
         zt_thumb_store::DropLineEnd(line);
         const std::u16string text = psys::Utf8ToUtf16(line);
+        // A line without a comma is a file name with an empty key and no options.
         const size_t first = text.find(u',');
-        if (first == std::u16string::npos)
-            continue;
-        const size_t second = text.find(u',', first + 1);
+        const size_t second = first == std::u16string::npos ? first : text.find(u',', first + 1);
         const std::u16string name = text.substr(0, first);
         if (!zt_thumb_store::IsPlainName(name))
             continue;
-        const std::u16string key =
-            second == std::u16string::npos ? text.substr(first + 1) : text.substr(first + 1, second - first - 1);
+        const std::u16string key = first == std::u16string::npos    ? std::u16string()
+                                   : second == std::u16string::npos ? text.substr(first + 1)
+                                                                    : text.substr(first + 1, second - first - 1);
         const std::u16string options = second == std::u16string::npos ? std::u16string() : text.substr(second + 1);
         const ZTWString path = zt_thumb_store::Below(store, name.c_str()).GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
         if (m_index.Add(zt_thumb_store::Text(key)) != 0 || m_index.Add(zt_thumb_store::Text(options)) != 0 ||

@@ -96,6 +96,7 @@ int32_t DunkaPict2::LoadProcess(int32_t process) {
 
 int32_t DunkaPict2::Load(int32_t key) {
     SQLAccess *access = m_connector ? m_connector->GetSQLAccess() : nullptr;
+    // A record read without the session's access would be cached empty as the asset.
     if (!access)
         return ZTErr::ERR_SUBSYS;
     m_key = key;

@@ -344,6 +344,8 @@ int32_t ZentPictCon2::InsertPicture(const ZTWPath &file, const ZTWString &name, 
         return VESKNGERR_MGR_NOT_AVAILABLE;
     bldData r(*import);
     if (existingKey != 0) {
+        // The record describes the asset itself: an asset that cannot be read gets no template values.
+        r.Clear();
         bldData existing;
         if (ClientBldMgr(m_factory).LoadByKey(bldKeyObj(existingKey), existing) == 0)
             r = existing;

@@ -130,6 +130,16 @@ TEST_F(DunkaPict2Test, WithoutSqlAccessNothingIsLoadedAndTheLoadFails) {
     EXPECT_TRUE(record.GetRow().displayName.IsEmpty());
     DunkaPict2 orphan(nullptr);
     EXPECT_NE(orphan.Load(154010012), 0);
+    // The open fails too and keeps no empty record: with the access back the asset is read.
+    ZTPict2 *image = nullptr;
+    EXPECT_NE(dunka->OpenPicture(154010012, image), 0);
+    EXPECT_EQ(image, nullptr);
+    pictures->access = DataBaseMgr(factory).GetSessionSQLAccess();
+    ASSERT_EQ(dunka->OpenPicture(154010012, image), 0);
+    std::unique_ptr<ZTPict2> opened(image);
+    ZTWString name;
+    opened->GetName(name);
+    EXPECT_FALSE(name.IsEmpty());
 }
 
 ZTWPath Local(const std::string &path) {

@@ -375,9 +375,8 @@ protected:
     int32_t Reconfigure(std::initializer_list<std::pair<const char16_t *, const char16_t *>> settings,
                         const char *sectionName = "ZentPicCon") {
         connector.reset();
-        connector =
-            std::make_unique<ZentPictCon2>(pictures.get(), factory, ZTWString(u"6.0"), ZTWPath(), ZTWString(), nullptr,
-                                           ZTWPath());
+        connector = std::make_unique<ZentPictCon2>(pictures.get(), factory, ZTWString(u"6.0"), ZTWPath(), ZTWString(),
+                                                   nullptr, ZTWPath());
         ZTWConfig *central = nullptr;
         int32_t rc = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0);
         if (rc)
@@ -481,6 +480,25 @@ TEST_F(ImportJobsTest, ANewFileFillsTheTemplateAndGoesToTheServerAsAJobWithItsRe
     EXPECT_EQ(fs::file_size(Local(uploaded)), fs::file_size(photo));
 }
 
+// A new version of an asset describes that asset: one whose row cannot be read takes none of
+// the import template's values.
+TEST_F(ImportJobsTest, ANewVersionOfAnAssetThatCannotBeReadTakesNothingOfTheTemplate) {
+    const std::string photo = Photo("photo.jpg");
+    const ZTWPath source = testsupport::PathOf(photo);
+    ASSERT_EQ(connector->SetNewPictureFile(nullptr, &source), 0) << log.All();
+    bldData *row = connector->GetImportRow();
+    ASSERT_NE(row, nullptr);
+    row->bldbtykeyi = 16100900;
+    row->bldinfc = ZTWString(u"template info");
+    constexpr int32_t kUnknown = 16109997;
+    int32_t jobKey = 0;
+    ASSERT_EQ(connector->InsertPicture(source, ZTWString(), jobKey, 1, kUnknown), 0) << log.All();
+    const Job job = OnlyJob();
+    EXPECT_NE(job.record.find("<VariantOf>16109997</VariantOf>"), std::string::npos) << job.record;
+    EXPECT_EQ(job.record.find("16100900"), std::string::npos) << job.record;
+    EXPECT_EQ(job.record.find("template info"), std::string::npos) << job.record;
+}
+
 TEST_F(ImportJobsTest, TheImportWaitsForTheServerAndTakesTheNewAssetsRow) {
     // The server's new asset: a copy of the kettle under a new key.
     Sql("INSERT INTO bld (bldkeyi, bldbtykeyi, bldbezc, bldvnrs, bldfnmc, bldbrei, bldhoei, blddels, bldpvni, bldfvni) "
@@ -534,7 +552,8 @@ TEST_F(ImportJobsTest, DoublesAndTakenNamesAreRefusedAndTheUsersFolderStaysAsItW
     ASSERT_EQ(ZentPictCon2::FileChecksum(testsupport::PathOf(photo), crc), 0);
     int32_t jobKey = -1;
     // The name the kettle has.
-    EXPECT_EQ(connector->InsertPicture(testsupport::PathOf(photo), ZTWString(), jobKey, 1, 0), PictErr::FILE_NAME_TAKEN);
+    EXPECT_EQ(connector->InsertPicture(testsupport::PathOf(photo), ZTWString(), jobKey, 1, 0),
+              PictErr::FILE_NAME_TAKEN);
     EXPECT_EQ(jobKey, 0);
     // The same file as an asset already holds.
     Sql("UPDATE bld SET bldchki = " + std::to_string(crc) + " WHERE bldkeyi = 16100002");
@@ -566,8 +585,9 @@ TEST_F(ImportJobsTest, AnUpdateSendsTheNewFileAndRefreshesTheRecord) {
     finishAt = 1;
     ASSERT_EQ(connector->UpdateAsset(kKettle, testsupport::PathOf(photo), 0, 0), 0) << log.All();
     const Job job = OnlyJob();
-    EXPECT_EQ(job.record, std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<MediaUpdateData><File>new.jpg</File>"
-                                      "<Target>16100001</Target><User>EDITOR</User></MediaUpdateData>"));
+    EXPECT_EQ(job.record,
+              std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<MediaUpdateData><File>new.jpg</File>"
+                          "<Target>16100001</Target><User>EDITOR</User></MediaUpdateData>"));
     bldData row;
     ASSERT_TRUE(connector->GetRecordRow(kKettle, row));
     EXPECT_EQ(row.bldvnrs, 3);
@@ -666,10 +686,10 @@ protected:
         if (HasFatalFailure())
             return;
         fs::create_directories(m_dir + "/assets");
-        ASSERT_TRUE(m_assetServer.Start(m_dir + "/assets",
-                                        {"--store", s_folder->Path() + "/store", "--database", m_file,
-                                         "--asset-server", "manual"},
-                                        {{"VESK_CIPHER_KEY", kCipherKey}}));
+        ASSERT_TRUE(m_assetServer.Start(
+            m_dir + "/assets",
+            {"--store", s_folder->Path() + "/store", "--database", m_file, "--asset-server", "manual"},
+            {{"VESK_CIPHER_KEY", kCipherKey}}));
         assets = &m_assetServer;
     }
 

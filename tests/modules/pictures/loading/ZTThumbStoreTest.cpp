@@ -131,11 +131,13 @@ TEST_F(ThumbStore, ALongLineIsOneEntryWithItsCharactersWhole) {
     EXPECT_EQ(entries[1], (Entry{u"78", u"clip=1;", ThumbPath("last.png")}));
 }
 
-TEST_F(ThumbStore, ANameThatLeavesTheStoreFolderIsLeftOut) {
+TEST_F(ThumbStore, ANameThatLeavesTheStoreFolderIsLeftOutAndALineWithoutCommasIsANameAlone) {
     WriteIndex("h1\nh2\n5\n../outside.png,1,\nsub/inner.png,2,\n..,3,\nno commas\nok.png,4,\n");
     ASSERT_EQ(store.SetFolder(PathOf(folder.Local("base"))), 0);
     ASSERT_EQ(store.ReadIndex(), 0);
-    EXPECT_EQ(Entries(store), (std::vector<Entry>{{u"4", u"", ThumbPath("ok.png")}}));
+    // A line without commas names its file alone.
+    EXPECT_EQ(Entries(store),
+              (std::vector<Entry>{{u"", u"", ThumbPath("no commas")}, {u"4", u"", ThumbPath("ok.png")}}));
 }
 
 } // namespace

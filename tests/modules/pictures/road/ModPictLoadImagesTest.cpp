@@ -65,6 +65,7 @@
 #include "ix/core/IxStorageWriter.h"
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "app/contracts/ConfigData.h"
+#include "base/core/misc/ConfigW.h"
 #include "app/contracts/IModConfig.h"
 
 #include "app/contracts/IModAutomatOld.h"
@@ -265,8 +266,9 @@ public:
     int32_t IsAutomationMode() const override { return 1; }
     int32_t IsBusy() const override { return 1; }
     int32_t AutomatIsActive() const override { return active; }
-    int32_t AutomatLogError(int32_t code, int32_t, int32_t, int32_t) override {
+    int32_t AutomatLogError(int32_t code, int32_t, int32_t, int32_t finish) override {
         logged.push_back(code);
+        finishes.push_back(finish);
         return 0;
     }
     int32_t AutomatLogText(const ZTWString &line) override {
@@ -276,6 +278,8 @@ public:
     const aquData *GetCurrentJobRow() const override { return job ? &*job : nullptr; }
     int32_t IsProofJob() const override { return proof; }
     std::vector<int32_t> logged;
+    // The stop flag of each logged error.
+    std::vector<int32_t> finishes;
     std::vector<std::string> lines;
     std::optional<aquData> job;
     int32_t proof = 0;
@@ -1025,8 +1029,8 @@ TEST_F(ModPictLoadImagesTest, TheDocumentCheckFilesOneEntryPerImageFindingOfTheA
     Magick::Image picture(Magick::Geometry(40, 20), Magick::Color("red"));
     ASSERT_NO_THROW(picture.write(placed));
     const UID foreign = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(200, 0, 300, 80));
-    ASSERT_EQ(IxLayObjUtils::PlaceFileByPath(H(foreign), testsupport::PathOf(placed).GetPathText(
-                                                             ZTWPath::PLATFORM_PATH_TYPE)),
+    ASSERT_EQ(IxLayObjUtils::PlaceFileByPath(H(foreign),
+                                             testsupport::PathOf(placed).GetPathText(ZTWPath::PLATFORM_PATH_TYPE)),
               0);
 
     // The boxes are read in the host's kind, as the start of the plug-in sets it.
@@ -1056,9 +1060,10 @@ TEST_F(ModPictLoadImagesTest, TheDocumentCheckFilesOneEntryPerImageFindingOfTheA
             EXPECT_EQ(entry->GetTemplateKey().vgbkeyi, 20) << i;
             messages.push_back(Utf8(entry->GetMessage()));
         }
-        EXPECT_EQ(messages, (std::vector<std::string>{"A temporary asset was found.", "Asset is not color corrected.",
-                                                      "Different horizontal and vertical scaling.",
-                                                      "The component has expired.", "Asset is not from the database."}));
+        EXPECT_EQ(messages,
+                  (std::vector<std::string>{"A temporary asset was found.", "Asset is not color corrected.",
+                                            "Different horizontal and vertical scaling.", "The component has expired.",
+                                            "Asset is not from the database."}));
     }
 
     // The demo's weekly flyer open in the session.
@@ -1256,9 +1261,9 @@ TEST_F(ModPictLoadImagesTest, UpdateAllAssetsPlacesTheCurrentFilesInOneCommandAn
     EXPECT_EQ(listed, 1u) << testing::PrintToString(g_alerts);
     // The line names the asset by what its box remembers of it.
     const std::string goneLine = "ID = " + std::to_string(kGone) + ": Copper kettle (copper-kettle.tif)";
-    EXPECT_TRUE(std::any_of(g_alerts.begin(), g_alerts.end(),
-                            [&](const std::string &alert) { return alert.find(goneLine) != std::string::npos; }))
-        << testing::PrintToString(g_alerts);
+    EXPECT_TRUE(std::any_of(g_alerts.begin(), g_alerts.end(), [&](const std::string &alert) {
+        return alert.find(goneLine) != std::string::npos;
+    })) << testing::PrintToString(g_alerts);
     ASSERT_FALSE(notifier.shown.empty());
     EXPECT_EQ(notifier.shown.front().first, "Update assets: (0 of 4)");
 
@@ -1386,6 +1391,23 @@ TEST_F(ModPictLoadImagesTest, AfterOutputTheOriginalsAreBackAtTheirOldScale) {
     EXPECT_NEAR(hostsim::PageItemPlacement::GetMatrixToParent(doc, content).GetYScale(), 0.25, 1e-9);
 }
 
+// The module's trace switch ("LogFile" / "Picture") as the INI sets it.
+void SwitchPictureTrace(ModPict &module, const std::string &folder, bool on) {
+    const std::string file = folder + "/trace.ini";
+    std::ofstream(file, std::ios::trunc) << "[LogFile]\nPicture=" << (on ? 1 : 0) << "\n";
+    ConfigW ini(testsupport::Narrow(testsupport::PathOf(file).GetPathText(ZTWPath::PLATFORM_PATH_TYPE), 65001).c_str());
+    module.ReadSettings(&ini);
+    ASSERT_EQ(module.GetPictureTrace(), on);
+}
+
+std::vector<std::string> LinesWith(const std::vector<std::string> &lines, const std::string &part) {
+    std::vector<std::string> found;
+    for (const std::string &line : lines)
+        if (line.find(part) != std::string::npos)
+            found.push_back(line);
+    return found;
+}
+
 TEST_F(ModPictLoadImagesTest, AnImageIsCopiedByItsOptionUnderItsNameAndNeverOutsideTheFolder) {
     // The asset names from the database name the copies; one of them tries to leave the folder.
     Sql("UPDATE bld SET bldbezc = '../../outside kettle' WHERE bldkeyi = " + std::to_string(kKettle));
@@ -1406,9 +1428,19 @@ TEST_F(ModPictLoadImagesTest, AnImageIsCopiedByItsOptionUnderItsNameAndNeverOuts
     const auto kettle = open(kKettle), teapot = open(kTeapot);
     ASSERT_TRUE(kettle && teapot);
 
+    ASSERT_NO_FATAL_FAILURE(SwitchPictureTrace(*module, m_dir, true));
+    errors->lines.clear();
     LBArray2 names;
     ZTWPath target;
     ASSERT_EQ(module->CopyImageFile(kettle.get(), 0, true, folder, target, &names), 0) << log.All();
+    // Traced: the name, then the copy from the high-resolution file.
+    ZTWPath highRes;
+    ASSERT_EQ(kettle->GetAccessPath(ZTPict2::kKindHighRes, highRes), 0);
+    const std::string exportText = Utf8(folder.GetPathText(ZTWPath::PLATFORM_PATH_TYPE));
+    EXPECT_EQ(
+        LinesWith(errors->lines, "outside kettle"),
+        (std::vector<std::string>{"outside kettle", " Copy " + Utf8(highRes.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)) +
+                                                        " to " + exportText + "\\outside kettle.jpg"}));
     // The name is one component inside the folder; the content's extension is put on it.
     EXPECT_EQ(Utf8(target.GetName()), "outside kettle.jpg");
     EXPECT_TRUE(fs::exists(exportDir + "/outside kettle.jpg"));
@@ -1418,12 +1450,26 @@ TEST_F(ModPictLoadImagesTest, AnImageIsCopiedByItsOptionUnderItsNameAndNeverOuts
     EXPECT_EQ(Utf8(*names.GetTextAt(0)), "outside kettle");
     EXPECT_EQ(names.GetKeyAt(0), kKettle);
 
+    // Copied once (without extension correction): a second copy finds the file there.
+    errors->lines.clear();
+    ZTWPath plain, again;
+    ASSERT_EQ(module->CopyImageFile(kettle.get(), 0, false, folder, plain, nullptr), 0);
+    errors->lines.clear();
+    ASSERT_EQ(module->CopyImageFile(kettle.get(), 0, false, folder, again, nullptr), 0);
+    EXPECT_EQ(LinesWith(errors->lines, "opy ").size(), 0u);
+    EXPECT_EQ(LinesWith(errors->lines, "already exists"),
+              std::vector<std::string>{Utf8(again.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)) + " already exists"});
+
     // The TIFF is not copied under options 2 and 3, nor under an unknown option.
     for (const int32_t option : {2, 3, 7}) {
+        errors->lines.clear();
         ZTWPath none;
         ASSERT_EQ(module->CopyImageFile(teapot.get(), option, true, folder, none, nullptr), 0) << option;
         EXPECT_EQ(none.GetPartCount(), 0) << option;
+        EXPECT_EQ(LinesWith(errors->lines, " Copy ").size(), 0u) << option;
+        EXPECT_EQ(LinesWith(errors->lines, " Do not copy ").size(), 1u) << option;
     }
+    ASSERT_NO_FATAL_FAILURE(SwitchPictureTrace(*module, m_dir, false));
     // Option 5 copies the placed FPO file under the asset key with the format's extension, once.
     ZTWPath keyed;
     ASSERT_EQ(module->CopyImageFile(kettle.get(), 5, true, folder, keyed, nullptr), 0);
@@ -1442,16 +1488,27 @@ TEST_F(ModPictLoadImagesTest, ALinkedFileIsCopiedBesideTheDocumentAndItsFrameRel
         picture.magick(format);
         EXPECT_NO_THROW(picture.write(file));
         const UID frame = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(left, 0, left + 100, 80));
-        EXPECT_EQ(IxLayObjUtils::PlaceFileByPath(
-                      H(frame), testsupport::PathOf(file).GetPathText(ZTWPath::PLATFORM_PATH_TYPE)),
+        EXPECT_EQ(IxLayObjUtils::PlaceFileByPath(H(frame),
+                                                 testsupport::PathOf(file).GetPathText(ZTWPath::PLATFORM_PATH_TYPE)),
                   0);
         return H(frame);
     };
     // A JPEG under a wrong extension, and a TIFF.
     const IxUIDRef logo = placed(m_dir + "/logo.tif", "JPEG", 200);
     const IxUIDRef scan = placed(m_dir + "/scan.tif", "TIFF", 320);
+    // The source as the frame's link names it.
+    ZTWString source;
+    ASSERT_EQ(IxLayObjUtils::GetImagePath(logo, source), 0);
+    ZTWPath sourcePath;
+    ASSERT_EQ(sourcePath.SetPath(source, ZTWPath::GuessPathType(source, 0)), 0);
+    ASSERT_NO_FATAL_FAILURE(SwitchPictureTrace(*module, m_dir, true));
+    this->errors->lines.clear();
     LBArray2 errors, linked;
     ASSERT_EQ(module->CopyLinkedImage(0, true, folder, logo, errors, &linked), 0) << log.All();
+    const std::string exportText = Utf8(folder.GetPathText(ZTWPath::PLATFORM_PATH_TYPE));
+    EXPECT_EQ(LinesWith(this->errors->lines, "opy "),
+              std::vector<std::string>{" Copy " + Utf8(sourcePath.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)) + " to " +
+                                       exportText + "\\logo.jpg"});
     EXPECT_TRUE(fs::exists(exportDir + "/logo.jpg")) << "the content's extension";
     ZTWString relinked;
     ASSERT_EQ(IxLayObjUtils::GetImagePath(logo, relinked), 0);
@@ -1461,7 +1518,10 @@ TEST_F(ModPictLoadImagesTest, ALinkedFileIsCopiedBesideTheDocumentAndItsFrameRel
     EXPECT_EQ(FileName(Utf8(*linked.GetTextAt(0))), "logo.tif") << "the source is listed";
 
     // Option 2 leaves the TIFF where it is; its frame keeps its link.
+    this->errors->lines.clear();
     ASSERT_EQ(module->CopyLinkedImage(2, true, folder, scan, errors, &linked), 0);
+    EXPECT_EQ(LinesWith(this->errors->lines, "opy "), std::vector<std::string>{" Do not copy scan.tif"});
+    ASSERT_NO_FATAL_FAILURE(SwitchPictureTrace(*module, m_dir, false));
     EXPECT_FALSE(fs::exists(exportDir + "/scan.tif"));
     EXPECT_EQ(linked.GetCount(), 1);
 
@@ -1526,12 +1586,11 @@ TEST_F(ModPictLoadImagesTest, TheFitActionOfAnAssetPutIntoABoxComesFromItsCompon
         int32_t expected;
     };
     const Case cases[] = {
-        {false, 4, 1, false, 1}, // not an asset component: the default
-        {false, 4, 1, true, 5},  // scaling larger while centring: the whole image centred
+        {false, 4, 1, false, 1},  // not an asset component: the default
+        {false, 4, 1, true, 5},   // scaling larger while centring: the whole image centred
         {false, 0, -1, true, -1}, // NONE fits nothing
-        {true, 3, 1, true, 3},   // an asset component keeps its own mode
-        {true, 1, 4, true, 5},
-        {true, 2, 1, true, 2},
+        {true, 3, 1, true, 3},    // an asset component keeps its own mode
+        {true, 1, 4, true, 5},    {true, 2, 1, true, 2},
     };
     for (const Case &c : cases)
         EXPECT_EQ(CmdUpdateImageInDoc::ChooseFitMode(c.imageComponent, c.componentMode, c.defaultMode, c.centre),
@@ -1605,8 +1664,8 @@ TEST_F(ModPictLoadImagesTest, LocalImagesAreReplacedByTheDatabaseImageOfTheirExa
         Magick::Image image(Magick::Geometry(60, 40), Magick::Color("blue"));
         image.write(path);
         const UID frame = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(left, 700, left + 100, 780));
-        EXPECT_EQ(IxLayObjUtils::PlaceFileByPath(
-                      H(frame), testsupport::PathOf(path).GetPathText(ZTWPath::PLATFORM_PATH_TYPE)),
+        EXPECT_EQ(IxLayObjUtils::PlaceFileByPath(H(frame),
+                                                 testsupport::PathOf(path).GetPathText(ZTWPath::PLATFORM_PATH_TYPE)),
                   0);
         return frame;
     };
@@ -1671,7 +1730,8 @@ TEST_F(ModPictLoadImagesTest, LocalImagesAreReplacedByTheDatabaseImageOfTheirExa
     ASSERT_TRUE(strand);
     const UID anchored = strand->GetItemAt(0, hostid::kClass_262);
     ASSERT_NE(anchored, kInvalidUID);
-    InterfacePtr<IPageItemTree> tree(static_cast<IPageItemTree *>(doc->Instantiate(anchored, IPageItemTree::kDefaultIID)));
+    InterfacePtr<IPageItemTree> tree(
+        static_cast<IPageItemTree *>(doc->Instantiate(anchored, IPageItemTree::kDefaultIID)));
     ASSERT_TRUE(tree && tree->GetChildCount() == 1);
     UID inlined = kInvalidUID;
     tree->GetChildUID(inlined, 0);
@@ -1718,7 +1778,7 @@ TEST_F(ModPictLoadImagesTest, ANewImageBoxTakesTheImagesSizeWithinTheConfiguredL
     const Case cases[] = {
         {0, "100", 288, 192},
         {1, "144", 144, 96},
-        {1, "284", 288, 192}, // 284 / 288 is above 0.98
+        {1, "284", 288, 192},       // 284 / 288 is above 0.98
         {1, "no number", 288, 192}, // the default 300
     };
     for (const Case &c : cases) {
@@ -1729,7 +1789,8 @@ TEST_F(ModPictLoadImagesTest, ANewImageBoxTakesTheImagesSizeWithinTheConfiguredL
         EXPECT_EQ(pictures->PutImageAsNewBox(kKettle, placed, created, nullptr), 0) << log.All();
         EXPECT_EQ(placed, kKettle);
         ASSERT_EQ(created.GetCount(), 1) << c.largest;
-        const PMRect bounds = hostsim::HostLayout::GetPasteboardBounds(doc, IxUIDRefToUIDRef(*created.GetAt(0)).GetUID());
+        const PMRect bounds =
+            hostsim::HostLayout::GetPasteboardBounds(doc, IxUIDRefToUIDRef(*created.GetAt(0)).GetUID());
         EXPECT_NEAR(bounds.Width(), c.width, 1e-6) << c.largest;
         EXPECT_NEAR(bounds.Height(), c.height, 1e-6) << c.largest;
         IxBldSlug slug;
@@ -1876,8 +1937,8 @@ TEST_F(ModPictLoadImagesTest, DroppedDatabaseImagesBecomeBoxesCentredOnTheDropPo
         for (int32_t i = 0; i < withSlug.GetCount(); ++i) {
             IxBldSlug slug;
             EXPECT_EQ(IxSlugUtils::GetSlug(*withSlug.GetAt(i), slug), 1);
-            out.emplace_back(slug.GetImageKey(),
-                             hostsim::HostLayout::GetPasteboardBounds(doc, IxUIDRefToUIDRef(*withSlug.GetAt(i)).GetUID()));
+            out.emplace_back(slug.GetImageKey(), hostsim::HostLayout::GetPasteboardBounds(
+                                                     doc, IxUIDRefToUIDRef(*withSlug.GetAt(i)).GetUID()));
         }
         return out;
     };
@@ -2165,7 +2226,8 @@ TEST_F(ModPictLoadImagesTest, AnAssetPutIntoAComponentsBoxBecomesItsMainImageAnd
     // variant of its file.
     constexpr int32_t variant = 100;
     Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys) "
-        "VALUES (" + std::to_string(kElement) + ", " + std::to_string(variant) + ", 10, 'Kitchen', 1, 1, 1, 0, 0)");
+        "VALUES (" +
+        std::to_string(kElement) + ", " + std::to_string(variant) + ", 10, 'Kitchen', 1, 1, 1, 0, 0)");
     Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, kombezc, komtyps, komvnrs, komlf1i, komlf3i) VALUES (" +
         std::to_string(kComponent) + ", 0, " + std::to_string(kElement) + ", 'Blue teapot', 3, 1, " +
         std::to_string(kTeapot) + ", 1)");
@@ -2288,7 +2350,8 @@ public:
         return result;
     }
     int32_t ReadComponentFromItems(const IxUIDRef &, const IxUIDRefList &items, Document &document, const komData &row,
-                                   ZTObjArr *, int32_t checkForeignImages, int32_t update) override {
+                                   ZTObjArr *, int32_t checkForeignImages, int32_t update,
+                                   int32_t showDialog) override {
         rows.push_back(row);
         std::vector<int64_t> read;
         for (int32_t i = 0; i < items.GetCount(); ++i)
@@ -2296,11 +2359,14 @@ public:
         boxes.push_back(read);
         documents.push_back(&document);
         options.push_back({checkForeignImages, update});
+        dialogs.push_back(showDialog);
         return result;
     }
     std::vector<komData> rows;
     std::vector<std::vector<int64_t>> boxes;
     std::vector<std::pair<int32_t, int32_t>> options;
+    // The settings module's choice of showing the component settings dialog.
+    std::vector<int32_t> dialogs;
     std::vector<Document *> documents;
     int32_t created = 0;
     int32_t result = 0;
@@ -2359,7 +2425,8 @@ TEST_F(ModPictLoadImagesTest, AnAssetFindingOfAComponentPlacedElsewhereSelectsTh
 TEST_F(ModPictLoadImagesTest, AnAssetPutIntoAFreeBoxMakesAnAssetComponentOfTheSingleCurrentElement) {
     constexpr int32_t kElement = 16171400, kFile = 601, variant = 100;
     Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys) "
-        "VALUES (" + std::to_string(kElement) + ", " + std::to_string(variant) + ", 10, 'Pantry', 1, 1, 1, 0, 0)");
+        "VALUES (" +
+        std::to_string(kElement) + ", " + std::to_string(variant) + ", 10, 'Pantry', 1, 1, 1, 0, 0)");
     // One of the element's components already carries the kettle's name.
     Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, kombezc, komtyps, komvnrs) VALUES (16171410, " +
         std::to_string(variant) + ", " + std::to_string(kElement) + ", 'Red kettle', 1, 1)");
@@ -2374,6 +2441,7 @@ TEST_F(ModPictLoadImagesTest, AnAssetPutIntoAFreeBoxMakesAnAssetComponentOfTheSi
     context->SetApp(&app);
     auto *settings = new BoxSettings; // as above
     settings->SetApp(&app);
+    settings->data.ShowCompSettingDlg = 0;
     ZTObjArr single;
     ASSERT_EQ(single.Add(proKeyObj(kElement, variant)), 0);
     context->SetProducts(single);
@@ -2400,6 +2468,7 @@ TEST_F(ModPictLoadImagesTest, AnAssetPutIntoAFreeBoxMakesAnAssetComponentOfTheSi
     EXPECT_EQ(compui->boxes[0], std::vector<int64_t>{H(free).GetId()}) << "the free box itself is read";
     EXPECT_EQ(compui->documents[0], cover);
     EXPECT_EQ(compui->options[0], std::make_pair(0, 0)) << "a new component, its image already slugged";
+    EXPECT_EQ(compui->dialogs[0], 0) << "the settings module's component option";
     EXPECT_EQ(compui->created, 0) << "no component is made beside the box";
 
     // Alt or Control held, a box in a group: no component.
@@ -2523,8 +2592,8 @@ TEST_F(ModPictLoadImagesTest, AScaledCopyIsConvertedOnceKeptUnderItsMediaJobAndT
     // The kettle (1200 x 800 at 300 dpi, version 2) at 50 %: 300 x 200 at the scaling's 150 dpi.
     ZTWPath target;
     LBArray2 errors, names;
-    ASSERT_EQ(module->ScaleImages(Box("kettle, old version"), kettle.get(), testsupport::PathOf(folder), target,
-                                  errors, 0.5, 0.5, &names),
+    ASSERT_EQ(module->ScaleImages(Box("kettle, old version"), kettle.get(), testsupport::PathOf(folder), target, errors,
+                                  0.5, 0.5, &names),
               0)
         << log.All();
     EXPECT_EQ(g_conversions, 1);
@@ -2602,13 +2671,20 @@ TEST_F(ModPictLoadImagesTest, InAnAutomationJobFailedMediaJobsEndTheRunAndAlways
     request.BuildText(text);
     const ZTWString instructions = ZTStringToWide(text, ZTCodePageWestern);
 
+    // The high-resolution file is fetched before the job is made.
+    ZTWPath original;
+    ASSERT_EQ(kettle->GetAccessPath(ZTPict2::kKindHighRes, original), 0);
+    const std::string originalFile = Local(Utf8(original.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)));
+    fs::remove(originalFile);
+
     ZTWPath target;
     LBArray2 errors;
-    ASSERT_EQ(module->ScaleImages(Box("kettle, old version"), kettle.get(), testsupport::PathOf(folder), target,
-                                  errors, 0.5, 0.5, nullptr),
+    ASSERT_EQ(module->ScaleImages(Box("kettle, old version"), kettle.get(), testsupport::PathOf(folder), target, errors,
+                                  0.5, 0.5, nullptr),
               0)
         << log.All();
     EXPECT_EQ(g_conversions, 0);
+    EXPECT_TRUE(fs::exists(originalFile));
     EXPECT_EQ(module->GetMediaJobCount(), 1);
     mjbKeyObj key;
     ASSERT_EQ(ClientMediaJobMgr(factory).FindMediaJob(kKettle, instructions, key), 0);
@@ -2624,17 +2700,73 @@ TEST_F(ModPictLoadImagesTest, InAnAutomationJobFailedMediaJobsEndTheRunAndAlways
     row.mjbetxc = ZTWString(u"scale refused");
     ZTDiscard(files.Del(key.mjbkeyi, 9, 0, 1), "a file of an earlier test's job of the same key goes");
     ASSERT_EQ(ClientMediaJobMgr(factory).UpdateMediaJob(row), 0);
-    EXPECT_EQ(module->ScaleImages(Box("kettle, old version"), kettle.get(), testsupport::PathOf(folder), target,
-                                  errors, 0.5, 0.5, nullptr),
+    EXPECT_EQ(module->ScaleImages(Box("kettle, old version"), kettle.get(), testsupport::PathOf(folder), target, errors,
+                                  0.5, 0.5, nullptr),
               PictLoadErr::AUTO_MJB_FAILED);
     ZTString detail;
     ASSERT_EQ(this->errors->GetErrorText(PictLoadErr::AUTO_MJB_FAILED, detail), 1);
-    EXPECT_NE(std::string(detail.GetText()).find("scale refused, ('Red kettle', asset key = 16100001, media job key = " +
-                                                 std::to_string(key.mjbkeyi) + ")"),
+    EXPECT_NE(std::string(detail.GetText())
+                  .find("scale refused, ('Red kettle', asset key = 16100001, media job key = " +
+                        std::to_string(key.mjbkeyi) + ")"),
               std::string::npos)
         << detail.GetText();
     EXPECT_EQ(g_conversions, 0);
     (void)automat;
+}
+
+// A box whose scaled copy cannot be had: the error goes to the automation log once, and only
+// media jobs the server failed stop the automation job.
+TEST_F(ModPictLoadImagesTest, InAnAutomationJobAFailedScalingOfABoxIsLoggedOnceAndStopsTheJobOnlyForFailedMediaJobs) {
+    // Boxes are read as the host's.
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    SetCentral("Images", "AlwaysScaleWithMediaJobs", "1");
+    auto *automat = new RunningAutomat; // the session's module list owns it
+    app.automationMode = 1;
+    ASSERT_NO_FATAL_FAILURE(ScaleDownInProcess());
+    ASSERT_TRUE(module->GetAlwaysScaleWithMediaJobs());
+    ZTWFileCache cache;
+    ASSERT_NO_FATAL_FAILURE(KettleAloneAtHalfSize(cache));
+    ASSERT_TRUE(automat->logged.empty());
+    const IxUIDRef box = Box("kettle, old version");
+    // The job is left to the server: nothing to place yet, and no error.
+    ASSERT_EQ(module->LoadImage(box, 2, 1, 0), 0) << log.All();
+    EXPECT_TRUE(automat->logged.empty());
+    ASSERT_EQ(module->GetMediaJobCount(), 1) << log.All();
+
+    ZTPict2 *opened = nullptr;
+    ASSERT_EQ(module->OpenImage(kKettle, opened), 0);
+    std::unique_ptr<ZTPict2> kettle(opened);
+    ConversionRequest request;
+    ASSERT_EQ(module->BuildScaleInstructions(kettle.get(), 0.5, 0.5, request, nullptr, nullptr), 0);
+    ZTString text;
+    request.BuildText(text);
+    mjbKeyObj key;
+    ASSERT_EQ(ClientMediaJobMgr(factory).FindMediaJob(kKettle, ZTStringToWide(text, ZTCodePageWestern), key), 0);
+    ASSERT_NE(key.mjbkeyi, 0);
+    mjbData row;
+    ASSERT_EQ(ClientMediaJobMgr(factory).LoadMediaJob(key, row), 0);
+    row.mjbstas = 4;
+    ZTDiscard(files.Del(key.mjbkeyi, 9, 0, 1), "a file of an earlier test's job of the same key goes");
+    ASSERT_EQ(ClientMediaJobMgr(factory).UpdateMediaJob(row), 0);
+    EXPECT_EQ(module->LoadImage(box, 2, 1, 0), PictLoadErr::AUTO_MJB_FAILED);
+    EXPECT_EQ(automat->logged, std::vector<int32_t>{PictLoadErr::AUTO_MJB_FAILED});
+    EXPECT_EQ(automat->finishes, std::vector<int32_t>{1});
+
+    // Converted here from a high-resolution file the converter cannot read: logged, no stop.
+    SetCentral("Images", "AlwaysScaleWithMediaJobs", "0");
+    ClientCentralConfigMgr(factory).Clear();
+    ASSERT_EQ(module->ReadImageSettings(), 0);
+    row.mjbstas = 1;
+    ASSERT_EQ(ClientMediaJobMgr(factory).UpdateMediaJob(row), 0);
+    ZTWPath original;
+    ASSERT_EQ(kettle->GetAccessPath(ZTPict2::kKindHighRes, original), 0);
+    std::ofstream(Local(Utf8(original.GetPathText(ZTWPath::PLATFORM_PATH_TYPE))), std::ios::trunc) << "damaged";
+    automat->logged.clear();
+    automat->finishes.clear();
+    EXPECT_EQ(module->LoadImage(box, 2, 1, 0), kUnreadableSource);
+    EXPECT_EQ(automat->logged, std::vector<int32_t>{kUnreadableSource});
+    EXPECT_EQ(automat->finishes, std::vector<int32_t>{0});
+    app.cache = nullptr;
 }
 
 // The batch printing module with documents left in its list.
@@ -2931,12 +3063,9 @@ TEST_F(ModPictLoadImagesTest, AnAssetsCopyOptionIsTheOneItsTypeIsListedWith) {
         const LBArray2 *options;
         int32_t expected;
     } cases[] = {
-        {"no asset: the first entry's", 0, &kitchen, 3},
-        {"no asset, no list", 0, &none, 0},
-        {"the kettle's type", kKettle, &kitchen, 3},
-        {"the teapot's type", kTeapot, &kitchen, 2},
-        {"a type not listed", kKettle, &mood, 0},
-        {"an asset that cannot be opened", kMissing, &kitchen, 0},
+        {"no asset: the first entry's", 0, &kitchen, 3}, {"no asset, no list", 0, &none, 0},
+        {"the kettle's type", kKettle, &kitchen, 3},     {"the teapot's type", kTeapot, &kitchen, 2},
+        {"a type not listed", kKettle, &mood, 0},        {"an asset that cannot be opened", kMissing, &kitchen, 0},
     };
     for (const auto &c : cases)
         EXPECT_EQ(module->GetAssetTypeOption(c.key, *c.options), c.expected) << c.what;
@@ -3075,16 +3204,16 @@ TEST_F(ModPictLoadImagesTest, ScaledCopiesAreMadeOnlyForOriginalsWithAdjustedSiz
     app.cache = nullptr;
 }
 
-// Every component that uses the asset gets its image-refresh mark, in the database and in the
-// loaded component; a usage whose component is gone and an asset nobody uses mark nothing.
+// Every component that uses the asset is loaded and gets its image-refresh mark, in the database
+// too; a usage whose component is gone and an asset nobody uses mark nothing.
 TEST_F(ModPictLoadImagesTest, TheComponentsOfAChangedAssetAreMarkedForAnImageRefresh) {
-    constexpr int32_t kElement = 16171400, kLoaded = 16171410, kStored = 16171411, kOther = 16171412,
-                      kGone = 16171499, kUnused = 16109998, kFile = 601, variant = 100;
+    constexpr int32_t kElement = 16171400, kLoaded = 16171410, kStored = 16171411, kOther = 16171412, kGone = 16171499,
+                      kUnused = 16109998, kFile = 601, variant = 100;
     const std::string mine = " komkeyi BETWEEN 16171400 AND 16171499";
     Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys) "
-        "VALUES (" + std::to_string(kElement) + ", " + std::to_string(variant) + ", 10, 'Kitchen', 1, 1, 1, 0, 0)");
-    for (const auto &[component, componentVariant, image] :
-         std::vector<std::tuple<int32_t, int32_t, int32_t>>{
+        "VALUES (" +
+        std::to_string(kElement) + ", " + std::to_string(variant) + ", 10, 'Kitchen', 1, 1, 1, 0, 0)");
+    for (const auto &[component, componentVariant, image] : std::vector<std::tuple<int32_t, int32_t, int32_t>>{
              {kLoaded, 0, kKettle}, {kStored, variant, kKettle}, {kOther, 0, kTeapot}}) {
         Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, kombezc, komtyps, komvnrs, komirfs) VALUES (" +
             std::to_string(component) + ", " + std::to_string(componentVariant) + ", " + std::to_string(kElement) +
@@ -3098,26 +3227,40 @@ TEST_F(ModPictLoadImagesTest, TheComponentsOfAChangedAssetAreMarkedForAnImageRef
     LComponent *loaded = ClientComponentMgr(factory).FindComponent(komKeyObj(kLoaded, 0), 0);
     ASSERT_NE(loaded, nullptr);
     ASSERT_FALSE(loaded->IsIrfsSet());
+    // A component stored after the document was loaded: not in the cache.
+    constexpr int32_t kFresh = 16171413;
+    Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, kombezc, komtyps, komvnrs, komirfs) VALUES (" +
+        std::to_string(kFresh) + ", 0, " + std::to_string(kElement) + ", 'Part', 3, 1, 0)");
+    Sql("INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES (" + std::to_string(kFresh) + ", 0, 0, " +
+        std::to_string(kKettle) + ")");
+    ASSERT_EQ(ClientComponentMgr(factory).FindComponent(komKeyObj(kFresh, 0), 0), nullptr);
 
     EXPECT_EQ(module->MarkComponentsOfImage(kUnused), 0);
     EXPECT_EQ(Text("SELECT COUNT(*) FROM kom WHERE komirfs = 1 AND" + mine), "0");
     ASSERT_EQ(module->MarkComponentsOfImage(kKettle), 0) << log.All();
     EXPECT_EQ(Text("SELECT group_concat(komkeyi) FROM (SELECT komkeyi FROM kom WHERE komirfs = 1 AND" + mine +
                    " ORDER BY komkeyi)"),
-              std::to_string(kLoaded) + "," + std::to_string(kStored));
+              std::to_string(kLoaded) + "," + std::to_string(kStored) + "," + std::to_string(kFresh));
     EXPECT_TRUE(loaded->IsIrfsSet());
+    EXPECT_EQ(loaded->GetState(), 2) << "marked changed";
+    // The component nobody had loaded is loaded with its mark.
+    LComponent *stored = ClientComponentMgr(factory).FindComponent(komKeyObj(kFresh, 0), 0);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_TRUE(stored->IsIrfsSet());
+    EXPECT_EQ(stored->GetState(), 2);
     EXPECT_EQ(Text("SELECT COUNT(*) FROM kom WHERE komkeyi = " + std::to_string(kGone)), "0");
 }
 
 // Asked for assigned assets, the images assigned to the document's elements, their articles and
 // the articles' shared tags go into the folder as well, each once, and the report lists them
-// after their title; a deleted asset is a log line. Asked only to go through them (2), nothing of theirs is copied or listed.
+// after their title; a deleted asset is a log line. Asked only to go through them (2), nothing of theirs is copied or
+// listed.
 TEST_F(ModPictLoadImagesTest, TheImagesAssignedToTheDocumentsElementsAreCopiedOnceAndListedAfterTheirTitle) {
     constexpr int32_t kFirst = 16171500, kSecond = 16171501, kFile = 601, variant = 100;
     for (const int32_t element : {kFirst, kSecond})
         Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, "
-            "proptys) VALUES (" + std::to_string(element) + ", " + std::to_string(variant) +
-            ", 10, 'Kitchen', 1, 1, 1, 0, 0)");
+            "proptys) VALUES (" +
+            std::to_string(element) + ", " + std::to_string(variant) + ", 10, 'Kitchen', 1, 1, 1, 0, 0)");
     for (const auto &[image, element, number] : std::vector<std::tuple<int32_t, int32_t, int>>{
              {kTeapot, kFirst, 1}, {kDeleted, kFirst, 2}, {kTeapot, kSecond, 1}})
         Sql("INSERT INTO boz (bozbldkeyi, bozobjkeyi, boztyps, boznums, bozctys) VALUES (" + std::to_string(image) +
@@ -3212,7 +3355,8 @@ TEST_F(ModPictLoadImagesTest, TheFilteringEditionKeepsOnlyTheVisibleTypesOfTheAs
     app.factory = factory;
     app.connector = connector.get();
     Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys) "
-        "VALUES (" + std::to_string(kElement) + ", " + std::to_string(variant) + ", 10, 'Kitchen', 1, 1, 1, 0, 0)");
+        "VALUES (" +
+        std::to_string(kElement) + ", " + std::to_string(variant) + ", 10, 'Kitchen', 1, 1, 1, 0, 0)");
     for (const auto &[image, number] : std::vector<std::pair<int32_t, int>>{{kKettle, 1}, {kTeapot, 2}})
         Sql("INSERT INTO boz (bozbldkeyi, bozobjkeyi, boztyps, boznums, bozctys) VALUES (" + std::to_string(image) +
             ", " + std::to_string(kElement) + ", 1, " + std::to_string(number) + ", 0)");
@@ -3337,7 +3481,6 @@ TEST_F(ModPictLoadImagesTest, TheConverterProgramOverDdeMakesTheScaledCopyAndThe
 }
 #endif
 
-
 // Opening copies the originals into the open folder; an asset is locked by its own workflow
 // status or, without that, by the status of an element that uses it. Each locked asset is
 // skipped, the user is told once, and the others are still copied.
@@ -3348,11 +3491,13 @@ TEST_F(ModPictLoadImagesTest, OpeningSkipsTheAssetsThatAWorkflowStatusLocksAndTe
     Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, provnrs, prosnei, prosnli, proptys) VALUES (" +
         std::to_string(kElement) + ", 0, 0, 0, 1, 1, 1, 0)");
     Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komtyps, komvnrs, kompfls, komplas, komifls, komdokkeyi) "
-        "VALUES (" + std::to_string(kComponent) + ", 0, " + std::to_string(kElement) + ", 3, 1, 0, 0, 0, 0)");
+        "VALUES (" +
+        std::to_string(kComponent) + ", 0, " + std::to_string(kElement) + ", 3, 1, 0, 0, 0, 0)");
     Sql("INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES (" + std::to_string(kComponent) +
         ", 0, 0, " + std::to_string(kKettle) + ")");
     Sql("INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobobjkeyi, wobtyps, wobvarkeyi) VALUES (16171520, "
-        "16170500, " + std::to_string(kLocking) + ", " + std::to_string(kElement) + ", 170, 0)");
+        "16170500, " +
+        std::to_string(kLocking) + ", " + std::to_string(kElement) + ", 170, 0)");
     // The editor's own assets, which he may take out of the database.
     Sql("UPDATE bld SET blderbc = 'EDITOR' WHERE bldkeyi IN (" + std::to_string(kKettle) + ", " +
         std::to_string(kTeapot) + ")");
@@ -3391,7 +3536,8 @@ TEST_F(ModPictLoadImagesTest, OpeningSkipsTheAssetsThatAWorkflowStatusLocksAndTe
 
     // The teapot's own status locks it too; the kettle is free once its element's status is.
     Sql("INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobobjkeyi, wobtyps, wobvarkeyi) VALUES (16171521, "
-        "16170500, " + std::to_string(kLocking) + ", " + std::to_string(kTeapot) + ", 140, 0)");
+        "16170500, " +
+        std::to_string(kLocking) + ", " + std::to_string(kTeapot) + ", 140, 0)");
     Sql("DELETE FROM wob WHERE wobkeyi = 16171520");
     fs::remove(open + "/" + teapotOnly.front());
     g_alerts.clear();
@@ -3402,7 +3548,6 @@ TEST_F(ModPictLoadImagesTest, OpeningSkipsTheAssetsThatAWorkflowStatusLocksAndTe
     EXPECT_NE(kettleOnly, teapotOnly);
     psys::ClearSettingOverride("SHELL_OPEN");
 }
-
 
 // The menu's scaling jobs for the front document: the kettle placed at half size needs a scaled
 // copy, whose media job is made once for the placed version and found again by a second run. At
