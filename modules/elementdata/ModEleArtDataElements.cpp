@@ -19,6 +19,7 @@
 #include "ix/objects/IxUIDRef.h"
 #include "managers/objects/CatalogVariant.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientCompInheritanceMgr.h"
@@ -95,6 +96,9 @@ int32_t ModEleArtData::CreateEditedElement(const IxUIDRef &document, ElementEdit
     if (created.GetCount() == 0)
         return 0;
     const proKeyObj newKey = static_cast<const proKeyObj &>(*created.GetAt(0));
+    for (int32_t i = 0; i < created.GetCount(); ++i)
+        if (Element *element = elements.FindElement(static_cast<const proKeyObj &>(*created.GetAt(i)), 0))
+            element->SetDescription(edit.description);
     // An element that starts in a workflow gets its jobs in each target variant; the status is
     // that of its workflow object (none: no row).
     if (ModJobPtr jobs; jobs) {
@@ -178,10 +182,14 @@ int32_t ModEleArtData::StoreEditedElement(const IxUIDRef &document, const Elemen
     if (const int32_t rc = elements.UpdateElement(edit.row, 0, scopes))
         return rc;
     const proKeyObj key(edit.row.prokeyi, edit.row.prokavkeyi);
+    if (Element *element = elements.FindElement(key, 0))
+        element->SetDescription(edit.description);
     if (edit.row.protyps == ElementEdit::kGroupElement)
         if (const int32_t rc = StoreSubElements(key, edit.subElements))
             return rc;
     if (const int32_t rc = RenumberPositions(document, *dbDocument))
+        return rc;
+    if (const int32_t rc = elements.UpdateElementComponents(key, edit.components))
         return rc;
     for (int32_t i = 0; i < edit.properties.GetCount(); ++i) {
         const auto *property = dynamic_cast<const pflData *>(edit.properties.GetAt(i));

@@ -391,14 +391,21 @@ std::u16string Name(DataModelFactory *factory, int32_t key) {
 // document's first element type chosen, its pages, every variant type, and OK waiting for a name.
 TEST_F(DlgEditArticleTest, TheElementDialogEditsAnElementsNameAndANewElementWaitsForOne) {
     const ZTKeyArr none;
-    bool typed = false, okAtFirst = false;
+    Element *terrace = ClientElementMgr(factory).FindElement(ElementKey(kTerrace), 0);
+    ASSERT_NE(terrace, nullptr);
+    terrace->SetDescription(ZTWString(u"Sea view"));
+    const auto description = [&] { return std::u16string(terrace->GetDescription().GetText()); };
+    bool typed = false, okAtFirst = false, described = false;
     ui.Step([&](IWindow *window) {
         okAtFirst = OkEnabled(window);
         typed = ui.TypeIntoCell(window, u"Terrace", u"Sun terrace");
+        described = ui.TypeIntoCell(window, u"Sea view", u"Sea and sun");
         hostsim::user::Click(window, uitesthooks::kOk);
     });
     EXPECT_EQ(module.EditElement(document, dvfKeyObj(0), ElementKey(kTerrace), none), 0) << log.All();
     EXPECT_TRUE(typed);
+    EXPECT_TRUE(described) << "the description row shows the element's description";
+    EXPECT_EQ(description(), u"Sea and sun");
     EXPECT_TRUE(okAtFirst) << "the terrace has its name and pages";
     // The element manager holds the stored row until the document is saved.
     EXPECT_EQ(Name(factory, kTerrace), u"Sun terrace");
@@ -406,6 +413,7 @@ TEST_F(DlgEditArticleTest, TheElementDialogEditsAnElementsNameAndANewElementWait
 
     bool okWithoutName = true;
     ui.Step([&](IWindow *window) {
+        EXPECT_TRUE(ui.TypeIntoCell(window, u"Sea and sun", u"Shade"));
         EXPECT_TRUE(ui.TypeIntoCell(window, u"Sun terrace", u""));
         okWithoutName = OkEnabled(window);
         hostsim::user::Click(window, uitesthooks::kCancel);
@@ -413,6 +421,7 @@ TEST_F(DlgEditArticleTest, TheElementDialogEditsAnElementsNameAndANewElementWait
     EXPECT_EQ(module.EditElement(document, dvfKeyObj(0), ElementKey(kTerrace), none), 0);
     EXPECT_FALSE(okWithoutName) << "the name is mandatory";
     EXPECT_EQ(Name(factory, kTerrace), u"Sun terrace");
+    EXPECT_EQ(description(), u"Sea and sun") << "Cancel leaves the description";
     EXPECT_TRUE(Posted().empty());
 
     // "DefaultType" 4 numbers a new element "alpha, new"; made a group element it has no

@@ -217,11 +217,15 @@ TEST_F(ModEleArtDataElementTest, AnEditedElementTakesItsDescriptionOnlyWhenStore
     ElementEdit edit;
     ASSERT_EQ(edit.row = pumpkins->GetData(), 0);
     edit.row.probezc = ZTWString(u"Pumpkins and gourds");
+    edit.description = ZTWString(u"Fresh from the field");
     // The dialog's copy holds the change; the shared element is as it was until the store.
     EXPECT_EQ(elements.FindElement(proKeyObj(kPumpkins, kVariant), 0)->GetData().probezc, ZTWString(u"Pumpkins"));
+    EXPECT_TRUE(elements.FindElement(proKeyObj(kPumpkins, kVariant), 0)->GetDescription().IsEmpty());
     EXPECT_EQ(module.StoreEditedElement(document, edit), 0) << log.All();
     EXPECT_EQ(elements.FindElement(proKeyObj(kPumpkins, kVariant), 0)->GetData().probezc,
               ZTWString(u"Pumpkins and gourds"));
+    EXPECT_EQ(elements.FindElement(proKeyObj(kPumpkins, kVariant), 0)->GetDescription(),
+              ZTWString(u"Fresh from the field"));
     EXPECT_EQ(Posted(1026), 1);
     EXPECT_EQ(IxDocUtils::IsModified(document), 1);
 }
