@@ -21,6 +21,10 @@
 #include "managers/objects/Document.h"
 #include "datamodel/kavData.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/io/config/ZTWConfig.h"
+#include "datamodel/lanData.h"
+#include "modules/elementdata/PalEditElementListData.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/objects/CatalogVariant.h"
 #include "datamodel/proData.h"
@@ -595,6 +599,22 @@ TEST_F(PalPropertyEditTest, TheModuleFindsItsPaletteAndEmptiesItForANewTemplateO
         EXPECT_EQ(Shown(view_pal_property_edit::kValue), u"");
         EXPECT_EQ(palette->GetRows().GetCount(), 0);
     }
+}
+
+// The element and article lists join several menu values with the module's database item
+// separator, as the palette does.
+TEST_F(PalPropertyEditTest, TheElementListJoinsSeveralValuesWithTheModulesSeparator) {
+    ZTWConfig *central = nullptr;
+    ASSERT_EQ(ClientCentralConfigMgr(factory).GetSection("VESK", central, 0), 0);
+    ASSERT_NE(central, nullptr);
+    central->SetSectionA("Placeholder", 0);
+    ZTDiscard(central->SetString(ZTWString(u"DbItemSeparator"), ZTWString(u" | ")), "read back by the module");
+    module->ReadSeparator(*central);
+    lanKeyObj language(0);
+    proData row;
+    ZTWString description;
+    PalEditElementListData list(factory, &language, &row, &description);
+    EXPECT_EQ(std::u16string(list.itemSeparator.GetText()), u" | ");
 }
 
 } // namespace pal_property_edit_test
