@@ -86,7 +86,7 @@ void PalEditProperty::SaveSettings(ZTWConfig &config) {
 }
 
 DlgEditPropertyFrame::DlgEditPropertyFrame(int32_t windowId, int32_t resourceId, int32_t titleTextId)
-    : IxDialog(windowId, resourceId, titleTextId, 0) {}
+    : IxDialog(windowId, resourceId, titleTextId, 1) {}
 
 DlgEditPropertyFrame::~DlgEditPropertyFrame() {
     if (m_ownsPage)
@@ -113,6 +113,10 @@ void DlgEditPropertyFrame::CreateControls() {
     m_rider = rc == 0 ? new (std::nothrow) IxRider(this, kRider) : nullptr;
     auto *ok = m_rider ? new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK) : nullptr;
     auto *cancel = ok ? new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL) : nullptr;
+    if (rc == 0 && m_rider && ok && cancel) {
+        ok->SetTag(10);
+        cancel->SetTag(10);
+    }
     if (rc == 0)
         rc = m_rider && ok && cancel ? AttachControls({m_rider, ok, cancel}) : ZTErr::ALLOCERR;
     if (rc == 0) {
