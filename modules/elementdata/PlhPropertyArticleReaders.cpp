@@ -18,6 +18,8 @@
 #include "managers/objects/AttributeType.h"
 #include "managers/objects/CatalogType.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
+#include "managers/proxies/ClientElementMgr.h"
 #include "managers/objects/GenericProperty.h"
 #include "managers/objects/GenericPropertyType.h"
 #include "managers/objects/Price.h"
@@ -163,7 +165,6 @@ int32_t PlhPropertyInfo::ReadArticleProperty(const PlhMark &mark, Document *docu
 
 int32_t PlhPropertyInfo::ReadPriceProperty(const PlhMark &mark, Document *document, const prsKeyObj &price,
                                            int32_t element, const lanKeyObj &language, const LBArray2 &variants) {
-    (void)element; // the prices of every variant are read by article and number
     if (!document || price.prsartkeyi == 0 || price.prskavkeyi == 0 || price.prsnums == 0)
         return 0;
     DataModelFactory *factory = Factory();
@@ -225,7 +226,19 @@ int32_t PlhPropertyInfo::ReadPriceProperty(const PlhMark &mark, Document *docume
     how.keyIn = [number, priceNumber](int32_t variant) -> ZTDataSet2 * {
         return new prsKeyObj(number, variant, priceNumber);
     };
-    how.loadKeys = [factory, number, priceNumber, &variants](ZTObjArr &keys) {
+    // An element that does not show the price's article names no prices: then every price of the
+    // article with that number counts.
+    int32_t shownBy = element;
+    if (shownBy != 0) {
+        const Element *shown = ClientElementMgr(factory).FindElement(proKeyObj(shownBy, price.prskavkeyi), 0);
+        if (!shown || !shown->HasArticle(artKeyObj(number, price.prskavkeyi)))
+            shownBy = 0;
+    }
+    const bool manyVariants = document->HasManyVariants() != 0;
+    how.loadKeys = [factory, number, priceNumber, shownBy, manyVariants, &variants](ZTObjArr &keys) {
+        if (!manyVariants)
+            return ClientArticleMgr(factory).GetPriceKeys(shownBy, number, 0, priceNumber, keys);
+        // Only the document's own variant is loaded: the other variants' rows come from the database.
         ZTObjArr variantKeys, rows;
         if (const int32_t rc = VariantKeysOf(variants, variantKeys))
             return rc;
