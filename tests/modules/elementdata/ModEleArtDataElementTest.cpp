@@ -22,11 +22,13 @@
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/impl/ICompInheritanceMgr.h"
+#include "managers/impl/IWorkflowObjectMgr.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "services/soap/WorkflowObjectMgrImpl.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/managers/objects/DomainDoubles.h"
@@ -315,6 +317,10 @@ TEST_F(ModEleArtDataElementTest, ANewElementInAWorkflowHasItsJobsStartedInItsVar
         ~Registered() { g_modules = nullptr; }
     } registered(modules);
     ElementJobsProbe jobs;
+    // The workflow object manager as login registers it with the services.
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IWorkflowObjectMgr::kInterfaceId,
+                                            new WorkflowObjectMgrImpl(ObjectModel())),
+              0);
     ElementEdit edit;
     ASSERT_EQ(module.PrepareNewElement(document, edit.row), 0);
     edit.row.probezc = ZTWString(u"Quinces");
