@@ -119,10 +119,11 @@ void DlgEditPropertyFrame::CreateControls() {
     }
     if (rc == 0)
         rc = m_rider && ok && cancel ? AttachControls({m_rider, ok, cancel}) : ZTErr::ALLOCERR;
+    if (rc == 0)
+        rc = m_rider->AddTab(m_page->GetWindowId());
+    if (rc == 0 && m_second)
+        rc = m_rider->AddTab(m_second->GetWindowId());
     if (rc == 0) {
-        m_rider->AddTab(m_page->GetWindowId());
-        if (m_second)
-            m_rider->AddTab(m_second->GetWindowId());
         m_rider->SelectTab(m_page->GetWindowId());
         return;
     }

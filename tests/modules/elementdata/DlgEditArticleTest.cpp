@@ -436,9 +436,15 @@ TEST_F(DlgEditArticleTest, TheElementDialogEditsAnElementsNameAndANewElementWait
     std::vector<std::u16string> cells, grouped, ungrouped;
     std::u16string variants;
     int32_t labelStyle = -1;
+    std::vector<int32_t> tags;
     ui.Step([&](IWindow *window) {
         okForNew = OkEnabled(window);
         labelStyle = dialoghost::TextStyleOf(window, view_pal_edit_element_property::kVariants);
+        using G = PalEditGroupElementProperty;
+        for (WidgetID id : {WidgetID(uitesthooks::kOk), WidgetID(uitesthooks::kCancel), WidgetID(G::kInfoText),
+                            WidgetID(G::kAddButton), WidgetID(G::kRemoveButton), WidgetID(G::kAvailableList),
+                            WidgetID(G::kMembersList), WidgetID(G::kUpButton), WidgetID(G::kDownButton)})
+            tags.push_back(dialoghost::TagOf(window, id));
         (void)ui.host.UseDialogWindow();
         cells = hostsim::user::DrawnTexts(window->GetDialogPanel(), kList);
         EXPECT_TRUE(hostsim::user::Click(window, view_pal_edit_element_property::kGroupElement));
@@ -458,6 +464,7 @@ TEST_F(DlgEditArticleTest, TheElementDialogEditsAnElementsNameAndANewElementWait
     EXPECT_NE(std::find(cells.begin(), cells.end(), u"Deck"), cells.end()) << "the first element type is chosen";
     EXPECT_FALSE(variants.empty()) << "the variant types the element is made for";
     EXPECT_EQ(labelStyle, PalEditElementProperty::kLabelStyle) << "the variants label stands out";
+    EXPECT_EQ(tags, (std::vector<int32_t>{10, 10, 3, 16, 16, 12, 14, 2, 2})) << "OK, Cancel and the group page";
     const auto shows = [](const std::vector<std::u16string> &texts, int32_t type) {
         ZTWString name;
         EXPECT_EQ(GetPositionNumberClassText(type, name), 0);
@@ -543,6 +550,8 @@ TEST_F(DlgEditElementVariantsTest, TheVariantsOfANewElementOpenWithEveryTypeChos
         allAtFirst = variants->IsAllChecked() != 0;
         IControlView *all = hostsim::user::Find(window, DlgEditElementVariants::kAll);
         allEnabledAtFirst = all && all->IsEnabled();
+        EXPECT_EQ(dialoghost::TagOf(window, uitesthooks::kOk), 10);
+        EXPECT_EQ(dialoghost::TagOf(window, uitesthooks::kCancel), 10);
         hostsim::user::Click(window, uitesthooks::kCancel);
     });
     ZTObjArr created;
