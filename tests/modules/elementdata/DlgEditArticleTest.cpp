@@ -58,6 +58,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -235,21 +236,25 @@ protected:
     class AttributeRights : public FieldRights {
     public:
         using FieldRights::FieldRights;
-        int32_t MayEditAttributes(const dokKeyObj &, int32_t, int32_t *permission) override {
+        int32_t MayEditAttributes(const dokKeyObj &, int32_t documentCheck, int32_t *permission) override {
+            asked.insert(documentCheck);
             if (permission)
                 *permission = 1;
             return 1;
         }
         int32_t IsAttributeReadOnly(const aflKeyObj &, int32_t) override { return 0; }
+        std::set<int32_t> asked;
     };
     void SetUp() override {
         DlgEditArticleTest::SetUp();
         if (HasFatalFailure())
             return;
         factory->GetRegistry()->Remove(ClassKeyObj(IArticleRightsMgr::kInterfaceId));
-        ASSERT_EQ(factory->RegisterManager(IArticleRightsMgr::kInterfaceId, new AttributeRights(factory)), 0);
+        rights = new AttributeRights(factory);
+        ASSERT_EQ(factory->RegisterManager(IArticleRightsMgr::kInterfaceId, rights), 0);
     }
     void BeforeLogin() override { Sql("UPDATE fty SET ftyflgi = 4 WHERE ftykeyi = 15200050"); }
+    AttributeRights *rights = nullptr; // the registry's
 };
 
 // The bench's length typed into its value cell is stored on OK with 1036; Cancel stores nothing.
@@ -265,6 +270,8 @@ TEST_F(DlgEditAttributeTest, AnAttributeValueTypedIntoItsCellIsStoredOnOk) {
         << log.All();
     EXPECT_TRUE(okAtFirst);
     EXPECT_TRUE(typed);
+    // The value row asks with the type's flags (4), the information row with bit 1 (value 2) set.
+    EXPECT_EQ(rights->asked, (std::set<int32_t>{0, 1}));
     EXPECT_EQ(Text("SELECT aflfldc FROM afl WHERE aflartkeyi = 15200110 AND aflftykeyi = 15200050"), "12");
     EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{MessageIds::kAttributeDataChanged, 1}}));
 
