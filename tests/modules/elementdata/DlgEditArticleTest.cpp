@@ -6,6 +6,7 @@
 #include "modules/elementdata/DlgEditElement.h"
 #include "modules/elementdata/DlgEditElementVariants.h"
 #include "ix/window/IxWindowManager.h"
+#include "datamodel/komData.h"
 #include "modules/elementdata/ElementDataViews.h"
 #include "modules/elementdata/ModEleArtData.h"
 #include "modules/elementdata/PalEditGroupElementProperty.h"
@@ -403,7 +404,13 @@ TEST_F(DlgEditArticleTest, TheElementDialogEditsAnElementsNameAndANewElementWait
     terrace->SetDescription(ZTWString(u"Sea view"));
     const auto description = [&] { return std::u16string(terrace->GetDescription().GetText()); };
     bool typed = false, okAtFirst = false, described = false;
+    std::vector<int32_t> components;
     ui.Step([&](IWindow *window) {
+        IxWindowManager *windows = IxWindowManager::Get();
+        if (auto *dialog = dynamic_cast<DlgEditElement *>(windows ? windows->FindWindow(DlgEditElement::kWindowId)
+                                                                  : nullptr))
+            for (int32_t i = 0; i < dialog->components.GetCount(); ++i)
+                components.push_back(static_cast<const komKeyObj *>(dialog->components.GetAt(i))->komkeyi);
         okAtFirst = OkEnabled(window);
         typed = ui.TypeIntoCell(window, u"Terrace", u"Sun terrace");
         described = ui.TypeIntoCell(window, u"Sea view", u"Sea and sun");
@@ -412,6 +419,12 @@ TEST_F(DlgEditArticleTest, TheElementDialogEditsAnElementsNameAndANewElementWait
     EXPECT_EQ(module.EditElement(document, dvfKeyObj(0), ElementKey(kTerrace), none), 0) << log.All();
     EXPECT_TRUE(typed);
     EXPECT_TRUE(described) << "the description row shows the element's description";
+    std::sort(components.begin(), components.end());
+    EXPECT_EQ(::testing::PrintToString(components),
+              Text("SELECT '{ ' || group_concat(komkeyi, ', ') || ' }' FROM (SELECT DISTINCT komkeyi FROM kom WHERE "
+                   "komprokeyi = " +
+                   std::to_string(kTerrace) + " ORDER BY komkeyi)"))
+        << "the dialog holds the element's components";
     EXPECT_EQ(description(), u"Sea and sun");
     EXPECT_TRUE(okAtFirst) << "the terrace has its name and pages";
     // The element manager holds the stored row until the document is saved.
