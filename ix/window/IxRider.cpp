@@ -1,5 +1,7 @@
 #include "ix/window/IxRider.h"
 
+#include "base/core/misc/ZTDiscard.h"
+
 IxRider::IxRider(IxWindow *dialog, int32_t widgetId)
     : IxControl(dialog, widgetId, -1, -1), m_impl(CreateImpl(this, kIxRider)) {}
 
@@ -7,8 +9,9 @@ IxRider::~IxRider() {
     DestroyImpl(m_impl);
 }
 
-int32_t IxRider::AddTab(int32_t tabId) {
-    return m_impl && Host().addTab ? Host().addTab(m_impl, tabId) : 0;
+void IxRider::AddTab(int32_t tabId) {
+    if (m_impl && Host().addTab)
+        ZTDiscard(Host().addTab(m_impl, tabId), "a tab the host refuses is simply not shown");
 }
 
 void IxRider::SelectTab(int32_t tabId) {

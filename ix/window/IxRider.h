@@ -13,8 +13,8 @@ public:
 
     IxControlImpl *GetImpl() const override { return m_impl; }
     int32_t GetControlType() const override { return kIxRider; }
-    // Appends a tab unless listed; the first one becomes current. 0 or the host's refusal.
-    int32_t AddTab(int32_t tabId);
+    // Appends a tab unless listed; the first one becomes current.
+    void AddTab(int32_t tabId);
     // Makes the tab current; the widget follows at the next refresh.
     void SelectTab(int32_t tabId);
     // Makes the tab current and switches the widget at once.

@@ -119,10 +119,16 @@ void DlgEditPropertyFrame::CreateControls() {
     }
     if (rc == 0)
         rc = m_rider && ok && cancel ? AttachControls({m_rider, ok, cancel}) : ZTErr::ALLOCERR;
+    // A tab the host refuses (it holds no memory for it) is not counted.
+    const auto addTab = [this](int32_t id) {
+        const int32_t before = m_rider->GetTabCount();
+        m_rider->AddTab(id);
+        return m_rider->GetTabCount() == before + 1 ? 0 : ZTErr::ALLOCERR;
+    };
     if (rc == 0)
-        rc = m_rider->AddTab(m_page->GetWindowId());
+        rc = addTab(m_page->GetWindowId());
     if (rc == 0 && m_second)
-        rc = m_rider->AddTab(m_second->GetWindowId());
+        rc = addTab(m_second->GetWindowId());
     if (rc == 0) {
         m_rider->SelectTab(m_page->GetWindowId());
         return;
