@@ -20,6 +20,7 @@
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/proxies/ClientElementMgr.h"
+#include "managers/selectors/ArticleSelector.h"
 #include "managers/objects/GenericProperty.h"
 #include "managers/objects/GenericPropertyType.h"
 #include "managers/objects/Price.h"
@@ -147,7 +148,11 @@ int32_t PlhPropertyInfo::ReadArticleProperty(const PlhMark &mark, Document *docu
     how.ownKey = &article;
     how.ownVariant = article.artkavkeyi;
     how.keyIn = [number](int32_t variant) -> ZTDataSet2 * { return new artKeyObj(number, variant); };
-    how.loadKeys = [factory, number, &variants](ZTObjArr &keys) {
+    const bool manyVariants = document->HasManyVariants() != 0;
+    how.loadKeys = [factory, number, manyVariants, &variants](ZTObjArr &keys) {
+        if (!manyVariants)
+            return ClientArticleMgr(factory).SelectArticleKeys(ArticleSelector(number), keys, 0);
+        // Only the document's own variant is loaded: the other variants' rows come from the database.
         ZTObjArr variantKeys, rows;
         if (const int32_t rc = VariantKeysOf(variants, variantKeys))
             return rc;
@@ -296,7 +301,11 @@ int32_t PlhPropertyInfo::ReadAttributeProperty(const PlhMark &mark, Document *do
     how.ownKey = &attribute;
     how.ownVariant = attribute.aflkavkeyi;
     how.keyIn = [number, kind](int32_t variant) -> ZTDataSet2 * { return new aflKeyObj(number, variant, kind); };
-    how.loadKeys = [factory, number, kind, &variants](ZTObjArr &keys) {
+    const bool manyVariants = document->HasManyVariants() != 0;
+    how.loadKeys = [factory, number, kind, manyVariants, &variants](ZTObjArr &keys) {
+        if (!manyVariants)
+            return ClientArticleMgr(factory).GetArticleFieldKeys(number, kind, keys);
+        // Only the document's own variant is loaded: the other variants' rows come from the database.
         ZTObjArr variantKeys, rows;
         if (const int32_t rc = VariantKeysOf(variants, variantKeys))
             return rc;

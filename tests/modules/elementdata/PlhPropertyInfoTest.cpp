@@ -369,6 +369,23 @@ TEST_F(PlhPropertyInfoTest, APriceReadForAnElementReachesThePricesTheElementShow
     document->SetOwnVariantOnly(1);
 }
 
+// An article's value reaches the variants in which the article is loaded, or, in a document
+// loaded with its own variant only, those in which its row exists.
+TEST_F(PlhPropertyInfoTest, AnArticleValueReachesTheLoadedCopiesUnlessOnlyItsOwnVariantIsLoaded) {
+    constexpr int32_t kCrate = 21319301;
+    for (const auto &[manyVariants, targets] : {std::make_pair(0, std::vector<int32_t>{kBase}),
+                                                std::make_pair(1, std::vector<int32_t>{kBase, kEast, kSouth})}) {
+        SCOPED_TRACE(manyVariants);
+        document->SetOwnVariantOnly(manyVariants);
+        PlhPropertyInfo name(app.get());
+        ASSERT_EQ(name.ReadArticleProperty(PlhMark('1', 'C'), document, artKeyObj(kCrate, kBase), language, variants),
+                  0)
+            << log.All();
+        EXPECT_EQ(Keys(name.targetVariants), targets) << "the cache holds the document's own variant only";
+    }
+    document->SetOwnVariantOnly(1);
+}
+
 TEST_F(PlhPropertyInfoTest, ProjectAndProjectVariantFieldsAndVariantTypesMatchedByExactName) {
     PlhPropertyInfo project(app.get());
     ASSERT_EQ(project.ReadProjectProperty(PlhMark('D', 'W'), document), 0) << log.All();
