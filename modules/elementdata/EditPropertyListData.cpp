@@ -282,8 +282,9 @@ bool EditPropertyListData::AskExtraValue(int32_t tag, const UserFld2 &row, ZTWSt
     if (dialog.DoModal() != 0 || dialog.GetResult() != dialog.GetOkButtonId())
         return false;
     ZTWString joined;
+    // A separator goes before every entry after the first non-empty part.
     for (int32_t i = 0; i < chosen.GetCount(); ++i) {
-        if (i > 0)
+        if (!joined.IsEmpty())
             joined += itemSeparator;
         joined += menu->GetItemContent(chosen.GetAt(i));
     }

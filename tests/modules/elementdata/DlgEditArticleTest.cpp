@@ -384,6 +384,26 @@ TEST_F(DlgEditArticleTest, SeveralMenuValuesAreJoinedByTheSeparatorAndALongTextC
     EXPECT_EQ(list.values[1], u"twelve chars");
 }
 
+// An entry without content adds no separator of its own.
+TEST_F(DlgEditArticleTest, SeveralMenuValuesStartWithTheFirstNonEmptyOne) {
+    Sql("UPDATE mni SET mniinhc = '' WHERE mnikeyi = 9100003");
+    MenuRows list(factory);
+    list.itemSeparator = ZTWString(u";");
+    ASSERT_EQ(list.DefineColumns(), 0);
+    ASSERT_EQ(list.Fill(), 0);
+    LBArray2 choices;
+    int32_t current = -1;
+    ASSERT_EQ(list.GetCellChoices(EditPropertyListData::kValueColumn, 0, choices, current), 0);
+    ui.Step([&](IWindow *window) {
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(window->GetDialogPanel(), view_dlg_select::kList, u"Gloss"));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(window->GetDialogPanel(), view_dlg_select::kList, u"Satin", 1,
+                                                  IEvent::kControl));
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    EXPECT_EQ(list.SetCellChoice(EditPropertyListData::kValueColumn, 0, choices.GetCount() - 1), 0);
+    EXPECT_EQ(list.values[0], u"satin finish");
+}
+
 } // namespace dlg_edit_article_test
 
 namespace dlg_edit_article_test {
