@@ -72,6 +72,9 @@ public:
     void SetAllVariantsLoaded(int32_t flag) { m_allVariantsLoaded = flag; }
     int32_t IsOwnVariantOnly() const { return m_ownVariantOnly; }
     int32_t AreAllVariantsLoaded() const { return m_allVariantsLoaded; }
+    // The many-variants flag: the document was loaded with its own project variant only (a
+    // read-only project, or one of more than 20 variants without "LoadAllProjectVar").
+    int32_t HasManyVariants() const { return m_ownVariantOnly; }
     // Opened for viewing only: the document manager sets it when it loads the document.
     void SetReadOnly(int32_t flag) { m_readOnly = flag; }
     int32_t IsReadOnly() const { return m_readOnly; }

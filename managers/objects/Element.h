@@ -122,6 +122,9 @@ public:
     double GetArr() const { return m_data.proarrf; }
     int32_t GetFlag10() const { return (m_data.proflgi & 0x10) ? 1 : 0; }
     int32_t GetFlag20() const { return (m_data.proflgi & 0x20) ? 1 : 0; }
+    // The description text kept in the object.
+    const ZTWString &GetDescription() const { return m_description; }
+    void SetDescription(const ZTWString &text) { m_description = text; }
     // The split flag; the text only while the flag is set.
     [[nodiscard]] int32_t GetSplitInfo(ZTWString *text = nullptr) const;
     void SetSplitInfo(int32_t flag, const ZTWString &text);
@@ -251,6 +254,7 @@ private:
     FieldTextCache m_fieldTexts; // tagged with the evaluation context's hash
     int32_t m_splitFlag = 0;
     ZTWString m_splitText;
+    ZTWString m_description;
     ZTKeyArr m_markerKeys;
     ZTEditState m_state;
 };

@@ -94,7 +94,9 @@ public:
     // The description typed on the page; the launcher applies it with the other changes.
     ZTWString description;
     ZTObjArr subElements; // proKeyObj
-    ZTObjArr properties;  // pflData
+    // The element's components, handed through for the launcher (the dialog does not use them).
+    ZTObjArr components; // komKeyObj
+    ZTObjArr properties; // pflData
     ZTKeyArr callerKeys;
     // The application the group page makes its element lists with; without it they stay empty.
     IModuleApp *app = nullptr;

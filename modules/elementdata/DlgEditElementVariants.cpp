@@ -76,6 +76,10 @@ void DlgEditElementVariants::CreateControls() {
     auto *cancel = ok ? new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL) : nullptr;
     m_all = cancel ? new (std::nothrow) IxCheckBox(this, kAll, kAllTextId) : nullptr;
     m_list = m_all ? new (std::nothrow) IxListBox(this, kList) : nullptr;
+    if (m_list) {
+        ok->SetTag(10);
+        cancel->SetTag(10);
+    }
     int32_t rc = m_list ? AttachControls({m_all, m_list, ok, cancel}) : ZTErr::ALLOCERR;
     LBArray2 types;
     int32_t total = 0;

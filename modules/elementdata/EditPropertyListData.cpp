@@ -1,6 +1,8 @@
 #include "modules/elementdata/EditPropertyListData.h"
 
+#include "app/contracts/IModEleArtData.h"
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/ModEleArtDataPtr.h"
 #include "app/ui/DlgEditMultyText.h"
 #include "app/ui/DlgEditText.h"
 #include "app/ui/DlgSelect.h"
@@ -57,6 +59,8 @@ EditPropertyListData::EditPropertyListData(DataModelFactory *factory, int32_t at
       m_mandatoryColumn(attributeColumns ? 4 : 5), m_scopeColumn(attributeColumns ? 5 : 6) {
     // A click makes a cell the current one, a second click on it opens its editor.
     m_cellClickOption = 1;
+    if (const IModEleArtData *module = ModEleArtDataPtr().Get())
+        itemSeparator = module->GetDbItemSeparator();
     m_render = new (std::nothrow) IxPrimitiveRender(nullptr);
     m_circle = new (std::nothrow) IxPrimitiveOval(5.0, 5.0);
     m_line = new (std::nothrow) IxPrimitiveRect(5.0, 0.0);
@@ -76,7 +80,7 @@ EditPropertyListData::~EditPropertyListData() {
 }
 
 ZTWString EditPropertyListData::ScopeText(int16_t scope) {
-    static constexpr int32_t kTexts[] = {epl::Text6(67), epl::Text6(13),  epl::Text6(63),
+    static constexpr int32_t kTexts[] = {epl::Text6(67),  epl::Text6(13), epl::Text6(63),
                                          epl::Text6(103), epl::Text6(62), epl::Text6(104)};
     const auto index = static_cast<uint16_t>(scope);
     return index < 6 ? GetTextById(kTexts[index]) : ZTWString();
@@ -89,8 +93,8 @@ int32_t EditPropertyListData::DefineColumns() {
         int16_t width;
     };
     const Column columns[] = {
-        {kPropertyColumn, epl::Text6(1195), 120}, {kValueColumn, epl::Text6(34), 200},
-        {kEditableColumn, epl::Text6(1196), 50},  {m_uniqueColumn, epl::Text6(1198), 20},
+        {kPropertyColumn, epl::Text6(1195), 120},   {kValueColumn, epl::Text6(34), 200},
+        {kEditableColumn, epl::Text6(1196), 50},    {m_uniqueColumn, epl::Text6(1198), 20},
         {m_mandatoryColumn, epl::Text6(1937), 100}, {m_scopeColumn, epl::Text6(1197), 120},
     };
     for (const Column &c : columns)
@@ -278,8 +282,9 @@ bool EditPropertyListData::AskExtraValue(int32_t tag, const UserFld2 &row, ZTWSt
     if (dialog.DoModal() != 0 || dialog.GetResult() != dialog.GetOkButtonId())
         return false;
     ZTWString joined;
+    // A separator goes before every entry after the first non-empty part.
     for (int32_t i = 0; i < chosen.GetCount(); ++i) {
-        if (i > 0)
+        if (!joined.IsEmpty())
             joined += itemSeparator;
         joined += menu->GetItemContent(chosen.GetAt(i));
     }

@@ -66,7 +66,8 @@ public:
     const void *Circle() const;
     const void *Line() const;
 
-    // The module's item separator joining several menu values ("," without the module).
+    // The module's item separator joining several menu values, taken when the list is made
+    // ("," without the module).
     ZTWString itemSeparator = ZTWString(u",");
 
 protected:

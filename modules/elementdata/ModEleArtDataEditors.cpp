@@ -87,7 +87,10 @@ int32_t RunElementEditor(DlgEditElement &dialog, int32_t titleTextId, const ZTKe
         return 0;
     if (const int32_t rc = (edit.row = dialog.row))
         return rc;
+    edit.description = dialog.description;
     if (const int32_t rc = edit.subElements.CopyFrom(dialog.subElements))
+        return rc;
+    if (const int32_t rc = edit.components.CopyFrom(dialog.components))
         return rc;
     if (const int32_t rc = edit.properties.CopyFrom(dialog.properties))
         return rc;
@@ -107,8 +110,8 @@ int32_t ModEleArtData::EditArticle(const IxUIDRef &document, const lanKeyObj &la
         return rc;
     DlgEditArticle dialog(factory);
     bool ok = false;
-    if (const int32_t rc = mod_ele_art_data_editors::RunRowEditor(dialog, mod_ele_art_data_editors::kEditArticleTitle, language,
-                                                                  before, ok))
+    if (const int32_t rc = mod_ele_art_data_editors::RunRowEditor(dialog, mod_ele_art_data_editors::kEditArticleTitle,
+                                                                  language, before, ok))
         return rc;
     return ok ? StoreArticleEdit(document, before, dialog.row) : 0;
 }
@@ -143,8 +146,8 @@ int32_t ModEleArtData::EditAttribute(const IxUIDRef &document, const lanKeyObj &
         return rc;
     DlgEditArtAttr dialog(factory);
     bool ok = false;
-    if (const int32_t rc = mod_ele_art_data_editors::RunRowEditor(dialog, mod_ele_art_data_editors::kEditAttributeTitle, language,
-                                                                  before, ok))
+    if (const int32_t rc = mod_ele_art_data_editors::RunRowEditor(dialog, mod_ele_art_data_editors::kEditAttributeTitle,
+                                                                  language, before, ok))
         return rc;
     return ok ? StoreAttributeEdit(document, before, dialog.row) : 0;
 }
@@ -180,6 +183,9 @@ int32_t ModEleArtData::EditElement(const IxUIDRef &document, const dvfKeyObj &, 
         return rc;
     if (const int32_t rc = loaded->LoadSubElementKeys(dialog.subElements, 0))
         return rc;
+    if (const int32_t rc = ClientComponentMgr(factory).SelectElementComponents(element, dialog.components))
+        return rc;
+    dialog.description = loaded->GetDescription();
     const int32_t layoutBefore = dialog.row.prorafkeyi;
     ElementEdit edit;
     bool ok = false;

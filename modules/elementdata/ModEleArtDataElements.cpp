@@ -15,15 +15,15 @@
 #include "datamodel/pflData.h"
 #include "datamodel/proData.h"
 #include "datamodel/staData.h"
-#include "datamodel/wobData.h"
 #include "ix/objects/IxUIDRef.h"
 #include "managers/objects/CatalogVariant.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientCompInheritanceMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
-#include "managers/proxies/ClientWobMgr.h"
+#include "managers/proxies/WorkflowObjectMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/elementdata/ElementEdit.h"
@@ -95,14 +95,14 @@ int32_t ModEleArtData::CreateEditedElement(const IxUIDRef &document, ElementEdit
     if (created.GetCount() == 0)
         return 0;
     const proKeyObj newKey = static_cast<const proKeyObj &>(*created.GetAt(0));
-    // An element that starts in a workflow gets its jobs in each target variant; the status is
-    // that of its workflow object (none: no row).
+    for (int32_t i = 0; i < created.GetCount(); ++i)
+        if (Element *element = elements.FindElement(static_cast<const proKeyObj &>(*created.GetAt(i)), 0))
+            element->SetDescription(edit.description);
+    // An element that starts in a workflow gets its jobs in each target variant.
     if (ModJobPtr jobs; jobs) {
-        wobData flow;
-        if (const int32_t rc = ClientWobMgr(factory).LoadByObject(newKey.prokeyi, 0, kElementKind, flow))
-            return rc;
-        if (flow.wobstakeys != 0)
-            if (const int32_t rc = jobs->StartElementWorkflow(newKey, targets, staKeyObj(flow.wobstakeys), 1))
+        const staKeyObj status = WorkflowObjectMgr(factory).GetInitialStatus(newKey.prokeyi, 0, kElementKind);
+        if (status.stakeys != 0)
+            if (const int32_t rc = jobs->StartElementWorkflow(newKey, targets, status, 1))
                 return rc;
     }
     // The new order: a group element stands where its first sub-element stood, any other last.
@@ -178,10 +178,14 @@ int32_t ModEleArtData::StoreEditedElement(const IxUIDRef &document, const Elemen
     if (const int32_t rc = elements.UpdateElement(edit.row, 0, scopes))
         return rc;
     const proKeyObj key(edit.row.prokeyi, edit.row.prokavkeyi);
+    if (Element *element = elements.FindElement(key, 0))
+        element->SetDescription(edit.description);
     if (edit.row.protyps == ElementEdit::kGroupElement)
         if (const int32_t rc = StoreSubElements(key, edit.subElements))
             return rc;
     if (const int32_t rc = RenumberPositions(document, *dbDocument))
+        return rc;
+    if (const int32_t rc = elements.UpdateElementComponents(key, edit.components))
         return rc;
     for (int32_t i = 0; i < edit.properties.GetCount(); ++i) {
         const auto *property = dynamic_cast<const pflData *>(edit.properties.GetAt(i));

@@ -62,7 +62,7 @@ int32_t PalEditArtAttrListData::AddRows() {
     const Fixed fixed[] = {
         {u"aflftykeyi", peaal::kAttributeText, 1, 40, peaal::kReadOnly, 0, m_type->GetName(language, 0)},
         {u"aflfldc", peaal::kValueText, t.ftytyps, m_type->GetLength(), t.ftyflgi, t.ftymnukeys, m_row->aflfldc},
-        {u"aflinfc", peaal::kInformationText, 1, 2000, t.ftyflgi | 1, 0, m_row->aflinfc},
+        {u"aflinfc", peaal::kInformationText, 1, 2000, t.ftyflgi | 2, 0, m_row->aflinfc},
     };
     for (const Fixed &f : fixed) {
         UserFld2 row;

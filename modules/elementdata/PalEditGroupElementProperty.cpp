@@ -65,8 +65,16 @@ void PalEditGroupElementProperty::CreateControls() {
         m_info && m_add && m_remove && m_availableList && m_membersList && m_up && m_down ? 0 : ZTErr::ALLOCERR;
     if (rc == 0)
         rc = AttachControls({m_info, m_add, m_remove, m_membersList, m_availableList, m_up, m_down});
-    if (rc == 0)
+    if (rc == 0) {
+        m_info->SetTag(3);
+        m_add->SetTag(16);
+        m_remove->SetTag(16);
+        m_availableList->SetTag(12);
+        m_membersList->SetTag(14);
+        m_up->SetTag(2);
+        m_down->SetTag(2);
         return;
+    }
     m_info = nullptr;
     m_add = m_remove = nullptr;
     m_availableList = m_membersList = nullptr;

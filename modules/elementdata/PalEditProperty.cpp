@@ -86,7 +86,7 @@ void PalEditProperty::SaveSettings(ZTWConfig &config) {
 }
 
 DlgEditPropertyFrame::DlgEditPropertyFrame(int32_t windowId, int32_t resourceId, int32_t titleTextId)
-    : IxDialog(windowId, resourceId, titleTextId, 0) {}
+    : IxDialog(windowId, resourceId, titleTextId, 1) {}
 
 DlgEditPropertyFrame::~DlgEditPropertyFrame() {
     if (m_ownsPage)
@@ -113,12 +113,23 @@ void DlgEditPropertyFrame::CreateControls() {
     m_rider = rc == 0 ? new (std::nothrow) IxRider(this, kRider) : nullptr;
     auto *ok = m_rider ? new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK) : nullptr;
     auto *cancel = ok ? new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL) : nullptr;
+    if (rc == 0 && m_rider && ok && cancel) {
+        ok->SetTag(10);
+        cancel->SetTag(10);
+    }
     if (rc == 0)
         rc = m_rider && ok && cancel ? AttachControls({m_rider, ok, cancel}) : ZTErr::ALLOCERR;
+    // A tab the host refuses (it holds no memory for it) is not counted.
+    const auto addTab = [this](int32_t id) {
+        const int32_t before = m_rider->GetTabCount();
+        m_rider->AddTab(id);
+        return m_rider->GetTabCount() == before + 1 ? 0 : ZTErr::ALLOCERR;
+    };
+    if (rc == 0)
+        rc = addTab(m_page->GetWindowId());
+    if (rc == 0 && m_second)
+        rc = addTab(m_second->GetWindowId());
     if (rc == 0) {
-        m_rider->AddTab(m_page->GetWindowId());
-        if (m_second)
-            m_rider->AddTab(m_second->GetWindowId());
         m_rider->SelectTab(m_page->GetWindowId());
         return;
     }

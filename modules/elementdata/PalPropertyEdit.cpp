@@ -517,7 +517,7 @@ int32_t PalPropertyEdit::DocumentRight() const {
 
 void PalPropertyEdit::UpdateControls() {
     Document *front = GetFrontDocDbContext(Factory());
-    const bool variantsLoaded = front && !front->AreAllVariantsLoaded();
+    const bool variantsLoaded = front && !front->HasManyVariants();
     const bool transferable = front && CanTransfer(*front);
     const bool right = DocumentRight() != 0;
     const bool may = m_shown.mayEdit != 0;

@@ -173,14 +173,14 @@ int32_t PalPropertyEdit::CanTransfer(Document &document) const {
     case proData::kClassId: return 1;
     case aflData::kClassId:
     case artData::kClassId:
-    case prsData::kClassId: return document.AreAllVariantsLoaded() ? 0 : 1;
+    case prsData::kClassId: return document.HasManyVariants() ? 0 : 1;
     case pflData::kClassId: {
         const auto *saved = m_savedRow.GetCount() ? dynamic_cast<const pflData *>(m_savedRow.GetAt(0)) : nullptr;
         if (!saved)
             return 0;
         if (saved->pfltyps == ppt::kElementKind)
             return 1;
-        return saved->pfltyps == ppt::kPriceKind && !document.AreAllVariantsLoaded() ? 1 : 0;
+        return saved->pfltyps == ppt::kPriceKind && !document.HasManyVariants() ? 1 : 0;
     }
     default: return 0;
     }

@@ -18,6 +18,9 @@
 #include "managers/objects/AttributeType.h"
 #include "managers/objects/CatalogType.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/selectors/ArticleSelector.h"
 #include "managers/objects/GenericProperty.h"
 #include "managers/objects/GenericPropertyType.h"
 #include "managers/objects/Price.h"
@@ -145,7 +148,11 @@ int32_t PlhPropertyInfo::ReadArticleProperty(const PlhMark &mark, Document *docu
     how.ownKey = &article;
     how.ownVariant = article.artkavkeyi;
     how.keyIn = [number](int32_t variant) -> ZTDataSet2 * { return new artKeyObj(number, variant); };
-    how.loadKeys = [factory, number, &variants](ZTObjArr &keys) {
+    const bool manyVariants = document->HasManyVariants() != 0;
+    how.loadKeys = [factory, number, manyVariants, &variants](ZTObjArr &keys) {
+        if (!manyVariants)
+            return ClientArticleMgr(factory).SelectArticleKeys(ArticleSelector(number), keys, 0);
+        // Only the document's own variant is loaded: the other variants' rows come from the database.
         ZTObjArr variantKeys, rows;
         if (const int32_t rc = VariantKeysOf(variants, variantKeys))
             return rc;
@@ -163,7 +170,6 @@ int32_t PlhPropertyInfo::ReadArticleProperty(const PlhMark &mark, Document *docu
 
 int32_t PlhPropertyInfo::ReadPriceProperty(const PlhMark &mark, Document *document, const prsKeyObj &price,
                                            int32_t element, const lanKeyObj &language, const LBArray2 &variants) {
-    (void)element; // the prices of every variant are read by article and number
     if (!document || price.prsartkeyi == 0 || price.prskavkeyi == 0 || price.prsnums == 0)
         return 0;
     DataModelFactory *factory = Factory();
@@ -225,7 +231,19 @@ int32_t PlhPropertyInfo::ReadPriceProperty(const PlhMark &mark, Document *docume
     how.keyIn = [number, priceNumber](int32_t variant) -> ZTDataSet2 * {
         return new prsKeyObj(number, variant, priceNumber);
     };
-    how.loadKeys = [factory, number, priceNumber, &variants](ZTObjArr &keys) {
+    // An element that does not show the price's article names no prices: then every price of the
+    // article with that number counts.
+    int32_t shownBy = element;
+    if (shownBy != 0) {
+        const Element *shown = ClientElementMgr(factory).FindElement(proKeyObj(shownBy, price.prskavkeyi), 0);
+        if (!shown || !shown->HasArticle(artKeyObj(number, price.prskavkeyi)))
+            shownBy = 0;
+    }
+    const bool manyVariants = document->HasManyVariants() != 0;
+    how.loadKeys = [factory, number, priceNumber, shownBy, manyVariants, &variants](ZTObjArr &keys) {
+        if (!manyVariants)
+            return ClientArticleMgr(factory).GetPriceKeys(shownBy, number, 0, priceNumber, keys);
+        // Only the document's own variant is loaded: the other variants' rows come from the database.
         ZTObjArr variantKeys, rows;
         if (const int32_t rc = VariantKeysOf(variants, variantKeys))
             return rc;
@@ -283,7 +301,11 @@ int32_t PlhPropertyInfo::ReadAttributeProperty(const PlhMark &mark, Document *do
     how.ownKey = &attribute;
     how.ownVariant = attribute.aflkavkeyi;
     how.keyIn = [number, kind](int32_t variant) -> ZTDataSet2 * { return new aflKeyObj(number, variant, kind); };
-    how.loadKeys = [factory, number, kind, &variants](ZTObjArr &keys) {
+    const bool manyVariants = document->HasManyVariants() != 0;
+    how.loadKeys = [factory, number, kind, manyVariants, &variants](ZTObjArr &keys) {
+        if (!manyVariants)
+            return ClientArticleMgr(factory).GetArticleFieldKeys(number, kind, keys);
+        // Only the document's own variant is loaded: the other variants' rows come from the database.
         ZTObjArr variantKeys, rows;
         if (const int32_t rc = VariantKeysOf(variants, variantKeys))
             return rc;

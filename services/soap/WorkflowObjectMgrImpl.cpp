@@ -1,7 +1,9 @@
 #include "services/soap/WorkflowObjectMgrImpl.h"
 
 #include "base/core/container/ZTObjArr.h"
+#include "datamodel/wobData.h"
 #include "managers/proxies/ClientWebServiceConnectMgr.h"
+#include "managers/proxies/ClientWobMgr.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/values/ValueObject.h"
 #include "managers/values/WorkflowObject.h"
@@ -43,6 +45,14 @@ int32_t WorkflowObjectMgrImpl::InitWorkflow(const ZTObjArr &rows) {
 int32_t WorkflowObjectMgrImpl::SetStatus(const wobKeyObj &object, const staKeyObj &status) {
     SetStatusProcedure procedure(Registry(), object, status);
     return ClientWebServiceConnectMgr(Registry()).Execute(procedure);
+}
+
+staKeyObj WorkflowObjectMgrImpl::GetInitialStatus(int32_t object, int32_t variant, int16_t type) {
+    wobData row;
+    row.Clear();
+    if (ClientWobMgr(Registry()).LoadByObject(object, variant, type, row) != 0)
+        return staKeyObj();
+    return staKeyObj(row.wobstakeys);
 }
 
 int32_t WorkflowObjectMgrImpl::UpdateWorkflow(const ZTObjArr &rows, const ZTDatum &due) {

@@ -25,4 +25,6 @@ public:
     int32_t InitWorkflow(const ZTObjArr &rows) override;
     int32_t SetStatus(const wobKeyObj &object, const staKeyObj &status) override;
     int32_t UpdateWorkflow(const ZTObjArr &rows, const ZTDatum &due) override;
+    // A new object's workflow object is not held yet: its row is read.
+    staKeyObj GetInitialStatus(int32_t object, int32_t variant, int16_t type) override;
 };

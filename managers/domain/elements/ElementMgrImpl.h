@@ -237,6 +237,8 @@ public:
     // written, so the database keeps its numbers.
     [[nodiscard]] int32_t RenumberLoadedArticleAssignments(const proKeyObj &element, const ZTObjArr &articles,
                                                            int32_t allVariants) override;
+    // The components edited with the element keep their own rows: nothing to write.
+    [[nodiscard]] int32_t UpdateElementComponents(const proKeyObj &, const ZTObjArr &) override { return 0; }
     // Gives the element's articles the same numbers in every cached variant, led by the given one.
     [[nodiscard]] int32_t HarmoniseArticleOrder(const proKeyObj &element) override;
     // Pairs the two elements' articles that hold the same value in a column of table art (empty:

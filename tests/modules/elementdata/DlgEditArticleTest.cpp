@@ -6,6 +6,7 @@
 #include "modules/elementdata/DlgEditElement.h"
 #include "modules/elementdata/DlgEditElementVariants.h"
 #include "ix/window/IxWindowManager.h"
+#include "datamodel/komData.h"
 #include "modules/elementdata/ElementDataViews.h"
 #include "modules/elementdata/ModEleArtData.h"
 #include "modules/elementdata/PalEditGroupElementProperty.h"
@@ -58,6 +59,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -235,21 +237,25 @@ protected:
     class AttributeRights : public FieldRights {
     public:
         using FieldRights::FieldRights;
-        int32_t MayEditAttributes(const dokKeyObj &, int32_t, int32_t *permission) override {
+        int32_t MayEditAttributes(const dokKeyObj &, int32_t documentCheck, int32_t *permission) override {
+            asked.insert(documentCheck);
             if (permission)
                 *permission = 1;
             return 1;
         }
         int32_t IsAttributeReadOnly(const aflKeyObj &, int32_t) override { return 0; }
+        std::set<int32_t> asked;
     };
     void SetUp() override {
         DlgEditArticleTest::SetUp();
         if (HasFatalFailure())
             return;
         factory->GetRegistry()->Remove(ClassKeyObj(IArticleRightsMgr::kInterfaceId));
-        ASSERT_EQ(factory->RegisterManager(IArticleRightsMgr::kInterfaceId, new AttributeRights(factory)), 0);
+        rights = new AttributeRights(factory);
+        ASSERT_EQ(factory->RegisterManager(IArticleRightsMgr::kInterfaceId, rights), 0);
     }
     void BeforeLogin() override { Sql("UPDATE fty SET ftyflgi = 4 WHERE ftykeyi = 15200050"); }
+    AttributeRights *rights = nullptr; // the registry's
 };
 
 // The bench's length typed into its value cell is stored on OK with 1036; Cancel stores nothing.
@@ -265,6 +271,8 @@ TEST_F(DlgEditAttributeTest, AnAttributeValueTypedIntoItsCellIsStoredOnOk) {
         << log.All();
     EXPECT_TRUE(okAtFirst);
     EXPECT_TRUE(typed);
+    // The value row asks with the type's flags (4), the information row with bit 1 (value 2) set.
+    EXPECT_EQ(rights->asked, (std::set<int32_t>{0, 1}));
     EXPECT_EQ(Text("SELECT aflfldc FROM afl WHERE aflartkeyi = 15200110 AND aflftykeyi = 15200050"), "12");
     EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{MessageIds::kAttributeDataChanged, 1}}));
 
@@ -376,6 +384,26 @@ TEST_F(DlgEditArticleTest, SeveralMenuValuesAreJoinedByTheSeparatorAndALongTextC
     EXPECT_EQ(list.values[1], u"twelve chars");
 }
 
+// An entry without content adds no separator of its own.
+TEST_F(DlgEditArticleTest, SeveralMenuValuesStartWithTheFirstNonEmptyOne) {
+    Sql("UPDATE mni SET mniinhc = '' WHERE mnikeyi = 9100003");
+    MenuRows list(factory);
+    list.itemSeparator = ZTWString(u";");
+    ASSERT_EQ(list.DefineColumns(), 0);
+    ASSERT_EQ(list.Fill(), 0);
+    LBArray2 choices;
+    int32_t current = -1;
+    ASSERT_EQ(list.GetCellChoices(EditPropertyListData::kValueColumn, 0, choices, current), 0);
+    ui.Step([&](IWindow *window) {
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(window->GetDialogPanel(), view_dlg_select::kList, u"Gloss"));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(window->GetDialogPanel(), view_dlg_select::kList, u"Satin", 1,
+                                                  IEvent::kControl));
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    EXPECT_EQ(list.SetCellChoice(EditPropertyListData::kValueColumn, 0, choices.GetCount() - 1), 0);
+    EXPECT_EQ(list.values[0], u"satin finish");
+}
+
 } // namespace dlg_edit_article_test
 
 namespace dlg_edit_article_test {
@@ -391,14 +419,33 @@ std::u16string Name(DataModelFactory *factory, int32_t key) {
 // document's first element type chosen, its pages, every variant type, and OK waiting for a name.
 TEST_F(DlgEditArticleTest, TheElementDialogEditsAnElementsNameAndANewElementWaitsForOne) {
     const ZTKeyArr none;
-    bool typed = false, okAtFirst = false;
+    Element *terrace = ClientElementMgr(factory).FindElement(ElementKey(kTerrace), 0);
+    ASSERT_NE(terrace, nullptr);
+    terrace->SetDescription(ZTWString(u"Sea view"));
+    const auto description = [&] { return std::u16string(terrace->GetDescription().GetText()); };
+    bool typed = false, okAtFirst = false, described = false;
+    std::vector<int32_t> components;
     ui.Step([&](IWindow *window) {
+        IxWindowManager *windows = IxWindowManager::Get();
+        if (auto *dialog = dynamic_cast<DlgEditElement *>(windows ? windows->FindWindow(DlgEditElement::kWindowId)
+                                                                  : nullptr))
+            for (int32_t i = 0; i < dialog->components.GetCount(); ++i)
+                components.push_back(static_cast<const komKeyObj *>(dialog->components.GetAt(i))->komkeyi);
         okAtFirst = OkEnabled(window);
         typed = ui.TypeIntoCell(window, u"Terrace", u"Sun terrace");
+        described = ui.TypeIntoCell(window, u"Sea view", u"Sea and sun");
         hostsim::user::Click(window, uitesthooks::kOk);
     });
     EXPECT_EQ(module.EditElement(document, dvfKeyObj(0), ElementKey(kTerrace), none), 0) << log.All();
     EXPECT_TRUE(typed);
+    EXPECT_TRUE(described) << "the description row shows the element's description";
+    std::sort(components.begin(), components.end());
+    EXPECT_EQ(::testing::PrintToString(components),
+              Text("SELECT '{ ' || group_concat(komkeyi, ', ') || ' }' FROM (SELECT DISTINCT komkeyi FROM kom WHERE "
+                   "komprokeyi = " +
+                   std::to_string(kTerrace) + " ORDER BY komkeyi)"))
+        << "the dialog holds the element's components";
+    EXPECT_EQ(description(), u"Sea and sun");
     EXPECT_TRUE(okAtFirst) << "the terrace has its name and pages";
     // The element manager holds the stored row until the document is saved.
     EXPECT_EQ(Name(factory, kTerrace), u"Sun terrace");
@@ -406,6 +453,7 @@ TEST_F(DlgEditArticleTest, TheElementDialogEditsAnElementsNameAndANewElementWait
 
     bool okWithoutName = true;
     ui.Step([&](IWindow *window) {
+        EXPECT_TRUE(ui.TypeIntoCell(window, u"Sea and sun", u"Shade"));
         EXPECT_TRUE(ui.TypeIntoCell(window, u"Sun terrace", u""));
         okWithoutName = OkEnabled(window);
         hostsim::user::Click(window, uitesthooks::kCancel);
@@ -413,6 +461,7 @@ TEST_F(DlgEditArticleTest, TheElementDialogEditsAnElementsNameAndANewElementWait
     EXPECT_EQ(module.EditElement(document, dvfKeyObj(0), ElementKey(kTerrace), none), 0);
     EXPECT_FALSE(okWithoutName) << "the name is mandatory";
     EXPECT_EQ(Name(factory, kTerrace), u"Sun terrace");
+    EXPECT_EQ(description(), u"Sea and sun") << "Cancel leaves the description";
     EXPECT_TRUE(Posted().empty());
 
     // "DefaultType" 4 numbers a new element "alpha, new"; made a group element it has no
@@ -427,9 +476,15 @@ TEST_F(DlgEditArticleTest, TheElementDialogEditsAnElementsNameAndANewElementWait
     std::vector<std::u16string> cells, grouped, ungrouped;
     std::u16string variants;
     int32_t labelStyle = -1;
+    std::vector<int32_t> tags;
     ui.Step([&](IWindow *window) {
         okForNew = OkEnabled(window);
         labelStyle = dialoghost::TextStyleOf(window, view_pal_edit_element_property::kVariants);
+        using G = PalEditGroupElementProperty;
+        for (WidgetID id : {WidgetID(uitesthooks::kOk), WidgetID(uitesthooks::kCancel), WidgetID(G::kInfoText),
+                            WidgetID(G::kAddButton), WidgetID(G::kRemoveButton), WidgetID(G::kAvailableList),
+                            WidgetID(G::kMembersList), WidgetID(G::kUpButton), WidgetID(G::kDownButton)})
+            tags.push_back(dialoghost::TagOf(window, id));
         (void)ui.host.UseDialogWindow();
         cells = hostsim::user::DrawnTexts(window->GetDialogPanel(), kList);
         EXPECT_TRUE(hostsim::user::Click(window, view_pal_edit_element_property::kGroupElement));
@@ -449,6 +504,7 @@ TEST_F(DlgEditArticleTest, TheElementDialogEditsAnElementsNameAndANewElementWait
     EXPECT_NE(std::find(cells.begin(), cells.end(), u"Deck"), cells.end()) << "the first element type is chosen";
     EXPECT_FALSE(variants.empty()) << "the variant types the element is made for";
     EXPECT_EQ(labelStyle, PalEditElementProperty::kLabelStyle) << "the variants label stands out";
+    EXPECT_EQ(tags, (std::vector<int32_t>{10, 10, 3, 16, 16, 12, 14, 2, 2})) << "OK, Cancel and the group page";
     const auto shows = [](const std::vector<std::u16string> &texts, int32_t type) {
         ZTWString name;
         EXPECT_EQ(GetPositionNumberClassText(type, name), 0);
@@ -534,6 +590,8 @@ TEST_F(DlgEditElementVariantsTest, TheVariantsOfANewElementOpenWithEveryTypeChos
         allAtFirst = variants->IsAllChecked() != 0;
         IControlView *all = hostsim::user::Find(window, DlgEditElementVariants::kAll);
         allEnabledAtFirst = all && all->IsEnabled();
+        EXPECT_EQ(dialoghost::TagOf(window, uitesthooks::kOk), 10);
+        EXPECT_EQ(dialoghost::TagOf(window, uitesthooks::kCancel), 10);
         hostsim::user::Click(window, uitesthooks::kCancel);
     });
     ZTObjArr created;

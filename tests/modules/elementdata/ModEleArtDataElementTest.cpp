@@ -22,11 +22,13 @@
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/impl/ICompInheritanceMgr.h"
+#include "managers/impl/IWorkflowObjectMgr.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "services/soap/WorkflowObjectMgrImpl.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/managers/objects/DomainDoubles.h"
@@ -217,11 +219,15 @@ TEST_F(ModEleArtDataElementTest, AnEditedElementTakesItsDescriptionOnlyWhenStore
     ElementEdit edit;
     ASSERT_EQ(edit.row = pumpkins->GetData(), 0);
     edit.row.probezc = ZTWString(u"Pumpkins and gourds");
+    edit.description = ZTWString(u"Fresh from the field");
     // The dialog's copy holds the change; the shared element is as it was until the store.
     EXPECT_EQ(elements.FindElement(proKeyObj(kPumpkins, kVariant), 0)->GetData().probezc, ZTWString(u"Pumpkins"));
+    EXPECT_TRUE(elements.FindElement(proKeyObj(kPumpkins, kVariant), 0)->GetDescription().IsEmpty());
     EXPECT_EQ(module.StoreEditedElement(document, edit), 0) << log.All();
     EXPECT_EQ(elements.FindElement(proKeyObj(kPumpkins, kVariant), 0)->GetData().probezc,
               ZTWString(u"Pumpkins and gourds"));
+    EXPECT_EQ(elements.FindElement(proKeyObj(kPumpkins, kVariant), 0)->GetDescription(),
+              ZTWString(u"Fresh from the field"));
     EXPECT_EQ(Posted(1026), 1);
     EXPECT_EQ(IxDocUtils::IsModified(document), 1);
 }
@@ -311,6 +317,10 @@ TEST_F(ModEleArtDataElementTest, ANewElementInAWorkflowHasItsJobsStartedInItsVar
         ~Registered() { g_modules = nullptr; }
     } registered(modules);
     ElementJobsProbe jobs;
+    // The workflow object manager as login registers it with the services.
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IWorkflowObjectMgr::kInterfaceId,
+                                            new WorkflowObjectMgrImpl(ObjectModel())),
+              0);
     ElementEdit edit;
     ASSERT_EQ(module.PrepareNewElement(document, edit.row), 0);
     edit.row.probezc = ZTWString(u"Quinces");

@@ -21,6 +21,10 @@
 #include "managers/objects/Document.h"
 #include "datamodel/kavData.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/io/config/ZTWConfig.h"
+#include "datamodel/lanData.h"
+#include "modules/elementdata/PalEditElementListData.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/objects/CatalogVariant.h"
 #include "datamodel/proData.h"
@@ -595,6 +599,55 @@ TEST_F(PalPropertyEditTest, TheModuleFindsItsPaletteAndEmptiesItForANewTemplateO
         EXPECT_EQ(Shown(view_pal_property_edit::kValue), u"");
         EXPECT_EQ(palette->GetRows().GetCount(), 0);
     }
+}
+
+// A document loaded with its own project variant only (the loader's many-variants flag) keeps an
+// element's targets, but an article's value can reach no other variant and no similar article.
+TEST_F(PalPropertyEditTest, ADocumentOfManyVariantsOffersTargetsForElementsOnly) {
+    ASSERT_NE(g_front, nullptr);
+    const auto showArticle = [&] {
+        PlhPropertyInfo info(app.get());
+        info.label = ZTWString(u"Sort code");
+        info.valueType = 1;
+        info.column = artData().FindColumn("artvf1c");
+        info.maxLength = 12;
+        info.rowClassId = artData::kClassId;
+        info.variantKey = kavKeyObj(kVariant);
+        info.mayEdit = 1;
+        EXPECT_EQ(info.targetVariants.Add(ZTWString(u"Spring base"), kVariant), 0);
+        EXPECT_EQ(info.targetKeys.Add(artKeyObj(15200110, kVariant)), 0);
+        palette->ShowPlaceholder(info);
+    };
+    const auto targets = [&] {
+        return Enabled(view_pal_property_edit::kAllProjectVariants) &&
+               Enabled(view_pal_property_edit::kSelectProjectVariants);
+    };
+    showArticle();
+    EXPECT_TRUE(targets()) << "all variants loaded";
+    EXPECT_TRUE(Enabled(view_pal_property_edit::kModifySimilarObjectsAlso));
+    g_front->SetOwnVariantOnly(1);
+    ShowTerrace();
+    EXPECT_TRUE(targets()) << "an element's variants are always loaded";
+    showArticle();
+    EXPECT_FALSE(targets());
+    EXPECT_FALSE(Enabled(view_pal_property_edit::kModifySimilarObjectsAlso));
+    g_front->SetOwnVariantOnly(0);
+}
+
+// The element and article lists join several menu values with the module's database item
+// separator, as the palette does.
+TEST_F(PalPropertyEditTest, TheElementListJoinsSeveralValuesWithTheModulesSeparator) {
+    ZTWConfig *central = nullptr;
+    ASSERT_EQ(ClientCentralConfigMgr(factory).GetSection("VESK", central, 0), 0);
+    ASSERT_NE(central, nullptr);
+    central->SetSectionA("Placeholder", 0);
+    ZTDiscard(central->SetString(ZTWString(u"DbItemSeparator"), ZTWString(u" | ")), "read back by the module");
+    module->ReadSeparator(*central);
+    lanKeyObj language(0);
+    proData row;
+    ZTWString description;
+    PalEditElementListData list(factory, &language, &row, &description);
+    EXPECT_EQ(std::u16string(list.itemSeparator.GetText()), u" | ");
 }
 
 } // namespace pal_property_edit_test

@@ -106,6 +106,12 @@ INSERT INTO poz (pozobjkeyi, pozmtys, pozptykeyi, poznums) VALUES (21319201, 220
 INSERT INTO pfl (pflobjkeyi, pfltyps, pflvarkeyi, pflosckeyi, pflptykeyi, pflfldc) VALUES (21319301, 211, 110, 1, 21319702, 'boxed');
 INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aezunjkeyi, aeznums, aezbprc, aezbpoc, aezimpc, aezdlad) VALUES (21319011, 110, 21319301, 0, 1, NULL, NULL, NULL, NULL);
 INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys, protyps) VALUES (21319012, 110, 11, 'Plums', 1, 1, 1, 21319002, 0, 0);
+INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys, protyps) VALUES (21319013, 110, 11, 'Quinces', 1, 1, 1, 21319002, 0, 0);
+INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aezunjkeyi, aeznums) VALUES (21319013, 110, 21319301, 0, 1);
+INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc, prsvf1c) VALUES (21319301, 110, 2, 0, '480', 'crate');
+INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc, prsvf1c) VALUES (21319301, 21319101, 2, 0, '485', 'crate');
+INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc, prsvf1c) VALUES (21319301, 21319103, 2, 0, '490', 'crate');
+INSERT INTO pez (pezprokeyi, pezkavkeyi, pezartkeyi, pezprsnums) VALUES (21319013, 110, 21319301, 1);
 )");
         ASSERT_EQ(ClientCatalogTypeMgr(factory).LoadCatalogType(ktyKeyObj(1), 0), 0) << log.All();
         ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kFile)), 0) << log.All();
@@ -326,6 +332,58 @@ TEST_F(PlhPropertyInfoTest, ArticleAndPriceLettersReachTheVariantsTheirRowsExist
     EXPECT_EQ(attribute.ReadAttributeProperty(PlhMark('A', 'A'), document, aflKeyObj(kCrate, kBase, 21319999),
                                               language, variants),
               VESKNGERR_FTY_NOTFOUND);
+}
+
+// A price read for an element reaches the loaded prices of its number that the element shows (an
+// element without the price's article, or none, leaves every loaded price of that number); a
+// document loaded with its own variant only (the fixture's) reads the prices of every variant
+// from the database and the element plays no part.
+TEST_F(PlhPropertyInfoTest, APriceReadForAnElementReachesThePricesTheElementShows) {
+    constexpr int32_t kCrate = 21319301, kQuinces = 21319013;
+    ASSERT_EQ(document->HasManyVariants(), 1);
+    const struct {
+        int32_t manyVariants, element;
+        int16_t number;
+        std::vector<int32_t> targets;
+    } cases[] = {
+        {0, 0, 2, {kBase}},        // the cache holds the document's own variant only
+        {0, kPlums, 2, {kBase}},   // no crate on the plums: as without an element
+        {0, 21319999, 2, {kBase}}, // no such element
+        {0, kQuinces, 1, {kBase}},
+        {0, kQuinces, 2, {}},      // the quinces show the crate's price 1 only
+        {1, kQuinces, 2, {kBase, kEast, kSouth}},
+        {1, 0, 1, {kBase, kSouth}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.manyVariants) + " " + std::to_string(c.element) + " " +
+                     std::to_string(c.number));
+        document->SetOwnVariantOnly(c.manyVariants);
+        PlhPropertyInfo info(app.get());
+        ASSERT_EQ(info.ReadPriceProperty(PlhMark('2', 'A'), document, prsKeyObj(kCrate, kBase, c.number), c.element,
+                                         language, variants),
+                  0)
+            << log.All();
+        EXPECT_EQ(Keys(info.targetVariants), c.targets);
+        EXPECT_EQ(info.targetKeys.GetCount(), int32_t(c.targets.size()));
+    }
+    document->SetOwnVariantOnly(1);
+}
+
+// An article's value reaches the variants in which the article is loaded, or, in a document
+// loaded with its own variant only, those in which its row exists.
+TEST_F(PlhPropertyInfoTest, AnArticleValueReachesTheLoadedCopiesUnlessOnlyItsOwnVariantIsLoaded) {
+    constexpr int32_t kCrate = 21319301;
+    for (const auto &[manyVariants, targets] : {std::make_pair(0, std::vector<int32_t>{kBase}),
+                                                std::make_pair(1, std::vector<int32_t>{kBase, kEast, kSouth})}) {
+        SCOPED_TRACE(manyVariants);
+        document->SetOwnVariantOnly(manyVariants);
+        PlhPropertyInfo name(app.get());
+        ASSERT_EQ(name.ReadArticleProperty(PlhMark('1', 'C'), document, artKeyObj(kCrate, kBase), language, variants),
+                  0)
+            << log.All();
+        EXPECT_EQ(Keys(name.targetVariants), targets) << "the cache holds the document's own variant only";
+    }
+    document->SetOwnVariantOnly(1);
 }
 
 TEST_F(PlhPropertyInfoTest, ProjectAndProjectVariantFieldsAndVariantTypesMatchedByExactName) {
