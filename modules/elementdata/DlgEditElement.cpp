@@ -225,7 +225,7 @@ void PalEditElementProperty::SaveSettings(ZTWConfig &config) {
 }
 
 DlgEditElement::DlgEditElement(DataModelFactory *factory)
-    : DlgEditPropertyFrame(kWindowId, kResourceId, 0), language(0), m_factory(factory) {
+    : DlgEditPropertyFrame(kWindowId, kResourceId, -1), language(0), m_factory(factory) {
     row.Clear();
 }
 

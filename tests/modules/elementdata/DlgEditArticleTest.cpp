@@ -425,18 +425,22 @@ TEST_F(DlgEditArticleTest, TheElementDialogEditsAnElementsNameAndANewElementWait
     const auto description = [&] { return std::u16string(terrace->GetDescription().GetText()); };
     bool typed = false, okAtFirst = false, described = false;
     std::vector<int32_t> components;
+    int32_t builtTitle = 0;
     ui.Step([&](IWindow *window) {
         IxWindowManager *windows = IxWindowManager::Get();
-        if (auto *dialog = dynamic_cast<DlgEditElement *>(windows ? windows->FindWindow(DlgEditElement::kWindowId)
-                                                                  : nullptr))
+        if (auto *dialog =
+                dynamic_cast<DlgEditElement *>(windows ? windows->FindWindow(DlgEditElement::kWindowId) : nullptr)) {
+            builtTitle = dialog->GetTitleTextId();
             for (int32_t i = 0; i < dialog->components.GetCount(); ++i)
                 components.push_back(static_cast<const komKeyObj *>(dialog->components.GetAt(i))->komkeyi);
+        }
         okAtFirst = OkEnabled(window);
         typed = ui.TypeIntoCell(window, u"Terrace", u"Sun terrace");
         described = ui.TypeIntoCell(window, u"Sea view", u"Sea and sun");
         hostsim::user::Click(window, uitesthooks::kOk);
     });
     EXPECT_EQ(module.EditElement(document, dvfKeyObj(0), ElementKey(kTerrace), none), 0) << log.All();
+    EXPECT_EQ(builtTitle, -1) << "built with no title text; the launcher's title comes at InitControls";
     EXPECT_TRUE(typed);
     EXPECT_TRUE(described) << "the description row shows the element's description";
     std::sort(components.begin(), components.end());
