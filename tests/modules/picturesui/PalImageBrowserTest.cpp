@@ -415,6 +415,12 @@ TEST_F(PalImageBrowserTest, TheLightTableReplacesOrAddsToTheListedAssets) {
     ASSERT_EQ(routines.getSelectedKeys(palette, selected), 0);
     EXPECT_EQ(KeysOf(selected), std::vector<int32_t>{9});
     EXPECT_EQ(KeysOf(Browser()->GetListedKeys()), (std::vector<int32_t>{9, 4}));
+    // The module hands the selection on while the browser is hidden too.
+    palette.HidePanel();
+    ASSERT_FALSE(palette.IsShown());
+    ZTKeyArr fromModule;
+    ASSERT_EQ(module.GetLightTableSelection(fromModule), 0);
+    EXPECT_EQ(KeysOf(fromModule), std::vector<int32_t>{9});
 }
 
 std::vector<std::string> &Alerts() {
@@ -425,6 +431,25 @@ std::vector<std::string> &Alerts() {
 int32_t RecordAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
     Alerts().push_back(Narrow(text));
     return IxAlertOk;
+}
+
+// A central configuration that cannot be read is told after the palettes took the user's
+// settings: the browser still logs in with the thumbnail sizes, the switches keep their values.
+TEST_F(PalImageBrowserTest, AnUnreadableCentralConfigurationIsToldAfterTheBrowserTookItsSettings) {
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &RecordAlert};
+    Alerts().clear();
+    auto *settings = new Settings; // the module manager owns it
+    settings->data.ThumbSize = 130;
+    settings->data.ListThumbSize = 25;
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    mgrtest::Reply broken;
+    broken.compileError = ZTErr::SQL_CMDINVAL;
+    cursor.Queue(broken);
+    ASSERT_EQ(module.ReadConfiguration(), 0);
+    EXPECT_EQ(Browser()->GetThumbnailSize(), 130);
+    EXPECT_EQ(Browser()->GetRowHeight(), 25);
+    EXPECT_EQ(module.IsHierarchyEnabled(), 0);
+    ASSERT_EQ(Alerts().size(), 1u);
 }
 
 // The pictures user-interface module as the search reaches it: the criteria it is handed and
