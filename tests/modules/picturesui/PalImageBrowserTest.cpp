@@ -51,6 +51,10 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
 #include "tests/support/WindowsPath.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "host/ui/dialogs/InPaletteUtilsRoutines.h"
+#include "ix/core/IxPaletteSetConfig.h"
+#include "ix/window/IxPalleteUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -606,6 +610,30 @@ TEST_F(PalImageBrowserTest, TheModulesReceiverRefreshesTheBrowsersLists) {
     EXPECT_EQ(routines.reloadList(*module.GetImageBrowser()), 0);
     EXPECT_EQ(routines.reloadImages(*module.GetImageBrowser()), 0);
     EXPECT_EQ(Browser()->GetInfoKeys().GetCount(), 0);
+}
+
+// In the edition whose browser serves template documents, a changed front document hides the
+// browser even when there is none; the current document's change without one leaves it shown.
+TEST_F(PalImageBrowserTest, TheEditionsBrowserIsHiddenWhenTheFrontDocumentGoes) {
+    Configure({{u"Admin", u"Customer", u"Dunka"}});
+    uidialoghost::AppDialogHost ui{std::initializer_list<const char *>{ImageBrowserViewResources()}};
+    testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
+    DataModelFactory *session = &factory;
+    ui.app.factory = &session;
+    module.SetApp(&ui.app);
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    IxPaletteSetConfig set;
+    ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+    IxPallete &browser = *module.GetImageBrowser();
+    browser.ShowPanel();
+    ASSERT_TRUE(browser.IsShown());
+    ModPictMsgEventReceiverUI receiver(module);
+    IxStorageReader none(nullptr);
+    EXPECT_EQ(receiver.OnMessage(MessageIds::kCurrentDocumentFile, none), 0);
+    EXPECT_TRUE(browser.IsShown()) << "no front document to belong to";
+    EXPECT_EQ(receiver.OnMessage(MessageIds::kFrontDocumentChanged, none), 0);
+    EXPECT_FALSE(browser.IsShown());
+    delete &browser; // what the window manager does at the end of the run
 }
 
 // The assigned assets palette as the browser's refresh finds it: shown or not, its reads counted.
