@@ -554,7 +554,12 @@ int32_t ModPictUI::GetCheckedOutImageKeys(ZTKeyArr &keys) {
 void ModPictUI::FillMetadataLabels(LBArray2 &labels) {
     ZTDiscard(labels.Reset(0), "an empty list needs no memory");
     for (const mod_pict_ui::MetadataLabel &entry : mod_pict_ui::kMetadataLabels)
-        ZTDiscard(labels.Add(ZTWString(entry.label), entry.number), "a label that cannot be kept is left out");
+        if (const int32_t rc = labels.Add(ZTWString(entry.label), entry.number)) {
+            // A list missing some labels would show values under the wrong names.
+            IxErrorAlert(rc);
+            ZTDiscard(labels.Reset(0), "an empty list needs no memory");
+            return;
+        }
 }
 
 int32_t ModPictUI::CheckoutImages(const ZTKeyArr &keys) {
