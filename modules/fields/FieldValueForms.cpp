@@ -96,16 +96,6 @@ ZTWString ConvertColumnValueForStorage(const ZTWString &text, const UserFld2 &co
     return ConvertTypedValueForStorage(text, column.type, skipEmpty, keepAmounts);
 }
 
-ZTWString UserFieldToDisplay(const ZTWString &stored, const UserFld2 &definition, int32_t skipEmpty,
-                             int32_t keepAmounts) {
-    return FormatColumnValueForDisplay(stored, definition, skipEmpty, keepAmounts);
-}
-
-ZTWString UserFieldToStored(const ZTWString &entered, const UserFld2 &definition, int32_t skipEmpty,
-                            int32_t keepAmounts) {
-    return ConvertColumnValueForStorage(entered, definition, skipEmpty, keepAmounts);
-}
-
 // With the convert switch off, the text as it is; on, the display form without an empty amount
 // made 0,00.
 int32_t DisplayFieldText(ZTWString &out, const ZTWString &stored, const FieldDef &definition, int32_t, int32_t convert,

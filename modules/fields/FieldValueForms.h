@@ -41,12 +41,6 @@ ZTWString FormatColumnValueForDisplay(const ZTWString &text, const UserFld2 &col
 ZTWString ConvertColumnValueForStorage(const ZTWString &text, const UserFld2 &column, int32_t skipEmpty,
                                        int32_t keepAmounts);
 
-// An asset type's user field: the stored value as shown, and what the user entered as stored.
-ZTWString UserFieldToDisplay(const ZTWString &stored, const UserFld2 &definition, int32_t skipEmpty,
-                             int32_t keepAmounts);
-ZTWString UserFieldToStored(const ZTWString &entered, const UserFld2 &definition, int32_t skipEmpty,
-                            int32_t keepAmounts);
-
 // The business objects' field formatters (FieldTextFormatterSlot, FieldTextParserSlot,
 // FieldValueFormatterSlot), with the switches those pass: with convert 0 the text as it is.
 [[nodiscard]] int32_t DisplayFieldText(ZTWString &out, const ZTWString &stored, const FieldDef &definition,

@@ -1,6 +1,7 @@
 #include "modules/picturesui/dialogs/PalImageAdditional.h"
 
-#include "modules/fields/FieldValueForms.h"
+#include "managers/objects/FieldDef.h"
+#include "platform/sys/LocaleInfo.h"
 
 #include "data/views/PalImageAdditional.h"
 #include "modules/picturesui/dialogs/DlgZentImage.h"
@@ -111,9 +112,12 @@ bool ReadList(DataModelFactory *factory, int16_t menuKey, std::vector<UserFieldE
     return true;
 }
 
+constexpr int16_t kAmountType = 6;
+
 // The checked amount carries a point; the stored form is read with the locale's separator.
 ZTWString AmountInLocaleForm(const ZTWString &checked) {
-    const ZTString separator = GetLocaleDecimalSeparator();
+    std::string text;
+    const ZTString separator(psys::ReadLocaleItem(psys::LocaleItem::DecimalSeparator, text) == 0 ? text.c_str() : "");
     ZTWString local;
     if (separator.GetLength() == 0)
         return checked;
@@ -343,7 +347,7 @@ int32_t PalImageAdditional::FillUserFields() {
         m_labelTexts[size_t(i)] = type->GetFreeFieldLabel(i, language);
         m_labels[i]->SetText(m_labelTexts[size_t(i)]);
         // Dates and amounts are shown in the user's form, not as stored.
-        const ZTWString shown = UserFieldToDisplay(*pia::FreeField(m_row, i), *definition, 1, 0);
+        const ZTWString shown = UserFieldToDisplay(*pia::FreeField(m_row, i), *definition);
         m_edits[i]->SetText(shown);
         const UserFieldLook look = LookOfUserField(*definition, m_mode);
         if (definition->menuKey != 0) {
@@ -392,9 +396,9 @@ int32_t PalImageAdditional::StoreUserFields() {
             m_dialog.ShowTab(kWindowId);
             return rc;
         }
-        if (definition->type == kFieldTypeAmount && !m_hasPopup[i])
+        if (definition->type == pia::kAmountType && !m_hasPopup[i])
             accepted = pia::AmountInLocaleForm(accepted);
-        value = UserFieldToStored(accepted, *definition, 1, 0);
+        value = UserFieldToStored(accepted, *definition);
     }
     return 0;
 }

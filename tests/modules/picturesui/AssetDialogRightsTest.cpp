@@ -8,6 +8,8 @@
 #include "modules/picturesui/dialogs/DlgImageKeyWords.h"
 #include "modules/picturesui/dialogs/DlgZentImage.h"
 #include "modules/picturesui/dialogs/ImageDialogViews.h"
+#include "platform/sys/LocaleInfo.h"
+#include "managers/objects/FieldDef.h"
 #include "modules/fields/FieldValueForms.h"
 #include "data/views/ZentImage.h"
 #include "modules/picturesui/dialogs/PalImageAdditional.h"
@@ -385,6 +387,9 @@ TEST_F(AssetDialogRightsTest, UserFieldLabelsAreInTheLanguageTheUserWorksIn) {
 // An amount and a date user field show the stored values in the user's form, and what the user
 // types goes back into the row in the stored form.
 TEST_F(AssetDialogRightsTest, UserFieldAmountsAndDatesAreShownAndStoredInTheirForms) {
+    // The fields module's forms, as start-up fills them.
+    testsupport::ScopedSlot<FieldValueFormatter> display{FieldValueFormatterSlot, &DisplayStoredValue};
+    testsupport::ScopedSlot<FieldTextParser> store{FieldTextParserSlot, &StoreFieldText};
     Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
         "fdfpatc, fdfppdc, fdfinac) VALUES (15300931, 3, 'bldvf1c', 0, 'Price', 6, 4, 20, 0, '', '', ''), "
         "(15300931, 3, 'bldvf2c', 0, 'Shot on', 4, 4, 20, 0, '', '', '')");
@@ -392,7 +397,8 @@ TEST_F(AssetDialogRightsTest, UserFieldAmountsAndDatesAreShownAndStoredInTheirFo
     ASSERT_FALSE(HasFatalFailure());
     auto *standard = dynamic_cast<ZentPictCon2 *>(connector.get());
     ASSERT_NE(standard, nullptr);
-    const std::string separator = GetLocaleDecimalSeparator().GetText() ? GetLocaleDecimalSeparator().GetText() : "";
+    std::string separator;
+    ASSERT_EQ(psys::ReadLocaleItem(psys::LocaleItem::DecimalSeparator, separator), 0);
     std::u16string amount, date;
     ui.Step([&](IWindow *window) {
         amount = uidialoghost::TextOf(window, view_pal_image_additional::kField1Edit);
