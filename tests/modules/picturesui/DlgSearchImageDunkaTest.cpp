@@ -303,7 +303,7 @@ TEST_F(DlgSearchImageDunkaTest, TermsAndTabAreRememberedOnlyAfterAChangeAndNever
     EXPECT_EQ(Stored("DlgSearchImageDunka", "Tab"), "PalSearchImageDunkaLogo");
 
     // Reset empties every tab and stores the empty terms at once.
-    bool resetBefore = false, resetAfter = true, valueAfter = true;
+    bool resetBefore = false, resetAfter = false, valueAfter = true;
     std::string logoAfter = "x";
     Run([&](IWindow *window) {
         ASSERT_TRUE(hostsim::user::Type(window, Logo::kName, u"other"));
@@ -316,7 +316,7 @@ TEST_F(DlgSearchImageDunkaTest, TermsAndTabAreRememberedOnlyAfterAChangeAndNever
         uidialoghost::Click(window, kCancel);
     });
     EXPECT_TRUE(resetBefore);
-    EXPECT_FALSE(resetAfter) << "nothing changed since the reset";
+    EXPECT_TRUE(resetAfter) << "the reset is a change of its own";
     EXPECT_EQ(logoAfter, "");
     EXPECT_FALSE(valueAfter);
     EXPECT_EQ(Stored("PalSearchImageDunkaLogo", "Name", ""), "");
