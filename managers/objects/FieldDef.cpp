@@ -1,5 +1,7 @@
 #include "managers/objects/FieldDef.h"
 
+#include "db/UserFld2.h"
+
 #include "base/core/container/LBArray2.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -142,6 +144,21 @@ int32_t FormatFieldValue(ZTWString &out, const ZTWString &stored, int16_t dataTy
         return 0;
     }
     return FieldValueFormatterSlot.Get()(out, stored, dataType, unused, raw);
+}
+
+ZTWString UserFieldToDisplay(const ZTWString &stored, const UserFld2 &definition) {
+    ZTWString out;
+    ZTDiscard(FormatFieldValue(out, stored, definition.type, 0, 1), "the formatter never fails");
+    return out;
+}
+
+ZTWString UserFieldToStored(const ZTWString &entered, const UserFld2 &definition) {
+    fdfData row;
+    row.fdftyps = definition.type;
+    const FieldDef typed(nullptr, row, 0);
+    ZTWString out;
+    ZTDiscard(ParseFieldText(out, entered, typed, 0, 1, 0), "the converter never fails");
+    return out;
 }
 
 int32_t FieldDefArr::SetAt(const fdfData &row, int32_t nameCopy, int32_t index, ZTUnknown *context) {

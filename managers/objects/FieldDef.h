@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 
+class UserFld2;
 class FieldDef : public ZTUnknown {
 public:
     static constexpr int32_t kClassId = 4522;
@@ -115,6 +116,11 @@ ZTWString FormatByDefinition(const ZTWString &stored, const FieldDef *definition
 using FieldValueFormatter = int32_t (*)(ZTWString &out, const ZTWString &stored, int16_t dataType, int32_t unused,
                                         int32_t raw);
 extern ZTHookSlot<FieldValueFormatter> FieldValueFormatterSlot;
+// An asset type's user field by its type: the stored value as shown, and what the user entered
+// as stored (empty texts kept, amounts converted); as they are without the fields module.
+ZTWString UserFieldToDisplay(const ZTWString &stored, const UserFld2 &definition);
+ZTWString UserFieldToStored(const ZTWString &entered, const UserFld2 &definition);
+
 // Without a formatter the stored value is shown as it is.
 [[nodiscard]] int32_t FormatFieldValue(ZTWString &out, const ZTWString &stored, int16_t dataType, int32_t unused,
                                        int32_t raw);

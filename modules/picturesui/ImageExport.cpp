@@ -7,6 +7,8 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/string/SubErrHand.h"
+#include "base/core/string/ZTCodePage.h"
 #include "base/geometry/bitmap/FileType.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
@@ -198,8 +200,12 @@ int32_t ImageExport::WriteList(const ZTWPath &home, const char16_t *base, const 
     const bool fresh = listMode != 0 || !std::filesystem::exists(local, error) ||
                        std::filesystem::file_size(local, error) == 0;
     std::ofstream out(local, std::ios::binary | (listMode != 0 ? std::ios::trunc : std::ios::app));
-    if (!out)
+    if (!out) {
+        // The user is told which list file could not be written.
+        if (SubErrHand *log = SubErrHand::GetInstance())
+            log->SetErrorText(ZTWideToString(path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), 0), ZTErr::FILE_NOOPEN);
         return ZTErr::FILE_NOOPEN;
+    }
     if (fresh)
         out << "\xEF\xBB\xBF";
     for (int32_t i = 0; i < entries.GetCount(); ++i) {

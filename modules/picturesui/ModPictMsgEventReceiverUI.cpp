@@ -168,10 +168,10 @@ int32_t ModPictMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &reader
     case MessageIds::kFrontDocumentChanged:
         // Another front document: the assigned assets are read again and shown anew.
         rc = m_module.ReloadAssignedImages(1);
-        HideBrowserInDunkaEdition(browser);
+        HideBrowserInDunkaEdition(browser, true);
         break;
     case MessageIds::kCurrentDocumentFile:
-        HideBrowserInDunkaEdition(browser);
+        HideBrowserInDunkaEdition(browser, false);
         break;
     case MessageIds::kDbDocumentBeforeSave: {
         UIDMessage message(id);
@@ -209,14 +209,15 @@ int32_t ModPictMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &reader
     return 0;
 }
 
-void ModPictMsgEventReceiverUI::HideBrowserInDunkaEdition(IxPallete *browser) {
+void ModPictMsgEventReceiverUI::HideBrowserInDunkaEdition(IxPallete *browser, bool withoutFrontDocument) {
     IModuleApp *app = m_module.GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!browser || !factory || !CentralConfig(factory).IsCustomer(kBrowserHidingEdition) || !browser->IsShown())
         return;
-    // The edition's browser belongs to template documents; without a front document it stays.
+    // The edition's browser belongs to template documents.
     IxUIDRef front;
-    if (!IxDocUtils::GetFrontDocument(front) || LoadVgbOfObject(factory, front))
+    const bool hasFront = IxDocUtils::GetFrontDocument(front) && !front.IsNull();
+    if (hasFront ? LoadVgbOfObject(factory, front) != nullptr : !withoutFrontDocument)
         return;
     browser->HidePanel();
 }

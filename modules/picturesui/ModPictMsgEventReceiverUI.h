@@ -42,8 +42,8 @@ public:
 
 private:
     // In the edition whose browser serves template documents only, an ordinary front document
-    // hides it.
-    void HideBrowserInDunkaEdition(IxPallete *browser);
+    // hides it, and with withoutFrontDocument so does having none.
+    void HideBrowserInDunkaEdition(IxPallete *browser, bool withoutFrontDocument);
     // With the asset keys shown, a saved system document gets them drawn again.
     [[nodiscard]] int32_t ShowImageKeysAgain(const IxUIDRef &document);
     [[nodiscard]] int32_t ImportComponentImages(const IxUIDRef &document);

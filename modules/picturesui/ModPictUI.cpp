@@ -1,5 +1,7 @@
 #include "modules/picturesui/ModPictUI.h"
 
+#include "base/io/file/ZTFileNameScaner.h"
+
 #include "app/contracts/ConfigData.h"
 #include "app/contracts/IModConfig.h"
 #include "app/contracts/IModPict.h"
@@ -451,14 +453,14 @@ int32_t ModPictUI::ReadConfiguration() {
     if (!factory)
         return 0;
     ZTWConfig *central = nullptr;
-    if (const int32_t rc = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0)) {
-        IxErrorAlert(rc);
-        return 0;
-    }
-    if (central)
+    const int32_t rc = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0);
+    if (rc == 0 && central)
         ApplyConfiguration(*central);
+    // The palettes take the user's settings even when the central ones cannot be read.
     StartBrowserSession();
     ApplyAssignedThumbSize();
+    if (rc)
+        IxErrorAlert(rc);
     return 0;
 }
 
@@ -535,26 +537,29 @@ int32_t ModPictUI::GetCheckedOutImageKeys(ZTKeyArr &keys) {
     ZTWPath folder;
     if (const int32_t rc = GetCheckoutFolder(folder))
         return rc;
-    const std::string local = mod_pict_ui::LocalOf(folder);
-    if (local.empty())
+    if (folder.GetPartCount() == 0)
         return 0;
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(local, error), end; !error && it != end; it.increment(error)) {
-        if (!it->is_regular_file(error))
-            continue;
-        const std::string utf8 = it->path().filename().string();
-        const ZTWString text = ZTWStringFromUTF8(ZTString(utf8.c_str()));
-        if (const int32_t key = pict_ui::CheckedOutKey(text); key > 0 && keys.Find(key) < 0)
+    ZTWStrArr names;
+    ZTFileNameScaner scanner(names);
+    if (const int32_t rc =
+            scanner.Scan(folder, ZTFileScaner::SCAN_FILES | ZTFileScaner::SCAN_READONLY | ZTFileScaner::SCAN_FOLDERS))
+        return rc;
+    for (int32_t i = 0; i < names.GetCount(); ++i)
+        if (const int32_t key = pict_ui::CheckoutFolderKey(names.GetAt(i)); key > 0 && keys.Find(key) < 0)
             if (const int32_t rc = keys.Add(key))
                 return rc;
-    }
     return 0;
 }
 
 void ModPictUI::FillMetadataLabels(LBArray2 &labels) {
     ZTDiscard(labels.Reset(0), "an empty list needs no memory");
     for (const mod_pict_ui::MetadataLabel &entry : mod_pict_ui::kMetadataLabels)
-        ZTDiscard(labels.Add(ZTWString(entry.label), entry.number), "a label that cannot be kept is left out");
+        if (const int32_t rc = labels.Add(ZTWString(entry.label), entry.number)) {
+            // A list missing some labels would show values under the wrong names.
+            IxErrorAlert(rc);
+            ZTDiscard(labels.Reset(0), "an empty list needs no memory");
+            return;
+        }
 }
 
 int32_t ModPictUI::CheckoutImages(const ZTKeyArr &keys) {

@@ -58,6 +58,8 @@ public:
     IxPallete *GetAssignImages() const;
     // The asset import palette, null when none was made or the host deleted it.
     IxPallete *GetImageImport() const;
+    // The asset import palette shown with flag 1, hidden with 0; nothing without it.
+    void ShowImportPalette(int32_t flag);
     // The browser's buttons read again, after the layout selection changed.
     void RefreshImageBrowser();
     // The assigned assets palette shows the element's images (reload 1 reads them again when the

@@ -9,6 +9,8 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/string/SubErrHand.h"
+#include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/tsjData.h"
@@ -157,8 +159,15 @@ int32_t ModPictUI::CopyImage(int32_t key, int32_t &newKey, int32_t archiveFlag) 
             };
             auto sleep = [](uint32_t ms) { psys::SleepMilliseconds(ms); };
             IxNotify *progress = GetApp() ? GetApp()->GetProgressNotifier() : nullptr;
-            if (const int32_t rc = ZentPictCon2::WaitForAssetJob(job, false, read, sleep, progress, copied, nullptr))
-                return rc;
+            if (const int32_t rc = ZentPictCon2::WaitForAssetJob(job, false, read, sleep, progress, copied, nullptr)) {
+                if (rc != PictErr::ASSET_JOB_FAILED)
+                    return rc;
+                // The job's end is told with the file that was handed to the server.
+                if (SubErrHand *log = SubErrHand::GetInstance())
+                    log->SetErrorText(ZTWideToString(original.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), 0),
+                                      PictLoadErr::IMPORT_JOB_FAILED);
+                return PictLoadErr::IMPORT_JOB_FAILED;
+            }
         }
     } else {
         standard->SetCopyTemplate(options.row);

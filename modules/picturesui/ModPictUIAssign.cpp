@@ -63,14 +63,17 @@ int32_t ModPictUI::ApplySettings() {
     const ConfigData *data = settings ? settings->GetConfigData() : nullptr;
     if (!data)
         return 0;
+    int32_t rc = 0;
     if (IxPallete *browser = GetImageBrowser()) {
         const ModPictUIBrowser &routines = ModPictUIBrowserSlot.Get();
         if (routines.setThumbnailSize)
             routines.setThumbnailSize(*browser, data->ThumbSize, data->ListThumbSize);
-        if (routines.refresh)
-            routines.refresh(*browser);
+        if (routines.rebuild)
+            rc = routines.rebuild(*browser);
     }
     ApplyAssignedThumbSize();
+    if (rc)
+        return rc;
     // The palette loads only while it is shown; hidden, it keeps the size for the next showing.
     return ReloadAssignedImages(1);
 }

@@ -48,6 +48,16 @@ IxPallete *ModPictUI::GetAssignImages() const {
     return windows && windows->FindWindow(ModPictUIAssign::kWindowId) == m_assignImages ? m_assignImages : nullptr;
 }
 
+void ModPictUI::ShowImportPalette(int32_t flag) {
+    IxPallete *palette = GetImageImport();
+    if (!palette)
+        return;
+    if (flag)
+        palette->ShowPanel();
+    else
+        palette->HidePanel();
+}
+
 IxPallete *ModPictUI::GetImageImport() const {
     if (!m_imageImport || m_ownImageImport)
         return m_imageImport;

@@ -37,6 +37,8 @@ struct ModPictUIBrowser {
     int32_t (*reloadList)(IxPallete &browser) = nullptr;
     // The usage and metadata lists of the current selection, after the current images changed.
     int32_t (*reloadImages)(IxPallete &browser) = nullptr;
+    // The listed images drawn anew, after the thumbnail sizes changed.
+    int32_t (*rebuild)(IxPallete &browser) = nullptr;
 };
 
 extern ZTHookSlot<ModPictUIBrowser> ModPictUIBrowserSlot;

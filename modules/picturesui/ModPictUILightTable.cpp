@@ -28,7 +28,8 @@ int32_t ModPictUI::GetLightTableSelection(ZTKeyArr &keys) {
     keys.FreeBlock();
     IxPallete *browser = GetImageBrowser();
     const ModPictUIBrowser &routines = ModPictUIBrowserSlot.Get();
-    if (!browser || !browser->IsShown() || !routines.getSelectedKeys)
+    // A hidden browser keeps its selection.
+    if (!browser || !routines.getSelectedKeys)
         return 0;
     return routines.getSelectedKeys(*browser, keys);
 }

@@ -346,6 +346,12 @@ int32_t ModPictUI::PutImageAsNewBox(int32_t key, int32_t &placed, IxUIDRefList &
     IxBox box(layout.GetLibType());
     if (const int32_t rc = box.SetShape(ZTRealRect(0, 0, fit.width, fit.height), kGraphicContent, kRectangle))
         return rc;
+    const int16_t crop = static_cast<int16_t>(pictures->GetPdfCrop());
+    const int16_t transparency = static_cast<int16_t>(pictures->GetPdfTransparency());
+    if (const int32_t rc = box.SetFlag(kPdfCrop, &crop))
+        return rc;
+    if (const int32_t rc = box.SetFlag(kPdfTransparency, &transparency))
+        return rc;
     if (!layer.IsEmpty())
         if (const int32_t rc = box.SetString(kLayerName, layer))
             return rc;

@@ -42,6 +42,7 @@ constexpr int32_t kVerticalJustification = 10;
 // Centre the whole image in its box.
 constexpr uint32_t kFitCentreWhole = 5;
 constexpr double kCaptionPoints = 8.0;
+constexpr int16_t kCaptionAlignment = 1; // centred
 constexpr int32_t kTextLoadAsset = 0x1001A;
 
 // The contact sheet as the running host makes it: a new document with its layout window, the
@@ -143,6 +144,9 @@ int32_t AppContactSheetSource::PutCell(const ContactSheetPut &cell) {
         rc = story.AppendText(cell.caption);
     if (rc == 0)
         rc = story.SetFontSize(0, story.GetLength(), kCaptionPoints);
+    // The caption is centred under its image.
+    if (rc == 0)
+        rc = story.SetAlignment(0, story.GetLength(), kCaptionAlignment);
     if (rc == 0)
         rc = layout.AddFrame(caption, story);
     if (rc != 0)

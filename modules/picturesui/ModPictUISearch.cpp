@@ -87,10 +87,9 @@ int32_t ModPictUI::SearchImagesDunka(ZTKeyArr &keys) {
     // The front document's catalogue type names the VL the search is narrowed to.
     IModuleApp *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
-    if (Document *front = factory ? GetFrontDocDbContext(factory) : nullptr) {
-        const ktyKeyObj catalogType = front->GetKtyKey();
-        if (catalogType.ktykeyi != 0)
-            data.SetVL(ClientDunkaVLMgr(factory).GetVLKeyOfCatalogType(catalogType).mvlvlid);
-    }
+    // The database document's catalogue type, else its variant group's.
+    ktyKeyObj catalogType;
+    if (factory && GetFrontKtyKey(factory, catalogType) == 1 && catalogType.ktykeyi != 0)
+        data.SetVL(ClientDunkaVLMgr(factory).GetVLKeyOfCatalogType(catalogType).mvlvlid);
     return dunka->GetSelectedPics(keys);
 }

@@ -199,9 +199,9 @@ ZTWString CheckoutFileName(int32_t key, const ZTWString &extension) {
     return name;
 }
 
-int32_t CheckedOutKey(const ZTWString &fileName) {
-    const int32_t dot = fileName.FindChar(u'.');
-    const ZTWString base = dot < 0 ? fileName : fileName.Mid(0, dot);
+namespace {
+
+int32_t KeyOfBase(const ZTWString &base) {
     if (base.GetLength() < 2 || base.GetLength() > 11 || base.GetAt(0) != u'C')
         return 0;
     int64_t key = 0;
@@ -212,6 +212,21 @@ int32_t CheckedOutKey(const ZTWString &fileName) {
         key = key * 10 + (unit - u'0');
     }
     return key > 0 && key <= INT32_MAX ? static_cast<int32_t>(key) : 0;
+}
+
+} // namespace
+
+int32_t CheckedOutKey(const ZTWString &fileName) {
+    const int32_t dot = fileName.FindChar(u'.');
+    return KeyOfBase(dot < 0 ? fileName : fileName.Mid(0, dot));
+}
+
+int32_t CheckoutFolderKey(const ZTWString &entryName) {
+    int32_t dot = -1;
+    for (int32_t i = 0; i < entryName.GetLength(); ++i)
+        if (entryName.GetAt(i) == u'.')
+            dot = i;
+    return KeyOfBase(dot < 0 ? entryName : entryName.Mid(0, dot));
 }
 
 ZTWString CheckedOutExtension(const ZTWString &fileName) {

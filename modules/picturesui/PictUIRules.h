@@ -78,6 +78,9 @@ ZTWString CheckoutFileName(int32_t key, const ZTWString &extension);
 // The key of a checked-out file's name ("C" and decimal digits up to the first "."); 0 for any
 // other name.
 [[nodiscard]] int32_t CheckedOutKey(const ZTWString &fileName);
+// The key of an entry of the checkout folder: its name without what follows the last ".",
+// "C" and decimal digits; 0 for any other name.
+[[nodiscard]] int32_t CheckoutFolderKey(const ZTWString &entryName);
 // The extension of a checked-out file after the first "." of its name; empty without one.
 ZTWString CheckedOutExtension(const ZTWString &fileName);
 // The extension a checked-out copy gets: the detected one, else the asset's file type in lower

@@ -2532,6 +2532,15 @@ ModPictUIBrowser ImageBrowserRoutines() {
         auto *browser = BrowserOf(palette);
         return browser ? browser->UpdateSelectionInfo() : 0;
     };
+    routines.rebuild = [](IxPallete &palette) {
+        auto *browser = BrowserOf(palette);
+        ZTKeyArr listed;
+        if (!browser)
+            return 0;
+        if (const int32_t rc = listed.CopyFrom(browser->GetListedKeys()))
+            return rc;
+        return browser->RefreshImages(listed);
+    };
     return routines;
 }
 

@@ -67,12 +67,16 @@ void DlgPrintImages::CreateControls() {
     if (!rasterPopup || !pagePopup || !orientation || !originals || !preview || !rasterLabel || !pageLabel || !ok ||
         !cancel) {
         IxErrorAlert(ZTErr::ALLOCERR);
+        EndDialog();
         return;
     }
     orientation->AddButton(view_print_images::kPortrait, dlg_print_images::Text(6));
     orientation->AddButton(view_print_images::kLandscape, dlg_print_images::Text(7));
-    if (AttachControls({rasterPopup, pagePopup, orientation, originals, preview, rasterLabel, pageLabel, ok, cancel}))
+    // The failure is shown by the attaching; a dialog without its controls cannot be used.
+    if (AttachControls({rasterPopup, pagePopup, orientation, originals, preview, rasterLabel, pageLabel, ok, cancel})) {
+        EndDialog();
         return;
+    }
     m_rasterPopup = rasterPopup;
     m_pagePopup = pagePopup;
     m_orientation = orientation;

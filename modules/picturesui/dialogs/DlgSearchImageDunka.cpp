@@ -366,9 +366,8 @@ void DlgSearchImageDunka::OnControlEvent(int32_t widgetId, int32_t event) {
             return;
         m_shownTab = shown;
     } else if (widgetId == kReset) {
-        // Reset leaves nothing to remember until the next change.
+        // The emptied terms are stored at once; the press itself counts as a change.
         ResetFields();
-        return;
     }
     SetChanged(1);
 }

@@ -44,7 +44,7 @@ namespace vesk::modPict {
 namespace dlg_zent_image {
 
 constexpr int32_t kEditTitle = 0x10004, kImportTitle = 0x10005, kCopyTitle = 0x10006, kViewTitle = 0x10007,
-                  kSaveText = 0x1000A;
+                  kSaveText = 0x1000A, kOkText = 0x60004;
 constexpr int32_t kCopyBoxTexts[3] = {0x6C002D, 0x6C002E, 0x6C002F};
 
 int32_t TitleOf(int32_t mode) {
@@ -188,6 +188,7 @@ void DlgZentImage::CreateControls() {
 void DlgZentImage::InitControls() {
     if (!m_ok)
         return;
+    m_ok->SetText(GetTextById(dzi::kOkText));
     m_readOnly = 0;
     if (m_mode == kModeEdit) {
         // A locked asset stays with its creator and those who may edit locked assets.

@@ -1,5 +1,8 @@
 #include "modules/picturesui/dialogs/PalImageAdditional.h"
 
+#include "managers/objects/FieldDef.h"
+#include "platform/sys/LocaleInfo.h"
+
 #include "data/views/PalImageAdditional.h"
 #include "modules/picturesui/dialogs/DlgZentImage.h"
 #include "modules/picturesui/dialogs/ImageDataRules.h"
@@ -107,6 +110,21 @@ bool ReadList(DataModelFactory *factory, int16_t menuKey, std::vector<UserFieldE
     if (menu->GetDefaultItem(number, name, content))
         defaultKey = number;
     return true;
+}
+
+constexpr int16_t kAmountType = 6;
+
+// The checked amount carries a point; the stored form is read with the locale's separator.
+ZTWString AmountInLocaleForm(const ZTWString &checked) {
+    std::string text;
+    const ZTString separator(psys::ReadLocaleItem(psys::LocaleItem::DecimalSeparator, text) == 0 ? text.c_str() : "");
+    ZTWString local;
+    if (separator.GetLength() == 0)
+        return checked;
+    local.AssignFromString(separator, 0);
+    ZTWString out = checked;
+    out.Replace(u".", local.GetText(), 1);
+    return out;
 }
 
 } // namespace pal_image_additional
@@ -328,13 +346,15 @@ int32_t PalImageAdditional::FillUserFields() {
             continue;
         m_labelTexts[size_t(i)] = type->GetFreeFieldLabel(i, language);
         m_labels[i]->SetText(m_labelTexts[size_t(i)]);
+        // Dates and amounts are shown in the user's form, not as stored.
+        const ZTWString shown = UserFieldToDisplay(*pia::FreeField(m_row, i), *definition);
+        m_edits[i]->SetText(shown);
         const UserFieldLook look = LookOfUserField(*definition, m_mode);
         if (definition->menuKey != 0) {
             std::vector<UserFieldEntry> list;
             int32_t defaultKey = -1;
             if (pia::ReadList(m_connector->GetFactory(), definition->menuKey, list, defaultKey)) {
-                m_popups[i] =
-                    MakeUserFieldPopup(list, defaultKey, *definition, m_mode, *pia::FreeField(m_row, i), texts);
+                m_popups[i] = MakeUserFieldPopup(list, defaultKey, *definition, m_mode, shown, texts);
                 m_hasPopup[i] = true;
                 LBArray2 items;
                 for (const UserFieldEntry &entry : m_popups[i].entries)
@@ -367,10 +387,18 @@ int32_t PalImageAdditional::StoreUserFields() {
         ZTWString text;
         m_edits[i]->GetText(text);
         ZTWString &value = *pia::FreeField(m_row, i);
-        if (const int32_t rc = StoreUserFieldValue(*definition, m_hasPopup[i] ? &m_popups[i] : nullptr, text, value)) {
+        // A list that could not be read leaves the stored value as it is.
+        if (definition->menuKey != 0 && !m_hasPopup[i])
+            continue;
+        ZTWString accepted = value;
+        if (const int32_t rc =
+                StoreUserFieldValue(*definition, m_hasPopup[i] ? &m_popups[i] : nullptr, text, accepted)) {
             m_dialog.ShowTab(kWindowId);
             return rc;
         }
+        if (definition->type == pia::kAmountType && !m_hasPopup[i])
+            accepted = pia::AmountInLocaleForm(accepted);
+        value = UserFieldToStored(accepted, *definition);
     }
     return 0;
 }

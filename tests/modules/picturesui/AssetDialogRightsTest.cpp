@@ -8,6 +8,10 @@
 #include "modules/picturesui/dialogs/DlgImageKeyWords.h"
 #include "modules/picturesui/dialogs/DlgZentImage.h"
 #include "modules/picturesui/dialogs/ImageDialogViews.h"
+#include "platform/sys/LocaleInfo.h"
+#include "managers/objects/FieldDef.h"
+#include "modules/fields/FieldValueForms.h"
+#include "data/views/ZentImage.h"
 #include "modules/picturesui/dialogs/PalImageAdditional.h"
 #include "modules/picturesui/dialogs/PalZentImage.h"
 
@@ -378,6 +382,46 @@ TEST_F(AssetDialogRightsTest, UserFieldLabelsAreInTheLanguageTheUserWorksIn) {
         EXPECT_EQ(psys::Utf16ToUtf8(label), c.label);
     }
     EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
+}
+
+// An amount and a date user field show the stored values in the user's form, and what the user
+// types goes back into the row in the stored form.
+TEST_F(AssetDialogRightsTest, UserFieldAmountsAndDatesAreShownAndStoredInTheirForms) {
+    // The fields module's forms, as start-up fills them.
+    testsupport::ScopedSlot<FieldValueFormatter> display{FieldValueFormatterSlot, &DisplayStoredValue};
+    testsupport::ScopedSlot<FieldTextParser> store{FieldTextParserSlot, &StoreFieldText};
+    Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
+        "fdfpatc, fdfppdc, fdfinac) VALUES (15300931, 3, 'bldvf1c', 0, 'Price', 6, 4, 20, 0, '', '', ''), "
+        "(15300931, 3, 'bldvf2c', 0, 'Shot on', 4, 4, 20, 0, '', '', '')");
+    LogIn(true, false);
+    ASSERT_FALSE(HasFatalFailure());
+    auto *standard = dynamic_cast<ZentPictCon2 *>(connector.get());
+    ASSERT_NE(standard, nullptr);
+    std::string separator;
+    ASSERT_EQ(psys::ReadLocaleItem(psys::LocaleItem::DecimalSeparator, separator), 0);
+    std::u16string amount, date;
+    ui.Step([&](IWindow *window) {
+        amount = uidialoghost::TextOf(window, view_pal_image_additional::kField1Edit);
+        date = uidialoghost::TextOf(window, view_pal_image_additional::kField2Edit);
+        ASSERT_TRUE(hostsim::user::SelectTab(window, view_zent_image::kTabs, 1));
+        ASSERT_TRUE(hostsim::user::Type(window, view_pal_image_additional::kField1Edit, u"7,5"));
+        ASSERT_TRUE(hostsim::user::Type(window, view_pal_image_additional::kField2Edit, u"01.02.2027"));
+        dialoghost::Click(window, uitesthooks::kOk);
+    });
+    ImageCopyOptions options;
+    options.mode = 2;
+    options.key = kKettleAsset;
+    options.row = Row(kPackshot);
+    options.row.bldvf1c = ZTWString(u"1250");
+    options.row.bldvf2c = ZTWString(u"2026-12-15");
+    int32_t ended = 0;
+    ASSERT_EQ(ZentImageDialogRoutines().copy(options, ended), 0)
+        << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_EQ(psys::Utf16ToUtf8(amount), "12" + separator + "50");
+    EXPECT_EQ(psys::Utf16ToUtf8(date), "15.12.2026");
+    ASSERT_NE(standard->GetCopyTemplate(), nullptr);
+    EXPECT_EQ(testsupport::Narrow(standard->GetCopyTemplate()->bldvf1c), "750");
+    EXPECT_EQ(testsupport::Narrow(standard->GetCopyTemplate()->bldvf2c), "2027-02-01");
 }
 
 // A keyword whose row cannot be read stays when the asset type changes; only those known to be of

@@ -303,7 +303,7 @@ TEST_F(DlgSearchImageDunkaTest, TermsAndTabAreRememberedOnlyAfterAChangeAndNever
     EXPECT_EQ(Stored("DlgSearchImageDunka", "Tab"), "PalSearchImageDunkaLogo");
 
     // Reset empties every tab and stores the empty terms at once.
-    bool resetBefore = false, resetAfter = true, valueAfter = true;
+    bool resetBefore = false, resetAfter = false, valueAfter = true;
     std::string logoAfter = "x";
     Run([&](IWindow *window) {
         ASSERT_TRUE(hostsim::user::Type(window, Logo::kName, u"other"));
@@ -316,7 +316,7 @@ TEST_F(DlgSearchImageDunkaTest, TermsAndTabAreRememberedOnlyAfterAChangeAndNever
         uidialoghost::Click(window, kCancel);
     });
     EXPECT_TRUE(resetBefore);
-    EXPECT_FALSE(resetAfter) << "nothing changed since the reset";
+    EXPECT_TRUE(resetAfter) << "the reset is a change of its own";
     EXPECT_EQ(logoAfter, "");
     EXPECT_FALSE(valueAfter);
     EXPECT_EQ(Stored("PalSearchImageDunkaLogo", "Name", ""), "");
@@ -462,6 +462,7 @@ protected:
     }
     void TearDown() override {
         g_front = nullptr;
+        g_templateType = 0;
         g_modules = nullptr;
         dunka.reset();
         ConnectorSession::TearDown();
@@ -477,9 +478,15 @@ protected:
     }
 
     static inline ::Document *g_front = nullptr;
+    static inline int32_t g_templateType = 0;
     static FrontDocumentRoutines Front() {
         FrontDocumentRoutines routines{};
         routines.getDocDbContext = [](DataModelFactory *, const IxUIDRef &) { return g_front; };
+        // As the common UI answers: the database document's type, else its variant group's.
+        routines.getDocKtyKey = [](DataModelFactory *, const IxUIDRef &, ktyKeyObj &key) -> int32_t {
+            key = g_front ? g_front->GetKtyKey() : ktyKeyObj(g_templateType);
+            return g_front || g_templateType ? 1 : 0;
+        };
         return routines;
     }
     testsupport::HostDriver host;
@@ -511,6 +518,13 @@ TEST_F(ModPictUIDunkaSearchDemoTest, AfterOkTheSearchTakesTheVLOfTheFrontDocumen
     EXPECT_EQ(Found(), (std::vector<int32_t>{154008502})) << "withdrawn in VL north";
     EXPECT_EQ(dunka->GetSearchData().GetVL(), 15400010);
     EXPECT_EQ(g_runs.size(), 2u);
+
+    // A template document of the same type has no database document: its variant group names it.
+    g_front = nullptr;
+    g_templateType = 15400001;
+    dunka->GetSearchData().SetVL(0);
+    EXPECT_EQ(Found(), (std::vector<int32_t>{154008502})) << "the template's VL";
+    EXPECT_EQ(dunka->GetSearchData().GetVL(), 15400010);
 }
 
 } // namespace dlg_search_image_dunka_test

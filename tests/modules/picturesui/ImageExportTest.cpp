@@ -13,6 +13,8 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
 
+#include "tests/support/ErrorRecorder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -312,6 +314,24 @@ TEST_F(ImageExportTest, RunsThatEndEarlyStillReport) {
         EXPECT_EQ(refused.Run(Keys({7}), options, 1), ZTErr::FILE_DIRNOTF);
         EXPECT_EQ(refused.GetErrors().GetCount(), 1);
         EXPECT_TRUE(gone.alerts.empty());
+    }
+    // A list file that cannot be opened is the result, and its path the error's detail.
+    {
+        testsupport::ErrorRecorder errors;
+        testsupport::TempFolder blockedHome{"vesk-export-blocked"};
+        std::filesystem::create_directories(blockedHome.Local("Export_Error_20261215_1810.txt"));
+        ScriptedSource run;
+        run.images = source.images;
+        run.home = PathOf(blockedHome.Path());
+        run.refused[7] = 0x80086;
+        ImageExport exporter(run);
+        EXPECT_EQ(exporter.Run(Keys({7}), options, 1), ZTErr::FILE_NOOPEN);
+        const std::string detail = errors.Detail(ZTErr::FILE_NOOPEN);
+        EXPECT_EQ(
+            detail,
+            Narrow(
+                PathOf(blockedHome.Local("Export_Error_20261215_1810.txt")).GetPathText(ZTWPath::PLATFORM_PATH_TYPE)));
+        EXPECT_TRUE(run.alerts.empty());
     }
 }
 

@@ -52,6 +52,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -168,14 +169,18 @@ TEST_F(ModPictUISessionTest, CheckedOutKeysAreThoseOfTheCheckoutFolder) {
 
     auto *settings = new Settings; // the module manager owns it
     testsupport::TempFolder checkout{"vesk-pict-ui-checkout"};
-    for (const char *name : {"C123.psd", "C123.tif", "C12a.jpg", "notes.txt", "C77"})
+    // The name is cut at its last point; folders count, hidden entries not.
+    for (const char *name : {"C123.psd", "C123.tif", "C12a.jpg", "notes.txt", "C77", "C8.old.psd", ".C9"})
         checkout.Write(name, "x");
     std::filesystem::create_directories(checkout.Local("C55.d"));
     checkout.Write("C55.d/inner", "x");
     settings->data.CheckoutPath = PathOf(checkout.Path());
     ASSERT_EQ(module.GetCheckedOutImageKeys(keys), 0);
-    ASSERT_EQ(keys.GetCount(), 2);
-    EXPECT_EQ(keys.Find(123) >= 0 && keys.Find(77) >= 0, true);
+    std::vector<int32_t> found;
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        found.push_back(keys.GetAt(i));
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<int32_t>{55, 77, 123}));
 
     settings->data.CheckoutPath = PathOf(checkout.Path() + "/missing");
     ZTKeyArr none;

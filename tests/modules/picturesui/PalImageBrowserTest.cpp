@@ -51,6 +51,10 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
 #include "tests/support/WindowsPath.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "host/ui/dialogs/InPaletteUtilsRoutines.h"
+#include "ix/core/IxPaletteSetConfig.h"
+#include "ix/window/IxPalleteUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -415,6 +419,12 @@ TEST_F(PalImageBrowserTest, TheLightTableReplacesOrAddsToTheListedAssets) {
     ASSERT_EQ(routines.getSelectedKeys(palette, selected), 0);
     EXPECT_EQ(KeysOf(selected), std::vector<int32_t>{9});
     EXPECT_EQ(KeysOf(Browser()->GetListedKeys()), (std::vector<int32_t>{9, 4}));
+    // The module hands the selection on while the browser is hidden too.
+    palette.HidePanel();
+    ASSERT_FALSE(palette.IsShown());
+    ZTKeyArr fromModule;
+    ASSERT_EQ(module.GetLightTableSelection(fromModule), 0);
+    EXPECT_EQ(KeysOf(fromModule), std::vector<int32_t>{9});
 }
 
 std::vector<std::string> &Alerts() {
@@ -425,6 +435,25 @@ std::vector<std::string> &Alerts() {
 int32_t RecordAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
     Alerts().push_back(Narrow(text));
     return IxAlertOk;
+}
+
+// A central configuration that cannot be read is told after the palettes took the user's
+// settings: the browser still logs in with the thumbnail sizes, the switches keep their values.
+TEST_F(PalImageBrowserTest, AnUnreadableCentralConfigurationIsToldAfterTheBrowserTookItsSettings) {
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &RecordAlert};
+    Alerts().clear();
+    auto *settings = new Settings; // the module manager owns it
+    settings->data.ThumbSize = 130;
+    settings->data.ListThumbSize = 25;
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    mgrtest::Reply broken;
+    broken.compileError = ZTErr::SQL_CMDINVAL;
+    cursor.Queue(broken);
+    ASSERT_EQ(module.ReadConfiguration(), 0);
+    EXPECT_EQ(Browser()->GetThumbnailSize(), 130);
+    EXPECT_EQ(Browser()->GetRowHeight(), 25);
+    EXPECT_EQ(module.IsHierarchyEnabled(), 0);
+    ASSERT_EQ(Alerts().size(), 1u);
 }
 
 // The pictures user-interface module as the search reaches it: the criteria it is handed and
@@ -581,6 +610,30 @@ TEST_F(PalImageBrowserTest, TheModulesReceiverRefreshesTheBrowsersLists) {
     EXPECT_EQ(routines.reloadList(*module.GetImageBrowser()), 0);
     EXPECT_EQ(routines.reloadImages(*module.GetImageBrowser()), 0);
     EXPECT_EQ(Browser()->GetInfoKeys().GetCount(), 0);
+}
+
+// In the edition whose browser serves template documents, a changed front document hides the
+// browser even when there is none; the current document's change without one leaves it shown.
+TEST_F(PalImageBrowserTest, TheEditionsBrowserIsHiddenWhenTheFrontDocumentGoes) {
+    Configure({{u"Admin", u"Customer", u"Dunka"}});
+    uidialoghost::AppDialogHost ui{std::initializer_list<const char *>{ImageBrowserViewResources()}};
+    testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
+    DataModelFactory *session = &factory;
+    ui.app.factory = &session;
+    module.SetApp(&ui.app);
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    IxPaletteSetConfig set;
+    ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+    IxPallete &browser = *module.GetImageBrowser();
+    browser.ShowPanel();
+    ASSERT_TRUE(browser.IsShown());
+    ModPictMsgEventReceiverUI receiver(module);
+    IxStorageReader none(nullptr);
+    EXPECT_EQ(receiver.OnMessage(MessageIds::kCurrentDocumentFile, none), 0);
+    EXPECT_TRUE(browser.IsShown()) << "no front document to belong to";
+    EXPECT_EQ(receiver.OnMessage(MessageIds::kFrontDocumentChanged, none), 0);
+    EXPECT_FALSE(browser.IsShown());
+    delete &browser; // what the window manager does at the end of the run
 }
 
 // The assigned assets palette as the browser's refresh finds it: shown or not, its reads counted.

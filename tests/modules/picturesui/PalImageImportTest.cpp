@@ -111,6 +111,28 @@ TEST(PalImageImportRulesTest, TheModuleMakesThePaletteThroughItsHook) {
     EXPECT_EQ(model.GetCellHeight(), 140);
 }
 
+// The module shows and hides the palette it made; without one nothing happens.
+TEST(PalImageImportRulesTest, TheModuleShowsAndHidesItsPalette) {
+    testsupport::ScopedSlot<ModPictUIImport> slot{ModPictUIImportSlot, ImageImportRoutines};
+    uidialoghost::AppDialogHost ui{std::initializer_list<const char *>{ImageImportViewResources()}};
+    testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
+    ModPictUI module;
+    module.SetApp(&ui.app);
+    module.ShowImportPalette(1);
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    IxPaletteSetConfig set;
+    ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+    IxPallete *made = module.GetImageImport();
+    ASSERT_NE(made, nullptr);
+    made->HidePanel();
+    ASSERT_FALSE(made->IsShown());
+    module.ShowImportPalette(1);
+    EXPECT_TRUE(made->IsShown());
+    module.ShowImportPalette(0);
+    EXPECT_FALSE(made->IsShown());
+    delete made; // what the window manager does at the end of the run
+}
+
 class PalImageImportTest : public ::testing::Test {
 protected:
     void SetUp() override {

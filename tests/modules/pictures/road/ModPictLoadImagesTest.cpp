@@ -138,6 +138,8 @@
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
+#include "base/core/string/SubErrHand.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/FileSystem.h"
 #include "services/vfs/FileManager.h"
 #include "services/vfs/VeskVfsHttpAccess.h"
@@ -1917,6 +1919,30 @@ TEST_F(ModPictLoadImagesTest, AnArchiveAssetIsCopiedThroughTheAssetDialogBeforeI
     EXPECT_EQ(pictures->ResolveArchiveImage(kKettle, useKey), ImageCheckin::kAssetServerDown);
     EXPECT_EQ(g_copy.runs, 1);
     EXPECT_EQ(Text("SELECT COUNT(*) FROM tsj"), jobs);
+
+    // With the server running, a job the server gives up is told as the import's failure with
+    // the file handed to it.
+    const int64_t now = psys::SecondsSince1970();
+    Sql("INSERT INTO epr (eprkeyi, epraidi, eprbezc, eprlgdd, eprupdd, eprrfgs, eprvf1c) VALUES (16109001, 0, "
+        "'AssetServerMediaImportJobs', datetime(" +
+        std::to_string(now) + ", 'unixepoch', 'localtime'), datetime(" + std::to_string(now) +
+        ", 'unixepoch', 'localtime'), 0, 'Update')");
+    Sql("CREATE TRIGGER give_up AFTER INSERT ON tsj BEGIN UPDATE tsj SET tsjstas = 4, tsjerrc = 'no space' "
+        "WHERE tsjkeyi = NEW.tsjkeyi; END");
+    ZTPict2 *opened = nullptr;
+    ASSERT_EQ(connector->OpenPicture(kKettle, opened), 0);
+    const std::unique_ptr<ZTPict2> reference(opened);
+    ZTWPath original;
+    ASSERT_EQ(reference->GetAccessPath(ZTPict2::kKindHighRes, original), 0);
+    g_copy = ScriptedCopy();
+    g_copy.ended = DlgZentImageHook::kOk;
+    EXPECT_EQ(pictures->ResolveArchiveImage(kKettle, useKey), 0x100056) << log.All();
+    ZTString detail;
+    ASSERT_NE(SubErrHand::GetInstance(), nullptr);
+    EXPECT_EQ(SubErrHand::GetInstance()->GetErrorText(0x100056, detail), 1);
+    EXPECT_EQ(std::string(detail.GetText() ? detail.GetText() : ""),
+              Utf8(original.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)));
+    Sql("DROP TRIGGER give_up");
 }
 
 // Database images dropped onto an ordinary document: one image becomes a box centred on the
