@@ -264,8 +264,7 @@ public:
         for (int32_t i = 0; i < items.GetCount(); ++i)
             regenerated.push_back(*items.GetAt(i));
     }
-    int32_t GetPlaceholderText(const IxUIDRef &document, const PlhMark &mark, ZTWString &text,
-                               int32_t &flag) override {
+    int32_t GetPlaceholderText(const IxUIDRef &document, const PlhMark &mark, ZTWString &text, int32_t &flag) override {
         const IxLayObjErrHandler *errors = GetLayObjErrHandler(document);
         alertsDuring.push_back(errors ? errors->IsInteractive() : -1);
         formats.push_back(mark.tbfkeyi);
@@ -353,6 +352,15 @@ TEST_F(FieldUpdateCommandsTest, TablePlaceholdersTakeTheTableModulesTextAndTable
         EXPECT_EQ(GetLayObjErrHandler(Doc())->IsInteractive(), 1);
     }
     EXPECT_EQ(tables->alertsDuring, (std::vector<int32_t>{1, 0}));
+    // An update while the batch print runs keeps the alerts off as well.
+    PlhMark table('T', 'T');
+    table.tbfkeyi = 7;
+    MakeStory({{u"Goods ", kPlain}, {u"old table", table}}, 2);
+    ASSERT_FALSE(HasFatalFailure());
+    Update();
+    EXPECT_EQ(Text(), "Goods Table: Prices");
+    EXPECT_EQ(tables->alertsDuring, (std::vector<int32_t>{1, 0, 0}));
+    EXPECT_EQ(GetLayObjErrHandler(Doc())->IsInteractive(), 1);
     g_tableModules = nullptr;
 }
 
@@ -752,6 +760,18 @@ namespace field_update_commands_test {
 
 constexpr ClassID kToolKind = 0x1D010, kSelectionTool = 0x1D010, kTextTool = 0x1D303;
 
+// The page items whose document the host was asked to redraw.
+std::vector<IxUIDRef> g_redrawn;
+IxDocumentsFacadeHost RecordingRedraw() {
+    IxDocumentsFacadeHost host = InDocumentsFacadeRoutines();
+    host.IxDocUtils_RefreshDocumentOfItems = [](const IxUIDRefList &items) -> int32_t {
+        for (int32_t i = 0; i < items.GetCount(); ++i)
+            g_redrawn.push_back(*items.GetAt(i));
+        return 0;
+    };
+    return host;
+}
+
 class PutFieldTest : public FieldUpdateCommandsTest {
 protected:
     testsupport::ScopedSlot<IxTextUtilsHost> textUtils{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
@@ -775,7 +795,13 @@ TEST_F(PutFieldTest, TheElementNameGoesInAtTheCaret) {
 
     hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kTextTool);
     hostsim::ui::SelectText(UIDRef(db, story), 5, 5);
-    ASSERT_EQ(ui.PutField(Doc(), identity, 0, 0, 0, nullptr), 0) << log.All();
+    {
+        // The frame is redrawn after the caret is placed.
+        testsupport::ScopedSlot<IxDocumentsFacadeHost> redraw{IxDocumentsFacadeSlot, RecordingRedraw};
+        g_redrawn.clear();
+        ASSERT_EQ(ui.PutField(Doc(), identity, 0, 0, 0, nullptr), 0) << log.All();
+        EXPECT_EQ(g_redrawn, std::vector<IxUIDRef>{Frame()});
+    }
     EXPECT_EQ(Text(), "Name Stand: Fruit stand end");
     const std::vector<Placed> expected = {{"Stand: Fruit stand", '0', 'C'}};
     EXPECT_EQ(Placeholders(), expected);

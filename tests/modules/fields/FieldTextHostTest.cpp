@@ -102,6 +102,7 @@
 #include "managers/objects/Element.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "tests/host/HostTestPlugin.h"
+#include "tests/modules/fields/FieldTestTexts.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/CachedWeeklyFlyer.h"
 #include "tests/support/DemoSession.h"
@@ -285,6 +286,9 @@ TEST_F(FieldTextHostTest, TheFlyersPlaceholdersShowTheDemoRowsInTheTemplatesForm
 // The export file name of a page item takes the side of the item's page: a two-page flyer's frame
 // on its first page, a right page in the host, names the right side without a page number.
 TEST_F(FieldTextHostTest, TheExportFileNameOfAPageItemTakesItsPagesSide) {
+    // The side's words are the application's texts.
+    FieldTestTexts texts;
+    ASSERT_EQ(texts.loaded, 0);
     flyerLastPage = 2;
     Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Placeholder', 'ExportFileNamePattern', "
         "'side_$(LeftRightPage)')");
@@ -724,6 +728,18 @@ TEST_F(FieldTextHostTableTest, TheNumbersOfAColumnShareTheDecimalsTheMostPrecise
     std::string text;
     EXPECT_EQ(TextAt(Story(), 9, text), 0) << log.All();
     EXPECT_EQ(text, "1.500");
+}
+
+// A field of a value list only gets the list's item separator: its values are not cut to the
+// column's decimals.
+TEST_F(FieldTextHostTableTest, AValueListFieldKeepsItsDecimals) {
+    Rows("5");
+    Sql("UPDATE fdf SET fdfmnukeys = 1, fdfflgi = 560 WHERE fdfobjkeyi = 18900020 AND fdffldc = 'artvf2c'");
+    StartWithTable();
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(Cell(0, 0), "1.500");
+    EXPECT_EQ(Cell(1, 0), "2.250");
 }
 
 // The decimals are counted after the price separator of the document's own variant type: with
