@@ -959,6 +959,40 @@ private:
     DataModelFactory *m_factory;
 };
 
+// The application with the placeholder log switch on.
+class TracingApp : public SessionApp {
+public:
+    using SessionApp::SessionApp;
+    int32_t GetPlaceholderTrace() override { return 1; }
+};
+
+// An article field of the flyer whose article is missing logs its tag and the dump, whose last
+// line names the host document's slug: document, document variant, variant file and catalogue
+// variant.
+TEST_F(FieldTextHostTest, AMissingArticleDumpsTheHostDocumentsSlug) {
+    Start();
+    if (HasFatalFailure())
+        return;
+    TracingApp app(factory);
+    fields->SetApp(&app);
+    FieldContext context;
+    context.document = document;
+    context.documentObject = flyer;
+    context.docTemplate = flyer->GetTemplate();
+    FieldParam param;
+    param.kind = '1';
+    param.field = 'C';
+    param.articleKey = 18909999;
+    param.catalogVariantKey = kVariant;
+    EXPECT_EQ(fields->GetFTextNoPrep(PlhMark('1', 'C'), context, param), VESKNGERR_PZH_EMPTY);
+    fields->SetApp(nullptr);
+    EXPECT_EQ(log.Count("ModField::GetArtField::VESKNGERR_PZH_EMPTY:4"), 1) << log.All();
+    EXPECT_EQ(log.Count("aDokSlug._nDokKey: 18900400, aDokSlug._nDvaKey: 18900500, aDokSlug._nDvfKey: 18900600, "
+                        "aDokSlug._nKavKey: 18900200"),
+              1)
+        << log.All();
+}
+
 std::vector<std::string> g_saveQuestions;
 int32_t g_saveAnswer = IxAlertNo;
 int32_t AnswerSaveQuestion(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {

@@ -135,6 +135,17 @@ TEST_F(ModFieldTextTest, TheFlyersFieldsShowTheDemoRowsInTheTemplatesForms) {
     ExpectTexts(flyer, nullptr, cases);
 }
 
+// An article's order in its element is read from the database when no loaded element holds the
+// assignment: the pears assigned to the apple crate, which the stand's document does not load.
+TEST_F(ModFieldTextTest, AnArticlesOrderIsReadWhenTheElementLacksItsAssignment) {
+    ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+    Document *stand = OpenStand();
+    ASSERT_NE(stand, nullptr);
+    Sql("INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aeznums) VALUES (18901001, 18900200, 18902002, 4)");
+    const Shown cases[] = {{{'1', 'D', 18901001, kPears, 1}, "4"}, {{'1', 'D', kFruitStand, kPears, 1}, "2"}};
+    ExpectTexts(stand, nullptr, cases);
+}
+
 TEST_F(ModFieldTextTest, AMissingObjectOrFieldGivesNoText) {
     ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
     Document *flyer = OpenStand();
