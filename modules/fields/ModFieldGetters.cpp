@@ -355,6 +355,11 @@ int32_t ModField::GetArtField(const PlhMark &mark, FieldContext &context, FieldP
         else if (const int32_t rc = ClientAezMgr(factory).LoadByKey(
                      aezKeyObj(param.elementKey, param.catalogVariantKey, param.articleKey), row))
             return rc;
+        // No row: the element does not hold the article.
+        if (row.aezartkeyi != param.articleKey || row.aezprokeyi != param.elementKey) {
+            LogEmptyTag("GetArtField", 3);
+            return VESKNGERR_PZH_EMPTY;
+        }
         param.text = FieldGetterTexts::ArticleOrder(row.aeznums, m_articleOrderStartsWith);
         return 0;
     }

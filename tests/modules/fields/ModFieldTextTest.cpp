@@ -144,6 +144,10 @@ TEST_F(ModFieldTextTest, AnArticlesOrderIsReadWhenTheElementLacksItsAssignment) 
     Sql("INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aeznums) VALUES (18901001, 18900200, 18902002, 4)");
     const Shown cases[] = {{{'1', 'D', 18901001, kPears, 1}, "4"}, {{'1', 'D', kFruitStand, kPears, 1}, "2"}};
     ExpectTexts(stand, nullptr, cases);
+    // An element holding the article nowhere: no text.
+    std::string text;
+    EXPECT_EQ(Text(stand, nullptr, {'1', 'D', 18901001, kCoxApples, 1}, text), VESKNGERR_PZH_EMPTY);
+    EXPECT_EQ(text, "");
 }
 
 TEST_F(ModFieldTextTest, AMissingObjectOrFieldGivesNoText) {
