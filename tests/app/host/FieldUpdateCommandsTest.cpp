@@ -435,6 +435,28 @@ TEST_F(FieldUpdateCommandsTest, ADamagedMarkIsDeletedAndTheWalkGoesOn) {
     EXPECT_EQ(FlyerLogEntries().size(), 0u);
 }
 
+// A mark record cut short is of no storage type the reader takes: the alert says the placeholder
+// was deleted. Another damage keeps the error's own detail.
+TEST_F(FieldUpdateCommandsTest, ACutShortMarkIsReportedAsDeleted) {
+    const struct {
+        std::initializer_list<uint8_t> record;
+        const char *detail;
+    } cases[] = {
+        {{0, 0}, "Damaged placeholder was deleted from document."},
+        {{0, 0, 0, 2, '?', 'A'}, ""},
+    };
+    for (const auto &c : cases) {
+        MakeStory({{u"Name ", kPlain}, {u"broken", kPlain}, {u" end", kPlain}}, 2);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(MarkHost::CreateMark(db, story, IxMarkType::PlhMark, 5, 6, MarkHost::Record(c.record)), 0);
+        alerts.Questions().clear();
+        Update();
+        EXPECT_EQ(Text(), "Name  end");
+        ASSERT_EQ(alerts.Questions().size(), 1u);
+        EXPECT_EQ(alerts.Questions()[0].detail, c.detail) << alerts.Questions()[0].text;
+    }
+}
+
 // An empty placeholder right after another mark's end takes nothing of that mark along.
 TEST_F(FieldUpdateCommandsTest, RemovingAPlaceholderKeepsTheMarkBeforeIt) {
     MakeStory({{u"Name ", kPlain}, {u"old stand", PlhMark('0', 'C')}, {u"nobody", PlhMark('0', 'C')}}, 2);
