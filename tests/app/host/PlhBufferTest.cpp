@@ -492,6 +492,26 @@ TEST_F(PlhBufferTest, ThePlacingCommandUpdatesTheFrame) {
     EXPECT_EQ(Text(), "Goods; Williams pears, 2,99 | end");
 }
 
+// What the placed content cannot put as it is goes to the document's error handler, which asks
+// whether to go on: a placeholder put inside another one.
+TEST_F(PlhBufferTest, ThePlacingCommandAsksTheDocumentsErrorHandlerToGoOn) {
+    MakeStory(PearsRun());
+    ASSERT_FALSE(HasFatalFailure());
+    IxStory content;
+    ASSERT_EQ(content.AppendText(ZTWString(u"new")), 0);
+    PlhMark inner = Keyed('3', 'C', kCoxApples);
+    ASSERT_EQ(content.SetMark(0, 3, inner), 0);
+    // The plug-in object holds the documents' error handlers.
+    IxPlugin plugin(IxPlugin::PluginId, ZTWString(u"VESK CS"), ZTWString(u"CS"));
+    alerts.Questions().clear();
+    alerts.Answer() = IxAlertYes;
+    auto *placing = new CmdPutStoryIntoDoc(ZTWString(u"Insert table part"), fields.get());
+    ASSERT_EQ(placing->SetTarget(Frame(), Story(), 8, 8, content), 0);
+    placing->SetDocumentObject(flyer);
+    EXPECT_EQ(IxCmdUtils::ProcessCommand(Doc(), placing), 0) << log.All();
+    EXPECT_EQ(alerts.Questions().size(), 1u);
+}
+
 } // namespace plh_buffer_test
 
 namespace plh_buffer_test {
