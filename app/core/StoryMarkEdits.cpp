@@ -189,7 +189,7 @@ int32_t InsertStoryKeepingMarks(const IxUIDRef &story, int32_t position, const I
 }
 
 int32_t ReplaceStoryTextKeepingMarks(const IxUIDRef &story, int32_t start, int32_t length, const IxStory &content,
-                                     IxLayObjReplaceHandler *handler, int32_t *newLength) {
+                                     IxLayObjReplaceHandler *handler, int32_t *newLength, IxLayObjErrHandler *errors) {
     EditSequence sequence;
     std::vector<std::unique_ptr<IxStorageData>> before, begin;
     ZTKeyArr kinds;
@@ -236,7 +236,7 @@ int32_t ReplaceStoryTextKeepingMarks(const IxUIDRef &story, int32_t start, int32
     }
 
     int32_t inserted = 0;
-    if ((result = IxStoryUtils::PutStoryRange(content, story, s, nullptr, &inserted, handler)) != 0)
+    if ((result = IxStoryUtils::PutStoryRange(content, story, s, errors, &inserted, handler)) != 0)
         return finish(result);
     for (Tracked &mark : tracked) {
         if (mark.start > s)

@@ -31,7 +31,8 @@ class ZTKeyArr;
 // Replaces [start, start + length) with the content. A mark starting at the range and reaching its
 // end or beyond, and a mark covering the character before it, are put back over the new text; a
 // mark that covered the range exactly covers exactly the new text. newLength (may be null) gets the
-// inserted length.
+// inserted length; what the content names and the document lacks goes to the error handler (may be
+// null).
 [[nodiscard]] int32_t ReplaceStoryTextKeepingMarks(const IxUIDRef &story, int32_t start, int32_t length,
                                                    const IxStory &content, IxLayObjReplaceHandler *handler,
-                                                   int32_t *newLength = nullptr);
+                                                   int32_t *newLength = nullptr, IxLayObjErrHandler *errors = nullptr);

@@ -68,6 +68,9 @@ public:
     // The catalogue type's variant type of the key set last; null without catalogue type.
     CatalogVariantType *GetVariantType() const;
     int32_t GetSetNumber() const { return m_setNumber; }
+    // The flag the template manager loaded it with: 1 in the editing set (the template editor's
+    // template, whose fields show samples), 0 in the read set that documents use.
+    int32_t GetLoadFlag() const { return m_setNumber != 0 ? 1 : 0; }
     int16_t GetLoadedVersion() const { return m_loadedVersion; }
 
     // The variant types (kvtKeyObj) of the template's layout class, or of its catalogue type

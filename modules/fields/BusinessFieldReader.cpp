@@ -1,4 +1,5 @@
 #include "modules/fields/BusinessFieldReader.h"
+#include "managers/objects/CatalogDocument.h"
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -319,8 +320,10 @@ int32_t BusinessFieldReader::ReadDocument(char letter, ZTWString &out, bool &fou
     default:
         break;
     }
+    // Only the user fields the document's catalogue type uses.
     const int32_t n = letter - 'a';
-    if (n < 0 || n >= CatalogType::kDocumentFieldCount)
+    const CatalogDocument *document = m_document->FindCatalogDocument(m_document->GetDokKey());
+    if (n < 0 || n > 'j' - 'a' || !document || n >= document->GetUserFieldCount())
         return ZTErr::ZTPARSER_NOT_DEFVAR;
     return Found(m_document->GetDocumentFieldText(m_document->GetDokKey(), n), out, found);
 }

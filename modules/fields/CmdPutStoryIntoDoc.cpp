@@ -54,8 +54,9 @@ int32_t CmdPutStoryIntoDoc::Do() {
         return 0;
     const IxUIDRef frame = *frames.GetAt(0);
     const int32_t placed =
-        m_start == m_end ? InsertStoryKeepingMarks(m_story, m_start, m_content, nullptr)
-                         : ReplaceStoryTextKeepingMarks(m_story, m_start, m_end - m_start, m_content, nullptr);
+        m_start == m_end
+            ? InsertStoryKeepingMarks(m_story, m_start, m_content, nullptr, nullptr, nullptr, errors)
+            : ReplaceStoryTextKeepingMarks(m_story, m_start, m_end - m_start, m_content, nullptr, nullptr, errors);
     int32_t updated = 0;
     if (!m_content.IsEmpty() || cmd_put_story::HasPlaceholderMark(m_content)) {
         IModField *fields = Fields();

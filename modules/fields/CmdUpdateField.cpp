@@ -14,9 +14,11 @@
 #include "managers/config/FieldParam.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "app/core/StoryMarkEdits.h"
+#include "app/core/UnattendedWork.h"
 #include "modules/fields/ModField.h"
 
 #include <climits>
+#include <optional>
 
 namespace cmd_update_field {
 
@@ -162,6 +164,10 @@ int32_t CmdUpdateField::Update(PlhContextResolver &resolver, const IxUIDRef &doc
     if (!m_fields)
         return 0;
     ++m_counts.checked;
+    // Nobody answers an alert of the document's layout objects while unattended work runs.
+    std::optional<QuietWhileUnattended> quiet;
+    if (m_documentObject)
+        quiet.emplace(GetLayObjErrHandler(document));
     IxStory scratch;
     int32_t rc = m_fields->GetFText(resolver, document, m_documentObject, m_template, pageItem, furtherReference, story,
                                     start, start + length, mark, param, scratch);

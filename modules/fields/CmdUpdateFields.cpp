@@ -3,7 +3,9 @@
 #include "app/core/ModTablePtr.h"
 
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/SubErrHand.h"
+#include "base/core/string/ZTString.h"
 #include "host/values/records/PlhMark.h"
 #include "ix/core/IxAlert.h"
 #include "ix/objects/IxLayObjUtils.h"
@@ -24,6 +26,7 @@ namespace cmd_update_fields {
 
 const char16_t *const kProgressText = u"Update placeholders in text boxes: (%d of %d)";
 const char16_t *const kDamagedMessage = u"Damaged placeholder was deleted from document.";
+const char *const kDamagedMessageA = "Damaged placeholder was deleted from document.";
 
 ZTWString ProgressText(int32_t index, int32_t count) {
     ZTWString text(u"Update placeholders in text boxes: (");
@@ -156,6 +159,10 @@ int32_t CmdUpdateFields::UpdateStory(const IxUIDRef &document, const IxUIDRef &s
             // A mark whose record cannot be read goes with its text; the check log says so.
             ZTDiscard(m_module->LogPlaceholderEvent(document, frame, story, start, ZTWString(kDamagedMessage), 1),
                       "the mark is deleted whether or not the check log takes the entry");
+            // A record of another storage type: the alert says what became of it.
+            if (error == ZTErr::SQL_BLSTRUCT)
+                if (SubErrHand *handler = SubErrHand::GetInstance())
+                    handler->SetErrorText(ZTString(kDamagedMessageA), error);
             IxErrorAlert(error);
             int32_t deleted = 0;
             ZTDiscard(DeletePlaceholder(story, start, length, deleted), "a mark that cannot be deleted is passed over");
@@ -171,7 +178,8 @@ int32_t CmdUpdateFields::UpdateStory(const IxUIDRef &document, const IxUIDRef &s
         // A placeholder in a table takes the colour its field's value decides for its cell.
         if (rc == 0 && m_documentObject && length > 0 &&
             (tableFrame || IxTableUtils::GetCellText(story, start, nullptr, nullptr, nullptr) == 1))
-            if (const int32_t colored = ColorTableField(m_fields->GetSessionFactory(), m_documentObject, story, start, param))
+            if (const int32_t colored =
+                    ColorTableField(m_fields->GetSessionFactory(), m_documentObject, story, start, param))
                 IxErrorAlert(colored);
         // A removed placeholder leaves nothing behind; the next mark may start where it was.
         position = start + length;

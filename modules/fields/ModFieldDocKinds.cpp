@@ -386,7 +386,7 @@ int32_t ModField::SampleOfFamily(const char *getter, int32_t tag, int32_t count,
                                  const PlhMark &mark, FieldContext &context, FieldParam &param) {
     const int32_t index = static_cast<char16_t>(param.field) - u'K';
     DocTemplate *docTemplate = context.docTemplate;
-    if (docTemplate) {
+    if (docTemplate && docTemplate->GetLoadFlag()) {
         const ZTWString own = docTemplate->GetPlaceholderTemplateText(static_cast<char16_t>(param.field), kind,
                                                                       mark.GetFieldTypeKey(), docTemplate->GetKvtKey());
         if (!own.IsEmpty()) {
@@ -437,7 +437,7 @@ int32_t ModField::GetKatField(const PlhMark &mark, FieldContext &context, FieldP
             LogEmptyTag("GetKatField", 1);
         return rc;
     }
-    if (!context.docTemplate || !context.docTemplate->GetCatalogType()) {
+    if (!context.docTemplate || !context.docTemplate->GetLoadFlag() || !context.docTemplate->GetCatalogType()) {
         LogEmptyTag("GetKatField", 3);
         return VESKNGERR_PZH_EMPTY;
     }
@@ -478,7 +478,7 @@ int32_t ModField::GetKavField(const PlhMark &mark, FieldContext &context, FieldP
             LogEmptyTag("GetKavField", 1);
         return rc;
     }
-    if (!context.docTemplate) {
+    if (!context.docTemplate || !context.docTemplate->GetLoadFlag()) {
         LogEmptyTag("GetKavField", 4);
         return VESKNGERR_PZH_EMPTY;
     }
@@ -520,6 +520,10 @@ int32_t ModField::GetKvtField(const PlhMark &mark, FieldContext &context, FieldP
         if (rc == VESKNGERR_PZH_EMPTY)
             LogEmptyTag("GetKvtField", 1);
         return rc;
+    }
+    if (!context.docTemplate->GetLoadFlag()) {
+        LogEmptyTag("GetKvtField", 3);
+        return VESKNGERR_PZH_EMPTY;
     }
     if (field < u'K' || field > u'T') {
         param.text.Empty();

@@ -2,6 +2,8 @@
 // business objects of the session, a definition's script run over them, or the family's sample
 // without a Document.
 #include "app/contracts/FieldContext.h"
+#include "app/ui/DocDbContext.h"
+#include "datamodel/dvaData.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/string/ZTWString.h"
 #include "host/values/records/PlhMark.h"
@@ -20,7 +22,9 @@
 #include "managers/objects/CatalogType.h"
 #include "datamodel/pavData.h"
 #include "managers/objects/Price.h"
+#include "managers/proxies/ClientAezMgr.h"
 #include "managers/proxies/ClientArticleMgr.h"
+#include "datamodel/aezData.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -144,12 +148,16 @@ void ModField::LogDebugDump(const FieldDumpRecord &record, const PlhMark &mark, 
         place.contentKavKey = context.documentObject->GetKavKeyValue();
     }
     // The slug is read as it is, whether or not it names the Document.
-    const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
     dokKeyObj dokKey;
+    dvaKeyObj dvaKey;
     dvfKeyObj dvfKey;
-    if (routines.readDocKeyFromDokSlug && routines.readDocKeyFromDokSlug(context.document, dokKey))
+    if (ReadDocKeyFromDokSlug(context.document, dokKey)) {
         place.slugDokKey = dokKey.dokkeyi;
-    if (routines.readDvfKeyFromDokSlug && routines.readDvfKeyFromDokSlug(context.document, dvfKey))
+        place.slugKavKey = dokKey.dokkavkeyi;
+    }
+    if (ReadDvaKeyFromDokSlug(context.document, dvaKey))
+        place.slugDvaKey = dvaKey.dvakeyi;
+    if (ReadDvfKeyFromDokSlug(context.document, dvfKey))
         place.slugDvfKey = dvfKey.dvfkeyi;
     for (const std::string &line : FieldGetterTexts::DebugDump(record, mark, place))
         ZTDiscard(handler->WriteLogA(ZTString(line.c_str())),
@@ -166,7 +174,7 @@ ZTWString ModField::TemplateOfCode(const DocTemplate &docTemplate, const PlhMark
 
 ZTWString ModField::GetTemplateSampleText(const PlhMark &mark, const FieldContext &context) const {
     const DocTemplate *docTemplate = context.docTemplate;
-    if (!docTemplate)
+    if (!docTemplate || !docTemplate->GetLoadFlag())
         return ZTWString();
     return TemplateOfCode(*docTemplate, mark, docTemplate->GetKvtKey(), nullptr, nullptr, nullptr,
                           mark.plhtype == '8' ? '2' : 0);
@@ -209,7 +217,7 @@ int32_t ModField::GetProField(const PlhMark &mark, FieldContext &context, FieldP
     }
     Element *element = RequestElement(param);
     const ElementType *type = element ? element->GetElementType() : nullptr;
-    if (!element || (!type && element->GetPty() != 1 && element->GetPty() != 2)) {
+    if (!element || (!type && !element->IsComposite() && !element->IsKindTwo())) {
         LogEmptyTag("GetProField", 6);
         return VESKNGERR_PZH_EMPTY;
     }
@@ -340,11 +348,19 @@ int32_t ModField::GetArtField(const PlhMark &mark, FieldContext &context, FieldP
         return 0;
     }
     if (field == u'D') {
-        if (!assignment) {
+        // An assignment the element's cache lacks is read from the database.
+        aezData row;
+        if (assignment)
+            row = assignment->GetData();
+        else if (const int32_t rc = ClientAezMgr(factory).LoadByKey(
+                     aezKeyObj(param.elementKey, param.catalogVariantKey, param.articleKey), row))
+            return rc;
+        // No row: the element does not hold the article.
+        if (row.aezartkeyi != param.articleKey || row.aezprokeyi != param.elementKey) {
             LogEmptyTag("GetArtField", 3);
             return VESKNGERR_PZH_EMPTY;
         }
-        param.text = FieldGetterTexts::ArticleOrder(assignment->GetData().aeznums, m_articleOrderStartsWith);
+        param.text = FieldGetterTexts::ArticleOrder(row.aeznums, m_articleOrderStartsWith);
         return 0;
     }
     if (field >= u'!' && field <= u'*') {

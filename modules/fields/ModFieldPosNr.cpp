@@ -120,13 +120,14 @@ int32_t ModField::GetPosNrField(const PlhMark &mark, FieldContext &context, Fiel
     const int16_t code = static_cast<int16_t>((param.kind & 0xFF) << 8 | (param.field & 0xFF));
     PlhFormatMgr formats(factory);
     const PlhFormat *format = nullptr;
+    DocTemplate *formatTemplate = context.documentObject ? context.documentObject->GetTemplate() : context.docTemplate;
+    const int32_t loadFlag = formatTemplate ? formatTemplate->GetLoadFlag() : 0;
     if (const LComponent *component =
             context._aKomKeyObj.komkeyi ? ClientComponentMgr(factory).FindComponent(context._aKomKeyObj, 0) : nullptr)
         if (component->GetData().komkypkeyi)
-            format = formats.GetPlhFormat(plfKeyObj(3, component->GetData().komkypkeyi, code, mark.ftykeyi), 0);
-    DocTemplate *formatTemplate = context.documentObject ? context.documentObject->GetTemplate() : context.docTemplate;
+            format = formats.GetPlhFormat(plfKeyObj(3, component->GetData().komkypkeyi, code, mark.ftykeyi), loadFlag);
     if (!format && formatTemplate)
-        format = formats.GetPlhFormat(plfKeyObj(1, formatTemplate->GetKey().vgbkeyi, code, mark.ftykeyi), 0);
+        format = formats.GetPlhFormat(plfKeyObj(1, formatTemplate->GetKey().vgbkeyi, code, mark.ftykeyi), loadFlag);
     // The font attribute of the format, in either stored form: laid on one character and read back.
     if (format) {
         IxStory scratch;

@@ -7,7 +7,6 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
-#include "datamodel/bflData.h"
 #include "datamodel/kvtData.h"
 #include "host/values/records/PlhMark.h"
 #include "managers/config/FieldParam.h"
@@ -21,15 +20,16 @@
 #include "managers/objects/ImagePropertyType.h"
 #include "managers/objects/Price.h"
 #include "managers/proxies/ClientArticleMgr.h"
-#include "managers/proxies/ClientBflMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ImageTypeMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/fields/BusinessFieldReader.h"
+#include "modules/fields/FieldContextTemplate.h"
 #include "modules/fields/FieldExecutor.h"
 #include "modules/fields/ModField.h"
 #include "modules/fields/PreparedFieldText.h"
+#include "modules/pictures/ZTPictCon2.h"
 
 namespace mod_field_price_group {
 
@@ -186,18 +186,15 @@ int32_t ModField::GetBldField(const PlhMark &mark, FieldContext &context, FieldP
             return PreparedFieldText::ConvertScriptResult(param.text, param.fieldType);
         }
         param.listFlag = (row.bftflgi >> 9) & 1;
-        // The image's property rows, as the picture connector reads them.
-        ZTObjArr rows;
-        if (ClientBflMgr(factory).LoadByImage(param.imageKey, rows) != 0) {
+        // The value the image holds for the variant type shown.
+        ZTWString value;
+        if (pictures->GetPictCon()->GetTypeAttribute(param.imageKey, propertyKey,
+                                                     FieldContextTemplate::VariantType(context, docTemplate).kvtkeyi,
+                                                     value) != 0) {
             LogEmptyTag("GetBldField", 4);
             return VESKNGERR_PZH_EMPTY;
         }
-        param.text.Empty();
-        for (int32_t i = 0; i < rows.GetCount(); ++i) {
-            const auto &value = static_cast<const bflData &>(*rows.GetAt(i));
-            if (value.bflbftkeyi == propertyKey)
-                param.text = value.bflfldc;
-        }
+        param.text = value;
         return result;
     }
     if (document) {

@@ -146,8 +146,8 @@ int32_t StartAttributeGetter(const FieldContext &context, AttributeStart &start)
     start.catalogType = docTemplate ? docTemplate->GetCatalogType() : nullptr;
     if (!start.catalogType)
         return VESKNGERR_PLH_STRUCT;
-    // A template reaches the getters only when it was loaded for its samples.
-    start.data = context.documentObject != nullptr;
+    // A template of the read set shows data, one loaded for editing its samples.
+    start.data = context.documentObject != nullptr || !docTemplate->GetLoadFlag();
     return 0;
 }
 

@@ -103,7 +103,8 @@ int32_t ModField::GetFTextPrep(PlhContextResolver &resolver, const IxUIDRef &doc
                                const IxUIDRef &story, int32_t textPosition, Document *documentObject,
                                DocTemplate *docTemplate, const PlhMark &mark, FieldParam &param,
                                FieldContext &context) {
-    if (!documentObject && !docTemplate)
+    // Without data only the template editor's template shows samples.
+    if (!documentObject && !(docTemplate && docTemplate->GetLoadFlag()))
         return VESKNGERR_PLH_STRUCT;
     if (const int32_t rc = ResolveFieldParam(resolver, document, documentObject, docTemplate, pageItem, story,
                                              textPosition, mark, param, context))
@@ -236,9 +237,9 @@ int32_t ModField::PrepareFieldText(const PlhMark &mark, FieldContext &context, F
     if (const int32_t rc = GetFTextNoPrep(mark, context, param))
         return rc;
     DocTemplate *docTemplate = FieldContextTemplate::Of(context);
-    // Numbers in a table's column share their decimals.
-    if ((param.fieldType == kTrimmedTextType || param.fieldType == kTrimmedNumberType) && m_trimDecimals &&
-        (param.elementKey != 0 || param.articleKey != 0)) {
+    // Numbers in a table's column share their decimals; a list only gets its separator.
+    if (!param.listFlag && (param.fieldType == kTrimmedTextType || param.fieldType == kTrimmedNumberType) &&
+        m_trimDecimals && (param.elementKey != 0 || param.articleKey != 0)) {
         if (const int32_t rc =
                 TrimColumnPrecision(context, mark, param, FieldContextTemplate::VariantType(context, docTemplate)))
             return rc;
@@ -319,6 +320,7 @@ int32_t ModField::GetPrefixPostfix(Document *documentObject, DocTemplate *docTem
     if (!docTemplate)
         return 0;
     const kvtKeyObj variantType = documentObject ? documentObject->GetKvtKey() : docTemplate->GetKvtKey();
-    ZTDiscard(TemplateOfCode(*docTemplate, mark, variantType, &prefix, &postfix), "only the prefix and postfix are wanted");
+    ZTDiscard(TemplateOfCode(*docTemplate, mark, variantType, &prefix, &postfix),
+              "only the prefix and postfix are wanted");
     return 0;
 }

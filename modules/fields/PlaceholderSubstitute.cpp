@@ -2,6 +2,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTTextCodes.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/value/ZTDatum.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "base/core/container/ZTObjArr.h"
@@ -72,6 +73,9 @@ DataModelFactory *FactoryOf(ZTUnknown *object) {
 }
 
 constexpr int16_t kAmbrisk = 17;
+// The page-side words of "$(LeftRightPage)".
+constexpr int32_t kTextLeftPage = (4 << 16) | 63;
+constexpr int32_t kTextRightPage = (4 << 16) | 64;
 
 } // namespace placeholder_substitute
 
@@ -324,9 +328,9 @@ int32_t PlaceholderSubstitute::SubstituteFor(Document *document, ZTWString &text
         SetPageNumbers(wpFrom, wpTo, ppFrom, ppTo, prefix, suffix);
         ZTWString sideText;
         if (wpTo - wpFrom == 1 && side > 0)
-            sideText = side == 1 ? Ascii("le") : Ascii("ri");
+            sideText = GetTextById(side == 1 ? kTextLeftPage : kTextRightPage);
         else if (page && last > first)
-            sideText = *page == first ? Ascii("le") : Ascii("ri");
+            sideText = GetTextById(*page == first ? kTextLeftPage : kTextRightPage);
         SetValue(FindToken(Ascii("$(LeftRightPage)")), sideText);
         if (factory && CentralConfig(factory).IsCustomer(kAmbrisk)) {
             const int32_t k = page ? *page - first : 0;

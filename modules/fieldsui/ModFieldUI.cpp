@@ -232,6 +232,7 @@ int32_t ModFieldUI::InsertMark(const IxUIDRef &document, const PlhMark &mark) {
     if (const int32_t rc = IxCmdUtils::ProcessCommand(document, command))
         return rc;
     ZTDiscard(IxTextUtils::SetTextSelection(story, newEnd, newEnd), "the caret is the user's convenience");
+    ZTDiscard(IxDocUtils::RefreshDocumentOfItems(IxUIDRefList(frame)), "the text stands; the view catches up later");
     return 0;
 }
 

@@ -88,6 +88,8 @@ namespace pal_place {
 using namespace placeholder_palette;
 
 constexpr int16_t kTextTool = 2;
+// The control event the feature-points button registers before it is attached.
+constexpr int32_t kFeaturePointsEvent = 6;
 // Tooltips and host resources of the buttons, in button order.
 constexpr int32_t kTipTexts[kButtonCount] = {(6 << 16) | 2625, (6 << 16) | 2626, (6 << 16) | 2627, (6 << 16) | 2628,
                                              (6 << 16) | 2629, (6 << 16) | 2630, (6 << 16) | 2631, (6 << 16) | 2632,
@@ -167,6 +169,13 @@ IModContext *PalPlace::Context() const {
     return context.Get();
 }
 
+IxImageButton *PalPlace::GetButton(int32_t widgetId) const {
+    for (int32_t i = 0; i < kButtonCount; ++i)
+        if (kButtonIds[i] == widgetId)
+            return m_buttons[i];
+    return nullptr;
+}
+
 void PalPlace::CreateControls() {
     for (int32_t i = 0; i < kButtonCount; ++i) {
         m_buttons[i] = new (std::nothrow) IxImageButton(this, kButtonIds[i], kTipTexts[i], kButtonViews[i]);
@@ -188,6 +197,10 @@ void PalPlace::CreateControls() {
         IxErrorAlert(ZTErr::ALLOCERR);
         return;
     }
+    // The feature-points button takes part in the control framework's event 6.
+    if (IxImageButton *featurePoints = GetButton(kFeaturePointsButton))
+        if (const int32_t rc = featurePoints->GetActionIds().Add(kFeaturePointsEvent))
+            IxErrorAlert(rc);
     for (IxImageButton *button : m_buttons)
         if (const int32_t rc = button->Attach())
             IxErrorAlert(rc);
@@ -382,7 +395,8 @@ int32_t ListTemplateVariantTypes(DataModelFactory &factory, int32_t catalogType,
     list.Clear();
     const lanKeyObj languageKey(language);
     if (ClientCluMgr(&factory).CountByKty(ktyKeyObj(catalogType)) <= 0)
-        return ClientCatalogTypeMgr(&factory).GetVariantTypeNamesTranslated(ktyKeyObj(catalogType), languageKey, list, 0);
+        return ClientCatalogTypeMgr(&factory).GetVariantTypeNamesTranslated(ktyKeyObj(catalogType), languageKey, list,
+                                                                            0);
     if (cluster == 0)
         return list.Add(GetTextById(kAllVariantsText), 0);
     return ClientCatalogTypeMgr(&factory).GetVariantTypeNamesOfCluster(cltKeyObj(cluster), languageKey, list);
@@ -815,7 +829,8 @@ int32_t PalPlace::InsertSelected() {
         return rc;
     if (codes.GetCount() == 1) {
         const uint64_t code = static_cast<uint64_t>(codes.GetAt(0));
-        if (code == PlaceHolderTreeLoader::kAllAttributesCode || code == PlaceHolderTreeLoader::kAllContextAttributesCode)
+        if (code == PlaceHolderTreeLoader::kAllAttributesCode ||
+            code == PlaceHolderTreeLoader::kAllContextAttributesCode)
             return InsertAllAttributes(code == PlaceHolderTreeLoader::kAllContextAttributesCode);
     }
     ZTObjArr nodes;
@@ -1075,9 +1090,9 @@ int32_t PalPlace::FillDragData(int32_t widgetId, IxStorageWriter &writer) {
     const auto *node = dynamic_cast<const ZTNodeDataSet *>(nodes.GetAt(0));
     if (!node)
         return 0;
-    const DragData data =
-        DragDataForEntry(m_loader->GetCode(node->nNodekey), node->GetClassId() == PlaceHolderTreeLoader::kTableFormatLeaf,
-                         IsDunka(), MakePutContext(true));
+    const DragData data = DragDataForEntry(m_loader->GetCode(node->nNodekey),
+                                           node->GetClassId() == PlaceHolderTreeLoader::kTableFormatLeaf, IsDunka(),
+                                           MakePutContext(true));
     PlhMessage message(8, static_cast<int64_t>(data.identity), 0, data.key, 0, static_cast<int16_t>(data.secondValue));
     return writer.Write(message);
 }

@@ -99,6 +99,8 @@ public:
     PlaceHolderTreeCtrlData *GetTreeController() const { return m_controller.get(); }
     PlaceHolderTreeLoader *GetTreeLoader() const { return m_loader.get(); }
     IxTreeCtrl *GetTree() const { return m_tree; }
+    // The picture button of the widget id; null for another id or before the controls exist.
+    IxImageButton *GetButton(int32_t widgetId) const;
     void ResetTree() {
         if (m_loader)
             m_loader->ClearAttributeCache();

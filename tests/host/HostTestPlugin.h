@@ -58,6 +58,7 @@ struct AlertHookRecorder {
         int16_t buttons;
         int16_t icon;
         int16_t defaultButton;
+        std::string detail;
     };
     static std::vector<Question> &Questions() {
         static std::vector<Question> questions;
@@ -67,11 +68,13 @@ struct AlertHookRecorder {
         static int32_t answer = IxAlertOk;
         return answer;
     }
-    static int32_t Hook(const ZTWString &text, const ZTWString &, int16_t buttons, int16_t icon, int16_t def) {
-        std::string utf8;
+    static int32_t Hook(const ZTWString &text, const ZTWString &detail, int16_t buttons, int16_t icon, int16_t def) {
+        std::string utf8, detail8;
         for (int32_t i = 0; i < text.GetLength(); ++i)
             utf8.push_back(static_cast<char>(text.GetText()[i]));
-        Questions().push_back({utf8, buttons, icon, def});
+        for (int32_t i = 0; i < detail.GetLength(); ++i)
+            detail8.push_back(static_cast<char>(detail.GetText()[i]));
+        Questions().push_back({utf8, buttons, icon, def, detail8});
         return Answer();
     }
     AlertHookRecorder() {

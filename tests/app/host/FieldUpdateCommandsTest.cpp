@@ -265,8 +265,7 @@ public:
         for (int32_t i = 0; i < items.GetCount(); ++i)
             regenerated.push_back(*items.GetAt(i));
     }
-    int32_t GetPlaceholderText(const IxUIDRef &document, const PlhMark &mark, ZTWString &text,
-                               int32_t &flag) override {
+    int32_t GetPlaceholderText(const IxUIDRef &document, const PlhMark &mark, ZTWString &text, int32_t &flag) override {
         const IxLayObjErrHandler *errors = GetLayObjErrHandler(document);
         alertsDuring.push_back(errors ? errors->IsInteractive() : -1);
         formats.push_back(mark.tbfkeyi);
@@ -354,6 +353,15 @@ TEST_F(FieldUpdateCommandsTest, TablePlaceholdersTakeTheTableModulesTextAndTable
         EXPECT_EQ(GetLayObjErrHandler(Doc())->IsInteractive(), 1);
     }
     EXPECT_EQ(tables->alertsDuring, (std::vector<int32_t>{1, 0}));
+    // An update while the batch print runs keeps the alerts off as well.
+    PlhMark table('T', 'T');
+    table.tbfkeyi = 7;
+    MakeStory({{u"Goods ", kPlain}, {u"old table", table}}, 2);
+    ASSERT_FALSE(HasFatalFailure());
+    Update();
+    EXPECT_EQ(Text(), "Goods Table: Prices");
+    EXPECT_EQ(tables->alertsDuring, (std::vector<int32_t>{1, 0, 0}));
+    EXPECT_EQ(GetLayObjErrHandler(Doc())->IsInteractive(), 1);
     g_tableModules = nullptr;
 }
 
@@ -426,6 +434,28 @@ TEST_F(FieldUpdateCommandsTest, ADamagedMarkIsDeletedAndTheWalkGoesOn) {
     // The check log takes entries only for a database document; without one the update goes on
     // and nothing is filed.
     EXPECT_EQ(FlyerLogEntries().size(), 0u);
+}
+
+// A mark record cut short is of no storage type the reader takes: the alert says the placeholder
+// was deleted. Another damage keeps the error's own detail.
+TEST_F(FieldUpdateCommandsTest, ACutShortMarkIsReportedAsDeleted) {
+    const struct {
+        std::initializer_list<uint8_t> record;
+        const char *detail;
+    } cases[] = {
+        {{0, 0}, "Damaged placeholder was deleted from document."},
+        {{0, 0, 0, 2, '?', 'A'}, ""},
+    };
+    for (const auto &c : cases) {
+        MakeStory({{u"Name ", kPlain}, {u"broken", kPlain}, {u" end", kPlain}}, 2);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(MarkHost::CreateMark(db, story, IxMarkType::PlhMark, 5, 6, MarkHost::Record(c.record)), 0);
+        alerts.Questions().clear();
+        Update();
+        EXPECT_EQ(Text(), "Name  end");
+        ASSERT_EQ(alerts.Questions().size(), 1u);
+        EXPECT_EQ(alerts.Questions()[0].detail, c.detail) << alerts.Questions()[0].text;
+    }
 }
 
 // An empty placeholder right after another mark's end takes nothing of that mark along.
@@ -783,6 +813,18 @@ namespace field_update_commands_test {
 
 constexpr ClassID kToolKind = 0x1D010, kSelectionTool = 0x1D010, kTextTool = 0x1D303;
 
+// The page items whose document the host was asked to redraw.
+std::vector<IxUIDRef> g_redrawn;
+IxDocumentsFacadeHost RecordingRedraw() {
+    IxDocumentsFacadeHost host = InDocumentsFacadeRoutines();
+    host.IxDocUtils_RefreshDocumentOfItems = [](const IxUIDRefList &items) -> int32_t {
+        for (int32_t i = 0; i < items.GetCount(); ++i)
+            g_redrawn.push_back(*items.GetAt(i));
+        return 0;
+    };
+    return host;
+}
+
 class PutFieldTest : public FieldUpdateCommandsTest {
 protected:
     testsupport::ScopedSlot<IxTextUtilsHost> textUtils{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
@@ -806,7 +848,13 @@ TEST_F(PutFieldTest, TheElementNameGoesInAtTheCaret) {
 
     hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kTextTool);
     hostsim::ui::SelectText(UIDRef(db, story), 5, 5);
-    ASSERT_EQ(ui.PutField(Doc(), identity, 0, 0, 0, nullptr), 0) << log.All();
+    {
+        // The frame is redrawn after the caret is placed.
+        testsupport::ScopedSlot<IxDocumentsFacadeHost> redraw{IxDocumentsFacadeSlot, RecordingRedraw};
+        g_redrawn.clear();
+        ASSERT_EQ(ui.PutField(Doc(), identity, 0, 0, 0, nullptr), 0) << log.All();
+        EXPECT_EQ(g_redrawn, std::vector<IxUIDRef>{Frame()});
+    }
     EXPECT_EQ(Text(), "Name Stand: Fruit stand end");
     const std::vector<Placed> expected = {{"Stand: Fruit stand", '0', 'C'}};
     EXPECT_EQ(Placeholders(), expected);

@@ -28,6 +28,9 @@
 #include "tests/support/FieldUIModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 
+#include "base/core/container/ZTKeyArr.h"
+#include "ix/window/IxImageButton.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -97,6 +100,12 @@ TEST_F(PalPlaceTest, WithoutADocumentEverythingIsDisabledAndTheTreeIsEmpty) {
         IControlView *button = Widget(id);
         ASSERT_NE(button, nullptr) << id;
         EXPECT_FALSE(button->IsEnabled()) << id;
+        // Only the feature-points button registers an event of its own.
+        ASSERT_NE(palette->GetButton(id), nullptr) << id;
+        const ZTKeyArr &events = palette->GetButton(id)->GetActionIds();
+        EXPECT_EQ(events.GetCount(), id == kFeaturePointsButton ? 1 : 0) << id;
+        if (id == kFeaturePointsButton && events.GetCount() == 1)
+            EXPECT_EQ(events.GetAt(0), 6);
     }
     for (int32_t id : {kVariantPopup, kElementTypePopup, kArticleTypePopup, kAssetTypePopup}) {
         IControlView *popup = Widget(id);

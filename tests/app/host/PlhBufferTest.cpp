@@ -169,9 +169,9 @@ protected:
         EditorSession::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId,
-                                                new UpdatingRights(ObjectModel())),
-                  0);
+        ASSERT_EQ(
+            domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId, new UpdatingRights(ObjectModel())),
+            0);
         fields = std::make_unique<ModField>(factory);
         ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
         ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(kTemplate), proKeyObj(kFruitStand, kVariant),
@@ -322,19 +322,19 @@ TEST_F(PlhBufferTest, ReadingRefusesEdgesInsidePlaceholdersAndMixedRuns) {
         int32_t result;
         int32_t article, part;
     } cases[] = {
-        {2, 7, true, 0, kPears, -1},                          // one placeholder exactly
-        {0, 8, true, 0, kPears, -1},                          // with plain text around it
+        {2, 7, true, 0, kPears, -1}, // one placeholder exactly
+        {0, 8, true, 0, kPears, -1}, // with plain text around it
         // Starting inside it: refused, and a read keeps no part of it.
         {3, 8, false, TableErr::NO_ARTICLES, -1, -1},
-        {2, 5, false, 0, kPears, -1},                         // starts at it, ends inside it
+        {2, 5, false, 0, kPears, -1}, // starts at it, ends inside it
         // From inside it up to its end: allowed, and again no part of it is kept.
         {4, 7, true, TableErr::NO_ARTICLES, -1, -1},
-        {2, 14, true, TableErr::MANY_ARTICLES, -1, -1},       // two articles
-        {15, 20, true, TableErr::NO_ARTICLES, -1, -1},        // an element placeholder only
-        {0, 2, true, TableErr::NO_ARTICLES, -1, -1},          // plain text only
-        {21, 23, true, 0, -1, 0},                             // one group member
-        {21, 26, true, TableErr::MANY_ELEMENTS, -1, -1},      // two members
-        {5, 5, false, TableErr::NO_ARTICLES, -1, -1},         // a caret
+        {2, 14, true, TableErr::MANY_ARTICLES, -1, -1},  // two articles
+        {15, 20, true, TableErr::NO_ARTICLES, -1, -1},   // an element placeholder only
+        {0, 2, true, TableErr::NO_ARTICLES, -1, -1},     // plain text only
+        {21, 23, true, 0, -1, 0},                        // one group member
+        {21, 26, true, TableErr::MANY_ELEMENTS, -1, -1}, // two members
+        {5, 5, false, TableErr::NO_ARTICLES, -1, -1},    // a caret
     };
     for (const auto &c : cases) {
         const std::string label = std::to_string(c.start) + "-" + std::to_string(c.end);
@@ -449,9 +449,8 @@ TEST_F(PlhBufferTest, InsertingNeedsAnotherArticleAndCleanEdges) {
         int32_t start, end;
         bool insertable;
     } cases[] = {
-        {kCoxApples, 26, 26, true}, {kPears, 26, 26, false},     {0, 26, 26, false},
-        {kCoxApples, 8, 8, false},  {kCoxApples, 6, 6, true},    {kCoxApples, 15, 18, false},
-        {kCoxApples, 14, 16, true}, {kCoxApples, 21, 21, true},
+        {kCoxApples, 26, 26, true}, {kPears, 26, 26, false},     {0, 26, 26, false},         {kCoxApples, 8, 8, false},
+        {kCoxApples, 6, 6, true},   {kCoxApples, 15, 18, false}, {kCoxApples, 14, 16, true}, {kCoxApples, 21, 21, true},
     };
     for (const auto &c : cases) {
         SetArticle(c.article);
@@ -491,6 +490,26 @@ TEST_F(PlhBufferTest, ThePlacingCommandUpdatesTheFrame) {
     placing->SetDocumentObject(flyer);
     ASSERT_EQ(IxCmdUtils::ProcessCommand(Doc(), placing), 0) << log.All();
     EXPECT_EQ(Text(), "Goods; Williams pears, 2,99 | end");
+}
+
+// What the placed content cannot put as it is goes to the document's error handler, which asks
+// whether to go on: a placeholder put inside another one.
+TEST_F(PlhBufferTest, ThePlacingCommandAsksTheDocumentsErrorHandlerToGoOn) {
+    MakeStory(PearsRun());
+    ASSERT_FALSE(HasFatalFailure());
+    IxStory content;
+    ASSERT_EQ(content.AppendText(ZTWString(u"new")), 0);
+    PlhMark inner = Keyed('3', 'C', kCoxApples);
+    ASSERT_EQ(content.SetMark(0, 3, inner), 0);
+    // The plug-in object holds the documents' error handlers.
+    IxPlugin plugin(IxPlugin::PluginId, ZTWString(u"VESK CS"), ZTWString(u"CS"));
+    alerts.Questions().clear();
+    alerts.Answer() = IxAlertYes;
+    auto *placing = new CmdPutStoryIntoDoc(ZTWString(u"Insert table part"), fields.get());
+    ASSERT_EQ(placing->SetTarget(Frame(), Story(), 8, 8, content), 0);
+    placing->SetDocumentObject(flyer);
+    EXPECT_EQ(IxCmdUtils::ProcessCommand(Doc(), placing), 0) << log.All();
+    EXPECT_EQ(alerts.Questions().size(), 1u);
 }
 
 } // namespace plh_buffer_test
@@ -797,26 +816,46 @@ TEST_F(PlhBufferTest, UpdatingTheSelectedPlaceholderRenewsThoseShowingTheSameVal
                {u" end", PlhMark()}});
     ASSERT_FALSE(HasFatalFailure());
     int32_t renewed = -1;
-    EXPECT_EQ(RenewPlaceholdersShowingTheSameValue(*fields, Doc(), flyer, flyer->GetTemplate(), Frame(), Story(), 2,
-                                                   renewed),
-              0);
+    EXPECT_EQ(
+        RenewPlaceholdersShowingTheSameValue(*fields, Doc(), flyer, flyer->GetTemplate(), Frame(), Story(), 2, renewed),
+        0);
     EXPECT_EQ(renewed, 0);
     EXPECT_EQ(Text(), "Goods old name, other and older end");
 
     Select(8, 8);
-    ASSERT_EQ(RenewPlaceholdersShowingTheSameValue(*fields, Doc(), flyer, flyer->GetTemplate(), Frame(), Story(), 8,
-                                                   renewed),
-              0)
+    ASSERT_EQ(
+        RenewPlaceholdersShowingTheSameValue(*fields, Doc(), flyer, flyer->GetTemplate(), Frame(), Story(), 8, renewed),
+        0)
         << log.All();
     EXPECT_EQ(renewed, 2);
     EXPECT_EQ(Text(), "Goods Williams pears, other and Williams pears end");
-    EXPECT_EQ(Placeholders(), (std::vector<Placed>{{"Williams pears", '3', kPears},
-                                                   {"other", '3', kCoxApples},
-                                                   {"Williams pears", '3', kPears}}));
+    EXPECT_EQ(Placeholders(),
+              (std::vector<Placed>{
+                  {"Williams pears", '3', kPears}, {"other", '3', kCoxApples}, {"Williams pears", '3', kPears}}));
     IxUIDRef frameOut, storyOut;
     int32_t start = -1, end = -1, length = 0;
     ASSERT_EQ(IxTextUtils::GetTextSelection(frameOut, storyOut, start, end, length), 1);
     EXPECT_EQ(start, 8);
+}
+
+// A placeholder showing the same article in another element is renewed with its own value, not a
+// copy of the selected one's: the pears are second in the stand and fifth in the apple crate.
+TEST_F(PlhBufferTest, ARenewedPlaceholderInAnotherElementShowsItsOwnValue) {
+    Sql("INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aeznums) VALUES (18901001, 18900200, 18902002, 5)");
+    MakeStory(
+        {{u"Goods ", PlhMark()}, {u"x", Keyed('3', 'D', kPears)}, {u" | ", PlhMark()}, {u"y", Keyed('3', 'D', kPears)}},
+        10);
+    ASSERT_FALSE(HasFatalFailure());
+    KomMark crate(kComponent + 1, 18901001, kVariant);
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), 10, 1, crate), 0);
+    Select(6, 6);
+    int32_t renewed = -1;
+    ASSERT_EQ(
+        RenewPlaceholdersShowingTheSameValue(*fields, Doc(), flyer, flyer->GetTemplate(), Frame(), Story(), 6, renewed),
+        0)
+        << log.All();
+    EXPECT_EQ(renewed, 2);
+    EXPECT_EQ(Text(), "Goods 2 | 5");
 }
 
 // A page field is renewed in every frame on the selected frame's page and nowhere else: the
@@ -862,8 +901,8 @@ TEST_F(PlhBufferTest, UpdatingAPageFieldRenewsItOnTheSelectedFramesPageOnly) {
         UID story;
         std::u16string text;
     };
-    for (const Expected &e : {Expected{selectedStory, u"-"}, Expected{neighbourStory, u"-"},
-                              Expected{elsewhereStory, u"kept"}}) {
+    for (const Expected &e :
+         {Expected{selectedStory, u"-"}, Expected{neighbourStory, u"-"}, Expected{elsewhereStory, u"kept"}}) {
         std::u16string text = markhost::MarkHost::Text(db, e.story);
         if (!text.empty() && text.back() == u'\r')
             text.pop_back();
@@ -979,9 +1018,8 @@ TEST_F(PlhBufferTest, TheInsertAllSheetListsEveryFieldWithItsPlaceholder) {
     testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
     CaretPuts puts;
     IxUIDRef sheet;
-    ASSERT_EQ(placeholder_sheets::PutSheet(puts, *fields, Doc(), placeholder_sheets::kTemplateSheet, 0, 0, false,
-                                           &sheet),
-              0)
+    ASSERT_EQ(
+        placeholder_sheets::PutSheet(puts, *fields, Doc(), placeholder_sheets::kTemplateSheet, 0, 0, false, &sheet), 0)
         << log.All();
     ASSERT_FALSE(sheet.IsNull());
     PlhFormatSlug slug;

@@ -104,6 +104,7 @@
 #include "managers/objects/Element.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "tests/host/HostTestPlugin.h"
+#include "tests/modules/fields/FieldTestTexts.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/CachedWeeklyFlyer.h"
 #include "tests/support/DemoSession.h"
@@ -287,6 +288,9 @@ TEST_F(FieldTextHostTest, TheFlyersPlaceholdersShowTheDemoRowsInTheTemplatesForm
 // The export file name of a page item takes the side of the item's page: a two-page flyer's frame
 // on its first page, a right page in the host, names the right side without a page number.
 TEST_F(FieldTextHostTest, TheExportFileNameOfAPageItemTakesItsPagesSide) {
+    // The side's words are the application's texts.
+    FieldTestTexts texts;
+    ASSERT_EQ(texts.loaded, 0);
     flyerLastPage = 2;
     Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Placeholder', 'ExportFileNamePattern', "
         "'side_$(LeftRightPage)')");
@@ -728,6 +732,18 @@ TEST_F(FieldTextHostTableTest, TheNumbersOfAColumnShareTheDecimalsTheMostPrecise
     EXPECT_EQ(text, "1.500");
 }
 
+// A field of a value list only gets the list's item separator: its values are not cut to the
+// column's decimals.
+TEST_F(FieldTextHostTableTest, AValueListFieldKeepsItsDecimals) {
+    Rows("5");
+    Sql("UPDATE fdf SET fdfmnukeys = 1, fdfflgi = 560 WHERE fdfobjkeyi = 18900020 AND fdffldc = 'artvf2c'");
+    StartWithTable();
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(Cell(0, 0), "1.500");
+    EXPECT_EQ(Cell(1, 0), "2.250");
+}
+
 // The decimals are counted after the price separator of the document's own variant type: with
 // "," there, the stored "1.500" has none after it, and nothing is cut.
 TEST_F(FieldTextHostTableTest, TheDecimalsAreCountedAfterTheDocumentsOwnSeparator) {
@@ -944,6 +960,40 @@ public:
 private:
     DataModelFactory *m_factory;
 };
+
+// The application with the placeholder log switch on.
+class TracingApp : public SessionApp {
+public:
+    using SessionApp::SessionApp;
+    int32_t GetPlaceholderTrace() override { return 1; }
+};
+
+// An article field of the flyer whose article is missing logs its tag and the dump, whose last
+// line names the host document's slug: document, document variant, variant file and catalogue
+// variant.
+TEST_F(FieldTextHostTest, AMissingArticleDumpsTheHostDocumentsSlug) {
+    Start();
+    if (HasFatalFailure())
+        return;
+    TracingApp app(factory);
+    fields->SetApp(&app);
+    FieldContext context;
+    context.document = document;
+    context.documentObject = flyer;
+    context.docTemplate = flyer->GetTemplate();
+    FieldParam param;
+    param.kind = '1';
+    param.field = 'C';
+    param.articleKey = 18909999;
+    param.catalogVariantKey = kVariant;
+    EXPECT_EQ(fields->GetFTextNoPrep(PlhMark('1', 'C'), context, param), VESKNGERR_PZH_EMPTY);
+    fields->SetApp(nullptr);
+    EXPECT_EQ(log.Count("ModField::GetArtField::VESKNGERR_PZH_EMPTY:4"), 1) << log.All();
+    EXPECT_EQ(log.Count("aDokSlug._nDokKey: 18900400, aDokSlug._nDvaKey: 18900500, aDokSlug._nDvfKey: 18900600, "
+                        "aDokSlug._nKavKey: 18900200"),
+              1)
+        << log.All();
+}
 
 std::vector<std::string> g_saveQuestions;
 int32_t g_saveAnswer = IxAlertNo;

@@ -25,6 +25,9 @@
 #include "managers/proxies/DocumentMgr.h"
 #include "datamodel/vgbData.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "base/core/object/ZTErrors.h"
+#include "modules/fields/BusinessFieldReader.h"
+#include "modules/fields/FieldExecutor.h"
 #include "modules/fields/ModField.h"
 #include "modules/fields/PlaceholderSubstitute.h"
 #include "tests/support/DemoSession.h"
@@ -68,6 +71,13 @@ protected:
         EXPECT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(7700001), 0, nullptr, &docTemplate), 0) << log.All();
         EXPECT_EQ(documents.LoadDocumentModel(dvfKeyObj(kFlyerFile)), 0) << log.All();
         return documents.FindDocument(dvfKeyObj(kFlyerFile));
+    }
+
+    // The flyer's template as the template editor opens it: its fields show samples.
+    DocTemplate *EditFlyerTemplate() {
+        DocTemplate *edited = nullptr;
+        EXPECT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(7700001), 1, nullptr, &edited), 0) << log.All();
+        return edited;
     }
 
     std::string Expanded(Document *document, const char *pattern, const int32_t *page = nullptr, int32_t side = -1,
@@ -199,6 +209,32 @@ TEST_F(ModFieldKindsTest, DocumentFieldsShowTheFlyersDataAndTheirSamplesInTheTem
     }
 }
 
+// The page side is a word of the application's language.
+TEST_F(ModFieldKindsTest, ThePageSideIsAWordOfTheLanguage) {
+    Document *flyer = OpenFlyer();
+    ASSERT_NE(flyer, nullptr);
+    const int32_t first = 1, three = 3;
+    EXPECT_EQ(Expanded(flyer, "$(LeftRightPage)", &first), "le");
+    ASSERT_EQ(texts.SetLanguage(2), 0);
+    EXPECT_EQ(Expanded(flyer, "$(LeftRightPage)", &first), "li");
+    EXPECT_EQ(Expanded(flyer, "$(LeftRightPage)", &three), "re");
+}
+
+// A script reads the flyer's document fields only as far as its catalogue type uses them: the
+// type defines the first of ten.
+TEST_F(ModFieldKindsTest, ScriptsReadOnlyTheDocumentFieldsTheTypeUses) {
+    Document *flyer = OpenFlyer();
+    ASSERT_NE(flyer, nullptr);
+    BusinessFieldReader reader(factory, flyer);
+    FieldExecutor executor(flyer, '7', reader);
+    ZTWString value;
+    EXPECT_EQ(executor.GetVariable(ZTWString(u"DOKUSER0"), value), 0);
+    EXPECT_EQ(S(value), "Harvest week");
+    value = ZTWString(u"unset");
+    EXPECT_EQ(executor.GetVariable(ZTWString(u"DOKUSER1"), value), ZTErr::ZTPARSER_NOT_DEFVAR);
+    EXPECT_EQ(executor.GetVariable(ZTWString(u"DOKUSER9"), value), ZTErr::ZTPARSER_NOT_DEFVAR);
+}
+
 // While the automaton holds the flyer's variant file its lock column names the automaton's login;
 // the title stays the document's own.
 TEST_F(ModFieldKindsTest, TheTitleFieldShowsTheDocumentsTitleWhileItsFileIsLocked) {
@@ -239,11 +275,22 @@ TEST_F(ModFieldKindsTest, PageProjectAndVariantFieldsReadTheirRecords) {
         // The flyer's variant has no variant type.
         {true, 'F', 'K', VESKNGERR_PZH_EMPTY, ""},
     };
+    DocTemplate *edited = EditFlyerTemplate();
+    ASSERT_NE(edited, nullptr);
     for (const auto &c : cases) {
         std::string text;
-        EXPECT_EQ(Value(c.data ? flyer : nullptr, docTemplate, c.kind, c.field, text), c.rc)
+        EXPECT_EQ(Value(c.data ? flyer : nullptr, c.data ? docTemplate : edited, c.kind, c.field, text), c.rc)
             << c.data << c.kind << c.field;
         EXPECT_EQ(text, c.text) << c.data << c.kind << c.field;
+    }
+    // Only the template the editor loaded shows samples of the project, variant and variant-type
+    // fields; the read set's gives none.
+    for (const auto &[kind, field] : {std::pair{'D', 'K'}, std::pair{'C', 'V'}, std::pair{'F', 'K'}}) {
+        std::string text;
+        EXPECT_EQ(Value(nullptr, edited, kind, field, text), 0) << kind << field;
+        EXPECT_FALSE(text.empty()) << kind << field;
+        EXPECT_EQ(Value(nullptr, docTemplate, kind, field, text), VESKNGERR_PZH_EMPTY) << kind << field;
+        EXPECT_EQ(text, "") << kind << field;
     }
 }
 
@@ -378,9 +425,11 @@ TEST_F(ModFieldKindsTest, AnImageFieldsSampleIsTheTemplatesTextOfItsCode) {
         {'i', 7800900, 0, "Credit"},
         {'I', 18909999, VESKNGERR_PZH_EMPTY, ""},
     };
+    DocTemplate *edited = EditFlyerTemplate();
+    ASSERT_NE(edited, nullptr);
     for (const auto &c : cases) {
         FieldContext context;
-        context.docTemplate = flyer->GetTemplate();
+        context.docTemplate = edited;
         FieldParam param;
         param.kind = c.kind;
         param.field = '_';
@@ -432,11 +481,17 @@ TEST_F(ModFieldKindsTest, AFieldNamesSampleIsTheTemplatesTextOfItsCodeFirst) {
         {'d', 'L', "Own dL"},
         {'@', 'b', "Document field 2 field name"},
     };
+    DocTemplate *edited = EditFlyerTemplate();
+    ASSERT_NE(edited, nullptr);
     for (const auto &c : cases) {
         std::string text;
-        EXPECT_EQ(Value(nullptr, flyer->GetTemplate(), c.kind, c.field, text), 0) << c.kind << c.field;
+        EXPECT_EQ(Value(nullptr, edited, c.kind, c.field, text), 0) << c.kind << c.field;
         EXPECT_EQ(text, c.text) << c.kind << c.field;
     }
+    // The read set's template has no samples of its own: the numbered label.
+    std::string text;
+    EXPECT_EQ(Value(nullptr, flyer->GetTemplate(), '@', 'a', text), 0);
+    EXPECT_EQ(text, "Document field 1 field name");
 }
 
 TEST_F(ModFieldKindsTest, TheExportFileNameIsTheModulesPatternWithSafeValues) {

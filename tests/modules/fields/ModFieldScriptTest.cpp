@@ -173,7 +173,12 @@ TEST_F(ModFieldScriptTest, WithOnlyATemplateTheSamplesNameTheType) {
     ASSERT_EQ(texts.loaded, 0);
     Document *stand = OpenStand();
     ASSERT_NE(stand, nullptr);
-    DocTemplate *docTemplate = stand->GetTemplate();
+    // A template of the read set shows data: without an article there is none.
+    FieldParam readSet;
+    EXPECT_EQ(Get(nullptr, stand->GetTemplate(), {'A', 'A', kFit, 0}, readSet), VESKNGERR_PZH_EMPTY);
+    EXPECT_EQ(Get(nullptr, stand->GetTemplate(), {'a', 'A', kFit, 0}, readSet), VESKNGERR_PZH_EMPTY);
+    EXPECT_TRUE(readSet.text.IsEmpty());
+    DocTemplate *docTemplate = EditFlyerTemplate();
     ASSERT_NE(docTemplate, nullptr);
     const struct {
         Request request;

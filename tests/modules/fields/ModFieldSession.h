@@ -5,6 +5,8 @@
 #include "datamodel/proData.h"
 #include "datamodel/vgbData.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/DocTemplate.h"
+#include "managers/proxies/DocTemplateMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "modules/fields/ModField.h"
 #include "tests/support/DemoSession.h"
@@ -42,6 +44,14 @@ protected:
                   0)
             << log.All();
         return loaded;
+    }
+
+    // The flyer's template as the template editor opens it: loaded for editing, its fields show
+    // samples.
+    DocTemplate *EditFlyerTemplate() {
+        DocTemplate *edited = nullptr;
+        EXPECT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kFlyerTemplate), 1, nullptr, &edited), 0) << log.All();
+        return edited;
     }
 
     std::unique_ptr<ModField> fields;

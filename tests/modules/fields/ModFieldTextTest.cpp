@@ -21,6 +21,7 @@
 #include "modules/fields/FieldValueForms.h"
 #include "managers/objects/FieldDef.h"
 #include "modules/fields/ModField.h"
+#include "modules/pictures/ZTPictCon2.h"
 #include "host/values/text/IxStoryInImpl.h"
 #include "ix/objects/IxStory.h"
 #include "tests/modules/fields/ModFieldSession.h"
@@ -132,6 +133,21 @@ TEST_F(ModFieldTextTest, TheFlyersFieldsShowTheDemoRowsInTheTemplatesForms) {
         {{'1', 'K', kFruitStand, article, price}, "7,49"},
     };
     ExpectTexts(flyer, nullptr, cases);
+}
+
+// An article's order in its element is read from the database when no loaded element holds the
+// assignment: the pears assigned to the apple crate, which the stand's document does not load.
+TEST_F(ModFieldTextTest, AnArticlesOrderIsReadWhenTheElementLacksItsAssignment) {
+    ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+    Document *stand = OpenStand();
+    ASSERT_NE(stand, nullptr);
+    Sql("INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aeznums) VALUES (18901001, 18900200, 18902002, 4)");
+    const Shown cases[] = {{{'1', 'D', 18901001, kPears, 1}, "4"}, {{'1', 'D', kFruitStand, kPears, 1}, "2"}};
+    ExpectTexts(stand, nullptr, cases);
+    // An element holding the article nowhere: no text.
+    std::string text;
+    EXPECT_EQ(Text(stand, nullptr, {'1', 'D', 18901001, kCoxApples, 1}, text), VESKNGERR_PZH_EMPTY);
+    EXPECT_EQ(text, "");
 }
 
 TEST_F(ModFieldTextTest, AMissingObjectOrFieldGivesNoText) {
@@ -571,6 +587,60 @@ TEST_F(ModFieldTextTest, TheImageFieldsAreThoseOfTheImageTypeSet) {
     g_modules = nullptr;
 }
 
+// The picture connector answering one image property value, for the variant type it is asked.
+class PropertyConnector : public ZTPictCon2 {
+public:
+    PropertyConnector() : ZTPictCon2(nullptr) {}
+    int32_t OpenPicture(int32_t, ZTPict2 *&image) override {
+        image = nullptr;
+        return 0;
+    }
+    int32_t GetTypeAttribute(int32_t key, int32_t attribute, int32_t valueKey, ZTWString &out) override {
+        asked = {key, attribute, valueKey};
+        out = failure ? ZTWString() : ZTWString(u"Agency North");
+        return failure;
+    }
+    std::vector<int32_t> asked;
+    int32_t failure = 0;
+};
+
+class ConnectedPict : public IxModule, public testsupport::PictModuleDouble {
+public:
+    ConnectedPict() : IxModule(1009) {}
+    ZTPictCon2 *GetPictCon() const override { return &connector; }
+    mutable PropertyConnector connector;
+};
+
+// An image field's value is what the picture connector gives for the image, the property type
+// and the variant type of the Document; a failing connector gives no text.
+TEST_F(ModFieldTextTest, AnImageFieldShowsTheConnectorsValueForTheDocumentsVariantType) {
+    Sql("UPDATE kav SET kavkvtkeyi = 5 WHERE kavkeyi = 18900200");
+    Sql("INSERT INTO bfl (bflkeyi, bflbldkeyi, bflbftkeyi, bflfldc, bflimpc) VALUES (18900950, 4101, 7800900, "
+        "'Agency of every variant', '')");
+    Document *stand = OpenStand();
+    ASSERT_NE(stand, nullptr);
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, ModulesSession};
+    IxModuleManager modules;
+    g_modules = &modules;
+    auto *pictures = new ConnectedPict; // the manager owns it
+    for (const int32_t failure : {0, 0x7004B}) {
+        pictures->connector.failure = failure;
+        pictures->connector.asked.clear();
+        FieldContext context;
+        context.documentObject = stand;
+        FieldParam param;
+        param.kind = 'i';
+        param.field = '_';
+        param.imageKey = 4101;
+        PlhMark mark('i', '_');
+        mark.iextkey = 7800900;
+        EXPECT_EQ(fields->GetFTextNoPrep(mark, context, param), failure ? VESKNGERR_PZH_EMPTY : 0) << log.All();
+        EXPECT_EQ(demosession::S(param.text), failure ? "" : "Agency North");
+        EXPECT_EQ(pictures->connector.asked, (std::vector<int32_t>{4101, 7800900, 5}));
+    }
+    g_modules = nullptr;
+}
+
 // The lists of all types hold the property fields whose types are in use, with their names where
 // asked, among the element and the price fields.
 TEST_F(ModFieldTextTest, TheListedFieldsHoldThePropertyFieldsInUse) {
@@ -678,8 +748,12 @@ TEST_F(ModFieldTextTest, TheTemplatesSampleTextsComeFirst) {
     ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
     Document *stand = OpenStand();
     ASSERT_NE(stand, nullptr);
-    DocTemplate *docTemplate = stand->GetTemplate();
+    // The element document's template is of the read set: no sample of its own.
+    const Shown readSet[] = {{{'0', 'C', 0, 0, 0}, "Element name"}, {{'1', 'B', 0, 0, 0}, "674 889 4"}};
+    ExpectTexts(nullptr, stand->GetTemplate(), readSet);
+    DocTemplate *docTemplate = EditFlyerTemplate();
     ASSERT_NE(docTemplate, nullptr);
+    ASSERT_EQ(docTemplate->GetLoadFlag(), 1);
     const Shown cases[] = {
         {{'0', 'C', 0, 0, 0}, "Our stand"},    {{'3', 'B', 0, 0, 0}, "4700"},
         {{'1', 'B', 0, 0, 0}, "4700"},         {{'#', '#', 0, 0, 0}, "Week 12"},
