@@ -157,9 +157,10 @@ void PalElementBrowser::LayoutControls(int32_t width, int32_t height, IxPaletteC
         const int32_t treeTop = GetResultZoneTop();
         m_originY = bottom + pitch + 11;
         FitToCriteria(treeTop);
-        return;
+    } else {
+        ZTDiscard(LayoutCriteriaRows(0, kRows - 1), "a hidden palette lays its rows out when shown");
     }
-    ZTDiscard(LayoutCriteriaRows(0, kRows - 1), "a hidden palette lays its rows out when shown");
+    SetDetailSplitterRanges();
 }
 
 void PalElementBrowser::OnShow() {

@@ -543,6 +543,61 @@ TEST_F(PalElementBrowserTest, TheHeightBelowTheCriteriaIsSharedByTheResultsAndTh
     }
 }
 
+TEST_F(PalElementBrowserTest, TheLayoutSharesTheHeightBelowTheRowsAndSetsTheSplitBarRanges) {
+    ASSERT_NO_FATAL_FAILURE(Build());
+    testsupport::SectionSettings settings;
+    settings.values = {{u"ShowComponentList", u"1"}, {u"ShowThumbnailList", u"1"}};
+    palette->LoadSettings(settings);
+    IxControlManager &controls = palette->GetControlManager();
+    IxControl *tree = controls.FindControl(view_pal_element_browser::kGroupTree);
+    IxControl *bar = controls.FindControl(view_pal_element_browser::kTreeSplitter);
+    IxControl *results = controls.FindControl(view_pal_element_browser::kResultList);
+    IxControl *components = controls.FindControl(view_pal_element_browser::kComponentList);
+    IxControl *thumbs = controls.FindControl(view_pal_element_browser::kThumbnails);
+    IxPaletteConfig *config = palette->GetPaletteConfig();
+    ASSERT_NE(config, nullptr);
+    // The tree splitter far right: the result list would be narrower than its minimum.
+    const int32_t barWidth = FrameOf(bar).right - FrameOf(bar).left;
+    for (IxControl *control : {tree, bar, results}) {
+        Frame f = FrameOf(control);
+        control->SetFrame(control == tree ? f.left : 560, f.top, control == tree ? 560 : 560 + barWidth, f.bottom);
+    }
+    const int32_t width = 600, height = 900;
+    palette->SetSize(width, height);
+    int32_t available = 0, result = FrameOf(results).bottom - FrameOf(results).top;
+    int32_t list = FrameOf(components).bottom - FrameOf(components).top;
+    int32_t thumbHeight = FrameOf(thumbs).bottom - FrameOf(thumbs).top;
+    palette->LayoutControls(width, height, *config);
+    const int32_t top = palette->GetResultTop();
+    available = height - top;
+    P::DistributeDetailHeights(1, 1, available, result, list, thumbHeight);
+    ASSERT_GE(available, 0);
+    for (IxControl *control : {tree, bar, results}) {
+        EXPECT_EQ(FrameOf(control).top, top);
+        EXPECT_EQ(FrameOf(control).bottom, top + result);
+    }
+    EXPECT_EQ(FrameOf(results).left, width - 103 + barWidth);
+    EXPECT_EQ(FrameOf(results).right, width);
+    EXPECT_EQ(FrameOf(bar).left, width - 103);
+    EXPECT_EQ(FrameOf(tree).right, width - 103);
+    // The details under the results: split bar, buttons, list, its split bar and the thumbnails.
+    EXPECT_EQ(FrameOf(controls.FindControl(view_pal_element_browser::kDetailSplitter)).top, top + result);
+    EXPECT_EQ(FrameOf(components).bottom - FrameOf(components).top, list);
+    EXPECT_EQ(FrameOf(thumbs).top, FrameOf(components).bottom + 6);
+    EXPECT_EQ(FrameOf(thumbs).bottom - FrameOf(thumbs).top, thumbHeight);
+    // The split bars' ranges follow the laid-out tree.
+    auto rangeOf = [this](WidgetID id) {
+        InterfacePtr<ISplitterData> data(Widget(id), ISplitterData::kDefaultIID);
+        return data ? std::pair<int32_t, int32_t>(static_cast<int32_t>(data->GetPoint().X()),
+                                                  static_cast<int32_t>(data->GetPoint().Y()))
+                    : std::pair<int32_t, int32_t>(-1, -1);
+    };
+    EXPECT_EQ(rangeOf(view_pal_element_browser::kDetailSplitter),
+              (std::pair<int32_t, int32_t>(top + 100, 142 + palette->GetThumbnailHeight() + 6)));
+    EXPECT_EQ(rangeOf(view_pal_element_browser::kThumbSplitter),
+              (std::pair<int32_t, int32_t>(top + result + 136, 112)));
+}
+
 TEST_F(PalElementBrowserTest, TheDetailSwitchesGrowAndShrinkThePaletteByTheirList) {
     ASSERT_NO_FATAL_FAILURE(Build());
     IxControlManager &controls = palette->GetControlManager();
