@@ -197,12 +197,17 @@ void PalElementBrowserCatalog::SelectCatalogType(int32_t catalogType) {
     ReloadMenus();
 }
 
-void PalElementBrowserCatalog::ResetCatalogType() {
+void PalElementBrowserCatalog::ReleaseHeldType() {
     DataModelFactory *factory = Factory();
     if (m_typeHeld && factory)
-        ZTDiscard(ClientCatalogTypeMgr(factory).ReleaseCatalogType(ktyKeyObj(m_loadedType)),
+        ZTDiscard(ClientCatalogTypeMgr(factory).ReleaseCatalogType(ktyKeyObj(m_heldType)),
                   "the type stays with its manager");
     m_typeHeld = false;
+    m_heldType = 0;
+}
+
+void PalElementBrowserCatalog::ResetCatalogType() {
+    ReleaseHeldType();
     m_typeIndex = -1;
     m_records.Reset(0);
 }
@@ -217,11 +222,14 @@ int32_t PalElementBrowserCatalog::LoadCatalogType() {
     DataModelFactory *factory = Factory();
     if (!factory)
         return VESKNGERR_MGR_NOT_AVAILABLE;
+    // Each load adds a use: the type held before gives its use back first.
+    ReleaseHeldType();
     m_records.Reset(0);
     ClientCatalogTypeMgr types(factory);
     if (const int32_t rc = types.LoadCatalogType(ktyKeyObj(key), 0))
         return rc;
     m_typeHeld = true;
+    m_heldType = key;
     return ClientRightsMgr(factory).GetUserCatalogInfos(ktyKeyObj(key), m_records);
 }
 

@@ -59,6 +59,7 @@ public:
     [[nodiscard]] int32_t RemoveInvisibleCatalogTypes(ZTObjArr &catalogTypes);
 
 private:
+    void ReleaseHeldType();
     DataModelFactory *Factory() const;
     [[nodiscard]] int32_t LoadCatalogTypes();
     [[nodiscard]] int32_t LoadCatalogType();
@@ -70,6 +71,8 @@ private:
     IModuleApp &m_app;
     int32_t m_loadedType = 0;
     bool m_typeHeld = false;
+    // The type whose object is held: a key 0 leaves it held while the loaded key changes.
+    int32_t m_heldType = 0;
     int32_t m_typeIndex = -1;
     int32_t m_campaignIndex = 0;
     LBArray2 m_campaigns;

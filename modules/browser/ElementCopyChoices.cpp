@@ -275,14 +275,7 @@ int32_t GetCopyConfigList(DataModelFactory &factory, const ZTWString &user, LBAr
     if (const int32_t rc = manager.LoadNames(ZTWString(element_copy_choices::kConfigType),
                                              ZTWString(element_copy_choices::kConfigObject), user, names))
         return rc;
-    for (int32_t i = 0; i < names.GetCount(); ++i) {
-        xcgData row;
-        if (const int32_t rc = manager.LoadByKey(xcgKeyObj(names.GetKeyAt(i)), row))
-            return rc;
-        if (row.xcgusrc.GetLength() > 0 && !(row.xcgusrc == user))
-            continue;
-        if (const int32_t rc = configs.Add(*names.GetTextAt(i), names.GetKeyAt(i)))
-            return rc;
-    }
-    return 0;
+    // The manager lists the user's own, the shared ones and those of users that no longer exist,
+    // the others marked as for all users.
+    return configs.CopyFrom(names);
 }

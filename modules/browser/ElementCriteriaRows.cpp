@@ -192,6 +192,16 @@ int32_t ReloadCriterionSubList(ECriteriaData &row, CriteriaSources &sources) {
     return UpdateCriterionValueMode(row, sources, kept ? 0 : 1);
 }
 
+int32_t SelectCriterionField(ECriteriaData &row, CriteriaSources &sources) {
+    BrowserFieldLists *fields = FieldsOf(row.kind, sources);
+    if (!fields)
+        return 0;
+    int32_t rc = LoadFieldsOf(row.kind, row.firstKey, sources);
+    if (rc == 0)
+        rc = fields->GetFieldTypes(row.fieldTypes);
+    return rc ? rc : UpdateCriterionValueMode(row, sources, 1);
+}
+
 int32_t RefreshCriterion(ECriteriaData &row, CriteriaSources &sources) {
     int32_t rc = 0;
     if (row.kind == kFullText && sources.languages) {

@@ -42,6 +42,9 @@ void SetValueMode(ECriteriaData &row);
 // A field criterion after its type changed: the fields of the type, the chosen field kept when
 // it is still listed.
 [[nodiscard]] int32_t ReloadCriterionSubList(ECriteriaData &row, CriteriaSources &sources);
+// A field picked in the row's second popup: the shared descriptor is loaded with the row's own type
+// first, since another row may have left it holding the fields of a different type.
+[[nodiscard]] int32_t SelectCriterionField(ECriteriaData &row, CriteriaSources &sources);
 
 // The lists of a stored or changed row filled again and its operator and value kept where still
 // offered, else the first entry's.

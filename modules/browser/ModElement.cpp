@@ -244,6 +244,9 @@ int32_t ModElement::FilterByUserClusters(ZTObjArr &elements) {
         elements.Reset(0);
         return m_clusterRightsError;
     }
+    // Without any cluster of the user's there is nothing to filter by.
+    if (m_userClusters.empty())
+        return 0;
     for (int32_t i = elements.GetCount() - 1; i >= 0; --i) {
         const auto *element = static_cast<const proData *>(elements.GetAt(i));
         int32_t cluster = 0;

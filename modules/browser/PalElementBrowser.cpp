@@ -511,8 +511,51 @@ int32_t PalElementBrowser::LayoutCriteriaRows(int32_t first, int32_t last) {
         // Kinds without a list value (pages, folios, positions) are typed too.
         show(c[7], visible && !record.valueFromList);
     }
+    if (IxControl *remove = m_grid[0][10])
+        remove->Show(m_criteriaShown && types >= 2);
+    LayoutResultZone();
     LayoutSearchBar();
     return GetResultTop();
+}
+
+void PalElementBrowser::LayoutResultZone() {
+    if (!m_resultList || !m_groupTree || !m_treeSplitter)
+        return;
+    int32_t width = 0, height = 0;
+    GetSize(width, height);
+    const int32_t top = GetResultTop();
+    auto frameOf = [](const IxControl *control, int32_t &l, int32_t &t, int32_t &r, int32_t &b) {
+        l = t = r = b = 0;
+        if (control)
+            control->GetFrame(l, t, r, b);
+    };
+    int32_t l = 0, t = 0, r = 0, b = 0;
+    frameOf(m_resultList, l, t, r, b);
+    int32_t result = b - t;
+    // A list never laid out yet takes the height its settings keep.
+    auto detailHeight = [&](int32_t shown, const IxControl *control, int32_t kept) {
+        if (!shown || !control)
+            return 0;
+        frameOf(control, l, t, r, b);
+        return b > t ? b - t : kept;
+    };
+    int32_t list = detailHeight(m_componentListShown, m_componentList, m_componentListHeight);
+    int32_t thumbs = detailHeight(m_thumbnailsShown, m_thumbnails, m_thumbnailHeight);
+    int32_t available = height - top;
+    DistributeDetailHeights(m_componentListShown, m_thumbnailsShown, available, result, list, thumbs);
+    // Too short a palette leaves the zone and the details where they were.
+    if (available < 0)
+        return;
+    int32_t treeLeft = 0, treeTop = 0, treeRight = 0, treeBottom = 0;
+    frameOf(m_groupTree, treeLeft, treeTop, treeRight, treeBottom);
+    frameOf(m_treeSplitter, l, t, r, b);
+    const int32_t barWidth = r - l;
+    if (width - (treeRight + barWidth) < kResultMinimumWidth - barWidth)
+        treeRight = width - kResultMinimumWidth;
+    m_groupTree->SetFrame(treeLeft, top, treeRight, top + result);
+    m_treeSplitter->SetFrame(treeRight, top, treeRight + barWidth, top + result);
+    m_resultList->SetFrame(treeRight + barWidth, top, width, top + result);
+    LayoutComponentDetails(treeLeft, treeLeft + width, top + result, height, list, thumbs);
 }
 
 void PalElementBrowser::LayoutSearchBar() {

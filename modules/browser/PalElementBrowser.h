@@ -262,6 +262,9 @@ public:
     void ShowComponentControls(int32_t show);
     void InvalidateDetails();
     void SetDetailSplitterRanges();
+    // The group tree, the result list and the details share the height below the criteria.
+    void LayoutResultZone();
+    static constexpr int32_t kResultMinimumWidth = 103;
     const ZTObjArr &GetComponentRows() const { return m_components; }
     const LBArray2 &GetComponentTemplateNames() const { return m_templateNames; }
     int32_t AreComponentsLoaded() const { return m_componentsLoaded; }

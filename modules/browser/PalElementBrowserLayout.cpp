@@ -138,6 +138,9 @@ void PalElementBrowser::LayoutControls(int32_t width, int32_t height, IxPaletteC
     if (IxPalleteUtils::ApplyPaletteConfig(this, ids, config, 0, 0, width - 2 * w - 15, height, left, top, right,
                                            bottom) != 0)
         return;
+    for (IxImageButton *detailSwitch : {m_listSwitch, m_thumbSwitch})
+        if (detailSwitch)
+            detailSwitch->Show(IxPalleteUtils::IsGranted(*detailSwitch, config) ? 1 : 0);
     const int32_t listShown = m_listSwitch && m_listSwitch->IsVisible();
     const int32_t thumbShown = m_thumbSwitch && m_thumbSwitch->IsVisible();
     if (listShown) {
@@ -154,9 +157,10 @@ void PalElementBrowser::LayoutControls(int32_t width, int32_t height, IxPaletteC
         const int32_t treeTop = GetResultZoneTop();
         m_originY = bottom + pitch + 11;
         FitToCriteria(treeTop);
-        return;
+    } else {
+        ZTDiscard(LayoutCriteriaRows(0, kRows - 1), "a hidden palette lays its rows out when shown");
     }
-    ZTDiscard(LayoutCriteriaRows(0, kRows - 1), "a hidden palette lays its rows out when shown");
+    SetDetailSplitterRanges();
 }
 
 void PalElementBrowser::OnShow() {

@@ -7,6 +7,7 @@
 #include "app/ui/UiIniConfig.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/config/ZTWConfig.h"
 #include "datamodel/lanData.h"
@@ -14,6 +15,7 @@
 #include "ix/window/IxEdit.h"
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxPopup.h"
+#include "ix/window/IxStaticText.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientLanMgr.h"
 #include "managers/proxies/LanguageMgr.h"
@@ -71,6 +73,24 @@ const char16_t *ConfiguredColumn(int32_t kind) {
     }
 }
 
+// The label of the row's first popup: the list it offers.
+int32_t FirstPopupLabel(int32_t kind) {
+    switch (kind) {
+    case kElementField:
+        return (121 << 16) | 22;
+    case kArticleField:
+    case kPriceField:
+        return (121 << 16) | 40;
+    case kSection:
+    case kFolioVersion:
+        return (121 << 16) | 8;
+    case kDocumentStatus:
+        return (121 << 16) | 11;
+    default:
+        return 0;
+    }
+}
+
 int32_t KeyAt(const LBArray2 &list, int32_t index, int32_t fallback) {
     return index >= 0 && index < list.GetCount() ? list.GetKeyAt(index) : fallback;
 }
@@ -100,12 +120,18 @@ element_criteria_rows::CriteriaSources PalElementBrowser::Sources() {
 }
 
 int32_t PalElementBrowser::FillCriterionKindLists() {
-    LBArray2 types;
-    const bool severalElementTypes =
-        m_elementFields && m_elementFields->GetTypes(types) == 0 && types.GetCount() > 1;
-    types.Clear();
-    const bool severalArticleTypes =
-        m_articleFields && m_articleFields->GetTypes(types) == 0 && types.GetCount() > 1;
+    // The descriptors list "<all>" (key 0) in front of the real types.
+    auto several = [](const BrowserTypedFieldLists *fields) {
+        LBArray2 types;
+        if (!fields || fields->GetTypes(types) != 0)
+            return false;
+        int32_t real = 0;
+        for (int32_t i = 0; i < types.GetCount(); ++i)
+            real += types.GetKeyAt(i) != 0 ? 1 : 0;
+        return real > 1;
+    };
+    const bool severalElementTypes = several(m_elementFields);
+    const bool severalArticleTypes = several(m_articleFields);
     if (const int32_t rc = element_criteria_lists::FillCriterionKindLists(
             m_kindLists[0], m_kindLists[1], severalElementTypes, severalArticleTypes, m_fullTextAvailable != 0))
         return rc;
@@ -169,6 +195,9 @@ void PalElementBrowser::SetUpCriteria(int32_t loadLastSearch) {
                       "an unreadable list offers no values");
             if (m_criteria.GetRowsInUse() < 2)
                 m_criteria.SetRowsInUse(2);
+            for (IxControl *control : m_grid[0])
+                if (control)
+                    control->Show(0);
         }
     }
     for (int32_t row = 0; row < m_criteria.GetRowsInUse(); ++row)
@@ -185,6 +214,17 @@ void PalElementBrowser::RefreshCriteriaRows(int32_t first, int32_t last) {
         IxControl *const *c = m_grid[row];
         const LBArray2 &kinds = m_kindLists[row == 0 ? 0 : 1];
         pbq::ShowList(c[0], kinds, record.kind);
+        if (auto *label = static_cast<IxStaticText *>(c[1])) {
+            if (const int32_t text = pbq::FirstPopupLabel(record.kind))
+                label->SetText(GetTextById(text));
+        }
+        if (auto *label = static_cast<IxStaticText *>(c[3]);
+            label && (record.kind == element_criteria::kSection || record.kind == element_criteria::kDocumentStatus ||
+                      record.kind == element_criteria::kFolioVersion)) {
+            const int32_t index = m_kindLists[1].FindKey(record.kind);
+            if (index >= 0)
+                label->SetText(*m_kindLists[1].GetTextAt(index));
+        }
         if (pbq::HasFirstList(record.kind)) {
             pbq::ShowList(c[2], record.firstList, record.firstKey);
             if (record.firstList.FindKey(record.firstKey) < 0 && record.firstList.GetCount() > 0)
@@ -279,9 +319,11 @@ int32_t PalElementBrowser::RoutePopupEvent(int32_t row, int32_t column) {
     }
     case 4: {
         record.secondKey = pbq::KeyAt(record.secondList, index, record.secondKey);
-        const int32_t rc = element_criteria_rows::UpdateCriterionValueMode(record, sources, 1);
+        if (!pbq::IsFieldKind(record.kind))
+            return SetCriterionKind(row, 1);
+        const int32_t rc = element_criteria_rows::SelectCriterionField(record, sources);
         RefreshCriteriaRows(row, row);
-        ShowCriterionRow(row);
+        ZTDiscard(LayoutCriteriaRows(row, kRows - 1), "a hidden palette lays its rows out when shown");
         return rc;
     }
     case 6: {

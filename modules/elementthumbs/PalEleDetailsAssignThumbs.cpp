@@ -10,6 +10,7 @@
 #include "ix/objects/IxUIDRef.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/artData.h"
 #include "ix/core/IxAlert.h"
@@ -42,9 +43,9 @@ constexpr Button kButtons[] = {
     {view_pal_ele_details_assign_thumbs::kPlace, Text(6, 1061), 10008, 22925},
     {view_pal_ele_details_assign_thumbs::kPreview, Text(6, 986), 10013, 23005},
 };
-// The lines a thumbnail shows under it: key, name, version and info.
-constexpr int32_t kThumbnailInfoLines = 4;
 constexpr int32_t kMaxPreviewed = 10;
+// "Do you want to replace the old asset?"
+constexpr int32_t kReplaceQuestion = Text(1, 44);
 
 } // namespace pal_ele_details_assign_thumbs
 
@@ -211,8 +212,7 @@ AssignedThumbsState PalEleDetailsAssignThumbs::GatherState() {
     IxUIDRef front;
     state.databaseDocument = IxDocUtils::GetFrontDocument(front) &&
                              GetDocDbContext(m_impl.GetDataModelFactory(), front) != nullptr;
-    IxUIDRef document, frame;
-    state.frameOk = vesk::modPict::SelectedGraphicFrame(document, frame);
+    state.frameOk = vesk::modPict::SelectedFrameForImage();
     return state;
 }
 
@@ -231,7 +231,7 @@ void PalEleDetailsAssignThumbs::SetThumbnailSize(int16_t size) {
         return;
     int16_t height = size;
     if (ModPictPtr pictures; pictures)
-        height = AssignedThumbItemHeight(size, pedat::kThumbnailInfoLines,
+        height = AssignedThumbItemHeight(size, pictures.Get()->GetImageDetailCount(),
                                          vesk::modPict::ImageBrowserImageListData::GetInfoLineHeight());
     m_model->SetItemWidth(size);
     m_model->SetItemHeight(height);
@@ -286,12 +286,15 @@ int32_t PalEleDetailsAssignThumbs::PlaceInSelectedFrame() {
     IxUIDRef front, frame;
     if (!vesk::modPict::SelectedGraphicFrame(front, frame) || !GetDocDbContext(m_impl.GetDataModelFactory(), front))
         return 0;
-    const vesk::modPict::PlaceDecision decision =
-        vesk::modPict::DecidePlacement(true, IxUIDRefUtils::FrameHoldsImage(frame) != 0, false);
-    if (!decision.place)
-        return 0;
+    int16_t replace = 0;
+    if (IxUIDRefUtils::FrameHoldsImage(frame) != 0) {
+        // A question, Yes first: only Yes replaces the asset the frame holds.
+        if (IxModalAlert(GetTextById(pedat::kReplaceQuestion), IxAlertYes | IxAlertNo, 3, IxAlertYes) != IxAlertYes)
+            return 0;
+        replace = 1;
+    }
     int32_t placed = 0;
-    return pictures->PutImageIntoBox(front, frame, image, placed, decision.replace ? 1 : 0, 1);
+    return pictures->PutImageIntoBox(front, frame, image, placed, replace, 1);
 }
 
 int32_t PalEleDetailsAssignThumbs::GetDragData(int32_t source, IxStorageWriter &data) {

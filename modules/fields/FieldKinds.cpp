@@ -75,6 +75,7 @@ ZTWString DumpPlhMark(const PlhMark &mark) {
     Letter(out, u"_nType", mark.plhtype);
     Letter(out, u"_nField", mark.plhfield);
     Line(out, u"_nDocKey", mark.dokkeyi);
+    Line(out, u"_nProKey", mark.prokeyi);
     Line(out, u"_nArtKey", mark.artkeyi);
     Line(out, u"_nPrsNum", mark.prsnums);
     Line(out, u"_nPrsGrp", mark.prsgrp);

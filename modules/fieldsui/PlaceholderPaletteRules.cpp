@@ -143,6 +143,9 @@ bool ShowsSameValue(const PlhMark &selected, const PlhMark &candidate, bool same
         return false;
     if (OneOf(kind, "+,-"))
         return selected.progrp == candidate.progrp;
+    // The element keys the marks were put for decide when both know theirs.
+    if (OneOf(kind, "0:") && selected.prokeyi != 0 && candidate.prokeyi != 0)
+        return selected.prokeyi == candidate.prokeyi;
     if (OneOf(kind, "0:128;<ALa"))
         return sameElement;
     if (OneOf(kind, "3=Bbl"))

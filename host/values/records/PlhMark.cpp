@@ -227,6 +227,7 @@ PlhMark &PlhMark::operator=(const PlhMark &other) {
     plhtype = other.plhtype;
     plhfield = other.plhfield;
     dokkeyi = other.dokkeyi;
+    prokeyi = other.prokeyi;
     artkeyi = other.artkeyi;
     prsnums = other.prsnums;
     prsgrp = other.prsgrp;
@@ -246,15 +247,17 @@ PlhMark::~PlhMark() = default;
 
 bool PlhMark::operator==(const PlhMark &other) const {
     return plhtype == other.plhtype && plhfield == other.plhfield && dokkeyi == other.dokkeyi &&
-           artkeyi == other.artkeyi && prsnums == other.prsnums && prsgrp == other.prsgrp && ikey == other.ikey &&
-           ftykeyi == other.ftykeyi && extkey == other.extkey && iextkey == other.iextkey && pagsnrs == other.pagsnrs &&
-           tbfkeyi == other.tbfkeyi && tblsel == other.tblsel && tblpar == other.tblpar && progrp == other.progrp;
+           prokeyi == other.prokeyi && artkeyi == other.artkeyi && prsnums == other.prsnums && prsgrp == other.prsgrp &&
+           ikey == other.ikey && ftykeyi == other.ftykeyi && extkey == other.extkey && iextkey == other.iextkey &&
+           pagsnrs == other.pagsnrs && tbfkeyi == other.tbfkeyi && tblsel == other.tblsel && tblpar == other.tblpar &&
+           progrp == other.progrp;
 }
 
 void PlhMark::Reset() {
     plhtype = 0;
     plhfield = 0;
     dokkeyi = 0;
+    prokeyi = 0;
     artkeyi = 0;
     prsnums = 0;
     prsgrp = 0;

@@ -54,6 +54,8 @@ public:
     char plhtype;
     char plhfield;
     int32_t dokkeyi;
+    // The element the mark was put for; the stored form does not carry it.
+    int32_t prokeyi;
     int32_t artkeyi;
     int32_t prsnums;
     int16_t prsgrp;

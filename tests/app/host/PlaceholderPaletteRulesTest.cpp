@@ -262,6 +262,15 @@ TEST(PlaceholderPaletteRulesTest, WhichPlacedPlaceholdersShowTheSameValue) {
     cases.push_back({"other attribute type", attrA, attrB, true, true, false});
     cases.push_back({"element of the selection", mark('0', 'A'), mark('0', 'A'), true, false, true});
     cases.push_back({"element elsewhere", mark('0', 'A'), mark('0', 'A'), false, true, false});
+    // Marks that know the element they were put for compare it; one that does not falls back to
+    // the element of its text.
+    PlhMark e1 = mark(':', 'A'), e2 = mark(':', 'A'), e3 = mark(':', 'A');
+    e1.prokeyi = e2.prokeyi = 601;
+    e3.prokeyi = 602;
+    cases.push_back({"same element put for", e1, e2, false, false, true});
+    cases.push_back({"other element put for", e1, e3, true, true, false});
+    cases.push_back({"element put for unknown", e1, mark(':', 'A'), true, false, true});
+    cases.push_back({"element put for unknown, elsewhere", e1, mark(':', 'A'), false, false, false});
     cases.push_back({"document field", mark('7', 'A'), mark('7', 'A'), false, false, true});
     cases.push_back({"page field on the page", mark('E', 'A'), mark('E', 'A'), false, true, true});
     cases.push_back({"page field elsewhere", mark('E', 'A'), mark('E', 'A'), true, false, false});

@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -176,7 +177,10 @@ TEST_F(DlgCopyElementFromLTTest, TheModesDestinationsAndAConfigurationBecomeTheC
         duplicate = TextOf(window, view_pal_config::kDestinations);
         okWithDuplicate = uidialoghost::Enabled(window, kOk);
         configs = Items(window, view_pal_config::kConfiguration);
-        ASSERT_TRUE(hostsim::user::Choose(window, view_pal_config::kConfiguration, 1));
+        const auto mine = std::find(configs.begin(), configs.end(), u"Mine");
+        ASSERT_NE(mine, configs.end());
+        ASSERT_TRUE(hostsim::user::Choose(window, view_pal_config::kConfiguration,
+                                          static_cast<int32_t>(mine - configs.begin())));
         chosen = Chosen(window, view_pal_config::kConfiguration);
         ASSERT_TRUE(hostsim::user::SelectTab(window, view_copy_element_from_lt::kRider, 1));
         fields = TextOf(window, view_pal_common::kDeleteFields);
@@ -192,9 +196,12 @@ TEST_F(DlgCopyElementFromLTTest, TheModesDestinationsAndAConfigurationBecomeTheC
     EXPECT_EQ(straight, u"Autumn base");
     EXPECT_EQ(duplicate, u"<All>");
     EXPECT_TRUE(okWithDuplicate);
-    // Not the gone user's.
-    EXPECT_EQ(configs.size(), 3u);
+    // The gone user's too, as for all users.
+    const std::u16string mark(GetTextById((5 << 16) | 316).GetText());
+    ASSERT_FALSE(configs.empty());
     EXPECT_EQ(configs.at(0), u"<No configuration selected>");
+    EXPECT_NE(std::find(configs.begin(), configs.end(), u"Left" + mark), configs.end());
+    EXPECT_NE(std::find(configs.begin(), configs.end(), u"Prices"), configs.end());
     EXPECT_EQ(chosen, u"Mine");
     EXPECT_EQ(fields, u"Info; Element field 1");
     EXPECT_EQ(afterChange, u"<No configuration selected>");

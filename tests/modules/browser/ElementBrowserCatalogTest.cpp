@@ -5,6 +5,7 @@
 #include "app/core/AppTxtHand.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTTextHandler.h"
+#include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/proxies/ClientRightsMgr.h"
 #include "modules/browser/BrowserFieldInfo.h"
 #include "modules/browser/ElementBrowserCatalog.h"
@@ -126,6 +127,27 @@ TEST_F(ElementBrowserCatalogTest, ATypesCampaignsProjectsAndVariantsFollowTheCho
     LBArray2 types;
     ASSERT_EQ(catalog->GetCatalogTypes(types), 0);
     EXPECT_EQ(catalog->GetCatalogTypeKey(), types.GetKeyAt(0));
+}
+
+TEST_F(ElementBrowserCatalogTest, AChangedTypeGivesTheUseOfTheOneBeforeBack) {
+    ASSERT_EQ(catalog->Init(), 0) << log.All();
+    LBArray2 types;
+    ASSERT_EQ(catalog->GetCatalogTypes(types), 0);
+    ASSERT_GE(types.GetCount(), 2);
+    const int32_t first = types.GetKeyAt(0), second = types.GetKeyAt(1);
+    ClientCatalogTypeMgr manager(factory);
+    ASSERT_EQ(manager.FindCatalogType(ktyKeyObj(first)), nullptr);
+    catalog->SelectCatalogType(first);
+    EXPECT_NE(manager.FindCatalogType(ktyKeyObj(first)), nullptr);
+    catalog->SelectCatalogType(second);
+    EXPECT_EQ(manager.FindCatalogType(ktyKeyObj(first)), nullptr);
+    EXPECT_NE(manager.FindCatalogType(ktyKeyObj(second)), nullptr);
+    // Back and forth: only the current type stays held, and the reset gives it back.
+    catalog->SelectCatalogType(first);
+    catalog->SelectCatalogType(second);
+    catalog->ResetCatalogType();
+    EXPECT_EQ(manager.FindCatalogType(ktyKeyObj(first)), nullptr);
+    EXPECT_EQ(manager.FindCatalogType(ktyKeyObj(second)), nullptr);
 }
 
 TEST_F(ElementBrowserCatalogTest, OnDemandListsOfAProjectAndAPlan) {

@@ -135,12 +135,15 @@ TEST_F(ElementCopyChoicesTest, TheUserChoosesHisOwnAndSharedConfigurationsWhichA
     for (int32_t i = 0; i < configs.GetCount(); ++i)
         listed.emplace_back(configs.GetKeyAt(i), configs.GetTextAt(i)->GetText());
     std::sort(listed.begin(), listed.end());
-    // The gone user's configuration is not offered to everybody; a shared one carries the mark
-    // " (all users)" in the user's language.
+    // A shared configuration and the one of a user who is gone carry the mark " (all users)" in
+    // the user's language; another existing user's stays his.
     const ZTWString mark = GetTextById((5 << 16) | 316);
     ASSERT_GT(mark.GetLength(), 0);
     EXPECT_EQ(listed, (std::vector<std::pair<int32_t, std::u16string>>{
-                          {13520001, u"Mine"}, {13520002, u"Shared" + std::u16string(mark.GetText())}}));
+                          {13520001, u"Mine"},
+                          {13520002, u"Shared" + std::u16string(mark.GetText())},
+                          {13520004, u"Left" + std::u16string(mark.GetText())},
+                          {13710104, u"Left behind" + std::u16string(mark.GetText())}}));
 
     ZTKeyArr defaults;
     ASSERT_EQ(defaults.Add(27), 0);

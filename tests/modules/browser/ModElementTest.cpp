@@ -110,8 +110,8 @@ TEST_F(ModElementTest, TheClusterFilterKeepsClusterZeroAndTheUsersOwnClusters) {
         {"a member of the harbour cluster", "1", true, true, {1, 2, 3, 5}},
         // The rights give a user in no cluster of a project type every cluster of it.
         {"a user in no cluster of the type", "1", false, true, {1, 2, 3, 4, 5}},
-        // No cluster at all is no licence to see every cluster.
-        {"no cluster left for the user", "1", false, false, {1, 2, 5}},
+        // No cluster left for the user: nothing to filter by.
+        {"no cluster left for the user", "1", false, false, {1, 2, 3, 4, 5, 6, 7}},
         {"clusters not in use", "0", false, true, {1, 2, 3, 4, 5, 6, 7}},
     };
     for (const auto &c : cases) {

@@ -313,4 +313,26 @@ TEST_F(PalEleDetailsAssignThumbsTest, TheShownPaletteListsTheElementsAssignedIma
     EXPECT_TRUE(Listed().empty());
 }
 
+// The pictures module showing two information lines under a thumbnail.
+class TwoLinePictures : public IxModule, public testsupport::PictModuleDouble {
+public:
+    TwoLinePictures() : IxModule(1009) {}
+    int32_t GetImageDetailCount() const override { return 2; }
+};
+
+TEST_F(PalEleDetailsAssignThumbsTest, AThumbnailIsAsHighAsItsSizeAndThePictureModulesInfoLines) {
+    const int32_t line = vesk::modPict::ImageBrowserImageListData::GetInfoLineHeight();
+    palette->SetThumbnailSize(120);
+    EXPECT_EQ(palette->GetModel().GetCellHeight(), 120) << "without the pictures module";
+    IxModuleManager modules;
+    TwoLinePictures pictures;
+    modules.Add(&pictures);
+    g_thumbsModules = &modules;
+    palette->SetThumbnailSize(120);
+    g_thumbsModules = nullptr;
+    modules.Remove(&pictures);
+    EXPECT_EQ(palette->GetModel().GetCellHeight(), 120 + 2 * line);
+    EXPECT_EQ(palette->GetModel().GetCellWidth(), 120);
+}
+
 } // namespace pal_ele_details_assign_thumbs_test

@@ -52,6 +52,8 @@
 #include "modules/browser/ModElement.h"
 #include "tests/app/ui/UiTestHooks.h"
 #include "managers/proxies/ClientProMgr.h"
+#include "ix/core/IxControlConfig.h"
+#include "ix/core/IxPaletteConfig.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/window/IxControl.h"
 #include "ix/window/IxEdit.h"
@@ -63,6 +65,7 @@
 #include "modules/browser/ElementCriteriaLists.h"
 #include "modules/browser/ElementCriteriaRows.h"
 #include "modules/browser/ElementQueries.h"
+#include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/ui/ViewResource.h"
 #include "platform/hostsim/ui/WidgetTree.h"
 #include "plugin/PlugInViewResources.h"
@@ -273,6 +276,23 @@ TEST_F(PalElementBrowserTest, TheLayoutPutsTheRowsBelowTheButtonBarAndTheSwitche
         int32_t ll = 0, lt = 0, lr = 0, lb = 0;
         controls.FindControl(view_pal_element_browser::kListSwitch)->GetFrame(ll, lt, lr, lb);
         EXPECT_EQ(ll, width - 2 * (lr - ll) - 10) << width;
+    }
+    // A switch the palette configuration hides stays hidden; the other keeps the right edge.
+    IxControl *listSwitch = controls.FindControl(view_pal_element_browser::kListSwitch);
+    IxControl *thumbSwitch = controls.FindControl(view_pal_element_browser::kThumbSwitch);
+    IxControlConfig *listEntry = config->FindControl(listSwitch->GetViewId());
+    if (!listEntry) {
+        ASSERT_EQ(config->GetControls().Add(new IxControlConfig(listSwitch->GetViewId())), 0);
+        listEntry = config->FindControl(listSwitch->GetViewId());
+    }
+    ASSERT_NE(listEntry, nullptr);
+    int32_t w = 0, h = 0;
+    palette->GetSize(w, h);
+    for (const int16_t allowed : {0, 1}) {
+        listEntry->SetVisible(allowed);
+        palette->LayoutControls(600, h, *config);
+        EXPECT_EQ(listSwitch->IsVisible() ? 1 : 0, allowed);
+        EXPECT_TRUE(thumbSwitch->IsVisible()) << allowed;
     }
 }
 
@@ -532,6 +552,61 @@ TEST_F(PalElementBrowserTest, TheHeightBelowTheCriteriaIsSharedByTheResultsAndTh
         if (c.thumbs)
             EXPECT_EQ(thumbs, c.wantThumbs) << c.available;
     }
+}
+
+TEST_F(PalElementBrowserTest, TheLayoutSharesTheHeightBelowTheRowsAndSetsTheSplitBarRanges) {
+    ASSERT_NO_FATAL_FAILURE(Build());
+    testsupport::SectionSettings settings;
+    settings.values = {{u"ShowComponentList", u"1"}, {u"ShowThumbnailList", u"1"}};
+    palette->LoadSettings(settings);
+    IxControlManager &controls = palette->GetControlManager();
+    IxControl *tree = controls.FindControl(view_pal_element_browser::kGroupTree);
+    IxControl *bar = controls.FindControl(view_pal_element_browser::kTreeSplitter);
+    IxControl *results = controls.FindControl(view_pal_element_browser::kResultList);
+    IxControl *components = controls.FindControl(view_pal_element_browser::kComponentList);
+    IxControl *thumbs = controls.FindControl(view_pal_element_browser::kThumbnails);
+    IxPaletteConfig *config = palette->GetPaletteConfig();
+    ASSERT_NE(config, nullptr);
+    // The tree splitter far right: the result list would be narrower than its minimum.
+    const int32_t barWidth = FrameOf(bar).right - FrameOf(bar).left;
+    for (IxControl *control : {tree, bar, results}) {
+        Frame f = FrameOf(control);
+        control->SetFrame(control == tree ? f.left : 560, f.top, control == tree ? 560 : 560 + barWidth, f.bottom);
+    }
+    const int32_t width = 600, height = 900;
+    palette->SetSize(width, height);
+    int32_t available = 0, result = FrameOf(results).bottom - FrameOf(results).top;
+    int32_t list = FrameOf(components).bottom - FrameOf(components).top;
+    int32_t thumbHeight = FrameOf(thumbs).bottom - FrameOf(thumbs).top;
+    palette->LayoutControls(width, height, *config);
+    const int32_t top = palette->GetResultTop();
+    available = height - top;
+    P::DistributeDetailHeights(1, 1, available, result, list, thumbHeight);
+    ASSERT_GE(available, 0);
+    for (IxControl *control : {tree, bar, results}) {
+        EXPECT_EQ(FrameOf(control).top, top);
+        EXPECT_EQ(FrameOf(control).bottom, top + result);
+    }
+    EXPECT_EQ(FrameOf(results).left, width - 103 + barWidth);
+    EXPECT_EQ(FrameOf(results).right, width);
+    EXPECT_EQ(FrameOf(bar).left, width - 103);
+    EXPECT_EQ(FrameOf(tree).right, width - 103);
+    // The details under the results: split bar, buttons, list, its split bar and the thumbnails.
+    EXPECT_EQ(FrameOf(controls.FindControl(view_pal_element_browser::kDetailSplitter)).top, top + result);
+    EXPECT_EQ(FrameOf(components).bottom - FrameOf(components).top, list);
+    EXPECT_EQ(FrameOf(thumbs).top, FrameOf(components).bottom + 6);
+    EXPECT_EQ(FrameOf(thumbs).bottom - FrameOf(thumbs).top, thumbHeight);
+    // The split bars' ranges follow the laid-out tree.
+    auto rangeOf = [this](WidgetID id) {
+        InterfacePtr<ISplitterData> data(Widget(id), ISplitterData::kDefaultIID);
+        return data ? std::pair<int32_t, int32_t>(static_cast<int32_t>(data->GetPoint().X()),
+                                                  static_cast<int32_t>(data->GetPoint().Y()))
+                    : std::pair<int32_t, int32_t>(-1, -1);
+    };
+    EXPECT_EQ(rangeOf(view_pal_element_browser::kDetailSplitter),
+              (std::pair<int32_t, int32_t>(top + 100, 142 + palette->GetThumbnailHeight() + 6)));
+    EXPECT_EQ(rangeOf(view_pal_element_browser::kThumbSplitter),
+              (std::pair<int32_t, int32_t>(top + result + 136, 112)));
 }
 
 TEST_F(PalElementBrowserTest, TheDetailSwitchesGrowAndShrinkThePaletteByTheirList) {
@@ -999,6 +1074,7 @@ protected:
         demosession::DemoSession::SetUp();
         if (HasFatalFailure())
             return;
+        Seed();
         ASSERT_EQ(texts.LoadTextResources(), 0);
         ZTSetApplicationTextHandler(&texts);
         AddConfiguration("demo", demosession::BackEnd::Oracle);
@@ -1030,6 +1106,8 @@ protected:
         ZTSetApplicationTextHandler(nullptr);
         PalElementBrowserDetailsTest::TearDown();
     }
+    // Rows the demo database lacks, added before the login.
+    virtual void Seed() {}
     // Row 1 of the criteria asks for element names containing text, as the user sets it up.
     ECriteriaData &NameContains(const char16_t *text) {
         element_criteria::ElementCriteria &criteria = palette->GetCriteria();
@@ -1859,6 +1937,111 @@ TEST_F(PalElementBrowserFindTest, AKindPickedInARowsPopupSetsTheRowUpForIt) {
         EXPECT_EQ(values->GetCount(), c.valueFromList ? row.valueList.GetCount() : 0) << c.kind;
         EXPECT_EQ(values->IsVisible(), c.valueFromList) << c.kind;
     }
+    EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
+}
+
+TEST_F(PalElementBrowserFindTest, TheSetUpHidesTheRowOfTheOnlyProjectType) {
+    for (int32_t column = 0; column < P::kColumns; ++column)
+        palette->GetCriterionControl(0, column)->Show(1);
+    palette->InitCriteria();
+    ASSERT_EQ(palette->GetCriteria().Row(0).valueList.GetCount(), 1);
+    for (int32_t column = 0; column < P::kColumns; ++column)
+        EXPECT_FALSE(palette->GetCriterionControl(0, column)->IsVisible()) << column;
+    EXPECT_GE(palette->GetCriteria().GetRowsInUse(), 2);
+}
+
+TEST_F(PalElementBrowserFindTest, ARowsLabelsNameItsFirstListAndItsKind) {
+    palette->InitCriteria();
+    palette->ToggleCriteria();
+    ASSERT_EQ(palette->SetCriterionKind(0, 0), 0);
+    palette->GetCriteria().SetRowsInUse(2);
+    const LBArray2 &kinds = palette->GetKindList(1);
+    // Project type 1 has one element type and no article type: neither kind is offered.
+    EXPECT_LT(kinds.FindKey(element_criteria::kElementType), 0);
+    EXPECT_LT(kinds.FindKey(element_criteria::kArticleType), 0);
+    const struct {
+        int32_t kind;
+        const char16_t *firstLabel;
+        bool kindLabel;
+    } cases[] = {
+        {element_criteria::kElementField, u"Element type", false},
+        {element_criteria::kArticleField, u"Article type", false},
+        {element_criteria::kPriceField, u"Article type", false},
+        {element_criteria::kSection, u"Project", true},
+        {element_criteria::kDocumentStatus, u"Working plan", true},
+        {element_criteria::kFolioVersion, u"Project", true},
+    };
+    for (const auto &c : cases) {
+        const int32_t index = kinds.FindKey(c.kind);
+        ASSERT_GE(index, 0) << c.kind;
+        static_cast<IxPopup *>(palette->GetCriterionControl(1, 0))->SetSelectedIndex(index);
+        palette->OnControlEvent(P::CriterionWidgetId(1, 0), 0);
+        ASSERT_EQ(palette->GetCriteria().Row(1).kind, c.kind);
+        EXPECT_EQ(hostsim::user::ShownText(panel, P::CriterionWidgetId(1, 1)), std::u16string(c.firstLabel)) << c.kind;
+        if (c.kindLabel)
+            EXPECT_EQ(hostsim::user::ShownText(panel, P::CriterionWidgetId(1, 3)),
+                      std::u16string(kinds.GetTextAt(index)->GetText()))
+                << c.kind;
+    }
+}
+
+// Two element types of project type 1: the first with a menu field at index 4, the second with
+// one plain field.
+class PalElementBrowserFieldRowsTest : public PalElementBrowserFindTest {
+protected:
+    static constexpr int32_t kMenuType = 13490080, kPlainType = 13490081;
+    void Seed() override {
+        Sql(R"(
+INSERT INTO ety (etykeyi, etyktykeyi, etybezc) VALUES (13490080, 1, 'Gapped');
+INSERT INTO ety (etykeyi, etyktykeyi, etybezc) VALUES (13490081, 1, 'Plain');
+INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, fdfpatc, fdfppdc, fdfinac) VALUES (13490080, 2, 'provf2c', 0, '', 1, 0, 40, 0, '', '', '');
+INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, fdfpatc, fdfppdc, fdfinac) VALUES (13490080, 2, 'provf5c', 3491, 'Colour', 2, 0, 40, 0, '', '', '');
+INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, fdfpatc, fdfppdc, fdfinac) VALUES (13490081, 2, 'provf1c', 0, 'Height', 3, 0, 40, 0, '', '', '');
+INSERT INTO mnu (mnukeys, mnuktykeyi, mnutyps, mnubezc) VALUES (3491, 1, 1, 'Bloom colours');
+INSERT INTO mni (mnikeyi, mnikvtkeyi, mnimnukeys, mnimnikeyi, mninums, mnibezc, mniinhc, mnidfgs, mniinac) VALUES (13490091, 0, 3491, 0, 1, 'red', 'red', 0, NULL);
+INSERT INTO mni (mnikeyi, mnikvtkeyi, mnimnukeys, mnimnikeyi, mninums, mnibezc, mniinhc, mnidfgs, mniinac) VALUES (13490092, 0, 3491, 0, 2, 'Blue', 'blue', 0, NULL);
+)");
+    }
+    // The row made an element-field row of the type, as the user picks kind and type.
+    void FieldRow(int32_t row, int32_t type) {
+        const LBArray2 &kinds = palette->GetKindList(1);
+        static_cast<IxPopup *>(palette->GetCriterionControl(row, 0))
+            ->SetSelectedIndex(kinds.FindKey(element_criteria::kElementField));
+        palette->OnControlEvent(P::CriterionWidgetId(row, 0), 0);
+        const ECriteriaData &record = palette->GetCriteria().Row(row);
+        ASSERT_EQ(record.kind, element_criteria::kElementField);
+        const int32_t index = record.firstList.FindKey(type);
+        ASSERT_GE(index, 0) << type;
+        static_cast<IxPopup *>(palette->GetCriterionControl(row, 2))->SetSelectedIndex(index);
+        palette->OnControlEvent(P::CriterionWidgetId(row, 2), 0);
+        ASSERT_EQ(record.firstKey, type);
+    }
+};
+
+TEST_F(PalElementBrowserFieldRowsTest, AFieldPickedInARowTakesTheMenuOfItsOwnTypeWhateverAnotherRowLoaded) {
+    palette->InitCriteria();
+    palette->ToggleCriteria();
+    // Project type 1 chosen in row 0 lists its element types.
+    ASSERT_EQ(palette->SetCriterionKind(0, 0), 0);
+    palette->GetCriteria().SetRowsInUse(3);
+    // Three element types now: the element-type kind is offered.
+    EXPECT_GE(palette->GetKindList(1).FindKey(element_criteria::kElementType), 0);
+    ASSERT_NO_FATAL_FAILURE(FieldRow(1, kMenuType));
+    ASSERT_NO_FATAL_FAILURE(FieldRow(2, kPlainType));
+    // Row 2 left the shared descriptor with the plain type's fields.
+    const ECriteriaData &record = palette->GetCriteria().Row(1);
+    const int32_t colour = record.secondList.FindKey(4);
+    ASSERT_GE(colour, 0);
+    static_cast<IxPopup *>(palette->GetCriterionControl(1, 4))->SetSelectedIndex(colour);
+    palette->OnControlEvent(P::CriterionWidgetId(1, 4), 0);
+    EXPECT_EQ(record.secondKey, 4);
+    EXPECT_EQ(record.valueFromList, 1);
+    EXPECT_EQ(record.operatorList, 2);
+    EXPECT_EQ(record.valueList.GetCount(), 2);
+    auto *values = static_cast<IxPopup *>(palette->GetCriterionControl(1, 6));
+    EXPECT_EQ(values->GetCount(), 2);
+    EXPECT_TRUE(values->IsVisible());
+    EXPECT_FALSE(palette->GetCriterionControl(1, 7)->IsVisible());
     EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
 }
 

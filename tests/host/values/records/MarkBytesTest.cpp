@@ -42,6 +42,7 @@ TEST(MarkBytes, PlaceholdersStoreTheMembersTheirTypeNeeds) {
         {"article and price", Plh('4', 'K', [](PlhMark &m) { m.artkeyi = 12, m.prsnums = 3; }),
          "00 00 00 02 34 4b 00 00 00 0c 00 00 00 03"},
         {"no members", Plh('#', 'K', [](PlhMark &m) { m.artkeyi = 12; }), "00 00 00 02 23 4b"},
+        {"element put for, not stored", Plh('0', 'A', [](PlhMark &m) { m.prokeyi = 601; }), "00 00 00 02 30 41"},
         {"element group", Plh('+', 'K', [](PlhMark &m) { m.progrp = 5; }), "00 00 00 02 2b 4b 00 05"},
         {"article with extension", Plh('3', '_', [](PlhMark &m) { m.artkeyi = 7, m.extkey = 9, m.iextkey = 1; }),
          "00 00 00 02 33 5f 00 00 00 07 00 00 00 09"},
@@ -143,6 +144,10 @@ TEST(MarkBytes, PlaceholderEqualityAndDefaults) {
     EXPECT_EQ(PlhMark().progrp, -1);
     EXPECT_FALSE(PlhMark('0', 'K').IsDefault());
     EXPECT_NE(Plh('3', 'K', [](PlhMark &m) { m.extkey = 1; }), PlhMark('3', 'K'));
+    const PlhMark put = Plh('0', 'A', [](PlhMark &m) { m.prokeyi = 601; });
+    EXPECT_NE(put, PlhMark('0', 'A'));
+    EXPECT_EQ(PlhMark(put).prokeyi, 601);
+    EXPECT_EQ(PlhMark('0', 'A').prokeyi, 0);
     EXPECT_EQ(Plh('3', 'K', [](PlhMark &m) { m.tblpar = W("a"); }),
               Plh('3', 'K', [](PlhMark &m) { m.tblpar = W("a"); }));
 }
