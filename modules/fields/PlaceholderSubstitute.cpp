@@ -74,8 +74,8 @@ DataModelFactory *FactoryOf(ZTUnknown *object) {
 
 constexpr int16_t kAmbrisk = 17;
 // The page-side words of "$(LeftRightPage)".
-constexpr int32_t kTextLeftPage = (4 << 16) | 63;
-constexpr int32_t kTextRightPage = (4 << 16) | 64;
+constexpr int32_t kTextLeftPage = (4 << 16) | 65;
+constexpr int32_t kTextRightPage = (4 << 16) | 66;
 
 } // namespace placeholder_substitute
 
