@@ -2828,7 +2828,8 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             EXPECT_GT(std::filesystem::file_size(png), 1000u) << png;
         EXPECT_EQ(kept, "31.02.2024") << "the refused date kept the dialog open";
         EXPECT_NE(told.find("Date and/or time invalid."), std::string::npos) << told;
-        EXPECT_EQ(testsupport::QueryText(m_database, deliveredSql), "01.03.2024");
+        // The typed date is stored in the stored form of a date field.
+        EXPECT_EQ(testsupport::QueryText(m_database, deliveredSql), "2024-03-01");
         EXPECT_EQ(testsupport::QueryText(m_database, "SELECT bldvf3c FROM bld WHERE bldkeyi = 16100001"),
                   "Enamel, slightly chipped at the lid");
         EXPECT_TRUE(Holds(finishOffered, u"Matt") && Holds(finishOffered, u"Gloss")) << Joined(finishOffered);
