@@ -9,6 +9,7 @@
 #include "datamodel/wobData.h"
 #include "managers/proxies/ClientWfsMgr.h"
 #include "managers/proxies/ClientWobMgr.h"
+#include "managers/registry/DataModelFactory.h"
 
 #include <string>
 #include <vector>
