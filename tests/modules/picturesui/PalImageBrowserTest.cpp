@@ -1212,3 +1212,58 @@ TEST_F(PalImageBrowserTest, TheThumbnailSizeMakesRoomForTheInformationLines) {
 }
 
 } // namespace pal_image_browser_test
+
+namespace pal_image_browser_test {
+
+// The pictures module as the login reads its case policy.
+class CasePolicyPictures : public IxModule, public testsupport::PictModuleDouble {
+public:
+    CasePolicyPictures() : IxModule(1009) {}
+    int32_t GetIgnoreCaseBySearch() const override { return policy; }
+    int32_t policy = 0;
+};
+
+// A central case policy holds for every row laid out, also for rows read back with a flag of
+// their own; "each row chooses" keeps the saved flag.
+TEST_F(PalImageBrowserTest, TheCasePolicyOverridesTheFlagOfRowsReadBack) {
+    const struct { int32_t policy, saved, expected; } cases[] = {{0, 0, 0}, {2, 0, 1}, {1, 1, 0}};
+    Configure({{u"Admin", u"UseCluster", u"0"}});
+    new Settings;                            // the module manager owns it
+    auto *pictures = new CasePolicyPictures; // the module manager owns it
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    PalImageBrowserOldImpl &browser = *Browser();
+    browser.CreateControls();
+    ASSERT_EQ(browser.IsControlsReady(), 1);
+    for (const auto &c : cases) {
+        pictures->policy = c.policy;
+        ImageCriteria stored;
+        stored.rowCount = 2;
+        for (int32_t r = 0; r < 2; ++r) {
+            stored.rows[r].fieldKey = 1; // "Name"
+            stored.rows[r].operatorCode = 10;
+            stored.rows[r].ignoreCase = c.saved;
+        }
+        ASSERT_EQ(SaveQuery(*app.GetUiConfig(), ZTWString(kCurrentQuery), stored), 0);
+        ASSERT_EQ(module.ReadConfiguration(), 0);
+        for (int32_t r = 0; r < 2; ++r)
+            EXPECT_EQ(browser.GetCriteria().rows[r].ignoreCase, c.expected) << c.policy << " row " << r;
+        module.Logout();
+    }
+}
+
+// The edition without criteria lays out no rows and keeps its criteria area closed, whatever
+// the window settings remembered.
+TEST_F(PalImageBrowserTest, TheEditionWithoutCriteriaLaysOutNoRows) {
+    new Settings; // the module manager owns it
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    PalImageBrowserOldImpl &browser = *Browser();
+    browser.CreateControls();
+    browser.EditCriteria().criteriaShown = 1;
+    Configure({{u"Admin", u"Customer", u"Dunka"}});
+    ASSERT_EQ(module.ReadConfiguration(), 0);
+    ASSERT_EQ(browser.IsDunkaEdition(), 1);
+    EXPECT_EQ(browser.GetCriteria().criteriaShown, 0);
+    EXPECT_EQ(browser.GetCriteria().rowCount, 0);
+}
+
+} // namespace pal_image_browser_test
