@@ -23,7 +23,7 @@ bool SelectedGraphicFrame(IxUIDRef &document, IxUIDRef &frame);
 // Which of the host's frame tests the front document's one selected page item passes: the first
 // (a graphic frame), else only the second; 0 for none or no single page item.
 constexpr int32_t kFirstFrameTest = 1, kSecondFrameTest = 2;
-int32_t SelectedFrameKind(IxUIDRef &document, IxUIDRef &frame);
+[[nodiscard]] int32_t SelectedFrameKind(IxUIDRef &document, IxUIDRef &frame);
 // The box condition of the put buttons: one selected page item that is a graphic frame, or a
 // frame of the host's second kind while the text tool is active. frame: that page item.
 bool SelectedFrameForImage(IxUIDRef &frame);

@@ -2245,7 +2245,7 @@ void PalImageBrowserOldImpl::ShowImageInfo(int32_t key) {
 }
 
 void PalImageBrowserOldImpl::ListEvents::ReportError(int32_t code) {
-    IxErrorAlert(code);
+    ReportErrorOrLog(code, 0);
 }
 
 void PalImageBrowserOldImpl::InitSession() {
