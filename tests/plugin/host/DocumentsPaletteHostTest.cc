@@ -2938,7 +2938,9 @@ protected:
             "INSERT INTO ocz (oczcltkeyi, oczobjkeyi, ocztyps) VALUES (7100011, 16100001, 140), (7100012, 16100001, "
             "140);"
             "INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc) VALUES (16100001, 6, 0, 0, "
-            "'ADMIN');");
+            "'ADMIN');"
+            // The asset searches of this copy ignore case by the central policy.
+            "UPDATE cnf SET cnfvalc = '2' WHERE cnfsecc = 'Admin' AND cnftagc = 'IgnoreCaseBySearch';");
         if (const std::string more = MoreSql(); !more.empty())
             testsupport::RunSql(m_database, more);
         host = plugintest::StartDeskHost(folder, m_env);
@@ -4053,7 +4055,8 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
     EXPECT_EQ(text(kInfoLine), "Red kettle, 1200 x 800 pixel, 101.6 x 67.7 mm, 300 dpi, 24 bit, JPG, 11.3 KB, Typ: "
                                "Kitchen photo, Version: 2, (161000014)");
     EXPECT_TRUE(enabled(kPreview));
-    EXPECT_FALSE(enabled(kDeleteAssets)) << "no right to delete images";
+    // Offered by the right to import; the deletion asks each image's own right to delete.
+    EXPECT_TRUE(enabled(kDeleteAssets)) << "the editor may import images";
     // "Edit asset data" for an editor who may not edit the asset shows it: the dialog opens to
     // view, and its OK writes no row and calls no service.
     {
