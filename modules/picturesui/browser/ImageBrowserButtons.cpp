@@ -39,9 +39,9 @@ std::vector<ImageBrowserButtonState> ComputeButtonStates(const ImageBrowserCondi
          in && c.picturesModule && importRight && c.Has(kCapCheckOut) && c.Has(kCapCheckIn)},
         {view_pal_image_browser::kFindVariants, in && one},
         {view_pal_image_browser::kFindOriginal, in && one},
-        // Only the right to delete every selected image counts: importing or protected types
-        // give no right to delete.
-        {view_pal_image_browser::kDeleteAssets, in && some && c.picturesModule && c.mayDeleteAll && c.Has(kCapDelete)},
+        // The deletion itself asks each image's delete right again.
+        {view_pal_image_browser::kDeleteAssets,
+         in && some && c.picturesModule && (c.mayUseProtected || c.mayDeleteAll || c.mayImport) && c.Has(kCapDelete)},
         {view_pal_image_browser::kFileView, in && some && !c.dunkaEdition},
         {view_pal_image_browser::kPrint, in && some},
         {view_pal_image_browser::kProofPrint, in && some},

@@ -66,11 +66,21 @@ bool SelectedGraphicFrame(IxUIDRef &document, IxUIDRef &frame) {
     return IxLayObjUtils::GetHostClass(frame) != 0;
 }
 
-bool SelectedFrameForImage() {
-    IxUIDRef document, frame;
+int32_t SelectedFrameKind(IxUIDRef &document, IxUIDRef &frame) {
     if (SelectedGraphicFrame(document, frame))
-        return true;
-    return !frame.IsNull() && IxLayObjUtils::GetHostClassWrap(frame) != 0 && IxLayoutUtils::IsToolActive(kTextTool) != 0;
+        return kFirstFrameTest;
+    return !frame.IsNull() && IxLayObjUtils::GetHostClassWrap(frame) != 0 ? kSecondFrameTest : 0;
+}
+
+bool SelectedFrameForImage(IxUIDRef &frame) {
+    IxUIDRef document;
+    const int32_t kind = SelectedFrameKind(document, frame);
+    return kind == kFirstFrameTest || (kind == kSecondFrameTest && IxLayoutUtils::IsToolActive(kTextTool) != 0);
+}
+
+bool SelectedFrameForImage() {
+    IxUIDRef frame;
+    return SelectedFrameForImage(frame);
 }
 
 int32_t FindVariantKeys(const ZTKeyArr &selected, ImageVariantSource &source, ZTKeyArr &out) {

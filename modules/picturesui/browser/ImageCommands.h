@@ -20,8 +20,13 @@ struct PlaceDecision {
 PlaceDecision DecidePlacement(bool graphicFrame, bool holdsContent, bool sectionDocument);
 // The front document and its one selected page item, when that is a graphic frame.
 bool SelectedGraphicFrame(IxUIDRef &document, IxUIDRef &frame);
+// Which of the host's frame tests the front document's one selected page item passes: the first
+// (a graphic frame), else only the second; 0 for none or no single page item.
+constexpr int32_t kFirstFrameTest = 1, kSecondFrameTest = 2;
+[[nodiscard]] int32_t SelectedFrameKind(IxUIDRef &document, IxUIDRef &frame);
 // The box condition of the put buttons: one selected page item that is a graphic frame, or a
-// frame of the host's second kind while the text tool is active.
+// frame of the host's second kind while the text tool is active. frame: that page item.
+bool SelectedFrameForImage(IxUIDRef &frame);
 bool SelectedFrameForImage();
 
 // What the variant searches read of the pictures modules.

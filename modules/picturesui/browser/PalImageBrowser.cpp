@@ -11,11 +11,13 @@
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModJobUIPtr.h"
 #include "app/core/ModPictPtr.h"
+#include "app/core/UnattendedWork.h"
 #include "app/contracts/IModuleApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "data/views/PalImageBrowser.h"
 #include "datamodel/bldData.h"
+#include "datamodel/komData.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/config/ZTWConfig.h"
 #include "ix/core/IxAlert.h"
@@ -63,6 +65,7 @@
 #include "datamodel/dokData.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ComponentRightsMgr.h"
+#include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/proxies/ImageRightsMgr.h"
 #include "managers/proxies/JobRightsMgr.h"
 #include "modules/picturesui/dialogs/DlgEditImageTree.h"
@@ -201,6 +204,12 @@ constexpr ControlRow kRowControls[] = {
 };
 
 constexpr int32_t kCriteriaOpenPicture = 23820;
+// The value kind of a metadata row compared as text.
+constexpr int32_t kMetadataValueKind = 6;
+// The saved-query controls, which exist only with the criteria area.
+constexpr int32_t kSavedQueryControls[] = {
+    view_pal_image_browser::kHistoryBack, view_pal_image_browser::kHistoryForward, view_pal_image_browser::kSaveQuery,
+    view_pal_image_browser::kDeleteQuery, view_pal_image_browser::kQueryNameEdit,  view_pal_image_browser::kQueryPopup};
 constexpr int32_t kCriteriaClosedPicture = 23815;
 constexpr int32_t kImageSelectionChanged = 1;
 constexpr int32_t kDetailColumnMoved = 6;
@@ -616,7 +625,7 @@ void PalImageBrowserOldImpl::InitControls() {
 
 void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
     if (!m_controlsReady) {
-        IxErrorAlert(ZTErr::ALLOCERR);
+        ReportErrorOrLog(ZTErr::ALLOCERR, 0);
         return;
     }
     switch (widgetId) {
@@ -625,48 +634,48 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
     case view_pal_image_browser::kSearchInResults:
         ResetFolder();
         if (const int32_t rc = SearchImages(widgetId - view_pal_image_browser::kFind))
-            IxErrorAlert(rc);
+            ReportErrorOrLog(rc, 0);
         UpdateControls();
         break;
     case view_pal_image_browser::kPutIntoBox:
         if (const int32_t rc = PlaceImageIntoSelectedFrame(); rc != 0 && rc != ZTErr::CMDCANC)
-            IxErrorAlert(rc);
+            ReportErrorOrLog(rc, 0);
         UpdateControls();
         break;
     case view_pal_image_browser::kEditAsset:
         // With a folder chosen in the tree the button edits that folder's name.
         if (const int32_t folder = SelectedTreeFolder(); folder != 0) {
             if (const int32_t rc = MayManageFolders() ? EditFolder(folder) : 0)
-                IxErrorAlert(rc);
+                ReportErrorOrLog(rc, 0);
         } else if (const int32_t rc = EditImage()) {
-            IxErrorAlert(rc);
+            ReportErrorOrLog(rc, 0);
         }
         UpdateControls();
         break;
     case view_pal_image_browser::kCheckOut:
     case view_pal_image_browser::kCheckIn:
         if (const int32_t rc = widgetId == view_pal_image_browser::kCheckOut ? CheckOutImages() : CheckInImages())
-            IxErrorAlert(rc);
+            ReportErrorOrLog(rc, 0);
         UpdateControls();
         break;
     case view_pal_image_browser::kSendJob:
         if (const int32_t rc = SendJobForImages())
-            IxErrorAlert(rc);
+            ReportErrorOrLog(rc, 0);
         UpdateControls();
         break;
     case view_pal_image_browser::kCopyAsset:
         if (const int32_t rc = CopyImage())
-            IxErrorAlert(rc);
+            ReportErrorOrLog(rc, 0);
         UpdateControls();
         break;
     case view_pal_image_browser::kImageList:
         if (event == kImageSelectionChanged) {
             if (const int32_t rc = ReadThumbnailSelection())
-                IxErrorAlert(rc);
+                ReportErrorOrLog(rc, 0);
             UpdateControls();
         } else if (event == kThumbnailOpened && m_selectedKeys.GetCount() > 0) {
             if (const int32_t rc = EditImage())
-                IxErrorAlert(rc);
+                ReportErrorOrLog(rc, 0);
             UpdateControls();
         }
         break;
@@ -674,11 +683,11 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         // The hidden detail list's selection is not the user's.
         if (event == kImageSelectionChanged && m_settings.thumbnailView == 0) {
             if (const int32_t rc = ReadDetailSelection())
-                IxErrorAlert(rc);
+                ReportErrorOrLog(rc, 0);
             UpdateControls();
         } else if (event == kDetailRowOpened) {
             if (const int32_t rc = EditImage())
-                IxErrorAlert(rc);
+                ReportErrorOrLog(rc, 0);
             UpdateControls();
         } else if (event == kDetailColumnMoved || event == kDetailSortChanged) {
             // The list sorted itself by the clicked header and kept its selection; the search and
@@ -687,41 +696,41 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
             ReadSortOrder(sortField, sortDirection);
             if (m_detailListData)
                 if (const int32_t rc = m_detailListData->RetitleColumns(m_selectedKeys))
-                    IxErrorAlert(rc);
+                    ReportErrorOrLog(rc, 0);
             FollowSortOrderInTree(sortDirection);
         }
         break;
     case view_pal_image_browser::kTree:
         if (event == kImageSelectionChanged) {
             if (const int32_t rc = OnTreeSelection())
-                IxErrorAlert(rc);
+                ReportErrorOrLog(rc, 0);
         } else if (event == kTreeNodeOpened) {
             // A folder's name is edited, with the right to manage folders; an image's data.
             if (const int32_t folder = SelectedTreeFolder(); folder != 0) {
                 if (const int32_t rc = MayManageFolders() ? EditFolder(folder) : 0)
-                    IxErrorAlert(rc);
+                    ReportErrorOrLog(rc, 0);
             } else if (int32_t image = 0; m_treeController && m_treeController->GetSelectedImage(image)) {
                 if (const int32_t rc = EditImage())
-                    IxErrorAlert(rc);
+                    ReportErrorOrLog(rc, 0);
             }
         }
         UpdateControls();
         break;
     case view_pal_image_browser::kRefreshThumbnails:
         if (const int32_t rc = RefreshListedImages())
-            IxErrorAlert(rc);
+            ReportErrorOrLog(rc, 0);
         UpdateControls();
         break;
     case view_pal_image_browser::kNewFolder:
         if (const int32_t rc = CreateFolder())
-            IxErrorAlert(rc);
+            ReportErrorOrLog(rc, 0);
         UpdateControls();
         break;
     case view_pal_image_browser::kEditHierarchy: {
         DlgEditImageTree dialog(m_appImpl);
         const int32_t rc = dialog.DoModal();
         if (rc != 0)
-            IxErrorAlert(rc);
+            ReportErrorOrLog(rc, 0);
         // Every change was saved already; the tree shows them now.
         else if (dialog.GetResult() == dialog.GetOkButtonId())
             ReloadTree();
@@ -730,13 +739,13 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
     }
     case view_pal_image_browser::kAssignToObject:
         if (const int32_t rc = AssignImagesToContext())
-            IxErrorAlert(rc);
+            ReportErrorOrLog(rc, 0);
         UpdateControls();
         break;
     case view_pal_image_browser::kPreview:
         if (ModPictUIPtr module; module)
             if (const int32_t rc = module->ShowInPreviewPalette(m_listedKeys, m_selectedKeys, 0))
-                IxErrorAlert(rc);
+                ReportErrorOrLog(rc, 0);
         break;
     case view_pal_image_browser::kPrint:
         PrintContactSheet();
@@ -749,7 +758,7 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         break;
     case view_pal_image_browser::kCreateComponent:
         if (const int32_t rc = CreateComponent(); rc != 0 && rc != ZTErr::CMDCANC)
-            IxErrorAlert(rc);
+            ReportErrorOrLog(rc, 0);
         UpdateControls();
         break;
     case view_pal_image_browser::kFindVariants:
@@ -762,7 +771,7 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
                                : widgetId == view_pal_image_browser::kFindOriginal   ? FindOriginal()
                                : widgetId == view_pal_image_browser::kShowCheckedOut ? ShowCheckedOutImages()
                                                                                      : RemoveSelectedImages())
-            IxErrorAlert(rc);
+            ReportErrorOrLog(rc, 0);
         UpdateControls();
         break;
     case view_pal_image_browser::kSelectAll:
@@ -777,7 +786,7 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
                                : widgetId == view_pal_image_browser::kDeleteAssets       ? DeleteImages()
                                : widgetId == view_pal_image_browser::kFileView           ? ViewFiles()
                                                                                          : ExportImages())
-            IxErrorAlert(rc);
+            ReportErrorOrLog(rc, 0);
         UpdateControls();
         break;
     case view_pal_image_browser::kProofPrint:
@@ -795,7 +804,7 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         // The thumbnails are made only while they are shown: they follow the detail list now.
         if (m_settings.thumbnailView && m_thumbnailData && m_detailListData)
             if (const int32_t rc = m_thumbnailData->LoadListImages(*m_detailListData))
-                IxErrorAlert(rc);
+                ReportErrorOrLog(rc, 0);
         {
             int32_t sortField = 0, sortDirection = 0;
             ReadSortOrder(sortField, sortDirection);
@@ -804,13 +813,13 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         // The view now shown highlights the same selection.
         if (ZTKeyArr selected; selected.CopyFrom(m_selectedKeys) == 0)
             if (const int32_t rc = SelectKeys(selected))
-                IxErrorAlert(rc);
+                ReportErrorOrLog(rc, 0);
         break;
     case view_pal_image_browser::kUsageToggle:
     case view_pal_image_browser::kMetaDataToggle:
         if (const int32_t rc =
                 widgetId == view_pal_image_browser::kUsageToggle ? ToggleUsageList() : ToggleMetaDataList())
-            IxErrorAlert(rc);
+            ReportErrorOrLog(rc, 0);
         break;
     case view_pal_image_browser::kHistoryBack:
     case view_pal_image_browser::kHistoryForward:
@@ -818,7 +827,7 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         if (widgetId == view_pal_image_browser::kHistoryBack ? m_history.Back(m_criteria)
                                                              : m_history.Forward(m_criteria)) {
             if (const int32_t rc = ApplyLoadedRowKinds())
-                IxErrorAlert(rc);
+                ReportErrorOrLog(rc, 0);
             LayoutRows(true);
         }
         UpdateControls();
@@ -826,12 +835,12 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
     case view_pal_image_browser::kSaveQuery:
     case view_pal_image_browser::kDeleteQuery:
         if (const int32_t rc = SaveOrDeleteQuery(widgetId == view_pal_image_browser::kSaveQuery))
-            IxErrorAlert(rc);
+            ReportErrorOrLog(rc, 0);
         UpdateControls();
         break;
     case view_pal_image_browser::kQueryPopup:
         if (const int32_t rc = LoadChosenQuery())
-            IxErrorAlert(rc);
+            ReportErrorOrLog(rc, 0);
         UpdateControls();
         break;
     case view_pal_image_browser::kResetQuery: {
@@ -899,8 +908,8 @@ int32_t PalImageBrowserOldImpl::SaveOrDeleteQuery(bool save) {
     ZTWString name;
     static_cast<IxEdit *>(edit)->GetText(name);
     ReadRows();
-    const int32_t rc = save ? SaveNamedQuery(*ini, m_queryNames, name, m_criteria)
-                            : DeleteNamedQuery(*ini, m_queryNames, name);
+    const int32_t rc =
+        save ? SaveNamedQuery(*ini, m_queryNames, name, m_criteria) : DeleteNamedQuery(*ini, m_queryNames, name);
     FillQueryPopup();
     return rc;
 }
@@ -1279,7 +1288,7 @@ void PalImageBrowserOldImpl::ApplyPaletteConfig(int32_t width, int32_t, IxPalett
     const ButtonBarPlaces places = PlaceButtonBar(width, barBottom, rowHeight, metaDataShown);
     m_criteriaTop = places.criteriaTop;
     m_criteriaLeft = places.criteriaLeft;
-    LayoutRows(true);
+    LayoutRows(false);
     if (metaDataToggle) {
         metaDataToggle->Show(metaDataShown ? 1 : 0);
         if (metaDataShown)
@@ -1380,7 +1389,13 @@ ImageBrowserConditions PalImageBrowserOldImpl::GatherConditions() {
         c.blocked = connector->IsPictureExpired(m_selectedKeys.GetAt(i));
     IxUIDRef front;
     c.frontDocument = IxDocUtils::GetFrontDocument(front) != 0 && !front.IsNull();
-    c.oneFrame = c.frontDocument && SelectedFrameForImage();
+    IxUIDRef frame;
+    c.oneFrame = c.frontDocument && SelectedFrameForImage(frame);
+    if (c.oneFrame) {
+        int32_t element = 0;
+        komKeyObj component;
+        c.frameComponentSlug = ReadKomSlugOfItem(frame, element, component) != 0;
+    }
     if (ModSectionUIPtr sections; sections && c.frontDocument)
         c.sectionDocument = sections->IsSectionDocument(front) != 0;
     dokKeyObj document;
@@ -1388,6 +1403,8 @@ ImageBrowserConditions PalImageBrowserOldImpl::GatherConditions() {
     if (DataModelFactory *factory = m_appImpl.GetDataModelFactory(); factory && c.documentKey) {
         int32_t global = 0;
         c.componentRight = ComponentRightsMgr(factory).MayModifyCompLayout(document, &global) != 0;
+        int32_t all = 0;
+        c.documentMayChange = DocumentRightsMgr(factory).MayChangeDocuments(document, &all) != 0;
     }
     if (ModContextPtr context; context) {
         proKeyObj single(0, 0);
@@ -1418,6 +1435,11 @@ void PalImageBrowserOldImpl::UpdateControls() {
     for (const ImageBrowserButtonState &state : ComputeButtonStates(GatherConditions()))
         if (IxControl *control = ControlOf(state.control))
             control->Enable(state.enabled ? 1 : 0);
+    // The edition without criteria keeps no queries: their controls are hidden, not disabled.
+    if (m_dunkaEdition)
+        for (int32_t id = view_pal_image_browser::kHistoryBack; id <= view_pal_image_browser::kQueryPopup; ++id)
+            if (IxControl *control = ControlOf(id))
+                control->Show(0);
 }
 
 void PalImageBrowserOldImpl::OnLogin() {
@@ -1444,9 +1466,13 @@ void PalImageBrowserOldImpl::FillRowPopups(int32_t r) {
         ModPictUI::FillMetadataLabels(row.items);
         if (row.itemKey == 0 && row.items.GetCount() > 0)
             row.itemKey = row.items.GetKeyAt(0);
-        row.subItems.Clear();
+        // The chosen field's definitions, as a user field's: one with a choice list is chosen from it.
+        if (const int32_t rc = FillFieldDefinitions(row, kMetadataValueKind))
+            IxErrorAlert(rc);
         if (auto *items = static_cast<IxPopup *>(ControlOf(RowControlId(r, kRowItemPopup))))
             items->SetItems(row.items, IndexOfKey(row.items, row.itemKey));
+        if (auto *fields = static_cast<IxPopup *>(ControlOf(RowControlId(r, kRowSubItemPopup))))
+            fields->SetItems(row.subItems, IndexOfKey(row.subItems, row.subItemKey));
     }
     if (row.fieldKey == kKindUserField) {
         if (const int32_t rc = FillUserFieldRow(row))
@@ -1525,6 +1551,10 @@ int32_t PalImageBrowserOldImpl::FillUserFieldRow(ImageSearchRow &row) {
         return rc;
     if (row.itemKey == 0 && row.items.GetCount() > 0)
         row.itemKey = row.items.GetKeyAt(0);
+    return FillFieldDefinitions(row, 0);
+}
+
+int32_t PalImageBrowserOldImpl::FillFieldDefinitions(ImageSearchRow &row, int32_t plainValueKind) {
     row.subItems.Clear();
     // A type or menu that cannot be read leaves the row with what it has so far.
     ZentPictCon2 *connector = m_pictureConnector ? StandardConnector() : nullptr;
@@ -1538,8 +1568,7 @@ int32_t PalImageBrowserOldImpl::FillUserFieldRow(ImageSearchRow &row) {
     constexpr int32_t kUserFields = 10;
     for (int32_t i = 0; i < kUserFields; ++i)
         if (const UserFld2 *definition = type->GetFreeField(i); definition && definition->type != 0)
-            if (const int32_t rc =
-                    row.subItems.Add(type->GetFreeFieldLabel(i, language.m_contentLanguage.lankeyi), i))
+            if (const int32_t rc = row.subItems.Add(type->GetFreeFieldLabel(i, language.m_contentLanguage.lankeyi), i))
                 return rc;
     if (row.subItems.GetCount() == 0)
         return 0;
@@ -1547,7 +1576,7 @@ int32_t PalImageBrowserOldImpl::FillUserFieldRow(ImageSearchRow &row) {
         row.subItemKey = row.subItems.GetKeyAt(0);
     const UserFld2 *definition = type->GetFreeField(row.subItemKey);
     row.hasValueList = definition && definition->menuKey != 0 ? 1 : 0;
-    row.valueKind = row.hasValueList ? 1 : 0;
+    row.valueKind = row.hasValueList ? 1 : plainValueKind;
     if (const int32_t rc = FillRowOperators(row))
         return rc;
     row.values.Clear();
@@ -1751,15 +1780,26 @@ void PalImageBrowserOldImpl::OnRowEvent(int32_t r, int32_t offset) {
 void PalImageBrowserOldImpl::LayoutRows(bool refill) {
     if (!m_controlsReady)
         return;
-    m_criteria.rowCount = ClampRowCount(m_criteria.rowCount);
+    // The edition without criteria has no rows and no strip to open them.
+    if (m_dunkaEdition) {
+        m_criteria.rowCount = 0;
+        m_criteria.criteriaShown = 0;
+        if (IxControl *strip = ControlOf(view_pal_image_browser::kCriteriaToggle))
+            strip->Show(0);
+    } else {
+        m_criteria.rowCount = ClampRowCount(m_criteria.rowCount);
+    }
     const int32_t rowHeight = MeasureRowHeight();
     for (int32_t r = 0; r < kMaxRows; ++r) {
         const bool visible = m_criteria.criteriaShown != 0 && r < m_criteria.rowCount;
         if (visible && refill)
             FillRowPopups(r);
-        const ImageSearchRow &row = m_criteria.rows[r];
-        PlaceRow(r, rowHeight, visible && !OperatorTakesNoValue(row.operatorCode) && m_ignoreCaseBySearch == 0 &&
-                                   row.valueKind == 0);
+        ImageSearchRow &row = m_criteria.rows[r];
+        // The central policy decides the case for every row: a row read back keeps no flag of its own.
+        if (m_ignoreCaseBySearch == 1 || m_ignoreCaseBySearch == 2)
+            row.ignoreCase = m_ignoreCaseBySearch == 2 ? 1 : 0;
+        PlaceRow(r, rowHeight,
+                 visible && !OperatorTakesNoValue(row.operatorCode) && m_ignoreCaseBySearch == 0 && row.valueKind == 0);
         for (int32_t offset = 0; offset <= kRowRemove; ++offset) {
             IxControl *control = ControlOf(RowControlId(r, offset));
             if (!control)
@@ -1792,7 +1832,8 @@ void PalImageBrowserOldImpl::LayoutRows(bool refill) {
                 shown = visible && (IsWorkingPlanKind(row.fieldKey) || row.fieldKey == kKeywordsKind);
                 break;
             case kRowSubItemPopup:
-                shown = visible && row.fieldKey == kKindUserField && row.subItems.GetCount() > 0;
+                shown = visible && (row.fieldKey == kKindUserField || row.fieldKey == kFieldMetadataType) &&
+                        row.subItems.GetCount() > 0;
                 break;
             case kRowIgnoreCase:
                 shown = visible && !OperatorTakesNoValue(row.operatorCode) && m_ignoreCaseBySearch == 0 &&
@@ -1807,6 +1848,22 @@ void PalImageBrowserOldImpl::LayoutRows(bool refill) {
             control->Enable(shown ? 1 : 0);
         }
     }
+    const bool queriesShown = m_criteria.criteriaShown != 0;
+    for (const int32_t id : kSavedQueryControls)
+        if (IxControl *control = ControlOf(id)) {
+            control->Show(queriesShown ? 1 : 0);
+            control->Enable(queriesShown ? 1 : 0);
+        }
+    // The popup names the query whose name is typed.
+    if (refill && queriesShown)
+        if (auto *name = static_cast<IxEdit *>(ControlOf(view_pal_image_browser::kQueryNameEdit))) {
+            ZTWString typed;
+            name->GetText(typed);
+            if (auto *popup = static_cast<IxPopup *>(ControlOf(view_pal_image_browser::kQueryPopup));
+                popup && !typed.IsEmpty())
+                if (const int32_t at = m_queryNames.FindText(typed); at >= 0)
+                    popup->SetSelectedIndex(at);
+        }
     // The rows in use decide where the lists begin.
     LayoutLists();
 }
@@ -1827,9 +1884,9 @@ void PalImageBrowserOldImpl::PlaceRow(int32_t r, int32_t rowHeight, bool ignoreC
         m_valueEditWidths[r] = widths[kRowValueEdit];
     const int32_t editWidth = widths[kRowValueEdit];
     widths[kRowValueEdit] = m_valueEditWidths[r];
-    const CriteriaRowPlaces places = PlaceCriteriaRow(row.fieldKey, OperatorTakesNoValue(row.operatorCode) != 0,
-                                                      ignoreCaseShown, widths, m_criteriaLeft,
-                                                      m_criteriaTop + r * rowHeight);
+    const CriteriaRowPlaces places =
+        PlaceCriteriaRow(row.fieldKey, OperatorTakesNoValue(row.operatorCode) != 0, ignoreCaseShown, widths,
+                         m_criteriaLeft, m_criteriaTop + r * rowHeight);
     for (int32_t offset = 0; offset < CriteriaRowPlaces::kControls; ++offset) {
         IxControl *control = ControlOf(RowControlId(r, offset));
         if (!control || !places.placed[offset])
@@ -1864,7 +1921,8 @@ int32_t PalImageBrowserOldImpl::SearchImages(int32_t mode) {
         return 0;
     BrowserSearchPorts ports(m_appImpl, m_listedKeys, m_selectedKeys);
     ImageSearchResult result;
-    int32_t rc = vesk::modPict::SearchImages(mode, m_criteria, sortField, sortDirection, *ini, m_history, ports, result);
+    int32_t rc =
+        vesk::modPict::SearchImages(mode, m_criteria, sortField, sortDirection, *ini, m_history, ports, result);
     if (rc != 0 || !result.ran)
         return rc;
     rc = ShowImages(result.keys, result.replace ? 1 : 0, 1, 0);
@@ -1875,13 +1933,16 @@ int32_t PalImageBrowserOldImpl::PlaceImageIntoSelectedFrame() {
     ModPictUIPtr handle;
     auto *module = handle.Get();
     IxUIDRef document, frame;
-    if (!module || m_selectedKeys.GetCount() != 1 || !SelectedGraphicFrame(document, frame))
+    const int32_t kind = module && m_selectedKeys.GetCount() == 1 ? SelectedFrameKind(document, frame) : 0;
+    if (kind == 0)
         return 0;
-    // A section document's frames are replaced without asking.
+    // A section document's frames are replaced without asking; a frame of the second kind holds
+    // no content to replace.
     ModSectionUIPtr sections;
     const bool sectionDocument = sections && sections->IsSectionDocument(document) != 0;
+    const bool graphicFrame = kind == kFirstFrameTest;
     const PlaceDecision decision =
-        DecidePlacement(true, IxUIDRefUtils::FrameHoldsImage(frame) != 0, sectionDocument);
+        DecidePlacement(graphicFrame, graphicFrame && IxUIDRefUtils::FrameHoldsImage(frame) != 0, sectionDocument);
     if (!decision.place)
         return 0;
     int32_t placed = 0;
@@ -1894,9 +1955,8 @@ int32_t PalImageBrowserOldImpl::SelectedTreeFolder() const {
         return 0;
     ZTKeyArr items;
     static_cast<IxTreeCtrl *>(tree)->GetSelectedNodes(items);
-    const auto *folder = items.GetCount() == 1 ? dynamic_cast<const hirKeyObj *>(
-                                                     m_treeController->GetItemKey(items.GetAt(0)))
-                                               : nullptr;
+    const auto *folder =
+        items.GetCount() == 1 ? dynamic_cast<const hirKeyObj *>(m_treeController->GetItemKey(items.GetAt(0))) : nullptr;
     return folder ? folder->hirkeyi : 0;
 }
 
@@ -1922,6 +1982,41 @@ int32_t PalImageBrowserOldImpl::CreateFolder() {
 bool PalImageBrowserOldImpl::MayManageFolders() const {
     DataModelFactory *factory = m_appImpl.GetDataModelFactory();
     return factory && m_appImpl.IsLoggedIn() != 0 && ImageRightsMgr(factory).MayEditImageTree() != 0;
+}
+
+void PalImageBrowserOldImpl::ShowCurrentList() {
+    if (m_views)
+        m_views->thumbnailView = m_settings.thumbnailView != 0;
+    const bool thumbnails = m_settings.thumbnailView != 0;
+    IxControl *shown = ControlOf(thumbnails ? view_pal_image_browser::kImageList : view_pal_image_browser::kDetailList),
+              *hidden =
+                  ControlOf(thumbnails ? view_pal_image_browser::kDetailList : view_pal_image_browser::kImageList);
+    if (hidden)
+        hidden->Show(0);
+    if (shown) {
+        shown->Show(1);
+        shown->Enable(1);
+    }
+}
+
+void PalImageBrowserOldImpl::OnActivate() {
+    ShowCurrentList();
+    if (IxControl *info = ControlOf(view_pal_image_browser::kInfoText))
+        info->Show(1);
+    if (!m_treeController || !m_treeLoader)
+        return;
+    // Nobody logged in: the tree is emptied of the last session, as at logout.
+    if (!m_appImpl.GetDataModelFactory())
+        ReloadTree();
+    else
+        RebuildTreeKeepingChoice(0);
+}
+
+int32_t PalImageBrowserOldImpl::RefreshAllImages() {
+    ZTKeyArr listed;
+    if (const int32_t rc = m_views ? m_views->GetListedKeys(listed) : listed.CopyFrom(m_listedKeys))
+        return rc;
+    return RefreshImages(listed);
 }
 
 int32_t PalImageBrowserOldImpl::RefreshImages(const ZTKeyArr &keys) {
@@ -2150,7 +2245,7 @@ void PalImageBrowserOldImpl::ShowImageInfo(int32_t key) {
 }
 
 void PalImageBrowserOldImpl::ListEvents::ReportError(int32_t code) {
-    IxErrorAlert(code);
+    ReportErrorOrLog(code, 0);
 }
 
 void PalImageBrowserOldImpl::InitSession() {
@@ -2196,8 +2291,8 @@ void PalImageBrowserOldImpl::OnLogout() {
     m_listedKeys.CopyFrom(ZTKeyArr());
     m_selectedKeys.CopyFrom(ZTKeyArr());
     m_infoKeys.CopyFrom(ZTKeyArr());
-    for (MCVarData2 *info : {static_cast<MCVarData2 *>(m_usageListData.get()),
-                             static_cast<MCVarData2 *>(m_metaDataListData.get())})
+    for (MCVarData2 *info :
+         {static_cast<MCVarData2 *>(m_usageListData.get()), static_cast<MCVarData2 *>(m_metaDataListData.get())})
         if (info) {
             info->ClearAllRows();
             info->RedrawView();
@@ -2227,11 +2322,21 @@ void PalImageBrowserOldImpl::OnLogout() {
 
 int32_t PalImageBrowserOldImpl::ShowImages(const ZTKeyArr &keys, int32_t replace, int32_t progress, int32_t select) {
     if (m_views) {
+        // A fill started from an event handled during a fill does nothing.
+        if (m_views->IsShowing())
+            return 0;
+        // The detail list shows a progress of its own; a level still open would nest it.
+        if (ZTNotify *running = m_appImpl.GetProgressNotifier(); running && running->IsBusy())
+            running->End();
+        ShowCurrentList();
         // The lists leave out what the user may not see; the listed keys follow them.
         ZTNotify *notifier = progress ? m_appImpl.GetProgressNotifier() : nullptr;
         int32_t rc = m_views->ShowImages(keys, replace, notifier, select, m_listEvents);
         if (const int32_t listed = m_views->GetListedKeys(m_listedKeys); rc == 0)
             rc = listed;
+        if (IxControl *shown = ControlOf(m_settings.thumbnailView ? view_pal_image_browser::kImageList
+                                                                  : view_pal_image_browser::kDetailList))
+            shown->Invalidate();
         ShowInfoLine();
         UpdateControls();
         return rc;
@@ -2266,8 +2371,9 @@ int32_t PalImageBrowserOldImpl::AssignImagesToContext() {
             continue;
         ZTObjArr assignments;
         for (int32_t k = 0; k < m_selectedKeys.GetCount(); ++k)
-            if (const int32_t rc = assignments.Add(article ? bozKeyObj(m_selectedKeys.GetAt(k), article->artkeyi, kArticleType)
-                                                          : bozKeyObj(m_selectedKeys.GetAt(k), element->prokeyi, kElementType)))
+            if (const int32_t rc =
+                    assignments.Add(article ? bozKeyObj(m_selectedKeys.GetAt(k), article->artkeyi, kArticleType)
+                                            : bozKeyObj(m_selectedKeys.GetAt(k), element->prokeyi, kElementType)))
                 return rc;
         if (const int32_t rc = article ? ClientArticleMgr(factory).AppendArticleImageAssignments(*article, assignments)
                                        : ClientElementMgr(factory).AppendImageAssignments(*element, assignments))
@@ -2280,7 +2386,8 @@ int32_t PalImageBrowserOldImpl::AssignImagesToContext() {
     const auto *element = articles ? nullptr : dynamic_cast<const proKeyObj *>(objects.GetAt(0));
     if (!article && !element)
         return 0;
-    KeyMessage shown(id, article ? article->artkeyi : element->prokeyi, article ? article->artkavkeyi : element->prokavkeyi);
+    KeyMessage shown(id, article ? article->artkeyi : element->prokeyi,
+                     article ? article->artkavkeyi : element->prokavkeyi);
     return IxMsgUtils::PostDataMessage(id, shown, ZTWString());
 }
 
@@ -2453,6 +2560,18 @@ int32_t PalImageBrowserOldImpl::PublishSelection(const ZTKeyArr &keys) {
 void PalImageBrowserOldImpl::SetThumbnailSize(int32_t thumbnailSize, int32_t rowHeight) {
     m_thumbnailSize = thumbnailSize;
     m_rowHeight = rowHeight;
+    // A thumbnail's cell holds the picture and the configured information lines under it.
+    if (m_thumbnailData) {
+        ModPictPtr pictures;
+        const int32_t lines = pictures ? pictures->GetImageDetailCount() : 0;
+        m_thumbnailData->SetItemWidth(static_cast<int16_t>(thumbnailSize));
+        m_thumbnailData->SetItemHeight(
+            static_cast<int16_t>(thumbnailSize + lines * ImageBrowserImageListData::GetInfoLineHeight()));
+    }
+    if (IxControl *details = ControlOf(view_pal_image_browser::kDetailList); details && m_detailListData) {
+        static_cast<IxListBox *>(details)->SetRowHeight(rowHeight);
+        m_detailListData->SetPictureRowHeight(rowHeight);
+    }
 }
 
 void PalImageBrowserOldImpl::SetKeywordLanguage(int32_t language) {
@@ -2628,7 +2747,8 @@ int32_t PalImageBrowserOldImpl::FindRelatedImages(bool original) {
     if (const int32_t rc = selected.CopyFrom(m_selectedKeys))
         return rc;
     image_browser_variants::ConnectorVariants source(*pictures, *connector);
-    if (const int32_t rc = original ? FindOriginalKeys(selected, source, keys) : FindVariantKeys(selected, source, keys))
+    if (const int32_t rc =
+            original ? FindOriginalKeys(selected, source, keys) : FindVariantKeys(selected, source, keys))
         return rc;
     if (keys.GetCount() == 0)
         return 0;
@@ -2701,8 +2821,9 @@ int32_t PalImageBrowserOldImpl::DeleteImages() {
     // Every selected image is asked, also behind an expired one: the cluster right guards the delete.
     for (int32_t i = 0; m_pictureConnector && i < n; ++i)
         if (!m_pictureConnector->CheckPictureClusters(keys.GetAt(i))) {
-            ZTDiscard(IxModalAlert(GetTextById(n == 1 ? kNotInMyClusterText : kSomeNotInMyClusterText), IxAlertOk, 0, 1),
-                      "OK is the only answer");
+            ZTDiscard(
+                IxModalAlert(GetTextById(n == 1 ? kNotInMyClusterText : kSomeNotInMyClusterText), IxAlertOk, 0, 1),
+                "OK is the only answer");
             return 0;
         }
     // The usage count of the first used image decides the question.
@@ -2725,7 +2846,9 @@ int32_t PalImageBrowserOldImpl::DeleteImages() {
     if (n == 1 && count > 0)
         question.Format(GetTextById(pba::kAskDeleteUsedOne).GetText(), static_cast<unsigned long>(count));
     else
-        question = GetTextById(n == 1 ? pba::kAskDeleteOne : count > 0 ? pba::kAskDeleteUsedSeveral : pba::kAskDeleteSeveral);
+        question = GetTextById(n == 1      ? pba::kAskDeleteOne
+                               : count > 0 ? pba::kAskDeleteUsedSeveral
+                                           : pba::kAskDeleteSeveral);
     if (IxModalAlert(question, IxAlertYes | IxAlertNo, 1, IxAlertNo) != IxAlertYes)
         return 0;
     // The module asks the delete right for each image and leaves out those it may not delete.
@@ -2779,7 +2902,7 @@ int32_t PalImageBrowserOldImpl::ExportImages() {
     const int32_t rc = module->ExportImages(m_selectedKeys, 1);
     if (rc != 0 && rc != ZTErr::CMDCANC)
         return rc;
-    const int32_t told = rc == ZTErr::CMDCANC ? pba::kExportCancelled
+    const int32_t told = rc == ZTErr::CMDCANC             ? pba::kExportCancelled
                          : m_selectedKeys.GetCount() == 0 ? pba::kNoAssetsFound
                                                           : 0;
     if (told != 0)

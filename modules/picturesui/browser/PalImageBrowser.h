@@ -167,6 +167,8 @@ public:
     void RedrawInfoLists();
     const ZTKeyArr &GetInfoKeys() const { return m_infoKeys; }
     ImageUsageData *GetUsageListData() const { return m_usageListData.get(); }
+    ImageBrowserImageListData *GetThumbnailListData() const { return m_thumbnailData.get(); }
+    ImageDetailListData *GetDetailListData() const { return m_detailListData.get(); }
     ImageMetaDataData *GetMetaDataListData() const { return m_metaDataListData.get(); }
 
     // The rows in use as asset and metadata criteria, searched through the pictures modules;
@@ -199,6 +201,11 @@ public:
     // The images of the keys drawn and listed anew, the shown assigned assets palette read again
     // and the buttons updated; nothing for no keys. The first failing step's code.
     [[nodiscard]] int32_t RefreshImages(const ZTKeyArr &keys);
+    // Every listed image drawn and listed anew.
+    [[nodiscard]] int32_t RefreshAllImages();
+    // Whenever the palette is shown: the current view with the information line, the tree read
+    // again (emptied while nobody is logged in).
+    void OnActivate() override;
     // The images of the folder chosen in the tree (or of the chosen image's folder) listed, the
     // chosen image then selected; a choice while the lists fill empties them instead.
     [[nodiscard]] int32_t OnTreeSelection();
@@ -228,6 +235,8 @@ private:
     // again keeping its state.
     void FollowSortOrderInTree(int32_t sortDirection);
     IxControl *ControlOf(int32_t id) const;
+    // The list of the current view shown and enabled, the other hidden.
+    void ShowCurrentList();
     // The view, the usage list and the metadata list (with their split bars) as the settings say.
     void ShowLists();
     [[nodiscard]] int32_t ToggleInfoList(int32_t &shown, int32_t listId, int32_t splitterId, bool usage);
@@ -268,6 +277,9 @@ private:
     [[nodiscard]] int32_t FillWorkingPlanRow(vesk::modPict::ImageSearchRow &row);
     // A user-field row: the asset types, the chosen type's used fields, the chosen field's choices.
     [[nodiscard]] int32_t FillUserFieldRow(vesk::modPict::ImageSearchRow &row);
+    // The field definitions of the type in the row's item as its sub-items; the chosen one's
+    // choice list as its values (value kind 1), else the row takes plainValueKind.
+    [[nodiscard]] int32_t FillFieldDefinitions(vesk::modPict::ImageSearchRow &row, int32_t plainValueKind);
     // The asset types a keyword row chooses from and the keywords of the chosen one.
     [[nodiscard]] int32_t FillKeywordRow(vesk::modPict::ImageSearchRow &row);
     // The asset types the user may see, the clusters ("global" first) and the working plans.

@@ -8,6 +8,10 @@
 #include "base/core/object/ZTNotify.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTDatum.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "ix/window/IxPrimitiveBmp.h"
+#include "ix/window/IxPrimitiveRender.h"
 #include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/ZTPictCon2.h"
 #include "modules/picturesui/models/OpenedPict.h"
@@ -50,6 +54,47 @@ ZTDatum DateOf(const ZTWString &text) {
 ImageDetailListData::ImageDetailListData(const char *listName, ZTConfig *ownerConfig)
     : MCVarData2(listName, kListId, ownerConfig) {}
 
+// The renderer holds the picture: it goes first.
+ImageDetailListData::~ImageDetailListData() {
+    m_cellRenderer.reset();
+    m_cellPicture.reset();
+}
+
+void ImageDetailListData::GetPreview(int32_t key, ZTBitMapRef &out) {
+    out.Detach();
+    ZTPictCon2 *connector = m_source ? m_source->GetConnector() : nullptr;
+    ZTPict2 *opened = nullptr;
+    if (!connector || connector->OpenPicture(key, opened) != 0)
+        return;
+    OpenedPict image(opened);
+    if (image && image->GetBitmap(ZTPict2::kKindThumbnail, out) != 0) {
+        out.Release();
+        out.Detach();
+    }
+}
+
+ZTCellRenderer2 *ImageDetailListData::GetCellGraphic(int32_t columnId, int32_t rowKey) {
+    if (columnId != kPreviewColumn || !m_cellRenderer || !m_cellPicture)
+        return MCVarData2::GetCellGraphic(columnId, rowKey);
+    ZTBitMapRef preview;
+    GetPreview(rowKey, preview);
+    int32_t width = 0, height = 0;
+    if (!preview.IsEmpty())
+        preview.GetSize(width, height);
+    double shownWidth = 0, shownHeight = 0;
+    PreviewPictureSize(width, height, GetColumnWidth(kPreviewColumn), m_pictureRowHeight, shownWidth, shownHeight);
+    ZTCellRenderer2 *drawn = nullptr;
+    if (shownWidth > 0 && shownHeight > 0) {
+        m_cellPicture->SetBitmap(preview);
+        m_cellPicture->SetFrame(ZTRealRect(0, 0, shownWidth, shownHeight));
+        drawn = m_cellRenderer.get();
+    }
+    // The picture counts the bitmap itself; this reference is the one the image handed out.
+    preview.Release();
+    preview.Detach();
+    return drawn;
+}
+
 ImageDetailListData::SortKind ImageDetailListData::SortKindOf(int32_t columnId) {
     if (Contains(kNumberColumns, columnId))
         return kSortNumber;
@@ -77,7 +122,13 @@ int32_t ImageDetailListData::Init(ImageDetailSource &source) {
     int32_t rc = AddColumnWithTextId(kPreviewColumn, kPassOverFlags, -1, 70, 21224, 0);
     for (int32_t id = 1; rc == 0 && id <= kClusterColumn; ++id)
         rc = AddColumnWithTextId(id, id == 13 ? kPassOverFlags : 1, -1, 30, 21225 + id, 0);
-    return rc;
+    if (rc != 0)
+        return rc;
+    m_cellPicture.reset(new (std::nothrow) IxPrimitiveBmp(ZTRealRect(0, 0, 20, 10), 0));
+    if (!m_cellPicture)
+        return ZTErr::ALLOCERR;
+    m_cellRenderer.reset(new (std::nothrow) IxPrimitiveRender(m_cellPicture.get()));
+    return m_cellRenderer ? 0 : ZTErr::ALLOCERR;
 }
 
 int32_t ImageDetailListData::InfoList(int32_t key, ZTWStrArr &labels, ZTWStrArr &values) {

@@ -7,8 +7,12 @@
 #include "base/core/list/MCVarData2.h"
 
 #include <cstdint>
+#include <memory>
 
+class IxPrimitiveBmp;
+class IxPrimitiveRender;
 class LBArray2;
+class ZTBitMapRef;
 class ZTConfig;
 class ZTNotify;
 class ZTPictCon2;
@@ -41,6 +45,9 @@ public:
     enum SortKind : int32_t { kSortText = 0, kSortNumber = 1, kSortDate = 2 };
 
     ImageDetailListData(const char *listName, ZTConfig *ownerConfig);
+    ~ImageDetailListData() override;
+    ImageDetailListData(const ImageDetailListData &) = delete;
+    ImageDetailListData &operator=(const ImageDetailListData &) = delete;
 
     // The 63 columns; the list's settings are kept as "ImageDetailListData".
     [[nodiscard]] int32_t Init(ImageDetailSource &source);
@@ -71,6 +78,13 @@ public:
                                    double &outWidth, double &outHeight);
     void SetPictureRowHeight(int32_t height) { m_pictureRowHeight = height; }
     int32_t GetPictureRowHeight() const { return m_pictureRowHeight; }
+    // The image's small picture (kind 0); empty when the image cannot be opened. The caller
+    // releases the reference.
+    void GetPreview(int32_t key, ZTBitMapRef &out);
+    // The preview column's cells: one renderer and one picture shared by every cell, the picture
+    // fitted into the column and the picture row height; none for an empty preview.
+    ZTCellRenderer2 *GetCellGraphic(int32_t columnId, int32_t rowKey) override;
+    const IxPrimitiveBmp *GetCellPicture() const { return m_cellPicture.get(); }
 
 private:
     [[nodiscard]] int32_t InfoList(int32_t key, ZTWStrArr &labels, ZTWStrArr &values);
@@ -79,6 +93,8 @@ private:
     ImageDetailSource *m_source = nullptr;
     bool m_clusterColumnOn = false;
     int32_t m_pictureRowHeight = 16;
+    std::unique_ptr<IxPrimitiveBmp> m_cellPicture;
+    std::unique_ptr<IxPrimitiveRender> m_cellRenderer;
 };
 
 } // namespace vesk::modPict

@@ -75,11 +75,29 @@ TEST(ImageBrowserButtonsTest, EachConditionDisablesExactlyItsButtons) {
          },
          {view_pal_image_browser::kCheckOut, view_pal_image_browser::kCheckIn, view_pal_image_browser::kPutIntoBox,
           view_pal_image_browser::kCreateComponent, view_pal_image_browser::kAssignToObject}},
-        {"delete right missing, import and protected types granted",
-         [](ImageBrowserConditions &c) { c.mayDeleteAll = false; },
-         {view_pal_image_browser::kDeleteAssets, view_pal_image_browser::kCopyAsset,
-          view_pal_image_browser::kCreateComponent, view_pal_image_browser::kPutIntoBox,
-          view_pal_image_browser::kFindVariants, view_pal_image_browser::kFindOriginal}},
+        {"delete right missing, the import right granted",
+         [](ImageBrowserConditions &c) {
+             c.mayDeleteAll = false;
+             c.mayUseProtected = false;
+         },
+         single},
+        {"delete right missing, protected types granted",
+         [](ImageBrowserConditions &c) {
+             c.mayDeleteAll = false;
+             c.mayImport = false;
+         },
+         single},
+        {"neither delete nor import nor protected types",
+         [](ImageBrowserConditions &c) {
+             c.mayDeleteAll = false;
+             c.mayImport = false;
+             c.mayUseProtected = false;
+         },
+         {view_pal_image_browser::kDeleteAssets, view_pal_image_browser::kImportLightTable,
+          view_pal_image_browser::kCheckOut, view_pal_image_browser::kCheckIn, view_pal_image_browser::kShowCheckedOut,
+          view_pal_image_browser::kCopyAsset, view_pal_image_browser::kCreateComponent,
+          view_pal_image_browser::kPutIntoBox, view_pal_image_browser::kFindVariants,
+          view_pal_image_browser::kFindOriginal}},
         {"only the search capability",
          [](ImageBrowserConditions &c) {
              c.selectedCount = 1;

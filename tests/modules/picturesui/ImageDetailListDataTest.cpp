@@ -9,7 +9,12 @@
 #include "base/core/object/ZTNotify.h"
 #include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/ZTPictCon2.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
+#include "ix/window/IxPrimitiveBmp.h"
+#include "ix/window/IxPrimitiveRender.h"
 #include "modules/picturesui/models/ImageDetailListData.h"
+#include "tests/support/TestPng.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +34,7 @@ struct Asset {
     std::vector<std::u16string> labels;
     std::vector<std::u16string> values;
     std::vector<std::u16string> clusters;
+    ZTBitMapRef picture;
 };
 
 class FakePict : public ZTPict2 {
@@ -51,6 +57,15 @@ public:
                 return rc;
         return 0;
     }
+
+    // A counted reference to the asset's picture, of the kind asked for.
+    int32_t GetBitmap(int32_t kind, ZTBitMapRef &bitmap) override {
+        kinds.push_back(kind);
+        if (m_asset.picture.GetBitMap())
+            bitmap.Attach(m_asset.picture.GetBitMap());
+        return 0;
+    }
+    static inline std::vector<int32_t> kinds;
 
 private:
     int32_t m_key;
@@ -304,6 +319,52 @@ TEST_F(ImageDetailListDataTest, CustomerEditionImagesAreOfOneKindByTheirCriterio
     ASSERT_EQ(customerList.SetupColumns(Keys({15}), 1), 0);
     EXPECT_EQ(title(5), "Photographer");
     EXPECT_EQ(customerList.SetupColumns(Keys({11, 99}), 1), 0x80004) << "an image that cannot be opened";
+}
+
+} // namespace image_detail_list_data_test
+
+namespace image_detail_list_data_test {
+
+// The preview column draws the image's small picture through the one renderer of the list,
+// fitted into the column's width and the picture row height less a point each side; an image
+// without a picture, or any other column, draws nothing.
+TEST_F(ImageDetailListDataTest, ThePreviewCellIsTheImagesPictureFittedIntoTheRow) {
+    const std::vector<uint8_t> png = testsupport::OneColourPng(40, 20);
+    Asset &pictured = connector.assets[11];
+    pictured.picture.Attach(new ZTBitMap);
+    ASSERT_EQ(BitmapLoadMemory(png.data(), static_cast<int32_t>(png.size()), &pictured.picture), 0);
+    list.SetPictureRowHeight(40);
+    FakePict::kinds.clear();
+    ZTCellRenderer2 *cell = list.GetCellGraphic(ImageDetailListData::kPreviewColumn, 11);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(FakePict::kinds, std::vector<int32_t>{ZTPict2::kKindThumbnail});
+    const auto frame = [&] {
+        ZTRealRect out;
+        list.GetCellPicture()->GetFrame(out);
+        return std::vector<double>{out.left, out.top, out.right, out.bottom};
+    };
+    // 68 wide and 38 high for the picture: the width limits, 40 x 1.7, rounded by a half.
+    EXPECT_EQ(frame(), (std::vector<double>{0, 0, 68.5, 34.5}));
+    EXPECT_EQ(list.GetCellGraphic(ImageDetailListData::kPreviewColumn, 11), cell) << "one renderer for every cell";
+    auto *renderer = dynamic_cast<IxPrimitiveRender *>(cell);
+    ASSERT_NE(renderer, nullptr);
+    ZTBitMapRef fromList;
+    list.GetPreview(11, fromList);
+    EXPECT_EQ(fromList.GetBitMap(), pictured.picture.GetBitMap());
+    fromList.Release();
+    fromList.Detach();
+
+    list.SetPictureRowHeight(12);
+    EXPECT_NE(list.GetCellGraphic(ImageDetailListData::kPreviewColumn, 11), nullptr);
+    EXPECT_EQ(frame(), (std::vector<double>{0, 0, 20.5, 10.5})) << "the height limits: 20 x 0.5";
+    EXPECT_EQ(list.GetCellGraphic(ImageDetailListData::kPreviewColumn, 12), nullptr) << "no picture";
+    EXPECT_EQ(list.GetCellGraphic(ImageDetailListData::kPreviewColumn, 99), nullptr) << "no image";
+    EXPECT_EQ(list.GetCellGraphic(2, 11), nullptr) << "a text column";
+    ZTBitMapRef none;
+    list.GetPreview(99, none);
+    EXPECT_TRUE(none.IsEmpty());
+    pictured.picture.Release();
+    pictured.picture.Detach();
 }
 
 } // namespace image_detail_list_data_test

@@ -35,9 +35,15 @@
 #include "base/core/stream/ZTBuffer.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/core/IxStorageWriter.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "modules/picturesui/models/ImageBrowserImageListData.h"
+#include "modules/picturesui/models/ImageDetailListData.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "managers/impl/AssetSearchCriterium.h"
+#include "tests/support/BatchModuleDouble.h"
 #include "tests/support/ConfigModuleDouble.h"
 #include "tests/support/PictModuleDouble.h"
 #include "tests/managers/objects/DomainDoubles.h"
@@ -399,10 +405,7 @@ TEST_F(PalImageBrowserTest, TheLightTableReplacesOrAddsToTheListedAssets) {
         int32_t replace;
         std::vector<int32_t> listed, selected;
     } steps[] = {
-        {{5, 3, 5}, 1, {5, 3}, {}},
-        {{3, 7}, 0, {5, 3, 7}, {}},
-        {{}, 0, {5, 3, 7}, {}},
-        {{}, 1, {}, {}},
+        {{5, 3, 5}, 1, {5, 3}, {}}, {{3, 7}, 0, {5, 3, 7}, {}}, {{}, 0, {5, 3, 7}, {}}, {{}, 1, {}, {}},
         {{9}, 0, {9}, {}},
     };
     for (const auto &step : steps) {
@@ -597,8 +600,8 @@ TEST_F(PalImageBrowserTest, TheModulesReceiverRefreshesTheBrowsersLists) {
     const struct {
         int32_t message;
         int lists, images, refreshes;
-    } steps[] = {{1037, 0, 1, 0}, {1031, 1, 1, 0}, {1045, 2, 1, 0}, {1046, 3, 1, 0}, {10, 3, 1, 1},
-                 {1000, 3, 1, 1}, {9, 3, 1, 1},    {2, 3, 1, 1}};
+    } steps[] = {{1037, 0, 1, 0}, {1031, 1, 1, 0}, {1045, 2, 1, 0}, {1046, 3, 1, 0},
+                 {10, 3, 1, 1},   {1000, 3, 1, 1}, {9, 3, 1, 1},    {2, 3, 1, 1}};
     for (const auto &step : steps) {
         EXPECT_EQ(receiver.OnMessage(step.message, none), 0) << step.message;
         EXPECT_EQ(g_reloadLists, step.lists) << step.message;
@@ -736,7 +739,7 @@ TEST_F(PalImageBrowserTest, TheComponentImagesOfASystemDocumentAreImportedBefore
         ports.collectError = c.collectError;
         ports.leaveError = c.leaveError;
         // 1: no component slug, 4: no graphic, 6: neither.
-        ports.items = {{1, {false, true, 0}}, {2, {true, true, 0}},  {3, {true, true, c.answer3}},
+        ports.items = {{1, {false, true, 0}}, {2, {true, true, 0}}, {3, {true, true, c.answer3}},
                        {4, {true, false, 0}}, {5, {true, true, 0}}, {6, {false, false, 0}}};
         if (c.collectError)
             ports.items.clear();
@@ -1003,7 +1006,8 @@ TEST_F(PalImageBrowserTest, DeleteRefusesClusterLockedImagesFileViewOpensAndExpo
     PalImageBrowserOldImpl &browser = *Browser();
     ASSERT_EQ(browser.ShowImages(Keys({3, 4, 6, 7, 8}), 1, 0, 0), 0);
 
-    const std::string one = "You may not edit or delete this asset, because it is in a cluster that you may not modify.";
+    const std::string one =
+        "You may not edit or delete this asset, because it is in a cluster that you may not modify.";
     const std::string several =
         "You may not edit or delete all assets, because some of them are in a cluster that you may not modify.";
     const struct {
@@ -1066,7 +1070,6 @@ TEST_F(PalImageBrowserTest, DeleteRefusesClusterLockedImagesFileViewOpensAndExpo
     module.Logout();
     ZTSetApplicationTextHandler(nullptr);
 }
-
 
 // Texts named by the language they are asked in: "de <id>" under German (2), else "en <id>".
 class LanguageTexts : public ZTTextHandler {
@@ -1135,6 +1138,185 @@ TEST_F(PalImageBrowserTest, ALanguageChangeRebuildsTheFieldAndOperatorListsOfThe
     module.RebuildBrowserLanguageLists();
     EXPECT_EQ(browser.GetFieldList().GetCount(), 0) << "no connector, nothing built";
     ZTSetApplicationTextHandler(nullptr);
+}
+
+} // namespace pal_image_browser_test
+
+namespace pal_image_browser_test {
+
+// The front document's one selected page item, and which of the host's frame tests it passes.
+IxUIDRef g_item;
+int32_t g_firstTest = 0, g_secondTest = 0;
+IxLayoutFacadeHost SelectedItem() {
+    IxLayoutFacadeHost host;
+    host.IxLayoutUtils_GetSelection = [](IxUIDRefList *list, int32_t) {
+        if (!list || !g_item.IsValid())
+            return 0;
+        ZTDiscard(list->Add(g_item), "a test selection");
+        return 1;
+    };
+    return host;
+}
+IxLayObjFacadeHost FrameTests() {
+    IxLayObjFacadeHost host;
+    host.IxLayObjUtils_GetHostClass = [](const IxUIDRef &) { return g_firstTest; };
+    host.IxLayObjUtils_GetHostClassWrap = [](const IxUIDRef &) { return g_secondTest; };
+    return host;
+}
+
+// The pictures user-interface module as placing reaches it: the frame and the replace flag.
+class PlacingPictUI : public IxModule, public testsupport::PictUIModuleDouble {
+public:
+    PlacingPictUI() : IxModule(1010) {}
+    int32_t PutImageIntoBox(const IxUIDRef &, const IxUIDRef &target, int32_t key, int32_t &placed, int32_t replace,
+                            int32_t) override {
+        calls.push_back({target == g_item, key, replace});
+        placed = 1;
+        return 0;
+    }
+    struct Call {
+        bool frame;
+        int32_t key, replace;
+        bool operator==(const Call &) const = default;
+    };
+    std::vector<Call> calls;
+};
+
+// "Put asset into the selected box" places into a page item passing either frame test; only a
+// graphic frame's content is replaced, so a frame of the second kind is placed into without
+// replacing. A page item passing neither gets nothing.
+TEST_F(PalImageBrowserTest, PuttingAnAssetTakesAFrameOfEitherKindAndReplacesOnlyInAGraphicFrame) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, FrontDocument};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, SelectedItem};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> frames{IxLayObjFacadeSlot, FrameTests};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &RecordAlert};
+    Alerts().clear();
+    auto *pictures = new PlacingPictUI; // the module manager owns it
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    PalImageBrowserOldImpl &browser = *Browser();
+    // Listed and selected before the host made the lists, which would hide images no connector
+    // can read.
+    ASSERT_EQ(browser.ShowImages(Keys({3, 5}), 1, 0, 0), 0);
+    ASSERT_EQ(browser.SelectKeys(Keys({5})), 0);
+    browser.CreateControls();
+    ASSERT_EQ(browser.IsControlsReady(), 1);
+    g_front = IxUIDRef(1, 2);
+    g_item = IxUIDRef(1, 40);
+    const struct {
+        const char *what;
+        int32_t first, second;
+        std::vector<PlacingPictUI::Call> calls;
+    } cases[] = {
+        {"a graphic frame", 1, 0, {{true, 5, 0}}},
+        {"a frame of the second kind", 0, 1, {{true, 5, 0}}},
+        {"neither", 0, 0, {}},
+    };
+    for (const auto &c : cases) {
+        pictures->calls.clear();
+        g_firstTest = c.first;
+        g_secondTest = c.second;
+        browser.OnControlEvent(view_pal_image_browser::kPutIntoBox, 1);
+        EXPECT_EQ(pictures->calls, c.calls) << c.what;
+    }
+    EXPECT_TRUE(Alerts().empty()) << "an empty frame asks nothing";
+    g_front = IxUIDRef();
+    g_item = IxUIDRef();
+}
+
+class PrintingBatch : public IxModule, public testsupport::BatchModuleDouble {
+public:
+    PrintingBatch() : IxModule(1028) { jobs = 2; }
+};
+
+// A failure of the browser's actions is shown to a user, and logged instead while batch work
+// runs, where no one may be there to answer a dialog.
+TEST_F(PalImageBrowserTest, TheBrowsersFailuresAreLoggedNotShownWhileBatchWorkRuns) {
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &RecordAlert};
+    Alerts().clear();
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    PalImageBrowserOldImpl &browser = *Browser();
+    ASSERT_EQ(browser.IsControlsReady(), 0) << "the failure: no controls to act on";
+    browser.OnControlEvent(view_pal_image_browser::kFind, 1);
+    EXPECT_EQ(Alerts().size(), 1u);
+    new PrintingBatch; // the module manager owns it
+    browser.OnControlEvent(view_pal_image_browser::kFind, 1);
+    EXPECT_EQ(Alerts().size(), 1u) << "logged, not shown";
+}
+
+// The thumbnail size gives the thumbnails' cells their width and, under the picture, room for
+// the configured information lines; the detail list's pictures get the row height.
+class DetailedPictures : public IxModule, public testsupport::PictModuleDouble {
+public:
+    DetailedPictures() : IxModule(1009) {}
+    int32_t GetImageDetailCount() const override { return 3; }
+};
+
+TEST_F(PalImageBrowserTest, TheThumbnailSizeMakesRoomForTheInformationLines) {
+    new DetailedPictures; // the module manager owns it
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    PalImageBrowserOldImpl &browser = *Browser();
+    browser.CreateControls();
+    ASSERT_NE(browser.GetThumbnailListData(), nullptr);
+    ASSERT_NE(browser.GetDetailListData(), nullptr);
+    ModPictUIBrowserSlot.Get().setThumbnailSize(*module.GetImageBrowser(), 90, 40);
+    EXPECT_EQ(browser.GetThumbnailListData()->GetCellWidth(), 90);
+    EXPECT_EQ(browser.GetThumbnailListData()->GetCellHeight(), 90 + 3 * 12);
+    EXPECT_EQ(browser.GetDetailListData()->GetPictureRowHeight(), 40);
+}
+
+} // namespace pal_image_browser_test
+
+namespace pal_image_browser_test {
+
+// The pictures module as the login reads its case policy.
+class CasePolicyPictures : public IxModule, public testsupport::PictModuleDouble {
+public:
+    CasePolicyPictures() : IxModule(1009) {}
+    int32_t GetIgnoreCaseBySearch() const override { return policy; }
+    int32_t policy = 0;
+};
+
+// A central case policy holds for every row laid out, also for rows read back with a flag of
+// their own; "each row chooses" keeps the saved flag.
+TEST_F(PalImageBrowserTest, TheCasePolicyOverridesTheFlagOfRowsReadBack) {
+    const struct { int32_t policy, saved, expected; } cases[] = {{0, 0, 0}, {2, 0, 1}, {1, 1, 0}};
+    Configure({{u"Admin", u"UseCluster", u"0"}});
+    new Settings;                            // the module manager owns it
+    auto *pictures = new CasePolicyPictures; // the module manager owns it
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    PalImageBrowserOldImpl &browser = *Browser();
+    browser.CreateControls();
+    ASSERT_EQ(browser.IsControlsReady(), 1);
+    for (const auto &c : cases) {
+        pictures->policy = c.policy;
+        ImageCriteria stored;
+        stored.rowCount = 2;
+        for (int32_t r = 0; r < 2; ++r) {
+            stored.rows[r].fieldKey = 1; // "Name"
+            stored.rows[r].operatorCode = 10;
+            stored.rows[r].ignoreCase = c.saved;
+        }
+        ASSERT_EQ(SaveQuery(*app.GetUiConfig(), ZTWString(kCurrentQuery), stored), 0);
+        ASSERT_EQ(module.ReadConfiguration(), 0);
+        for (int32_t r = 0; r < 2; ++r)
+            EXPECT_EQ(browser.GetCriteria().rows[r].ignoreCase, c.expected) << c.policy << " row " << r;
+        module.Logout();
+    }
+}
+
+// The edition without criteria lays out no rows and keeps its criteria area closed, whatever
+// the window settings remembered.
+TEST_F(PalImageBrowserTest, TheEditionWithoutCriteriaLaysOutNoRows) {
+    new Settings; // the module manager owns it
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    PalImageBrowserOldImpl &browser = *Browser();
+    browser.CreateControls();
+    browser.EditCriteria().criteriaShown = 1;
+    Configure({{u"Admin", u"Customer", u"Dunka"}});
+    ASSERT_EQ(module.ReadConfiguration(), 0);
+    ASSERT_EQ(browser.IsDunkaEdition(), 1);
+    EXPECT_EQ(browser.GetCriteria().criteriaShown, 0);
+    EXPECT_EQ(browser.GetCriteria().rowCount, 0);
 }
 
 } // namespace pal_image_browser_test

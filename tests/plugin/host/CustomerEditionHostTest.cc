@@ -478,6 +478,11 @@ TEST_F(CustomerEditionHostTest, TheEditionsJobListSetsDoneViewsAndOpensASymbolOr
     EXPECT_TRUE(enabled(kFindAdditional));
     EXPECT_FALSE(enabled(kSearchInResults)) << "nothing listed";
     EXPECT_FALSE(enabled(kImportLightTable)) << "the customer connector makes no assets";
+    // Nor the strip that would open criteria, nor the saved queries' controls.
+    for (const WidgetID id : {0xAD552, 0xAD5AD, 0xAD5AE, 0xAD5AF, 0xAD5B0, 0xAD5B1, 0xAD5B2, 0xAD5B3}) {
+        IControlView *control = host->PanelWidget(kBrowser, id);
+        EXPECT_TRUE(control && !control->IsVisible(0)) << std::hex << id;
+    }
     const size_t dialogsBefore = host->UI().GetDialogs().size();
     ASSERT_TRUE(host->ClickInPanel(kBrowser, kFind));
     host->RunIdle(kIdleStep);

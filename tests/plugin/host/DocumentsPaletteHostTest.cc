@@ -167,7 +167,10 @@ protected:
                         "(16100900, 3, 'bldvf6c', 9101, 'Glaze', 1, 40, 4);"
                         // Keywords without language and without asset type, offered to every asset.
                         "INSERT INTO slw (slwkeyi, slwlankeyi, slwktykeyi, slwbtykeyi, slwworc) VALUES "
-                        "(16100700, 0, 0, 0, 'Enamel'), (16100701, 0, 0, 0, 'Cast iron');");
+                        "(16100700, 0, 0, 0, 'Enamel'), (16100701, 0, 0, 0, 'Cast iron');"
+                        // The asset searches of this copy ignore case by the central policy: its
+                        // rows then show no "Ignore case" button either.
+                        "UPDATE cnf SET cnfvalc = '2' WHERE cnfsecc = 'Admin' AND cnftagc = 'IgnoreCaseBySearch';");
         PrepareDatabase();
         host = plugintest::StartDeskHost(folder, m_env);
         // The palette's section: the flyer's tree path (type, campaign, project).
@@ -955,7 +958,7 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
             EXPECT_EQ(edit.Left(), op.Right() + 4);
             EXPECT_EQ(value.Left(), edit.Left()) << "the value popup where the edit is";
             EXPECT_EQ(edit.Top(), field.Top() + 1);
-            // The demo never ignores case ("IgnoreCaseBySearch" 1): no ignore-case button between.
+            // The copy always ignores case ("IgnoreCaseBySearch" 2): no ignore-case button between.
             EXPECT_FALSE(visible(kFirstRowField + 8));
             EXPECT_EQ(add.Left(), edit.Right() + 10);
             EXPECT_EQ(remove.Left(), add.Right() + 8);
@@ -2936,7 +2939,9 @@ protected:
             "INSERT INTO ocz (oczcltkeyi, oczobjkeyi, ocztyps) VALUES (7100011, 16100001, 140), (7100012, 16100001, "
             "140);"
             "INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc) VALUES (16100001, 6, 0, 0, "
-            "'ADMIN');");
+            "'ADMIN');"
+            // The asset searches of this copy ignore case by the central policy.
+            "UPDATE cnf SET cnfvalc = '2' WHERE cnfsecc = 'Admin' AND cnftagc = 'IgnoreCaseBySearch';");
         if (const std::string more = MoreSql(); !more.empty())
             testsupport::RunSql(m_database, more);
         host = plugintest::StartDeskHost(folder, m_env);
@@ -4051,7 +4056,8 @@ TEST_F(ImageBrowserEditorHostTest, HiddenImagesStayAwayTheDeleteRightCountsAndTh
     EXPECT_EQ(text(kInfoLine), "Red kettle, 1200 x 800 pixel, 101.6 x 67.7 mm, 300 dpi, 24 bit, JPG, 11.3 KB, Typ: "
                                "Kitchen photo, Version: 2, (161000014)");
     EXPECT_TRUE(enabled(kPreview));
-    EXPECT_FALSE(enabled(kDeleteAssets)) << "no right to delete images";
+    // Offered by the right to import; the deletion asks each image's own right to delete.
+    EXPECT_TRUE(enabled(kDeleteAssets)) << "the editor may import images";
     // "Edit asset data" for an editor who may not edit the asset shows it: the dialog opens to
     // view, and its OK writes no row and calls no service.
     {

@@ -162,6 +162,19 @@ TEST_F(PaletteSetHostTest, WithoutTheHierarchyTheImageBrowserHasNoFolderButtons)
     EXPECT_FALSE(Shown(kEditTree, kImageBrowser));
     ASSERT_TRUE(Shown(kDeleteAssets, kImageBrowser));
     EXPECT_TRUE(Shown(kMetaDataToggle, kImageBrowser));
+    // Shown, the browser shows the list of its current view alone; the saved queries' controls
+    // come and go with the criteria area.
+    constexpr WidgetID kImageList = 0xAD529, kDetailList = 0xAD52A, kCriteriaStrip = 0xAD552, kFirstRowField = 0xAD553,
+                       kHistoryBack = 0xAD5AD, kQueryName = 0xAD5B2, kQueryPopup = 0xAD5B3;
+    EXPECT_NE(Shown(kImageList, kImageBrowser), Shown(kDetailList, kImageBrowser));
+    for (int open = 0; open < 2; ++open) {
+        const bool rows = Shown(kFirstRowField, kImageBrowser);
+        for (const WidgetID id : {kHistoryBack, kQueryName, kQueryPopup})
+            EXPECT_EQ(Shown(id, kImageBrowser), rows) << std::hex << id << " with the criteria " << rows;
+        ASSERT_TRUE(host->ClickInPanel(kImageBrowser, kCriteriaStrip));
+        host->RunIdle(kIdleStep);
+        EXPECT_NE(Shown(kFirstRowField, kImageBrowser), rows) << "the strip opens and closes the criteria";
+    }
 }
 
 // The documents palette with its out-of-date display and compression switched on; with withheld
