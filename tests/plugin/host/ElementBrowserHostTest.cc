@@ -49,10 +49,9 @@ constexpr uint64_t kIdleStep = 500;
 
 constexpr WidgetID kBrowser = 0xAD4E5, kResultList = 0xAD515, kEditElement = 0xAD516, kFind = 0xAD517,
                    kLightTable = 0xAD518, kSelectAll = 0xAD51A, kCopyElements = 0xAD51B, kPrevious = 0xAD5AE,
-                   kNext = 0xAD5AF, kSave = 0xAD5B0, kReset = 0xAD5B2, kSearchName = 0xAD5B3,
-                   kSavedSearches = 0xAD5B4, kCriteriaSwitch = 0xAD553, kListSwitch = 0xAD5B8,
-                   kComponentList = 0xAD5BA, kThumbSwitch = 0xAD5B9, kThumbnails = 0xAD5BB,
-                   kPlaceComponents = 0xAD5BF, kNewComponent = 0xAD5BD;
+                   kNext = 0xAD5AF, kSave = 0xAD5B0, kReset = 0xAD5B2, kSearchName = 0xAD5B3, kSavedSearches = 0xAD5B4,
+                   kCriteriaSwitch = 0xAD553, kListSwitch = 0xAD5B8, kComponentList = 0xAD5BA, kThumbSwitch = 0xAD5B9,
+                   kThumbnails = 0xAD5BB, kPlaceComponents = 0xAD5BF, kNewComponent = 0xAD5BD;
 constexpr WidgetID kProjectElements = 0xAD5C1, kGroupTree = 0xAD51D;
 // The copy dialog's copy mode and stored configurations on its configuration tab.
 constexpr WidgetID kCopyMode = 0xAD517, kCopyConfiguration = 0xAD51D;
@@ -68,11 +67,21 @@ constexpr WidgetID kAlertText = 0xAD516;
 constexpr WidgetID kLoginUser = 0xAD515, kLoginPassword = 0xAD516, kLoginConfigurations = 0xAD517, kLoginOk = 0x602;
 const char16_t *const kCatalogMenu = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:";
 // Column widgets of criteria row r.
-constexpr WidgetID Kind(int r) { return 0xAD554 + 10 * r; }
-constexpr WidgetID Operator(int r) { return 0xAD558 + 10 * r; }
-constexpr WidgetID Text(int r) { return 0xAD559 + 10 * r; }
-constexpr WidgetID Values(int r) { return 0xAD55A + 10 * r; }
-constexpr WidgetID AddRow(int r) { return 0xAD55C + 10 * r; }
+constexpr WidgetID Kind(int r) {
+    return 0xAD554 + 10 * r;
+}
+constexpr WidgetID Operator(int r) {
+    return 0xAD558 + 10 * r;
+}
+constexpr WidgetID Text(int r) {
+    return 0xAD559 + 10 * r;
+}
+constexpr WidgetID Values(int r) {
+    return 0xAD55A + 10 * r;
+}
+constexpr WidgetID AddRow(int r) {
+    return 0xAD55C + 10 * r;
+}
 
 class ElementBrowserHostTest : public ::testing::Test {
 protected:
@@ -193,7 +202,8 @@ protected:
         if (!window)
             return false;
         const PMRect frame = window->GetFrame(), box = page->GetBBox();
-        onto = SysPoint{int32_t(frame.Left() + box.Right() - 60), int32_t(frame.Top() + (box.Top() + box.Bottom()) / 2)};
+        onto =
+            SysPoint{int32_t(frame.Left() + box.Right() - 60), int32_t(frame.Top() + (box.Top() + box.Bottom()) / 2)};
         return true;
     }
     // The administrator logged in again through the menu's login dialog.
@@ -457,9 +467,10 @@ TEST_F(ElementBrowserHostTest, TheCriteriaFindTheRosesWhoseComponentsShowAndTheS
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_NE(copies[0].find("prokeyi=2000,proKavkey=100,targetKavkeys=16500011"), std::string::npos) << copies[0];
     EXPECT_EQ(testsupport::QueryText(m_database, kTulipsInThePriceList), "1") << "the copy in the database";
-    // The administrator's stored configurations, not the one of a user who is gone.
-    EXPECT_EQ(configurations, (std::vector<std::string>{"<No configuration selected>", "With components",
-                                                        "No fields cleared", "Plain names"}));
+    // The administrator's stored configurations, and the one of a user who is gone, offered to all.
+    EXPECT_EQ(configurations,
+              (std::vector<std::string>{"<No configuration selected>", "With components", "No fields cleared",
+                                        "Plain names", "Left behind (all users)"}));
     EXPECT_NE(copies[0].find("copyComponents=true"), std::string::npos) << copies[0];
     EXPECT_EQ(
         testsupport::QueryText(m_database, "SELECT COUNT(*) FROM kom, pro WHERE komkavkeyi = " + std::to_string(kBase) +
@@ -751,9 +762,10 @@ TEST_F(ElementBrowserHostTest, TheLogoutEmptiesTheListsAndAUserInNoClusterFindsC
 
     // Clusters in use from the next login on, and text limits, their faces written in lower case.
     testsupport::RunSql(m_database, "UPDATE cnf SET cnfvalc = '1' WHERE cnfsecc = 'Admin' AND cnftagc = 'UseCluster'");
-    testsupport::RunSql(m_database, "UPDATE cnf SET cnfvalc = '1' WHERE cnfnamc = 'VESK' AND cnfsecc = 'LimitText' AND "
-                                    "cnftagc = 'UseLimitText'; UPDATE cnf SET cnfvalc = 'bi' WHERE cnfnamc = 'VESK' AND "
-                                    "cnfsecc = 'LimitText' AND cnftagc = 'AllowFace'");
+    testsupport::RunSql(m_database,
+                        "UPDATE cnf SET cnfvalc = '1' WHERE cnfnamc = 'VESK' AND cnfsecc = 'LimitText' AND "
+                        "cnftagc = 'UseLimitText'; UPDATE cnf SET cnfvalc = 'bi' WHERE cnfnamc = 'VESK' AND "
+                        "cnfsecc = 'LimitText' AND cnftagc = 'AllowFace'");
     ASSERT_NO_FATAL_FAILURE(LoginThroughTheMenu());
     EXPECT_EQ(MenuItem("Logout"), "Logout");
     host->ShowPanel(kBrowser);
@@ -781,8 +793,8 @@ TEST_F(ElementBrowserHostTest, TheLogoutEmptiesTheListsAndAUserInNoClusterFindsC
     ASSERT_NE(db, nullptr) << "the price list did not open";
     constexpr WidgetID kLimitPalette = 0xAD52F, kFaceButton0 = 0xAD517;
     const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(40, 100, 240, 150));
-    plugintest::AddRecord(db, frame,
-                          plugintest::Record(21).Int(16500300).Int(16500101).Int(kBase).Int(25100102).Short(1).Short(1));
+    plugintest::AddRecord(
+        db, frame, plugintest::Record(21).Int(16500300).Int(16500101).Int(kBase).Int(25100102).Short(1).Short(1));
     host->SelectItems(db, {frame});
     host->ShowPanel(kLimitPalette);
     host->RunIdle(kIdleStep);
@@ -1051,7 +1063,8 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
         constexpr WidgetID kPutIntoBox = 0xAD519;
         const UID frame = host->Frame(db, host->LayerOf(db), PMRect(60, 60, 160, 140));
         ASSERT_NE(frame, kInvalidUID);
-        plugintest::AddRecord(db, frame, plugintest::Record(kKomSlug).Int(16500399).Int(16500101).Int(kBase).Int(0).Short(1).Short(1));
+        plugintest::AddRecord(
+            db, frame, plugintest::Record(kKomSlug).Int(16500399).Int(16500101).Int(kBase).Int(0).Short(1).Short(1));
         ASSERT_TRUE(host->SelectItems(db, {frame}));
         host->RunIdle(kIdleStep);
         // The selection makes the dinner set current; the user takes the cutlery set again.
@@ -1066,7 +1079,8 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
         host->RunIdle(kIdleStep);
         ASSERT_TRUE(host->ClickInPanel(kAssignPalette, kPutIntoBox));
         host->RunIdle(kIdleStep);
-        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT komprokeyi FROM kom WHERE komkeyi = 16500399"), "16500103");
+        EXPECT_EQ(testsupport::QueryText(m_database, "SELECT komprokeyi FROM kom WHERE komkeyi = 16500399"),
+                  "16500103");
         uint32_t image = 0;
         for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(db, frame))
             if (record.size() >= 8 && plugintest::RecordValue(record, 0, 4) == uint32_t(kImageSlug))
@@ -1366,7 +1380,8 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
     EXPECT_TRUE(intoText.dropped);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].rfind("Definition of defaults for the creation of components", 0), 0u) << asked[0];
-    EXPECT_EQ(query("SELECT count(*) FROM kom WHERE komprokeyi = 16500103"), std::to_string(std::stoi(copiesBefore) + 1));
+    EXPECT_EQ(query("SELECT count(*) FROM kom WHERE komprokeyi = 16500103"),
+              std::to_string(std::stoi(copiesBefore) + 1));
     int afterText = 0;
     plugintest::ForEachPageItem(db, [&](UID) { ++afterText; });
     EXPECT_GT(afterText, unchanged);
@@ -1438,8 +1453,9 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
         ASSERT_NO_FATAL_FAILURE(LoginThroughTheMenu());
         IDataBase *again = host->NewDocument("Tableware prices");
         ASSERT_NE(again, nullptr);
-        plugintest::AddDocumentRecord(again, plugintest::Record(20).Int(kPriceList).Int(kPriceListLayout)
-                                                 .Int(kPriceListFile).Int(kBase).Short(1));
+        plugintest::AddDocumentRecord(
+            again,
+            plugintest::Record(20).Int(kPriceList).Int(kPriceListLayout).Int(kPriceListFile).Int(kBase).Short(1));
         ASSERT_NO_FATAL_FAILURE(
             plugintest::OpenFromDesktop(*host, folder, s_standin, again, kPriceListFile, kPriceListLayout, kBase, db));
         ASSERT_NE(db, nullptr) << "the price list did not open again";
@@ -1452,11 +1468,10 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
     // The customer edition that filters ("Pemo", 13) with only tea photos visible: plain names,
     // the newest first. Its "Show all asset types" box is offered: ticked, the drawing is listed
     // too; cleared, it is left out.
-    testsupport::RunSql(m_database,
-                        "UPDATE cnf SET cnfvalc = 'Pemo' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND "
-                        "cnftagc = 'Customer';"
-                        "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Image', "
-                        "'VisibleMediaTypes', 'Tea photo')");
+    testsupport::RunSql(m_database, "UPDATE cnf SET cnfvalc = 'Pemo' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND "
+                                    "cnftagc = 'Customer';"
+                                    "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Image', "
+                                    "'VisibleMediaTypes', 'Tea photo')");
     ASSERT_NO_FATAL_FAILURE(loginAgain());
     (void)dinnerSetAssets();
     constexpr WidgetID kShowAllTypes = 0xAD51F;
@@ -1472,7 +1487,6 @@ TEST_F(ElementBrowserHostTest, AComponentDraggedFromTheDetailsBecomesTheCurrentE
               (std::vector<std::string>{"Cup set ...", "Tea set ...", "Tea tag photo", "Teapot w...", "Hidden t..."}));
     plugintest::FailOnAlerts(*host, "the customer edition's assets");
 }
-
 
 // Two components of the dinner set selected in the details and dragged onto the price list's page
 // together: both are copied for the cutlery set, the current element, and placed. Then the
