@@ -282,9 +282,14 @@ ZTWString FieldEvaluator::GetPriceField(int32_t elementKey, Article &article, co
         const FieldDef *definition = type && n < type->GetPriceFieldUsedCount() ? type->GetPriceField(n) : nullptr;
         if (!definition)
             return ZTWString();
-        ZTWString text = RunsScript(definition->GetFormula())
-                             ? RunScript(definition->GetFormula(), '4', element, &articleKey, &priceKey, nullptr)
-                             : price.GetStoredFieldText(n);
+        // The user field in its display form; an amount stays as stored for AmountOf.
+        ZTWString text;
+        if (RunsScript(definition->GetFormula()))
+            text = RunScript(definition->GetFormula(), '4', element, &articleKey, &priceKey, nullptr);
+        else if (definition->GetData().fdftyps == fe::kAmountType)
+            text = price.GetStoredFieldText(n);
+        else
+            price.GetFieldText(n, text, 0);
         return AmountOf(text, definition->GetData().fdftyps);
     }
     return price.GetData().GetWText(column);
@@ -327,9 +332,14 @@ ZTWString FieldEvaluator::GetArticleField(int32_t elementKey, Article &article, 
         const FieldDef *definition = type && n < type->GetArticleFieldUsedCount() ? type->GetArticleField(n) : nullptr;
         if (!definition)
             return ZTWString();
-        ZTWString text = RunsScript(definition->GetFormula())
-                             ? RunScript(definition->GetFormula(), '3', element, &articleKey, nullptr, nullptr)
-                             : article.GetData().GetWText(column);
+        // The user field in its display form; an amount stays as stored for AmountOf.
+        ZTWString text;
+        if (RunsScript(definition->GetFormula()))
+            text = RunScript(definition->GetFormula(), '3', element, &articleKey, nullptr, nullptr);
+        else if (definition->GetData().fdftyps == fe::kAmountType)
+            text = article.GetData().GetWText(column);
+        else
+            text = article.GetFieldText(n, 0);
         return AmountOf(text, definition->GetData().fdftyps);
     }
     return article.GetData().GetWText(column);
@@ -478,6 +488,6 @@ int32_t EvaluateAttribute(ZTWString &text, ZTObject *context, const int32_t *lan
 } // namespace field_evaluator
 
 FieldEvaluation FieldEvaluatorRoutines() {
-    return FieldEvaluation{fe::EvaluateArticle,         fe::EvaluatePrice,         fe::EvaluateAttribute,
-                           fe::EvaluateArticleInMode, fe::EvaluatePriceInMode};
+    return FieldEvaluation{fe::EvaluateArticle, fe::EvaluatePrice, fe::EvaluateAttribute, fe::EvaluateArticleInMode,
+                           fe::EvaluatePriceInMode};
 }

@@ -25,6 +25,7 @@
 #include "managers/objects/FieldDef.h"
 #include "managers/objects/LRasterPage.h"
 #include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/proxies/RasterMgr.h"
 #include "managers/registry/DataModelFactory.h"
@@ -507,8 +508,9 @@ int32_t ModField::GetKvtField(const PlhMark &mark, FieldContext &context, FieldP
         return VESKNGERR_PLH_STRUCT;
     Document *document = context.documentObject;
     if (document) {
-        const CatalogVariant *variant = document->GetKavCatalogVariant();
-        const CatalogVariantType *variantType = variant ? variant->GetVariantType() : nullptr;
+        // The variant file's own variant type, which may differ from the content variant's.
+        const CatalogVariantType *variantType =
+            Factory() ? ClientCatalogTypeMgr(Factory()).FindCatalogVariantType(document->GetKvtKey()) : nullptr;
         const int32_t index = field - u'K';
         const FieldDef *definition = index >= 0 && index < 10 ? type->GetVariantTypeField(index) : nullptr;
         if (!variantType || !definition || !definition->IsDefined() || !definition->IsEnabled()) {

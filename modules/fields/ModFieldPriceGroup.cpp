@@ -85,6 +85,7 @@ int32_t ModField::GetPgrField(const PlhMark &mark, FieldContext &context, FieldP
         LogEmptyTag("GetPgrField", 3);
         return VESKNGERR_PZH_EMPTY;
     }
+    // The group's price numbers are in ascending order: the group keeps them sorted as they come.
     const ArtPriceGrp *group = groups.GetGroup(param.priceGroup);
     const char16_t field = static_cast<char16_t>(param.field);
     if (group->numbers.GetCount() == 1 || field == u'A' || field == u'B' || field == u'C') {

@@ -43,14 +43,6 @@ enum : int32_t {
 constexpr int32_t kListFlag = 0x200;
 constexpr int32_t kSubFields = 5;
 
-// The language of the variant type the names are shown for; 0 without one.
-int32_t VariantLanguageOf(const FieldContext &context, const CatalogType &catalogType) {
-    const DocTemplate *docTemplate = FieldContextTemplate::Of(context);
-    const CatalogVariantType *variantType =
-        catalogType.GetVariantType(FieldContextTemplate::VariantType(context, docTemplate));
-    return variantType ? variantType->GetData().kvtlankeyi : 0;
-}
-
 // Index 0 to 4 of the letters "K" to "O", -1 for another letter.
 int32_t SubFieldIndex(char field) {
     const int32_t index = field - 'K';
@@ -199,7 +191,7 @@ int32_t ModField::GetDynArtField(const PlhMark &mark, FieldContext &context, Fie
         return VESKNGERR_PZH_EMPTY;
     }
     if (field == 'C') {
-        param.text = type->GetName(mfs::VariantLanguageOf(context, *start.catalogType), 0);
+        param.text = type->GetName(GetVariantLanguage(context), 0);
         return 0;
     }
     const ArticleType *articleType = article->GetArticleType();
@@ -292,7 +284,7 @@ int32_t ModField::GetDynArtFieldName(const PlhMark &mark, FieldContext &context,
         LogEmptyTag("GetDynArtFieldName", 6);
         return VESKNGERR_PZH_EMPTY;
     }
-    const int32_t language = mfs::VariantLanguageOf(context, *start.catalogType);
+    const int32_t language = GetVariantLanguage(context);
     if (field == 'A') {
         param.text = type->GetName(language, alternative);
         return 0;

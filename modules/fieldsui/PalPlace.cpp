@@ -763,6 +763,7 @@ placeholder_palette::EnablingInputs PalPlace::GatherInputs() {
         }
     }
     in.priceAssignmentShown = m_priceAssignmentShown;
+    in.dunka = IsDunka();
     return in;
 }
 

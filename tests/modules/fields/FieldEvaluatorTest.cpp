@@ -16,6 +16,8 @@
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "modules/fields/FieldEvaluator.h"
+#include "managers/objects/FieldDef.h"
+#include "modules/fields/FieldValueForms.h"
 #include "plugin/VeskStartup.h"
 #include "tests/support/DemoSession.h"
 #include "tests/modules/fields/FieldTestTexts.h"
@@ -173,6 +175,23 @@ TEST_F(FieldEvaluatorTest, PricesAndArticleFieldsAreAmountsAndADecimalScriptResu
     EXPECT_EQ(S(scripts.GetArticleFieldByKey(kFruitStand, artKeyObj(kPears, kVariant), 4)), "Stand goods");
     EXPECT_EQ(S(scripts.GetArticleFieldByKey(kFruitStand, artKeyObj(kPears, kVariant), 7)), "Williams pears");
     EXPECT_EQ(S(scripts.GetArticleFieldByKey(kFruitStand, artKeyObj(18909999, kVariant), 7)), "");
+}
+
+// Article and price user fields without a script show their display form, as the element's do: a
+// date field its date as the user reads it.
+TEST_F(FieldEvaluatorTest, ArticleAndPriceUserFieldsShowTheirDisplayForm) {
+    // The fields module's display form, as start-up fills it.
+    testsupport::ScopedSlot<FieldTextFormatter> formatter{FieldTextFormatterSlot, &DisplayFieldText};
+    Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
+        "fdfpatc, fdfppdc, fdfinac) VALUES (18900020, 1, 'artvf2c', 0, 'Harvest', 4, 48, 20, 0, '', '', ''), "
+        "(18900020, 1, 'prsvf2c', 0, 'Valid from', 4, 48, 20, 0, '', '', '')");
+    Sql("UPDATE art SET artvf2c = '2026-12-15' WHERE artkeyi = " + std::to_string(kPears));
+    Sql("UPDATE prs SET prsvf2c = '2027-01-04' WHERE prsartkeyi = " + std::to_string(kPears) + " AND prsnums = 1");
+    Document *stand = OpenStand();
+    ASSERT_NE(stand, nullptr);
+    FieldEvaluator plain(stand, 0);
+    EXPECT_EQ(S(plain.GetArticleFieldByKey(kFruitStand, artKeyObj(kPears, kVariant), 14)), "15.12.2026");
+    EXPECT_EQ(S(plain.GetPriceFieldByKey(kFruitStand, prsKeyObj(kPears, kVariant, 1), 6)), "04.01.2027");
 }
 
 // Amounts take the template's price delimiters: an empty decimal delimiter is ",", the thousands
