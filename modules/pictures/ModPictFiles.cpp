@@ -87,6 +87,8 @@ int32_t ModPict::CorrectFileExtension(ZTWPath &path) {
     other.SetExtension(usual);
     if (other.Exists()) {
         if (fetched_file::SameContent(path, other)) {
+            if (const int32_t rc = path.Remove())
+                return rc;
             path = other;
             return 0;
         }

@@ -18,6 +18,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
@@ -461,6 +462,18 @@ int32_t ModPict::LoadImageFile(const IxUIDRef &box, int32_t kindWish, int32_t sc
     }
     if (rc == 0 && fetch && !localName.IsEmpty() && path.GetName() != localName)
         rc = fetched_file::RenameTo(path, localName);
+    // A copy the server's media processor is still to make has no file to rename yet.
+    if (rc == 0 && axis != 0 && assetFileNames && path.Exists()) {
+        ZTWString assetName;
+        if (image->GetFileName(assetName) == 0 && AssetFileName::ToLocalName(assetName, localName) &&
+            path.GetName() != localName) {
+            // The folder holds the scaled copies of every asset: a different file under the name
+            // is another scale or another asset, and the copy made for this box keeps its own name.
+            const int32_t renamed = fetched_file::RenameTo(path, localName);
+            if (renamed != ZTErr::FILE_EXISTS)
+                rc = renamed;
+        }
+    }
 
     if (rc == 0 && path.Exists()) {
         ZTWString link;
@@ -565,9 +578,13 @@ int32_t ModPict::UpdateImage(const IxUIDRef &box, int32_t option, int32_t logVer
                     rc = PictInstallImage(box, path, key, option, m_clippingBehaviour);
                     if (rc == 0 && logVersionChange && placedVersion != version)
                         logged = true;
-                } else if (rc == 0 && fetched) {
-                    rc = PictPlaceFileByPath(box, path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE));
                 }
+                // Unchanged, the box links the fetched file already: its slug takes the current
+                // names even when placing it again fails, and that failure stays the result (the
+                // box would show a file the host cannot read).
+                int32_t placed = 0;
+                if (rc == 0 && !changed && fetched)
+                    placed = PictPlaceFileByPath(box, path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE));
                 if (rc == 0 && (changed || fetched) && PictGetImageNames(key, name, &fileName) == 0) {
                     slug.SetImageType(static_cast<int16_t>(kind));
                     slug.SetVersion(version);
@@ -575,6 +592,8 @@ int32_t ModPict::UpdateImage(const IxUIDRef &box, int32_t option, int32_t logVer
                     slug.SetFileName(fileName);
                     rc = IxSlugUtils::SetSlugOnItems(box, slug);
                 }
+                if (rc == 0)
+                    rc = placed;
                 if (rc == 0 && logged)
                     rc = LogVersionChange(box, key, variantKey);
             }

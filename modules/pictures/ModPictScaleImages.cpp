@@ -254,9 +254,9 @@ int32_t ModPict::ScaleImages(const IxUIDRef &box, ZTPict2 *image, const ZTWPath 
             if (rc == 0)
                 rc = files->Put(job.mjbkeyi, kMediaJobFile, result, 0, 0, !onServer || created ? 1 : 0, 0);
             if (rc == 0) {
+                // A copy left in the cache by an earlier run is the outdated result of a redo.
                 ZTWPath cached = files->GetCachePath(job.mjbkeyi, kMediaJobFile, 0);
-                if (!cached.Exists())
-                    rc = fetched_file::CopyTo(result, cached);
+                rc = result.CopyFile(cached, 1);
                 if (rc == 0) {
                     result = cached;
                     files->ProtectMediaJob(job.mjbkeyi, 1);
@@ -309,8 +309,9 @@ int32_t ModPict::ScaleImages(const IxUIDRef &box, ZTPict2 *image, const ZTWPath 
             detail += " ";
         detail += Utf8Of(path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE));
         handler->SetErrorText(detail, rc);
-        ZTString message, full;
-        if (handler->GetMessage(rc, message, &full) == 0)
+        // The full message, its detail with the target path included.
+        ZTString message;
+        if (handler->GetMessage(rc, message, nullptr) == 0)
             ZTDiscard(errors.Add(ZTStringToWide(message, ZTCodePageWestern), rc), "the code is returned anyway");
     }
     return rc;

@@ -150,15 +150,16 @@ TEST_F(ExtensionTest, AFileIsRenamedToTheExtensionItsContentCallsFor) {
     EXPECT_TRUE(Exists("z.xyz"));
 }
 
-TEST_F(ExtensionTest, ATakenNameIsUsedOnlyForTheSameContentAndTheFreshFileIsNeverDeleted) {
+TEST_F(ExtensionTest, ATakenNameIsUsedOnlyForTheSameContentAndAFileOfOtherContentIsNeverDeleted) {
     ASSERT_TRUE(folder.Ok());
-    // The same content under the usual name: that one is used, the fresh file stays.
+    // The same content under the usual name: that one is used and the duplicate goes.
     folder.Write("same.tif", kJpeg);
     folder.Write("same.jpg", kJpeg);
     ZTWPath path = PathOf("same.tif");
     ASSERT_EQ(module.CorrectFileExtension(path), 0);
     EXPECT_EQ(Narrow(path.GetName()), "same.jpg");
-    EXPECT_TRUE(Exists("same.tif"));
+    EXPECT_FALSE(Exists("same.tif"));
+    EXPECT_EQ(folder.Read("same.jpg"), kJpeg);
 
     // Another asset's file under the usual name: it is left alone, the fresh one gets a free name.
     folder.Write("shared.tif", kJpeg);

@@ -703,6 +703,17 @@ TEST_F(ModPictLoadImagesTest, KindWishMinusOneUpdatesEachBoxAndReinstallsOnlyWha
     ASSERT_EQ(module->UpdateImage(Box("kettle, old version"), 1, 1, nullptr, 0, 0, &changed), 0);
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(LinkOf("kettle, old version"), link);
+
+    // The linked file cannot be placed again (its bytes were damaged since): the slug still takes
+    // the asset's current names, and the failure is the result.
+    IxBldSlug stale = SlugOf("kettle, old version");
+    stale.SetImageName(ZTWString(u"stale"));
+    ASSERT_EQ(IxSlugUtils::SetSlugOnItems(Box("kettle, old version"), stale), 0);
+    std::ofstream(Local(link), std::ios::trunc) << "damaged";
+    changed = -1;
+    EXPECT_NE(module->UpdateImage(Box("kettle, old version"), 1, 1, nullptr, 0, 0, &changed), 0);
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(Utf8(SlugOf("kettle, old version").GetImageName()), "Red kettle");
 }
 
 // A box that gets a new version of its asset files "The asset has been updated." in the check
@@ -2676,6 +2687,52 @@ TEST_F(ModPictLoadImagesTest, AScaledCopyIsConvertedOnceKeptUnderItsMediaJobAndT
     EXPECT_FALSE(broken.mjbetxc.IsEmpty());
 }
 
+// The file server lost a job's file while the cache still holds the copy an earlier run fetched:
+// the job is done again, and its new result replaces that copy.
+TEST_F(ModPictLoadImagesTest, ARedoneScaledCopyReplacesTheOldCopyInTheCache) {
+    ASSERT_NO_FATAL_FAILURE(ScaleDownInProcess());
+    const std::string folder = m_dir + "/scaled";
+    fs::create_directories(folder);
+    ZTPict2 *opened = nullptr;
+    ASSERT_EQ(module->OpenImage(kKettle, opened), 0);
+    std::unique_ptr<ZTPict2> kettle(opened);
+    const auto scale = [&](ZTWPath &result) {
+        LBArray2 errors;
+        ASSERT_EQ(module->ScaleImages(Box("kettle, old version"), kettle.get(), testsupport::PathOf(folder), result,
+                                      errors, 0.5, 0.5, nullptr),
+                  0)
+            << log.All();
+    };
+    ZTWPath first, ready, redone;
+    ASSERT_NO_FATAL_FAILURE(scale(first));
+    ASSERT_NO_FATAL_FAILURE(scale(ready));
+    ASSERT_EQ(g_conversions, 1);
+    ConversionRequest request;
+    ASSERT_EQ(module->BuildScaleInstructions(kettle.get(), 0.5, 0.5, request, nullptr, nullptr), 0);
+    ZTString text;
+    request.BuildText(text);
+    mjbKeyObj key;
+    ASSERT_EQ(ClientMediaJobMgr(factory).FindMediaJob(kKettle, ZTStringToWide(text, ZTCodePageWestern), key), 0);
+    const std::string cached =
+        Local(Utf8(files.GetCachePath(key.mjbkeyi, 9, 0).GetPathText(ZTWPath::PLATFORM_PATH_TYPE)));
+    ASSERT_TRUE(fs::exists(cached)) << "the ready run fetched the job's file into the cache";
+    fs::copy_file(cached, m_dir + "/kept");
+    ASSERT_EQ(files.Del(key.mjbkeyi, 9, 0, 1), 0);
+    fs::copy_file(m_dir + "/kept", cached);
+
+    ZTWPath original;
+    ASSERT_EQ(kettle->GetAccessPath(ZTPict2::kKindHighRes, original), 0);
+    ASSERT_NO_THROW(Magick::Image(Magick::Geometry(1200, 800), Magick::Color("blue"))
+                        .write(Local(Utf8(original.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)))));
+    ASSERT_NO_FATAL_FAILURE(scale(redone));
+    EXPECT_EQ(g_conversions, 2);
+    ExpectPixels(Local(Utf8(redone.GetPathText(ZTWPath::PLATFORM_PATH_TYPE))), 300, 200, false);
+    mjbData done;
+    ASSERT_EQ(ClientMediaJobMgr(factory).LoadMediaJob(key, done), 0);
+    EXPECT_EQ(done.mjbstas, 3);
+    EXPECT_EQ(files.Exist(key.mjbkeyi, 9, nullptr, 0), 1);
+}
+
 TEST_F(ModPictLoadImagesTest, InAnAutomationJobFailedMediaJobsEndTheRunAndAlwaysScalingWithJobsWritesOnlyTheRow) {
     SetCentral("ImageScalings", "Down", ",,1,95,150");
     SetCentral("Images", "AlwaysScaleWithMediaJobs", "1");
@@ -2736,6 +2793,13 @@ TEST_F(ModPictLoadImagesTest, InAnAutomationJobFailedMediaJobsEndTheRunAndAlways
                         std::to_string(key.mjbkeyi) + ")"),
               std::string::npos)
         << detail.GetText();
+    // The list's entry is the full message: the job's detail and the target path in it.
+    ASSERT_EQ(errors.GetCount(), 1);
+    EXPECT_EQ(errors.GetKeyAt(0), PictLoadErr::AUTO_MJB_FAILED);
+    const std::string entry = Utf8(*errors.GetTextAt(0));
+    EXPECT_NE(entry.find("scale refused, ('Red kettle'"), std::string::npos) << entry;
+    // (the job failed before the file's name was made: the path is the folder's)
+    EXPECT_NE(entry.find("scaled"), std::string::npos) << entry;
     EXPECT_EQ(g_conversions, 0);
     (void)automat;
 }
@@ -2842,6 +2906,34 @@ TEST_F(ModPictLoadImagesTest, BeforeOutputABoxAtHalfSizeGetsItsScaledCopyAtFullS
     ASSERT_EQ(module->LoadImages(Doc(), errors, 2, 1, 0, 0), 0) << log.All();
     EXPECT_NE(FileName(LinkOf("kettle, old version")), "fpo16100001v1.jpg");
     EXPECT_EQ(module->GetBoxesToRestore().GetCount(), 0);
+    app.cache = nullptr;
+}
+
+// With asset file names the scaled copy placed is named as the asset's file; a different file
+// under that name in the folder (the copy of another scale) is left alone and the new copy keeps
+// its own name.
+TEST_F(ModPictLoadImagesTest, WithAssetFileNamesTheScaledCopyTakesTheAssetsFileNameUnlessAnotherFileHoldsIt) {
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    ASSERT_NO_FATAL_FAILURE(ScaleDownInProcess());
+    ZTWFileCache cache;
+    ASSERT_NO_FATAL_FAILURE(KettleAloneAtHalfSize(cache));
+    auto *automat = new RunningAutomat; // the session's module list owns it
+    app.automationMode = 1;
+    const IxUIDRef box = Box("kettle, old version");
+
+    ASSERT_EQ(module->LoadImage(box, 2, 1, 1), 0) << log.All();
+    const std::string half = Local(LinkOf("kettle, old version"));
+    EXPECT_EQ(FileName(half), "red-kettle.jpg");
+    ExpectPixels(half, 300, 200, true);
+    EXPECT_EQ(SlugOf("kettle, old version").GetImageType(), 2);
+
+    ASSERT_EQ(IxLayObjUtils::SetImageScale(box, 0.25, 0.25), 0);
+    ASSERT_EQ(module->LoadImage(box, 2, 1, 1), 0) << log.All();
+    const std::string quarter = Local(LinkOf("kettle, old version"));
+    EXPECT_NE(FileName(quarter), "red-kettle.jpg");
+    ExpectPixels(quarter, 150, 100, true);
+    ExpectPixels(half, 300, 200, true);
+    EXPECT_TRUE(automat->logged.empty());
     app.cache = nullptr;
 }
 
