@@ -119,6 +119,8 @@ int32_t PalElementBrowser::RouteEvent(int32_t widgetId, int32_t event) {
             return rc;
         return PlaceSelectedComponents(components);
     }
+    case view_pal_element_browser::kPreview:
+        return PreviewSelectedComponents();
     case view_pal_element_browser::kSelectAll:
         return SelectAllResults();
     case view_pal_element_browser::kPrevious:
