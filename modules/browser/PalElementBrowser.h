@@ -245,6 +245,8 @@ public:
     // With no user logged in: the results and the details emptied.
     void ClearAfterLogout() override;
     const proKeyObj &GetCurrentElement() const { return m_currentElement; }
+    // A copy of the result list's selection (proKeyObj), in selection order.
+    [[nodiscard]] int32_t GetSelectedElementKeys(ZTObjArr &keys) override;
     // The loaded components handed to the shown detail lists (loaded first when needed); with
     // rebuild the lists are filled again and the selection set.
     [[nodiscard]] int32_t RefreshComponentDetails(int32_t rebuild) override;

@@ -1223,6 +1223,15 @@ TEST_F(PalElementBrowserFindTest, TheButtonsFollowTheLoginTheResultsAndTheSelect
     ASSERT_EQ(palette->GetResultListData()->GetSelectedElements(selected), 0);
     EXPECT_EQ(selected.GetCount(), 2);
     EXPECT_EQ(palette->GetCurrentElement().prokeyi, 0);
+    // The keys the components module reads: both rows, in selection order.
+    ZTObjArr keys;
+    ASSERT_EQ(palette->GetSelectedElementKeys(keys), 0);
+    ASSERT_EQ(keys.GetCount(), 2);
+    for (int32_t i = 0; i < 2; ++i) {
+        const auto *row = static_cast<const proData *>(selected.GetAt(i));
+        const auto *key = static_cast<const proKeyObj *>(keys.GetAt(i));
+        EXPECT_EQ(std::make_pair(key->prokeyi, key->prokavkeyi), std::make_pair(row->prokeyi, row->prokavkeyi)) << i;
+    }
 
     // Logged out with the selection kept: the light table and the switches only.
     ui.app.SetLoggedIn(0);
