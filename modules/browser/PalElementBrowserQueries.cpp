@@ -331,6 +331,8 @@ int32_t PalElementBrowser::RoutePopupEvent(int32_t row, int32_t column) {
     case 6: {
         const int32_t before = record.valueKey;
         record.valueKey = pbq::KeyAt(record.valueList, index, record.valueKey);
+        if (index >= 0 && index < record.valueList.GetCount())
+            record.text = *record.valueList.GetTextAt(index);
         if (row == 0) {
             // The chosen project type becomes the catalogue context's; the rows follow it.
             if (m_catalog)

@@ -2007,6 +2007,7 @@ TEST_F(PalElementBrowserCampaignTest, RemovingTheLastCampaignRowOffersEveryProje
     ASSERT_GE(alpha, 0);
     static_cast<IxPopup *>(palette->GetCriterionControl(2, 6))->SetSelectedIndex(alpha);
     palette->OnControlEvent(P::CriterionWidgetId(2, 6), 0);
+    EXPECT_EQ(palette->GetCriteria().Row(2).text, ZTWString(u"alpha offers"));
     const int32_t narrowed = Offered(1);
     ASSERT_LT(narrowed, every);
 
