@@ -164,8 +164,8 @@ public:
     void AddCriterionRow(int32_t row);
     void RemoveCriterionRow(int32_t row);
     // The campaign of a row that stops being the only campaign row no longer narrows the
-    // projects: the catalogue goes back to no campaign and every project row offers all (1).
-    int32_t DropLastCampaign(int32_t row);
+    // projects: the catalogue goes back to no campaign and every project row offers all (true).
+    bool DropLastCampaign(int32_t row);
     // Every project row of the rows in use offers the catalogue's projects, the first chosen.
     void OfferCatalogProjects();
     // After another project type: the rows whose values come from it start again for it.

@@ -258,7 +258,7 @@ void PalElementBrowser::RemoveCriterionRow(int32_t row) {
     if (inUse <= 1 || row < 1 || row >= inUse)
         return;
     const int32_t treeTop = GetResultZoneTop();
-    const int32_t projectsOffered = DropLastCampaign(row);
+    const bool projectsOffered = DropLastCampaign(row);
     m_criteria.Row(row).Reset(element_criteria::kCampaign);
     for (int32_t k = row; k + 1 < inUse; ++k)
         if (m_criteria.Row(k).CopyFrom(m_criteria.Row(k + 1)) != 0)
@@ -273,18 +273,18 @@ void PalElementBrowser::RemoveCriterionRow(int32_t row) {
     FitToCriteria(treeTop);
 }
 
-int32_t PalElementBrowser::DropLastCampaign(int32_t row) {
+bool PalElementBrowser::DropLastCampaign(int32_t row) {
     if (row < 1 || m_criteria.Row(row).kind != element_criteria::kCampaign || !m_catalog)
-        return 0;
+        return false;
     const int32_t inUse = m_criteria.GetRowsInUse();
     for (int32_t k = 1; k < inUse; ++k)
         if (k != row && m_criteria.Row(k).kind == element_criteria::kCampaign)
-            return 0;
+            return false;
     // Without a campaign row the projects of every campaign are offered again.
     if (m_catalog->SelectCampaign(0) != 0)
-        return 0;
+        return false;
     OfferCatalogProjects();
-    return 1;
+    return true;
 }
 
 void PalElementBrowser::OfferCatalogProjects() {
