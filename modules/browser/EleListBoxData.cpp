@@ -420,8 +420,15 @@ void EleListBoxData::UpdateFreeFieldHeaders(const ZTObjPtrArr &elements) {
         common != 0 && factory ? ClientCatalogTypeMgr(factory).FindElementType(etyKeyObj(common)) : nullptr;
     for (int32_t j = 0; j < kLastField - kFirstField + 1; ++j) {
         ZTWString label;
-        if (type && j < type->GetElementFieldCount())
-            label = type->GetElementFieldName(j, m_language.m_contentLanguage.lankeyi);
+        if (type && j < type->GetElementFieldCount()) {
+            // The field's caption translated for the type, else the name of its definition.
+            ZTWString column(u"provf");
+            column += ZTWStringFromInt(j + 1);
+            column += u"c";
+            label = LanguageMgr(factory).GetTranslationOrEmpty(common, column, m_language.m_contentLanguage.lankeyi, 0);
+            if (label.IsEmpty())
+                label = type->GetElementFieldName(j, m_language.m_contentLanguage.lankeyi);
+        }
         if (label.GetLength() > 0)
             SetColumnTitle(kFirstField + j, label, 0);
         else

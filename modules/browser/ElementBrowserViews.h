@@ -8,6 +8,7 @@
 class LanguageContext;
 class proKeyObj;
 class IModuleApp;
+class ZTObjArr;
 
 class ElementBrowserView {
 public:
@@ -21,6 +22,9 @@ public:
     virtual void UpdateButtonStates() = 0;
     [[nodiscard]] virtual int32_t RefreshComponentDetails(int32_t rebuild) = 0;
     virtual void OnLanguageChanged(const LanguageContext &language) = 0;
+    // The keys (proKeyObj) of the elements selected in the result list, in selection order;
+    // empty when the list cannot tell them.
+    [[nodiscard]] virtual int32_t GetSelectedElementKeys(ZTObjArr &keys) = 0;
 };
 
 class AssignedThumbsView {

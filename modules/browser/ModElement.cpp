@@ -282,8 +282,12 @@ int32_t ModElement::FilterByCatalogTypeRights(const ktyKeyObj &catalogType, ZTOb
 }
 
 int32_t ModElement::GetBrowserGroupingKey() const {
-    const auto *palette = dynamic_cast<const PalElementBrowser *>(mod_element_palettes::Live(m_browser));
-    return palette ? palette->GetCurrentElement().prokavkeyi : 0;
+    // The first selected element's variant, also when several are selected.
+    ElementBrowserView *browser = mod_element_palettes::Live(m_browser);
+    ZTObjArr keys;
+    if (!browser || browser->GetSelectedElementKeys(keys) != 0 || keys.GetCount() == 0)
+        return 0;
+    return static_cast<const proKeyObj *>(keys.GetAt(0))->prokavkeyi;
 }
 
 void ModElement::ShowAssignedThumbnails(const proKeyObj &element) {

@@ -164,8 +164,8 @@ public:
     void AddCriterionRow(int32_t row);
     void RemoveCriterionRow(int32_t row);
     // The campaign of a row that stops being the only campaign row no longer narrows the
-    // projects: the catalogue goes back to no campaign and every project row offers all.
-    void DropLastCampaign(int32_t row);
+    // projects: the catalogue goes back to no campaign and every project row offers all (true).
+    bool DropLastCampaign(int32_t row);
     // Every project row of the rows in use offers the catalogue's projects, the first chosen.
     void OfferCatalogProjects();
     // After another project type: the rows whose values come from it start again for it.
@@ -245,6 +245,8 @@ public:
     // With no user logged in: the results and the details emptied.
     void ClearAfterLogout() override;
     const proKeyObj &GetCurrentElement() const { return m_currentElement; }
+    // A copy of the result list's selection (proKeyObj), in selection order.
+    [[nodiscard]] int32_t GetSelectedElementKeys(ZTObjArr &keys) override;
     // The loaded components handed to the shown detail lists (loaded first when needed); with
     // rebuild the lists are filled again and the selection set.
     [[nodiscard]] int32_t RefreshComponentDetails(int32_t rebuild) override;
@@ -338,6 +340,8 @@ private:
     // The rows read back from a stored search or the history set up and shown.
     [[nodiscard]] int32_t ShowLoadedRows();
     void ShowQueryNames();
+    // The names refilled after one was added or removed, entry selected chosen.
+    void ShowQueryNames(int32_t selected);
     // The search bar's rules, buttons, name field and saved searches above the criteria rows.
     void LayoutSearchBar();
     void StoreSearch();

@@ -119,6 +119,8 @@ int32_t PalElementBrowser::RouteEvent(int32_t widgetId, int32_t event) {
             return rc;
         return PlaceSelectedComponents(components);
     }
+    case view_pal_element_browser::kPreview:
+        return PreviewSelectedComponents();
     case view_pal_element_browser::kSelectAll:
         return SelectAllResults();
     case view_pal_element_browser::kPrevious:
@@ -256,30 +258,33 @@ void PalElementBrowser::RemoveCriterionRow(int32_t row) {
     if (inUse <= 1 || row < 1 || row >= inUse)
         return;
     const int32_t treeTop = GetResultZoneTop();
-    DropLastCampaign(row);
+    const bool projectsOffered = DropLastCampaign(row);
     m_criteria.Row(row).Reset(element_criteria::kCampaign);
     for (int32_t k = row; k + 1 < inUse; ++k)
         if (m_criteria.Row(k).CopyFrom(m_criteria.Row(k + 1)) != 0)
             return;
     m_criteria.Row(inUse - 1).Reset(element_criteria::kCampaign);
     m_criteria.SetRowsInUse(inUse - 1);
-    // The popups of the rows that moved up show their new records.
-    RefreshCriteriaRows(row, kRows - 1);
+    // The popups of the rows that moved up show their new records, and with the last campaign
+    // gone the project rows above the removed one show every project again.
+    RefreshCriteriaRows(projectsOffered ? 1 : row, kRows - 1);
     for (int32_t k = row; k < kRows; ++k)
         ShowRowState(k);
     FitToCriteria(treeTop);
 }
 
-void PalElementBrowser::DropLastCampaign(int32_t row) {
+bool PalElementBrowser::DropLastCampaign(int32_t row) {
     if (row < 1 || m_criteria.Row(row).kind != element_criteria::kCampaign || !m_catalog)
-        return;
+        return false;
     const int32_t inUse = m_criteria.GetRowsInUse();
     for (int32_t k = 1; k < inUse; ++k)
         if (k != row && m_criteria.Row(k).kind == element_criteria::kCampaign)
-            return;
+            return false;
     // Without a campaign row the projects of every campaign are offered again.
-    if (m_catalog->SelectCampaign(0) == 0)
-        OfferCatalogProjects();
+    if (m_catalog->SelectCampaign(0) != 0)
+        return false;
+    OfferCatalogProjects();
+    return true;
 }
 
 void PalElementBrowser::OfferCatalogProjects() {

@@ -280,7 +280,9 @@ int32_t PalElementBrowser::RoutePopupEvent(int32_t row, int32_t column) {
     case 0: {
         // Row 0 offers the project type only.
         const int32_t kind = pbq::KeyAt(m_kindLists[row == 0 ? 0 : 1], index, record.kind);
-        if (kind == record.kind)
+        // Row 0's only kind picked again would start the project type over and leave the other
+        // rows on the type before; another row picked again starts empty.
+        if (row == 0 && kind == record.kind)
             return 0;
         if (kind != element_criteria::kCampaign) {
             DropLastCampaign(row);
@@ -329,6 +331,8 @@ int32_t PalElementBrowser::RoutePopupEvent(int32_t row, int32_t column) {
     case 6: {
         const int32_t before = record.valueKey;
         record.valueKey = pbq::KeyAt(record.valueList, index, record.valueKey);
+        if (index >= 0 && index < record.valueList.GetCount())
+            record.text = *record.valueList.GetTextAt(index);
         if (row == 0) {
             // The chosen project type becomes the catalogue context's; the rows follow it.
             if (m_catalog)
@@ -396,6 +400,11 @@ void PalElementBrowser::ShowQueryNames() {
     m_savedSearches->SetItems(m_queryNames, name.IsEmpty() ? -1 : m_queryNames.FindText(name));
 }
 
+void PalElementBrowser::ShowQueryNames(int32_t selected) {
+    if (m_savedSearches)
+        m_savedSearches->SetItems(m_queryNames, selected < m_queryNames.GetCount() ? selected : -1);
+}
+
 int32_t PalElementBrowser::ShowLoadedRows() {
     element_criteria_rows::CriteriaSources sources = Sources();
     const int32_t treeTop = GetResultZoneTop();
@@ -429,7 +438,7 @@ int32_t PalElementBrowser::SaveNamedQuery(const ZTWString &name) {
     if (m_queryNames.FindText(name) < 0) {
         if (const int32_t rc = m_queryNames.Add(name, element_queries::FreeQueryKey(m_queryNames)))
             return rc;
-        ShowQueryNames();
+        ShowQueryNames(0);
         if (const int32_t rc = element_queries::WriteQueryNames(*settings, m_queryNames))
             return rc;
     }
@@ -446,7 +455,7 @@ int32_t PalElementBrowser::DeleteNamedQuery(const ZTWString &name) {
     if (index >= 0) {
         if (const int32_t rc = m_queryNames.RemoveAt(index))
             return rc;
-        ShowQueryNames();
+        ShowQueryNames(0);
         if (const int32_t rc = element_queries::WriteQueryNames(*settings, m_queryNames))
             return rc;
     }

@@ -122,6 +122,21 @@ int32_t PalElementBrowser::OnResultSelection() {
     return rc;
 }
 
+int32_t PalElementBrowser::GetSelectedElementKeys(ZTObjArr &keys) {
+    keys.Reset(0);
+    ZTObjPtrArr selected;
+    if (!m_resultData || m_resultData->GetSelectedElements(selected) != 0)
+        return 0;
+    for (int32_t i = 0; i < selected.GetCount(); ++i) {
+        const auto *row = static_cast<const proData *>(selected.GetAt(i));
+        if (const int32_t rc = keys.Add(proKeyObj(row->prokeyi, row->prokavkeyi))) {
+            keys.Reset(0);
+            return rc;
+        }
+    }
+    return 0;
+}
+
 int32_t PalElementBrowser::OnTreeSelection() {
     if (!m_treeData || !m_resultData)
         return 0;

@@ -1,6 +1,7 @@
 // The element browser's result list on a copy of the demo database: the cells of the demo
 // project's elements, the order of the "WP" column in both directions, keys that no longer
 // exist, and the selection with the free-field headers it sets.
+#include "app/contracts/LanguageContext.h"
 #include "app/core/AppTxtHand.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -8,6 +9,7 @@
 #include "base/core/misc/ZTTextCodes.h"
 #include "datamodel/ktyData.h"
 #include "managers/proxies/ClientCatalogTypeMgr.h"
+#include "managers/proxies/LanguageMgr.h"
 #include "modules/browser/EleListBoxData.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/TestText.h"
@@ -17,6 +19,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -163,6 +166,25 @@ TEST_F(EleListBoxDataTest, TheSelectionGivesItsElementsAndTheirTypesFieldLabels)
     ASSERT_EQ(rows.GetCount(), 2);
     EXPECT_EQ(static_cast<const proData *>(rows.GetAt(0))->prokeyi, 2000);
     EXPECT_EQ(static_cast<const proData *>(rows.GetAt(1))->prokeyi, 2001);
+}
+
+// A free field's header is its caption translated for the type in the list's content language,
+// before the name of the field's definition.
+TEST_F(EleListBoxDataTest, AFreeFieldsHeaderIsItsTranslationForTheTypeInTheContentLanguage) {
+    Sql("INSERT INTO lso (lsolankeyi, lsoobjkeyi, lsotyps, lsofldc, lsotxtc, lsosymc, lsoatxc) VALUES "
+        "(2, 13490060, 230, 'provf1c', 'Stiellaenge', '', ''), (3, 13490060, 230, 'provf1c', 'Stem (cm)', '', '')");
+    ASSERT_EQ(LanguageMgr(factory).LoadTranslations(nullptr), 0) << log.All();
+    ASSERT_EQ(list->SetElements(Keys({{2000, 100}, {2001, 100}})), 0);
+    for (const auto &[language, header] : {std::pair<int32_t, std::string>{2, "Stiellaenge"}, {3, "Stem (cm)"}}) {
+        LanguageContext context;
+        context.m_contentLanguage.lankeyi = language;
+        list->SetLanguageContext(context);
+        ASSERT_EQ(list->SelectElements(Keys({{2000, 100}, {2001, 100}})), 0);
+        ASSERT_EQ(list->SelectElements(Keys({{2000, 100}})), 0);
+        ASSERT_EQ(list->GetCommonElementType(), 13490060);
+        EXPECT_EQ(testsupport::Narrow(list->GetColumnTitle(EleListBoxData::kFirstField)), header) << language;
+        EXPECT_EQ(testsupport::Narrow(list->GetColumnTitle(EleListBoxData::kFirstField + 1)), "Element field 2");
+    }
 }
 
 } // namespace

@@ -400,18 +400,18 @@ TEST_F(ElementBrowserDragSourcesTest, PreviewedComponentsTakeAPaletteEachAndKeep
     }
     ASSERT_NO_FATAL_FAILURE(Find({{kElement, kVariant}}, {{kElement, kVariant}}));
     ASSERT_NO_FATAL_FAILURE(SelectComponents({kCopyText, kStory}));
-    ASSERT_EQ(palette->PreviewSelectedComponents(), 0) << log.All();
+    palette->OnControlEvent(view_pal_element_browser::kPreview, 0);
     const int32_t copyText = FindPreviewShowing(kCopyText, kVariant, PalPreview::kComponent);
     const int32_t story = FindPreviewShowing(kStory, kVariant, PalPreview::kComponent);
     EXPECT_GE(copyText, 0);
     EXPECT_GE(story, 0);
     EXPECT_NE(copyText, story);
     // Shown again, each keeps its palette; the palette after them in turn takes a new one.
-    ASSERT_EQ(palette->PreviewSelectedComponents(), 0);
+    palette->OnControlEvent(view_pal_element_browser::kPreview, 0);
     EXPECT_EQ(FindPreviewShowing(kCopyText, kVariant, PalPreview::kComponent), copyText);
     EXPECT_EQ(FindPreviewShowing(kStory, kVariant, PalPreview::kComponent), story);
     ASSERT_NO_FATAL_FAILURE(SelectComponents({kCopyBox}));
-    ASSERT_EQ(palette->PreviewSelectedComponents(), 0) << log.All();
+    palette->OnControlEvent(view_pal_element_browser::kPreview, 0);
     EXPECT_EQ(FindPreviewShowing(kCopyBox, kVariant, PalPreview::kComponent), (story + 1) % PalPreview::kCount);
     EXPECT_EQ(FindPreviewShowing(kCopyText, kVariant, PalPreview::kComponent), copyText);
     for (int32_t number = 0; number < PalPreview::kCount; ++number)

@@ -187,6 +187,8 @@ TEST_F(ModElementTest, TheProjectRightFilterKeepsOnlyProjectsTheUserMayUse) {
 // Palettes that write down what the module asks of them.
 std::vector<std::string> g_calls;
 int32_t g_browserCreate = 0;
+// The result list's selection the recording browser reports.
+std::vector<std::pair<int32_t, int32_t>> g_selectedElements;
 
 class RecordingBrowser : public ElementBrowserView {
 public:
@@ -207,6 +209,13 @@ public:
     }
     void OnLanguageChanged(const LanguageContext &language) override {
         g_calls.push_back("browser language " + std::to_string(language.m_contentLanguage.lankeyi));
+    }
+    int32_t GetSelectedElementKeys(ZTObjArr &keys) override {
+        keys.Reset(0);
+        for (const auto &[element, variant] : g_selectedElements)
+            if (const int32_t rc = keys.Add(proKeyObj(element, variant)))
+                return rc;
+        return 0;
     }
 };
 
@@ -299,6 +308,26 @@ TEST_F(ModElementPalettesTest, ThePalettesAreMadeInOrderAndTheBrowsersFailureSto
     ASSERT_EQ(app.SetAutomationMode(1), 0);
     EXPECT_EQ(module->CreatePalettes(), 0);
     EXPECT_TRUE(g_calls.empty());
+}
+
+// The components module groups by the variant of the first element selected in the browser,
+// however many are selected.
+TEST_F(ModElementPalettesTest, TheGroupingKeyIsTheVariantOfTheFirstSelectedElement) {
+    EXPECT_EQ(module->GetBrowserGroupingKey(), 0) << "no browser yet";
+    ASSERT_EQ(module->CreatePalettes(), 0);
+    const struct {
+        std::vector<std::pair<int32_t, int32_t>> selected;
+        int32_t key;
+    } cases[] = {
+        {{}, 0},
+        {{{2000, 100}}, 100},
+        {{{2001, 101}, {2000, 100}}, 101},
+    };
+    for (const auto &c : cases) {
+        g_selectedElements = c.selected;
+        EXPECT_EQ(module->GetBrowserGroupingKey(), c.key) << c.selected.size();
+    }
+    g_selectedElements.clear();
 }
 
 TEST_F(ModElementPalettesTest, MessagesRefreshThePalettesTheirTableNames) {

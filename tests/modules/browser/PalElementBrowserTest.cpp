@@ -1223,6 +1223,15 @@ TEST_F(PalElementBrowserFindTest, TheButtonsFollowTheLoginTheResultsAndTheSelect
     ASSERT_EQ(palette->GetResultListData()->GetSelectedElements(selected), 0);
     EXPECT_EQ(selected.GetCount(), 2);
     EXPECT_EQ(palette->GetCurrentElement().prokeyi, 0);
+    // The keys the components module reads: both rows, in selection order.
+    ZTObjArr keys;
+    ASSERT_EQ(palette->GetSelectedElementKeys(keys), 0);
+    ASSERT_EQ(keys.GetCount(), 2);
+    for (int32_t i = 0; i < 2; ++i) {
+        const auto *row = static_cast<const proData *>(selected.GetAt(i));
+        const auto *key = static_cast<const proKeyObj *>(keys.GetAt(i));
+        EXPECT_EQ(std::make_pair(key->prokeyi, key->prokavkeyi), std::make_pair(row->prokeyi, row->prokavkeyi)) << i;
+    }
 
     // Logged out with the selection kept: the light table and the switches only.
     ui.app.SetLoggedIn(0);
@@ -1800,6 +1809,26 @@ TEST_F(PalElementBrowserQueryTest, ASavedSearchComesBackFromThePopupAfterAReset)
     EXPECT_EQ(settings.GetString(ZTWString(u"Ghost0"), left, u""), 0);
 }
 
+// After a name is saved or deleted the refilled popup shows its first entry chosen.
+TEST_F(PalElementBrowserQueryTest, SavingOrDeletingANameChoosesTheFirstSavedSearch) {
+    auto *popup =
+        static_cast<IxPopup *>(palette->GetControlManager().FindControl(view_pal_element_browser::kSavedSearches));
+    ASSERT_NE(popup, nullptr);
+    SearchName(u"Ros");
+    TypeName(u"Roses");
+    palette->OnControlEvent(view_pal_element_browser::kSave, 0);
+    TypeName(u"Tulips");
+    palette->OnControlEvent(view_pal_element_browser::kSave, 0);
+    ASSERT_EQ(popup->GetCount(), 2);
+    EXPECT_EQ(popup->GetSelectedIndex(), 0);
+    TypeName(u"Roses");
+    palette->OnControlEvent(view_pal_element_browser::kDelete, 0);
+    ASSERT_EQ(popup->GetCount(), 1);
+    EXPECT_EQ(*palette->GetQueryNames().GetTextAt(0), ZTWString(u"Tulips"));
+    EXPECT_EQ(popup->GetSelectedIndex(), 0);
+    EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
+}
+
 TEST_F(PalElementBrowserQueryTest, TheHistoryWalksBackAndForthAndTheLastSearchReturnsAfterALogin) {
     // The history keeps the rows as the user set them, before the central configuration's
     // ignore-case mode overrides their flags for the search.
@@ -1937,6 +1966,55 @@ TEST_F(PalElementBrowserFindTest, AKindPickedInARowsPopupSetsTheRowUpForIt) {
         EXPECT_EQ(values->GetCount(), c.valueFromList ? row.valueList.GetCount() : 0) << c.kind;
         EXPECT_EQ(values->IsVisible(), c.valueFromList) << c.kind;
     }
+    // The kind the row has, picked again, starts the row over.
+    ECriteriaData &row = palette->GetCriteria().Row(1);
+    row.text = ZTWString(u"12");
+    row.operatorChoice = element_criteria::kContains;
+    palette->OnControlEvent(P::CriterionWidgetId(1, 0), 0);
+    EXPECT_EQ(row.kind, element_criteria::kWorkingPage);
+    EXPECT_TRUE(row.text.IsEmpty());
+    EXPECT_EQ(row.operatorChoice, element_criteria::kEquals);
+    EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
+}
+
+// A campaign of the flyers that holds one project of them.
+class PalElementBrowserCampaignTest : public PalElementBrowserFindTest {
+protected:
+    void Seed() override {
+        Sql("INSERT INTO sai (saikeyi, saiktykeyi, saibezc) VALUES (13490512, 1, 'alpha offers');"
+            "UPDATE kat SET katsaikeyi = 13490512 WHERE katkeyi = 10;");
+    }
+    void PickKind(int32_t row, int32_t kind) {
+        const int32_t index = palette->GetKindList(1).FindKey(kind);
+        ASSERT_GE(index, 0) << kind;
+        static_cast<IxPopup *>(palette->GetCriterionControl(row, 0))->SetSelectedIndex(index);
+        palette->OnControlEvent(P::CriterionWidgetId(row, 0), 0);
+        ASSERT_EQ(palette->GetCriteria().Row(row).kind, kind);
+    }
+    int32_t Offered(int32_t row) { return static_cast<IxPopup *>(palette->GetCriterionControl(row, 6))->GetCount(); }
+};
+
+// The project row above the only campaign row, narrowed by its campaign, offers every project
+// again once the campaign row is removed.
+TEST_F(PalElementBrowserCampaignTest, RemovingTheLastCampaignRowOffersEveryProjectInTheRowsAbove) {
+    palette->InitCriteria();
+    palette->ToggleCriteria();
+    palette->GetCriteria().SetRowsInUse(3);
+    ASSERT_NO_FATAL_FAILURE(PickKind(1, element_criteria::kProject));
+    ASSERT_NO_FATAL_FAILURE(PickKind(2, element_criteria::kCampaign));
+    const int32_t every = Offered(1);
+    const int32_t alpha = palette->GetCriteria().Row(2).valueList.FindKey(13490512);
+    ASSERT_GE(alpha, 0);
+    static_cast<IxPopup *>(palette->GetCriterionControl(2, 6))->SetSelectedIndex(alpha);
+    palette->OnControlEvent(P::CriterionWidgetId(2, 6), 0);
+    EXPECT_EQ(palette->GetCriteria().Row(2).text, ZTWString(u"alpha offers"));
+    const int32_t narrowed = Offered(1);
+    ASSERT_LT(narrowed, every);
+
+    palette->OnControlEvent(P::CriterionWidgetId(2, 10), 0);
+    EXPECT_EQ(palette->GetCriteria().GetRowsInUse(), 2);
+    EXPECT_EQ(Offered(1), every);
+    EXPECT_EQ(Offered(1), palette->GetCriteria().Row(1).valueList.GetCount());
     EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
 }
 
