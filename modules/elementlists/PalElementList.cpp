@@ -1691,8 +1691,10 @@ void PalElementList::UpdateComponentButtons() {
             duplicate = create && n >= 1 ? 1 : 0;
             ZTObjArr elementVariants, documentVariants;
             rc = ClientElementMgr(factory).GetElementVariants(m_componentElement.prokeyi, elementVariants);
-            switchScope = rc == 0 && create && createGlobal && n >= 1 && elementVariants.GetCount() > 0 ? 1 : 0;
-            erase = n >= 1 ? 1 : 0;
+            if (rc == 0) {
+                switchScope = create && createGlobal && n >= 1 && elementVariants.GetCount() > 0 ? 1 : 0;
+                erase = n >= 1 ? 1 : 0;
+            }
             // The template's variant types (of its cluster when it names one), not the
             // catalogue's variants, say whether a component may change its scope.
             if (const DocTemplate *docTemplate = document->GetTemplate(); docTemplate && rc == 0) {
@@ -1749,8 +1751,12 @@ void PalElementList::UpdateComponentButtons() {
                     erase = 0;
                 if (erase) {
                     ZTObjArr rows;
-                    if ((rc = manager.GetComponentVariants(row.komkeyi, rows)) != 0)
+                    if ((rc = manager.GetComponentVariants(row.komkeyi, rows)) != 0) {
+                        // Duplicate has not seen the components after this one.
+                        if (i + 1 < n)
+                            duplicate = 0;
                         break;
+                    }
                     const LComponent *last =
                         rows.GetCount() > 0
                             ? manager.FindComponent(static_cast<const komKeyObj &>(*rows.GetAt(rows.GetCount() - 1)), 0)
@@ -1777,19 +1783,27 @@ void PalElementList::UpdateComponentButtons() {
                     frames += asFrame ? 1 : 0;
                 }
             }
-            putIntoDocument = n > 0 && (frames == n || texts == n) ? 1 : 0;
-            remove = placedMark && place ? 1 : 0;
-            select = layout && (layoutGlobal || !globalSelected) && (placedText + placedOther) == 1 ? 1 : 0;
-            adapt = documentVariants.GetCount() > 1 && layoutGlobal && (localSelected || globalSelected) ? 1 : 0;
-            clone = documentVariants.GetCount() >= 2 && layout ? 1 : 0;
-            // The edition always inherits its components from the master variant.
-            const bool inheritance =
-                CentralConfig(factory).GetComponentInheritance() || CentralConfig(factory).IsCustomer(kDunkaEdition);
-            fromMaster = inheritance && layout && n >= 1 && !globalSelected ? 1 : 0;
-            dbDocument = 1;
+            if (rc != 0) {
+                // A manager's error ends the evaluation: Delete's checks were never made, and what
+                // holds for every selected component has not seen them all.
+                switchScope = erase = newerOriginal = lightTable = severalTypes = 0;
+            } else {
+                putIntoDocument = n > 0 && (frames == n || texts == n) ? 1 : 0;
+                remove = placedMark && place ? 1 : 0;
+                select = layout && (layoutGlobal || !globalSelected) && (placedText + placedOther) == 1 ? 1 : 0;
+                adapt = documentVariants.GetCount() > 1 && layoutGlobal && (localSelected || globalSelected) ? 1 : 0;
+                clone = documentVariants.GetCount() >= 2 && layout ? 1 : 0;
+                // The edition always inherits its components from the master variant.
+                const bool inheritance = CentralConfig(factory).GetComponentInheritance() ||
+                                         CentralConfig(factory).IsCustomer(kDunkaEdition);
+                fromMaster = inheritance && layout && n >= 1 && !globalSelected ? 1 : 0;
+                dbDocument = 1;
+            }
         }
     }
-    const int32_t notTemporary = temporary ? 0 : 1;
+    // Nothing after a manager's error is evaluated, the temporary-document test included.
+    const bool evaluated = rc == 0;
+    const int32_t notTemporary = evaluated && !temporary ? 1 : 0;
     // "Reset asset resize flag" while every selected component has the flag.
     int32_t resetResize = dbDocument && n > 0 ? 1 : 0;
     for (int32_t i = 0; resetResize && i < n; ++i) {
@@ -1800,7 +1814,7 @@ void PalElementList::UpdateComponentButtons() {
     ModCompPtr components;
     // "Change translation status": only local text or layout components, none in translation
     // unless the status may be changed freely.
-    int32_t translation = elementLoaded && n > 0 && factory ? 1 : 0;
+    int32_t translation = evaluated && elementLoaded && n > 0 && factory ? 1 : 0;
     const int32_t noRestriction = components && components->IsTranslationStatusNoRestriction() ? 1 : 0;
     for (int32_t i = 0; translation && i < n; ++i) {
         const auto &key = static_cast<const komKeyObj &>(*selected.GetAt(i));
@@ -1813,7 +1827,7 @@ void PalElementList::UpdateComponentButtons() {
     }
     // Synchronising by category: one placed global component of a category, no copy text.
     int32_t syncByCategory = 0;
-    if (elementLoaded && n == 1 && factory && components && components->IsSyncComponentsByCategory()) {
+    if (evaluated && elementLoaded && n == 1 && factory && components && components->IsSyncComponentsByCategory()) {
         const auto &key = static_cast<const komKeyObj &>(*selected.GetAt(0));
         const LComponent *component = ClientComponentMgr(factory).FindComponent(key, 0);
         syncByCategory = component && key.komkavkeyi == 0 && component->GetData().komrakkeyi != 0 &&
@@ -1842,14 +1856,15 @@ void PalElementList::UpdateComponentButtons() {
         ->Enable(n == 1 && components && components->IsPredecessorInfoOn() ? 1 : 0);
     GetControl(view_pal_element_list::kCloneComponents)->Enable(clone);
     GetControl(view_pal_element_list::kCloneFromMaster)->Enable(fromMaster && notTemporary);
-    GetControl(view_pal_element_list::kCropImages)->Enable(elementLoaded && MayCropSelection(selected) ? 1 : 0);
+    GetControl(view_pal_element_list::kCropImages)
+        ->Enable(evaluated && elementLoaded && MayCropSelection(selected) ? 1 : 0);
     GetControl(view_pal_element_list::kComponentsOnLightTable)
         ->Enable(lightTable && !CentralConfig(factory).IsCustomer(4) ? 1 : 0);
     GetControl(view_pal_element_list::kNewFromDocument)
         ->Enable(dbDocument && elementOk && notTemporary && MayReadSelectionAsComponent());
     // Only an internet component printed too opens in a temporary document.
     int32_t editTemp = 0;
-    if (elementLoaded && n == 1) {
+    if (evaluated && elementLoaded && n == 1) {
         const LComponent *component =
             ClientComponentMgr(factory).FindComponent(static_cast<const komKeyObj &>(*selected.GetAt(0)), 1);
         editTemp = component && component->GetData().komifls != 0 && component->GetData().kompfls != 0 &&

@@ -308,8 +308,7 @@ int32_t RecordArticleMode(ZTWString &text, ZTObject *, const Element *, int32_t,
     return 0;
 }
 
-int32_t RecordPriceMode(ZTWString &text, ZTObject *, int32_t, int32_t, int32_t mode, const prsKeyObj &,
-                        int32_t field) {
+int32_t RecordPriceMode(ZTWString &text, ZTObject *, int32_t, int32_t, int32_t mode, const prsKeyObj &, int32_t field) {
     g_fieldModes.emplace_back(mode, field);
     text = ZTWString(u"price");
     return 0;
@@ -1944,6 +1943,73 @@ TEST_F(PalElementListCompUITest, TheCurrentComponentDataNeedsAShownComponentView
     EXPECT_EQ(row.komkeyi, 0) << "both views hidden";
 }
 
+// The alerts shown, answered with their default button.
+inline std::vector<std::string> g_shownAlerts;
+int32_t RecordShownAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t defaultButton) {
+    g_shownAlerts.push_back(testsupport::Narrow(text));
+    return defaultButton;
+}
+
+// Every component right granted in the front document, global components included.
+class GrantingComponentRights : public domaindoubles::Double<IComponentRightsMgr> {
+public:
+    using Double::Double;
+    static int32_t Grant(int32_t *global) {
+        if (global)
+            *global = 1;
+        return 1;
+    }
+    int32_t MayCreateComponent(const dokKeyObj &, int32_t *global) override { return Grant(global); }
+    int32_t MayPlaceComponents(const dokKeyObj &, int32_t *global) override { return Grant(global); }
+    int32_t MayModifyCompLayout(const dokKeyObj &, int32_t *global) override { return Grant(global); }
+    int32_t MayModifyTextCompLayout(const dokKeyObj &, int32_t *global) override { return Grant(global); }
+    int32_t MayDeleteComponent(const dokKeyObj &, const komKeyObj &) override { return 1; }
+};
+
+// The elements of the rows, whose variant rows cannot be read.
+class UnreadableVariants : public domaindoubles::ElementMgr {
+public:
+    using ElementMgr::ElementMgr;
+    int32_t GetElementVariants(int32_t, ZTObjArr &variants) override {
+        variants.Reset(0);
+        return kCode;
+    }
+    static constexpr int32_t kCode = 0x7000D;
+};
+
+// A failed read of the element's variant rows ends the evaluation before Delete: Delete and
+// everything after stay off, what came before is applied, and the error is shown.
+TEST_F(PalElementListCompUITest, AnUnreadableVariantListLeavesDeleteAndTheLaterButtonsOff) {
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &RecordShownAlert};
+    g_shownAlerts.clear();
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId,
+                                            new GrantingComponentRights(ObjectModel())),
+              0);
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    SelectElements({kTerrace});
+    CompListBoxData *list = palette->GetCompListData();
+    ASSERT_NE(list, nullptr);
+    ZTObjArr part;
+    ASSERT_EQ(part.Add(komKeyObj(kLayoutPart, kVariant)), 0);
+    list->SelectComponents(part);
+    const auto enabled = [&](WidgetID id) { return palette->GetControl(id)->IsEnabled() != 0; };
+    palette->OnControlEvent(view_pal_element_list::kCompList, PalElementList::kSelectionChanged);
+    ASSERT_TRUE(enabled(view_pal_element_list::kDeleteComponents)) << EnabledButtons(*palette);
+    ASSERT_TRUE(enabled(view_pal_element_list::kDuplicateComponents));
+    ASSERT_TRUE(g_shownAlerts.empty());
+
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IElementMgr::kInterfaceId, new UnreadableVariants(ObjectModel())),
+              0);
+    palette->OnControlEvent(view_pal_element_list::kCompList, PalElementList::kSelectionChanged);
+    for (const WidgetID id : {view_pal_element_list::kDeleteComponents, view_pal_element_list::kDuplicateComponents,
+                              view_pal_element_list::kNewComponent, view_pal_element_list::kPutIntoDocument,
+                              view_pal_element_list::kNewFromDocument, view_pal_element_list::kCoreText})
+        EXPECT_FALSE(enabled(id)) << std::hex << id << " " << EnabledButtons(*palette);
+    EXPECT_TRUE(enabled(view_pal_element_list::kEditComponent)) << "One comes before the read";
+    EXPECT_TRUE(enabled(view_pal_element_list::kPreview)) << "of the selection alone";
+    EXPECT_EQ(g_shownAlerts.size(), 1u);
+}
+
 // The chair corner's temporary document in front.
 class PalElementListTempDocTest : public PalElementListCompUITest {
 protected:
@@ -2241,13 +2307,6 @@ TEST_F(PalInfoPalettesTest, TheArticleInformationShowsTheChosenFieldOfEachArticl
 } // namespace pal_element_list_test
 
 namespace pal_element_list_test {
-
-// The alerts shown, answered with their default button.
-inline std::vector<std::string> g_shownAlerts;
-int32_t RecordShownAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t defaultButton) {
-    g_shownAlerts.push_back(testsupport::Narrow(text));
-    return defaultButton;
-}
 
 // "Sync elements with the same article" turns the front document's switch over at each press and
 // tells about it on the first press only, whatever the state.
