@@ -219,6 +219,16 @@ bool Differ(const ZTObjArr &a, const ZTObjArr &b) {
     return false;
 }
 
+// The same keys at the same positions.
+bool SamePath(const ZTObjArr &a, const ZTObjArr &b) {
+    if (a.GetCount() != b.GetCount())
+        return false;
+    for (int32_t i = 0; i < a.GetCount(); ++i)
+        if (!a.GetAt(i)->IsEqual(*b.GetAt(i)))
+            return false;
+    return true;
+}
+
 void AddOnce(ZTObjArr &keys, const ZTObject &key) {
     if (!Contains(keys, key))
         ZTDiscard(keys.Add(key), "a key that cannot be kept is left out of the selection");
@@ -1111,25 +1121,36 @@ void PalElementList::RefreshForDocument(const dvfKeyObj &documentVariant, const 
             single = single && assignments.GetCount() == 1 ? 1 : 0;
             if (single) {
                 AddOnce(target, *assignments.GetAt(0));
-                if (foundPrices.GetCount() == 1 && foundAttributes.GetCount() == 0)
-                    AddOnce(target, *foundPrices.GetAt(0));
-                else if (foundAttributes.GetCount() == 1 && foundPrices.GetCount() == 0)
-                    AddOnce(target, *foundAttributes.GetAt(0));
-            } else {
+                // Prices or attributes alone lead down the path only when there is one of them.
+                const ZTObjArr *below = foundPrices.GetCount() > 0 && foundAttributes.GetCount() == 0 ? &foundPrices
+                                        : foundPrices.GetCount() == 0 && foundAttributes.GetCount() > 0
+                                            ? &foundAttributes
+                                            : nullptr;
+                if (below) {
+                    single = below->GetCount() == 1 ? 1 : 0;
+                    if (single)
+                        AddOnce(target, *below->GetAt(0));
+                }
+            }
+            if (!single)
                 for (const ZTObjArr *more : {&assignments, &foundPrices, &foundAttributes})
                     for (int32_t i = 0; i < more->GetCount(); ++i)
                         AddOnce(target, *more->GetAt(i));
-            }
         }
     }
     if (m_treeData) {
         ZTObjArr selected;
-        m_treeData->GetSelectedNodeKeys(selected, -1);
-        if (single && Differ(selected, target)) {
-            ZTDiscard(m_treeData->SelectNodes(ZTObjArr()), "deselecting cannot fail");
-            ZTDiscard(m_treeData->SelectPath(target, nullptr), "a path the tree lacks selects what it found");
-        } else if (!single && Differ(selected, target)) {
-            ZTDiscard(m_treeData->SelectNodes(target), "keys the tree lacks stay unselected");
+        if (single) {
+            // A path the tree shows selected already stays as the user left it.
+            m_treeData->GetSelectedNodePath(selected);
+            if (!SamePath(selected, target)) {
+                ZTDiscard(m_treeData->SelectNodes(ZTObjArr()), "deselecting cannot fail");
+                ZTDiscard(m_treeData->SelectPath(target, nullptr), "a path the tree lacks selects what it found");
+            }
+        } else {
+            m_treeData->GetSelectedNodeKeys(selected, -1);
+            if (Differ(selected, target))
+                ZTDiscard(m_treeData->SelectNodes(target), "keys the tree lacks stay unselected");
         }
     }
     FollowTreeSelection(components);
@@ -1651,6 +1672,15 @@ int32_t PalElementList::IsTextSelectionOnPlaceholder() {
             return 1;
     }
     return 0;
+}
+
+void PalElementList::SetThumbnailSize(int16_t size) {
+    m_thumbnailSize = size;
+    // A size that is no size leaves the cells as they are.
+    if (m_compThumbData && size > 0) {
+        m_compThumbData->SetCellWidth(static_cast<uint16_t>(size));
+        m_compThumbData->SetCellHeight(static_cast<uint16_t>(size));
+    }
 }
 
 void PalElementList::UpdateComponentButtons() {

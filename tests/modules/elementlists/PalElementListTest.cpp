@@ -108,7 +108,9 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "tests/host/ui/dialogs/DialogHost.h"
 #include "tests/modules/elementlists/ElementListsDemoSession.h"
+#include "modules/compui/CompImageListData.h"
 #include "modules/compui/CompListBoxData.h"
+#include "base/core/list/ZTTreeLB2.h"
 #include "managers/impl/IComponentRightsMgr.h"
 #include "managers/impl/IElementRightsMgr.h"
 #include "tests/managers/objects/DomainDoubles.h"
@@ -1621,6 +1623,52 @@ TEST_F(PalElementListSyncButtonTest, ARefreshWithoutCurrentElementsDeselectsTheT
     EXPECT_EQ(palette->GetComponentElement().prokeyi, 0);
 }
 
+// The terrace current with its bench: one chosen price of the bench leads down one path, which a
+// further refresh leaves as the user arranged it; both prices select the element, the article
+// and both price nodes.
+TEST_F(PalElementListSyncButtonTest, TheCurrentArticleAndPricesAreSelectedAlongOnePathOrAsNodes) {
+    Document *pages = OpenGardenPages();
+    ASSERT_NE(pages, nullptr);
+    g_front = pages;
+    palette->RefreshForDocument(pages->GetDvfKey(), pages->GetKavKey(), 1, 0);
+    context->SetProducts(Elements({kTerrace}));
+    ZTObjArr bench, first, both;
+    ASSERT_EQ(bench.Add(artKeyObj(kBench, kVariant)), 0);
+    context->SetSelectedArticles(bench);
+    ASSERT_EQ(first.Add(prsKeyObj(kBench, kVariant, 1)), 0);
+    ASSERT_EQ(both.Add(prsKeyObj(kBench, kVariant, 1)), 0);
+    ASSERT_EQ(both.Add(prsKeyObj(kBench, kVariant, 2)), 0);
+    context->SetPickedPrices(first);
+    palette->RefreshForDocument(pages->GetDvfKey(), pages->GetKavKey(), 0, 0);
+    ZTObjArr path;
+    ASSERT_TRUE(tree->GetSelectedNodePath(path));
+    ASSERT_EQ(path.GetCount(), 3);
+    EXPECT_EQ(static_cast<const proKeyObj &>(*path.GetAt(0)).prokeyi, kTerrace);
+    EXPECT_EQ(static_cast<const aezKeyObj &>(*path.GetAt(1)).aezartkeyi, kBench);
+    EXPECT_TRUE(path.GetAt(2)->IsEqual(*first.GetAt(0)));
+
+    // The user closes the bench's assignment node over its selected price: the path is the same.
+    ZTTreeLB2 *control = tree->GetTree();
+    int32_t terrace = -1;
+    for (int32_t i = 0; i < control->GetChildCount(0) && terrace < 0; ++i)
+        if (tree->GetNodeElementKey(control->GetChild(0, i)).prokeyi == kTerrace)
+            terrace = control->GetChild(0, i);
+    ASSERT_GT(terrace, 0);
+    ASSERT_TRUE(control->IsExpanded(terrace));
+    control->CollapseNode(terrace);
+    ASSERT_TRUE(tree->GetSelectedNodePath(path)) << "the price stays selected in the closed node";
+    palette->RefreshForDocument(pages->GetDvfKey(), pages->GetKavKey(), 0, 0);
+    EXPECT_FALSE(control->IsExpanded(terrace)) << "the selected path is left as it is";
+
+    context->SetPickedPrices(both);
+    palette->RefreshForDocument(pages->GetDvfKey(), pages->GetKavKey(), 0, 0);
+    ZTObjArr selected;
+    ASSERT_TRUE(tree->GetSelectedNodeKeys(selected, -1));
+    std::vector<int32_t> numbers = Numbers(selected);
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(numbers, (std::vector<int32_t>{1, 2, kBench, kTerrace}));
+}
+
 // The garden pages with the terrace and the porch numbered 1 and 2 and laid out by the deck layout.
 class PalElementListPopulationTest : public PalElementListButtonsTest {
 protected:
@@ -1927,6 +1975,17 @@ TEST_F(PalElementListCompUITest, UpdateFromOriginalFollowsTheComponentsThatLoadI
 }
 
 // The components module reads the one selected component's data while a component view shows it.
+// Message 1051's thumbnail size becomes the thumbnails' cell width and height.
+TEST_F(PalElementListCompUITest, TheThumbnailSizeSizesTheThumbnailCells) {
+    CompImageListData *thumbs = palette->GetCompThumbData();
+    ASSERT_NE(thumbs, nullptr);
+    palette->SetThumbnailSize(150);
+    EXPECT_EQ(thumbs->GetCellWidth(), 150);
+    EXPECT_EQ(thumbs->GetCellHeight(), 150);
+    palette->SetThumbnailSize(-1);
+    EXPECT_EQ(thumbs->GetCellWidth(), 150) << "no size keeps the cells";
+}
+
 TEST_F(PalElementListCompUITest, TheCurrentComponentDataNeedsAShownComponentView) {
     palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
     SelectElements({kTerrace});
