@@ -111,6 +111,7 @@
 #include "modules/compui/CompImageListData.h"
 #include "modules/compui/CompListBoxData.h"
 #include "base/core/list/ZTTreeLB2.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "managers/impl/IComponentRightsMgr.h"
 #include "managers/impl/IElementRightsMgr.h"
 #include "tests/managers/objects/DomainDoubles.h"
@@ -1669,6 +1670,13 @@ TEST_F(PalElementListSyncButtonTest, TheCurrentArticleAndPricesAreSelectedAlongO
     EXPECT_EQ(numbers, (std::vector<int32_t>{1, 2, kBench, kTerrace}));
 }
 
+// The alerts shown, answered with their default button.
+inline std::vector<std::string> g_shownAlerts;
+int32_t RecordShownAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t defaultButton) {
+    g_shownAlerts.push_back(testsupport::Narrow(text));
+    return defaultButton;
+}
+
 // The garden pages with the terrace and the porch numbered 1 and 2 and laid out by the deck layout.
 class PalElementListPopulationTest : public PalElementListButtonsTest {
 protected:
@@ -1701,6 +1709,22 @@ TEST_F(PalElementListPopulationTest, TheOrderComesFromTheFrontDocumentByAnySlug)
     };
     EXPECT_TRUE(numbers(before).empty());
     EXPECT_EQ(numbers(from), (std::vector<int32_t>{kTerrace, kPorch}));
+
+    // The porch without a number is left out after the notice, whose text is its own: the text
+    // the layout-ready button shows as its tooltip is another.
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &RecordShownAlert};
+    g_shownAlerts.clear();
+    Element *porch = ClientElementMgr(factory).FindElement(ElementKey(kPorch), 0);
+    ASSERT_NE(porch, nullptr);
+    const int16_t number = porch->GetData().pronums;
+    porch->SetNum(-1);
+    ASSERT_EQ(palette->CollectPopulationOrder(before, from), 0);
+    porch->SetNum(number);
+    EXPECT_EQ(numbers(from), (std::vector<int32_t>{kTerrace}));
+    EXPECT_EQ(g_shownAlerts,
+              (std::vector<std::string>{"An element without a number, or with the number of an earlier element, is "
+                                        "left out."}));
+    EXPECT_EQ(testsupport::Narrow(GetTextById((6 << 16) | 1991)), "Toggle layout ready state");
 }
 
 // With the switch off the button stays hidden and the linked offers of the front variant file
@@ -2000,13 +2024,6 @@ TEST_F(PalElementListCompUITest, TheCurrentComponentDataNeedsAShownComponentView
     ASSERT_FALSE(palette->IsCompListShown() || palette->IsCompThumbsShown());
     palette->GetCurrentComponentData(row);
     EXPECT_EQ(row.komkeyi, 0) << "both views hidden";
-}
-
-// The alerts shown, answered with their default button.
-inline std::vector<std::string> g_shownAlerts;
-int32_t RecordShownAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t defaultButton) {
-    g_shownAlerts.push_back(testsupport::Narrow(text));
-    return defaultButton;
 }
 
 // Every component right granted in the front document, global components included.
