@@ -294,7 +294,7 @@ void PalElementBrowser::InitControls() {
         rc = m_resultData->DefineColumns();
         if (rc == 0) {
             m_resultList->SetListData(m_resultData);
-            m_resultData->m_cellClickOption = 1;
+            m_resultList->SetOption(1);
             m_resultData->SetSortColumn(0);
         }
     }

@@ -14,6 +14,7 @@
 #include "datamodel/proData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxMsgUtils.h"
+#include "ix/core/IxNotify.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/objects/Document.h"
@@ -81,7 +82,8 @@ int32_t ArticleListBoxData::MoveArticles(int32_t target, const ZTKeyArr &moved) 
     Document *document = IxDocUtils::GetFrontDocument(front) ? GetFrontDocDbContext(factory) : nullptr;
     if (document)
         if (ModFieldPtr fields; fields)
-            if (const int32_t rc = fields->UpdateAllFields(front, *document, document->GetTemplate(), 0, 0x7FFFFFFF))
+            if (const int32_t rc = fields->UpdateAllFields(front, *document, document->GetTemplate(), 0, 0x7FFFFFFF,
+                                                           m_app.GetProgressNotifier()))
                 return rc;
     ZTObjArr elements;
     if (const int32_t rc = elements.CopyFrom(m_elements))

@@ -16,6 +16,7 @@
 #include <cstdint>
 
 class DataModelFactory;
+class IxUIDRef;
 class IxPrimitive;
 class IxPrimitiveOval;
 class IxPrimitiveRect;
@@ -120,6 +121,8 @@ public:
     // placeholders updated. The error is shown and returned; 0 without a front document.
     [[nodiscard]] int32_t MoveRows(int32_t target, const ZTKeyArr &moved) override;
     [[nodiscard]] int32_t MoveAndRenumber(int32_t target, const ZTKeyArr &moved);
+    // The host document brought up to date and redrawn after a command; the update's error.
+    [[nodiscard]] static int32_t UpdateFrontDocument(const IxUIDRef &front);
     // The leading integer of a cell text in 64 bits (no digits: 0).
     static int64_t ReadCellInteger(const ZTWString &text);
     // The element placeholder of the cell under the mouse for a drag; whether the cell gives one.

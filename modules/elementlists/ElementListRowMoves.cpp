@@ -120,11 +120,24 @@ int32_t ElementListBoxData::MoveAndRenumber(int32_t target, const ZTKeyArr &move
     order->SetNotifier(m_app.GetProgressNotifier());
     if (const int32_t step = IxCmdUtils::ProcessCommand(front, order))
         return step;
-    if (ModFieldPtr fields; fields)
-        if (const int32_t step =
-                fields->UpdateAllFields(front, *document, document->GetTemplate(), 0, 0x7FFFFFFF))
+    if (const int32_t step = UpdateFrontDocument(front))
+        return step;
+    if (ModFieldPtr fields; fields) {
+        if (const int32_t step = fields->UpdateAllFields(front, *document, document->GetTemplate(), 0, 0x7FFFFFFF,
+                                                         m_app.GetProgressNotifier()))
             return step;
+        if (const int32_t step = UpdateFrontDocument(front))
+            return step;
+    }
     IxDocUtils::SetModified(front, 1);
+    return 0;
+}
+
+int32_t ElementListBoxData::UpdateFrontDocument(const IxUIDRef &front) {
+    if (const int32_t rc = IxDocUtils::UpdateDocument(front))
+        return rc;
+    // A command run by the host's command path belongs to it afterwards: its page items all lie
+    // in the front document, which is redrawn whole.
     IxDocUtils::RefreshDocument(front);
     return 0;
 }

@@ -87,6 +87,8 @@ void ElementListBoxData::SortByColumn(int32_t column) {
     DataModelFactory *factory = Factory();
     std::vector<int32_t> order(static_cast<size_t>(count));
     std::iota(order.begin(), order.end(), 0);
+    // Only a sorted order turns round when descending; the other columns keep the rows' order.
+    bool ordered = true;
     if (IsNumericColumn(column)) {
         // The position number sorts by the position order; equal values keep the ID order.
         const int32_t by = column == kPositionNumber ? kPositionOrder : column;
@@ -111,9 +113,7 @@ void ElementListBoxData::SortByColumn(int32_t column) {
                 ZTKeyArr linked;
                 if (element)
                     ZTDiscard(element->GetMarkerKeys(linked), "no copy shows no linked offer");
-                texts.push_back(!element                  ? ZTWString()
-                                : linked.GetCount() > 0 ? ZTWString(u"ja")
-                                                        : ZTWString(u"nein"));
+                texts.push_back(!element ? ZTWString() : linked.GetCount() > 0 ? ZTWString(u"ja") : ZTWString(u"nein"));
             }
             std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
                 return texts[size_t(a)].CompareNoCase(texts[size_t(b)]) < 0;
@@ -126,8 +126,10 @@ void ElementListBoxData::SortByColumn(int32_t column) {
             texts.push_back(GetCellText(column, i));
         std::stable_sort(order.begin(), order.end(),
                          [&](int32_t a, int32_t b) { return texts[size_t(a)].CompareNoCase(texts[size_t(b)]) < 0; });
+    } else {
+        ordered = false;
     }
-    if (m_sortDescending)
+    if (ordered && m_sortDescending)
         std::reverse(order.begin(), order.end());
     // The first element of the whole-sequence kind goes to the top.
     if (factory && count >= 2) {

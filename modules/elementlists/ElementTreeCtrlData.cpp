@@ -164,6 +164,22 @@ bool ElementTreeCtrlData::GetSelectedNodeKeys(ZTObjArr &keys, int32_t classId) {
     return keys.GetCount() > 0;
 }
 
+bool ElementTreeCtrlData::GetSelectedNodePath(ZTObjArr &path) {
+    path.Reset(0);
+    ZTTreeLB2 *tree = GetTree();
+    if (!tree || tree->GetSelectedNodeCount() != 1)
+        return false;
+    // The walk up ends at the root's id 0; a chain longer than the node table would be a cycle.
+    int32_t steps = 0;
+    for (int32_t item = tree->GetSelectedNode(0); item > 0 && steps <= m_nodeTable.GetCount();
+         item = tree->GetParent(item), ++steps)
+        if (const ZTDataSet2 *key = GetItemKey(item); key && path.InsertAt(0, *key) != 0) {
+            path.Reset(0);
+            return false;
+        }
+    return path.GetCount() > 0;
+}
+
 proKeyObj ElementTreeCtrlData::GetNodeElementKey(int32_t item) const {
     const ZTDataSet2 *key = GetItemKey(item);
     return key && key->GetClassId() == kElementNode ? static_cast<const proKeyObj &>(*key) : proKeyObj();

@@ -49,6 +49,9 @@ public:
 
     // The keys of the selected nodes of the class (all with -1); whether any.
     bool GetSelectedNodeKeys(ZTObjArr &keys, int32_t classId);
+    // With exactly one node selected: its key after the keys of its ancestors, the topmost first;
+    // whether any.
+    bool GetSelectedNodePath(ZTObjArr &path);
     // The key of the node when it is an element node, else an empty key.
     proKeyObj GetNodeElementKey(int32_t item) const;
     // The first-level element nodes' keys in tree order; whether any.

@@ -219,6 +219,16 @@ bool Differ(const ZTObjArr &a, const ZTObjArr &b) {
     return false;
 }
 
+// The same keys at the same positions.
+bool SamePath(const ZTObjArr &a, const ZTObjArr &b) {
+    if (a.GetCount() != b.GetCount())
+        return false;
+    for (int32_t i = 0; i < a.GetCount(); ++i)
+        if (!a.GetAt(i)->IsEqual(*b.GetAt(i)))
+            return false;
+    return true;
+}
+
 void AddOnce(ZTObjArr &keys, const ZTObject &key) {
     if (!Contains(keys, key))
         ZTDiscard(keys.Add(key), "a key that cannot be kept is left out of the selection");
@@ -1111,25 +1121,36 @@ void PalElementList::RefreshForDocument(const dvfKeyObj &documentVariant, const 
             single = single && assignments.GetCount() == 1 ? 1 : 0;
             if (single) {
                 AddOnce(target, *assignments.GetAt(0));
-                if (foundPrices.GetCount() == 1 && foundAttributes.GetCount() == 0)
-                    AddOnce(target, *foundPrices.GetAt(0));
-                else if (foundAttributes.GetCount() == 1 && foundPrices.GetCount() == 0)
-                    AddOnce(target, *foundAttributes.GetAt(0));
-            } else {
+                // Prices or attributes alone lead down the path only when there is one of them.
+                const ZTObjArr *below = foundPrices.GetCount() > 0 && foundAttributes.GetCount() == 0 ? &foundPrices
+                                        : foundPrices.GetCount() == 0 && foundAttributes.GetCount() > 0
+                                            ? &foundAttributes
+                                            : nullptr;
+                if (below) {
+                    single = below->GetCount() == 1 ? 1 : 0;
+                    if (single)
+                        AddOnce(target, *below->GetAt(0));
+                }
+            }
+            if (!single)
                 for (const ZTObjArr *more : {&assignments, &foundPrices, &foundAttributes})
                     for (int32_t i = 0; i < more->GetCount(); ++i)
                         AddOnce(target, *more->GetAt(i));
-            }
         }
     }
     if (m_treeData) {
         ZTObjArr selected;
-        m_treeData->GetSelectedNodeKeys(selected, -1);
-        if (single && Differ(selected, target)) {
-            ZTDiscard(m_treeData->SelectNodes(ZTObjArr()), "deselecting cannot fail");
-            ZTDiscard(m_treeData->SelectPath(target, nullptr), "a path the tree lacks selects what it found");
-        } else if (!single && Differ(selected, target)) {
-            ZTDiscard(m_treeData->SelectNodes(target), "keys the tree lacks stay unselected");
+        if (single) {
+            // A path the tree shows selected already stays as the user left it.
+            m_treeData->GetSelectedNodePath(selected);
+            if (!SamePath(selected, target)) {
+                ZTDiscard(m_treeData->SelectNodes(ZTObjArr()), "deselecting cannot fail");
+                ZTDiscard(m_treeData->SelectPath(target, nullptr), "a path the tree lacks selects what it found");
+            }
+        } else {
+            m_treeData->GetSelectedNodeKeys(selected, -1);
+            if (Differ(selected, target))
+                ZTDiscard(m_treeData->SelectNodes(target), "keys the tree lacks stay unselected");
         }
     }
     FollowTreeSelection(components);
@@ -1653,6 +1674,15 @@ int32_t PalElementList::IsTextSelectionOnPlaceholder() {
     return 0;
 }
 
+void PalElementList::SetThumbnailSize(int16_t size) {
+    m_thumbnailSize = size;
+    // A size that is no size leaves the cells as they are.
+    if (m_compThumbData && size > 0) {
+        m_compThumbData->SetCellWidth(static_cast<uint16_t>(size));
+        m_compThumbData->SetCellHeight(static_cast<uint16_t>(size));
+    }
+}
+
 void PalElementList::UpdateComponentButtons() {
     ++m_componentButtonUpdates;
     UpdateElementButtons();
@@ -1691,8 +1721,10 @@ void PalElementList::UpdateComponentButtons() {
             duplicate = create && n >= 1 ? 1 : 0;
             ZTObjArr elementVariants, documentVariants;
             rc = ClientElementMgr(factory).GetElementVariants(m_componentElement.prokeyi, elementVariants);
-            switchScope = rc == 0 && create && createGlobal && n >= 1 && elementVariants.GetCount() > 0 ? 1 : 0;
-            erase = n >= 1 ? 1 : 0;
+            if (rc == 0) {
+                switchScope = create && createGlobal && n >= 1 && elementVariants.GetCount() > 0 ? 1 : 0;
+                erase = n >= 1 ? 1 : 0;
+            }
             // The template's variant types (of its cluster when it names one), not the
             // catalogue's variants, say whether a component may change its scope.
             if (const DocTemplate *docTemplate = document->GetTemplate(); docTemplate && rc == 0) {
@@ -1749,8 +1781,12 @@ void PalElementList::UpdateComponentButtons() {
                     erase = 0;
                 if (erase) {
                     ZTObjArr rows;
-                    if ((rc = manager.GetComponentVariants(row.komkeyi, rows)) != 0)
+                    if ((rc = manager.GetComponentVariants(row.komkeyi, rows)) != 0) {
+                        // Duplicate has not seen the components after this one.
+                        if (i + 1 < n)
+                            duplicate = 0;
                         break;
+                    }
                     const LComponent *last =
                         rows.GetCount() > 0
                             ? manager.FindComponent(static_cast<const komKeyObj &>(*rows.GetAt(rows.GetCount() - 1)), 0)
@@ -1777,19 +1813,27 @@ void PalElementList::UpdateComponentButtons() {
                     frames += asFrame ? 1 : 0;
                 }
             }
-            putIntoDocument = n > 0 && (frames == n || texts == n) ? 1 : 0;
-            remove = placedMark && place ? 1 : 0;
-            select = layout && (layoutGlobal || !globalSelected) && (placedText + placedOther) == 1 ? 1 : 0;
-            adapt = documentVariants.GetCount() > 1 && layoutGlobal && (localSelected || globalSelected) ? 1 : 0;
-            clone = documentVariants.GetCount() >= 2 && layout ? 1 : 0;
-            // The edition always inherits its components from the master variant.
-            const bool inheritance =
-                CentralConfig(factory).GetComponentInheritance() || CentralConfig(factory).IsCustomer(kDunkaEdition);
-            fromMaster = inheritance && layout && n >= 1 && !globalSelected ? 1 : 0;
-            dbDocument = 1;
+            if (rc != 0) {
+                // A manager's error ends the evaluation: Delete's checks were never made, and what
+                // holds for every selected component has not seen them all.
+                switchScope = erase = newerOriginal = lightTable = severalTypes = 0;
+            } else {
+                putIntoDocument = n > 0 && (frames == n || texts == n) ? 1 : 0;
+                remove = placedMark && place ? 1 : 0;
+                select = layout && (layoutGlobal || !globalSelected) && (placedText + placedOther) == 1 ? 1 : 0;
+                adapt = documentVariants.GetCount() > 1 && layoutGlobal && (localSelected || globalSelected) ? 1 : 0;
+                clone = documentVariants.GetCount() >= 2 && layout ? 1 : 0;
+                // The edition always inherits its components from the master variant.
+                const bool inheritance = CentralConfig(factory).GetComponentInheritance() ||
+                                         CentralConfig(factory).IsCustomer(kDunkaEdition);
+                fromMaster = inheritance && layout && n >= 1 && !globalSelected ? 1 : 0;
+                dbDocument = 1;
+            }
         }
     }
-    const int32_t notTemporary = temporary ? 0 : 1;
+    // Nothing after a manager's error is evaluated, the temporary-document test included.
+    const bool evaluated = rc == 0;
+    const int32_t notTemporary = evaluated && !temporary ? 1 : 0;
     // "Reset asset resize flag" while every selected component has the flag.
     int32_t resetResize = dbDocument && n > 0 ? 1 : 0;
     for (int32_t i = 0; resetResize && i < n; ++i) {
@@ -1800,7 +1844,7 @@ void PalElementList::UpdateComponentButtons() {
     ModCompPtr components;
     // "Change translation status": only local text or layout components, none in translation
     // unless the status may be changed freely.
-    int32_t translation = elementLoaded && n > 0 && factory ? 1 : 0;
+    int32_t translation = evaluated && elementLoaded && n > 0 && factory ? 1 : 0;
     const int32_t noRestriction = components && components->IsTranslationStatusNoRestriction() ? 1 : 0;
     for (int32_t i = 0; translation && i < n; ++i) {
         const auto &key = static_cast<const komKeyObj &>(*selected.GetAt(i));
@@ -1813,7 +1857,7 @@ void PalElementList::UpdateComponentButtons() {
     }
     // Synchronising by category: one placed global component of a category, no copy text.
     int32_t syncByCategory = 0;
-    if (elementLoaded && n == 1 && factory && components && components->IsSyncComponentsByCategory()) {
+    if (evaluated && elementLoaded && n == 1 && factory && components && components->IsSyncComponentsByCategory()) {
         const auto &key = static_cast<const komKeyObj &>(*selected.GetAt(0));
         const LComponent *component = ClientComponentMgr(factory).FindComponent(key, 0);
         syncByCategory = component && key.komkavkeyi == 0 && component->GetData().komrakkeyi != 0 &&
@@ -1842,14 +1886,15 @@ void PalElementList::UpdateComponentButtons() {
         ->Enable(n == 1 && components && components->IsPredecessorInfoOn() ? 1 : 0);
     GetControl(view_pal_element_list::kCloneComponents)->Enable(clone);
     GetControl(view_pal_element_list::kCloneFromMaster)->Enable(fromMaster && notTemporary);
-    GetControl(view_pal_element_list::kCropImages)->Enable(elementLoaded && MayCropSelection(selected) ? 1 : 0);
+    GetControl(view_pal_element_list::kCropImages)
+        ->Enable(evaluated && elementLoaded && MayCropSelection(selected) ? 1 : 0);
     GetControl(view_pal_element_list::kComponentsOnLightTable)
         ->Enable(lightTable && !CentralConfig(factory).IsCustomer(4) ? 1 : 0);
     GetControl(view_pal_element_list::kNewFromDocument)
         ->Enable(dbDocument && elementOk && notTemporary && MayReadSelectionAsComponent());
     // Only an internet component printed too opens in a temporary document.
     int32_t editTemp = 0;
-    if (elementLoaded && n == 1) {
+    if (evaluated && elementLoaded && n == 1) {
         const LComponent *component =
             ClientComponentMgr(factory).FindComponent(static_cast<const komKeyObj &>(*selected.GetAt(0)), 1);
         editTemp = component && component->GetData().komifls != 0 && component->GetData().kompfls != 0 &&

@@ -127,7 +127,8 @@ public:
     void ApplyPendingLayout() override;
     void SetShowScripts(int32_t show) override;
     void SetContentLanguage(const LanguageContext &context) override;
-    void SetThumbnailSize(int16_t size) override { m_thumbnailSize = size; }
+    // The thumbnails' cell width and height.
+    void SetThumbnailSize(int16_t size) override;
     void UpdateLinkedOfferColumn() override;
 
     // The element whose components the component views list: the one key when exactly one is
@@ -326,6 +327,7 @@ public:
     ElementListBoxData *GetElementListData() const { return m_elementListData; }
     ArticleListBoxData *GetArticleListData() const { return m_articleListData; }
     CompListBoxData *GetCompListData() const { return m_compListData; }
+    CompImageListData *GetCompThumbData() const { return m_compThumbData; }
     GenericPropertyListBoxData *GetPropertyListData() const { return m_propertyListData; }
     // The model the detail list shows; null without the list.
     MCDataBas2 *GetShownDetailModel() const;
@@ -339,8 +341,8 @@ public:
 private:
     IModuleApp &App() const { return m_appImpl; }
     // A component view's own part of its toggle.
-    void HideComponentView(int32_t W, int32_t H, IxControl *view, int32_t &shown, int32_t &lastHeight,
-                           IxControl *other, int32_t otherShown);
+    void HideComponentView(int32_t W, int32_t H, IxControl *view, int32_t &shown, int32_t &lastHeight, IxControl *other,
+                           int32_t otherShown);
     [[nodiscard]] int32_t OpenComponentArea(int32_t H, int32_t &h, int32_t &newHeight);
     void ShowComponentView(int32_t W, IxControl *view, int32_t &shown, int32_t y0, int32_t h, int32_t newHeight);
     void ShowDetailModel(MCDataBas2 *model);

@@ -47,7 +47,7 @@
 namespace pal_element_list_runs {
 
 // "An element without a number, or with the number of an earlier element, is left out."
-constexpr int32_t kTextNumberLeftOut = 0x607C7;
+constexpr int32_t kTextNumberLeftOut = 0x607C3;
 // Option or Alt held: free-layout elements go through their layouts too.
 constexpr int16_t kOptionKeys = 0x44;
 // An element type never taken into the sequence; selected, it repopulates the whole sequence.

@@ -57,6 +57,7 @@
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/window/IxControl.h"
 #include "ix/window/IxEdit.h"
+#include "ix/window/IxListBox.h"
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxPalleteUtils.h"
@@ -226,6 +227,9 @@ TEST_F(PalElementBrowserTest, TheHostMadeControlsAreAttachedHiddenWhereTheyBelon
     // The result list's model, sorted by its first column; the details stay off.
     ASSERT_NE(palette->GetResultListData(), nullptr);
     EXPECT_EQ(palette->GetResultListData()->GetSortColumn(), 0);
+    auto *results = dynamic_cast<IxListBox *>(controls.FindControl(view_pal_element_browser::kResultList));
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(results->GetOption(), 1) << "the host's list widget has the palette's option";
     EXPECT_NE(palette->GetTreeData(), nullptr);
     EXPECT_NE(palette->GetCatalog(), nullptr);
     EXPECT_NE(palette->GetPriceFieldInfo(), nullptr);

@@ -19,7 +19,11 @@
 #include "tests/base/core/list/RecordingListControl.h"
 #include "tests/modules/elementlists/ElementListsDemoSession.h"
 #include "tests/support/ChangeNotificationModuleDouble.h"
+#include "tests/support/FieldModuleDouble.h"
 #include "tests/support/TestText.h"
+#include "ix/core/IxModule.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxNotify.h"
 
 #include <gtest/gtest.h>
 
@@ -351,6 +355,38 @@ TEST_F(ArticleListBoxDataTest, MovedRowsRenumberTheElementsArticles) {
     ASSERT_EQ(model->MoveRows(0, chair), 0) << log.All();
     EXPECT_EQ(Rows(), (std::vector<int32_t>{kGardenChair, kBench}));
     EXPECT_EQ(Text(stored), "15200110 15200100");
+}
+
+} // namespace article_list_box_data_test
+
+namespace article_list_box_data_test {
+
+// The fields module as the row moves reach it: the progress display each update was given.
+class ProgressFields : public IxModule, public testsupport::FieldModuleDouble {
+public:
+    ProgressFields() : IxModule(1011) {}
+    int32_t UpdateAllFields(const IxUIDRef &, Document &, DocTemplate *, int32_t, int32_t, ZTNotify *given) override {
+        progress.push_back(given);
+        return 0;
+    }
+    std::vector<ZTNotify *> progress;
+};
+
+// The placeholders of the front database document follow moved rows on the application's
+// progress display.
+TEST_F(ArticleListBoxDataTest, MovedRowsUpdateThePlaceholdersWithTheProgressDisplay) {
+    IxModuleManager modules;
+    SessionModules session(modules);
+    // The module registers itself with the manager, which deletes it.
+    auto *fields = new ProgressFields;
+    app->SetProgressNotifier(new IxNotify);
+    SortBy(ArticleListBoxData::kOrder, 0);
+    ASSERT_EQ(model->SetElements(Elements({kTerrace})), 0) << log.All();
+    ZTKeyArr chair;
+    ASSERT_EQ(chair.Add(RowOf(kGardenChair)), 0);
+    ASSERT_EQ(model->MoveRows(0, chair), 0) << log.All();
+    ASSERT_NE(app->GetProgressNotifier(), nullptr);
+    EXPECT_EQ(fields->progress, (std::vector<ZTNotify *>{app->GetProgressNotifier()}));
 }
 
 } // namespace article_list_box_data_test

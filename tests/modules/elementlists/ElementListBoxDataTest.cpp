@@ -12,10 +12,16 @@
 #include "modules/elementlists/ElementListBoxData.h"
 #include "tests/base/core/list/RecordingListControl.h"
 #include "tests/modules/elementlists/ElementListsDemoSession.h"
+#include "tests/support/FieldModuleDouble.h"
 #include "tests/support/TestText.h"
+#include "ix/core/IxModule.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxNotify.h"
+#include "platform/hostsim/model/common/HostText.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -238,9 +244,10 @@ TEST_F(ElementListBoxDataTest, TheLanguageContextCaptionsTheColumnsTheProjectTyp
         model->SetLanguageContext(context);
         EXPECT_EQ(captions(), c.shown.empty() ? own : c.shown);
     }
-    EXPECT_EQ(own, (std::vector<std::string>{"#" + std::to_string((6 << 16) | 1106), "#" + std::to_string((6 << 16) | 74),
-                                             "#" + std::to_string((6 << 16) | 75), "#" + std::to_string((6 << 16) | 1107),
-                                             "#" + std::to_string((6 << 16) | 36), "#" + std::to_string((6 << 16) | 77)}));
+    EXPECT_EQ(own,
+              (std::vector<std::string>{"#" + std::to_string((6 << 16) | 1106), "#" + std::to_string((6 << 16) | 74),
+                                        "#" + std::to_string((6 << 16) | 75), "#" + std::to_string((6 << 16) | 1107),
+                                        "#" + std::to_string((6 << 16) | 36), "#" + std::to_string((6 << 16) | 77)}));
 }
 
 // The "Type" column names the element type in the content language where the type has a name in
@@ -327,6 +334,7 @@ TEST_F(ElementListSortingTest, HeaderSortsOrderTheRowsAndKeepTheWholeSequenceEle
         {ElementListBoxData::kPositionNumber, 1, {"Seitenelement", "awning", "Terrace"}},
         // Kept in the order of the load, which sorted by the first column, the position order.
         {ElementListBoxData::kArea, 0, {"Seitenelement", "Terrace", "awning"}},
+        {ElementListBoxData::kArea, 1, {"Seitenelement", "Terrace", "awning"}},
     };
     for (const Case &c : cases) {
         model->SetSortColumn(-1);
@@ -349,7 +357,12 @@ TEST_F(ElementListSortingTest, CellTextsAreReadByTheirLeadingInteger) {
         const char16_t *text;
         int64_t value;
     } cases[] = {
-        {u"12a", 12}, {u"-", 0}, {u"", 0}, {u"  7", 7}, {u"-42", -42}, {u"3000000003", 3000000003LL},
+        {u"12a", 12},
+        {u"-", 0},
+        {u"", 0},
+        {u"  7", 7},
+        {u"-42", -42},
+        {u"3000000003", 3000000003LL},
         {u"99999999999999999999999", INT64_MAX},
     };
     for (const Case &c : cases)
@@ -491,6 +504,59 @@ TEST_F(ElementListLinkedOfferTest, SortingByTheLinkedOfferColumnGroupsTheLinkedO
     model->Resort();
     EXPECT_EQ(Order(), (std::vector<int32_t>{15200999, kPorch}));
     EXPECT_EQ(model->GetCellGraphic(ElementListBoxData::kLinkedOffer, 0), nullptr) << "an unreadable element";
+}
+
+} // namespace element_list_box_data_test
+
+namespace element_list_box_data_test {
+
+// The fields module as the row moves reach it: the updates asked and the progress display given.
+class ProgressFields : public IxModule, public testsupport::FieldModuleDouble {
+public:
+    ProgressFields() : IxModule(1011) {}
+    int32_t UpdateAllFields(const IxUIDRef &, Document &, DocTemplate *, int32_t, int32_t, ZTNotify *given) override {
+        progress.push_back(given);
+        return 0;
+    }
+    std::vector<ZTNotify *> progress;
+};
+
+class ElementListRowMovesTest : public ElementListLinkedOfferTest {
+protected:
+    void SetUp() override {
+        ElementListLinkedOfferTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        session = std::make_unique<SessionModules>(modules);
+        // The module registers itself with the manager, which deletes it.
+        fields = new ProgressFields;
+        app->SetProgressNotifier(new IxNotify);
+    }
+    void TearDown() override {
+        session.reset();
+        ElementListLinkedOfferTest::TearDown();
+    }
+    IxModuleManager modules;
+    std::unique_ptr<SessionModules> session;
+    ProgressFields *fields = nullptr;
+};
+
+// The porch dragged to the top: after the component order and after the placeholders, each run
+// with the application's progress display, the host brings the document's text up to date.
+TEST_F(ElementListRowMovesTest, MovedRowsUpdateTheDocumentAfterEachCommand) {
+    const int32_t porch = RowOf(kPorch);
+    ASSERT_GT(porch, RowOf(kTerrace)) << "listed below the terrace";
+    ZTKeyArr moved;
+    ASSERT_EQ(moved.Add(porch), 0);
+    hostsim::HostText::TextUpdateCalls().clear();
+    ASSERT_EQ(model->MoveRows(0, moved), 0) << log.All();
+    const std::vector<int32_t> order = Order();
+    const auto at = [&](int32_t element) { return std::find(order.begin(), order.end(), element) - order.begin(); };
+    EXPECT_LT(at(kPorch), at(kTerrace)) << "the porch moved above the terrace";
+    ASSERT_NE(app->GetProgressNotifier(), nullptr);
+    EXPECT_EQ(fields->progress, (std::vector<ZTNotify *>{app->GetProgressNotifier()}));
+    EXPECT_EQ(hostsim::HostText::TextUpdateCalls(), (std::vector<int32_t>{3, 8, 3, 8}))
+        << "the text updated after each of the two commands";
 }
 
 } // namespace element_list_box_data_test

@@ -92,6 +92,8 @@ TEST_F(ElementTreeCtrlDataTest, ChangesRebuildTheTreeAndSelectedNodesGiveTheirKe
     ASSERT_EQ(articles.GetCount(), 1);
     EXPECT_EQ(static_cast<const artKeyObj &>(*articles.GetAt(0)).artkeyi, kBench);
     EXPECT_FALSE(controller->GetSelectedNodeKeys(keys, ElementTreeCtrlData::kPriceNode));
+    ZTObjArr path;
+    EXPECT_FALSE(controller->GetSelectedNodePath(path)) << "two nodes selected";
 
     // Selecting by key replaces the selection.
     ZTObjArr wanted;
@@ -100,6 +102,18 @@ TEST_F(ElementTreeCtrlDataTest, ChangesRebuildTheTreeAndSelectedNodesGiveTheirKe
     ASSERT_TRUE(controller->GetSelectedNodeKeys(keys, -1));
     ASSERT_EQ(keys.GetCount(), 1);
     EXPECT_EQ(static_cast<const proKeyObj &>(*keys.GetAt(0)).prokeyi, kTerrace);
+
+    // One node selected: the keys from the top down to it.
+    tree.DeselectAll();
+    tree.SetNodeSelected(tree.ChildNamed(terrace, u"Bench"), 1);
+    ASSERT_TRUE(controller->GetSelectedNodePath(path));
+    ASSERT_EQ(path.GetCount(), 2);
+    EXPECT_EQ(static_cast<const proKeyObj &>(*path.GetAt(0)).prokeyi, kTerrace);
+    EXPECT_EQ(path.GetAt(1)->GetClassId(), ElementTreeCtrlData::kAssignmentNode);
+    EXPECT_EQ(static_cast<const aezKeyObj &>(*path.GetAt(1)).aezartkeyi, kBench);
+    tree.DeselectAll();
+    EXPECT_FALSE(controller->GetSelectedNodePath(path));
+    EXPECT_EQ(path.GetCount(), 0);
 }
 
 TEST_F(ElementTreeCtrlDataTest, TheMainArticleAndItsMainPriceGetIconsOfTheirOwn) {

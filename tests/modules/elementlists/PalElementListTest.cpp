@@ -108,7 +108,10 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "tests/host/ui/dialogs/DialogHost.h"
 #include "tests/modules/elementlists/ElementListsDemoSession.h"
+#include "modules/compui/CompImageListData.h"
 #include "modules/compui/CompListBoxData.h"
+#include "base/core/list/ZTTreeLB2.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "managers/impl/IComponentRightsMgr.h"
 #include "managers/impl/IElementRightsMgr.h"
 #include "tests/managers/objects/DomainDoubles.h"
@@ -308,8 +311,7 @@ int32_t RecordArticleMode(ZTWString &text, ZTObject *, const Element *, int32_t,
     return 0;
 }
 
-int32_t RecordPriceMode(ZTWString &text, ZTObject *, int32_t, int32_t, int32_t mode, const prsKeyObj &,
-                        int32_t field) {
+int32_t RecordPriceMode(ZTWString &text, ZTObject *, int32_t, int32_t, int32_t mode, const prsKeyObj &, int32_t field) {
     g_fieldModes.emplace_back(mode, field);
     text = ZTWString(u"price");
     return 0;
@@ -1622,6 +1624,59 @@ TEST_F(PalElementListSyncButtonTest, ARefreshWithoutCurrentElementsDeselectsTheT
     EXPECT_EQ(palette->GetComponentElement().prokeyi, 0);
 }
 
+// The terrace current with its bench: one chosen price of the bench leads down one path, which a
+// further refresh leaves as the user arranged it; both prices select the element, the article
+// and both price nodes.
+TEST_F(PalElementListSyncButtonTest, TheCurrentArticleAndPricesAreSelectedAlongOnePathOrAsNodes) {
+    Document *pages = OpenGardenPages();
+    ASSERT_NE(pages, nullptr);
+    g_front = pages;
+    palette->RefreshForDocument(pages->GetDvfKey(), pages->GetKavKey(), 1, 0);
+    context->SetProducts(Elements({kTerrace}));
+    ZTObjArr bench, first, both;
+    ASSERT_EQ(bench.Add(artKeyObj(kBench, kVariant)), 0);
+    context->SetSelectedArticles(bench);
+    ASSERT_EQ(first.Add(prsKeyObj(kBench, kVariant, 1)), 0);
+    ASSERT_EQ(both.Add(prsKeyObj(kBench, kVariant, 1)), 0);
+    ASSERT_EQ(both.Add(prsKeyObj(kBench, kVariant, 2)), 0);
+    context->SetPickedPrices(first);
+    palette->RefreshForDocument(pages->GetDvfKey(), pages->GetKavKey(), 0, 0);
+    ZTObjArr path;
+    ASSERT_TRUE(tree->GetSelectedNodePath(path));
+    ASSERT_EQ(path.GetCount(), 3);
+    EXPECT_EQ(static_cast<const proKeyObj &>(*path.GetAt(0)).prokeyi, kTerrace);
+    EXPECT_EQ(static_cast<const aezKeyObj &>(*path.GetAt(1)).aezartkeyi, kBench);
+    EXPECT_TRUE(path.GetAt(2)->IsEqual(*first.GetAt(0)));
+
+    // The user closes the bench's assignment node over its selected price: the path is the same.
+    ZTTreeLB2 *control = tree->GetTree();
+    int32_t terrace = -1;
+    for (int32_t i = 0; i < control->GetChildCount(0) && terrace < 0; ++i)
+        if (tree->GetNodeElementKey(control->GetChild(0, i)).prokeyi == kTerrace)
+            terrace = control->GetChild(0, i);
+    ASSERT_GT(terrace, 0);
+    ASSERT_TRUE(control->IsExpanded(terrace));
+    control->CollapseNode(terrace);
+    ASSERT_TRUE(tree->GetSelectedNodePath(path)) << "the price stays selected in the closed node";
+    palette->RefreshForDocument(pages->GetDvfKey(), pages->GetKavKey(), 0, 0);
+    EXPECT_FALSE(control->IsExpanded(terrace)) << "the selected path is left as it is";
+
+    context->SetPickedPrices(both);
+    palette->RefreshForDocument(pages->GetDvfKey(), pages->GetKavKey(), 0, 0);
+    ZTObjArr selected;
+    ASSERT_TRUE(tree->GetSelectedNodeKeys(selected, -1));
+    std::vector<int32_t> numbers = Numbers(selected);
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(numbers, (std::vector<int32_t>{1, 2, kBench, kTerrace}));
+}
+
+// The alerts shown, answered with their default button.
+inline std::vector<std::string> g_shownAlerts;
+int32_t RecordShownAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t defaultButton) {
+    g_shownAlerts.push_back(testsupport::Narrow(text));
+    return defaultButton;
+}
+
 // The garden pages with the terrace and the porch numbered 1 and 2 and laid out by the deck layout.
 class PalElementListPopulationTest : public PalElementListButtonsTest {
 protected:
@@ -1654,6 +1709,22 @@ TEST_F(PalElementListPopulationTest, TheOrderComesFromTheFrontDocumentByAnySlug)
     };
     EXPECT_TRUE(numbers(before).empty());
     EXPECT_EQ(numbers(from), (std::vector<int32_t>{kTerrace, kPorch}));
+
+    // The porch without a number is left out after the notice, whose text is its own: the text
+    // the layout-ready button shows as its tooltip is another.
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &RecordShownAlert};
+    g_shownAlerts.clear();
+    Element *porch = ClientElementMgr(factory).FindElement(ElementKey(kPorch), 0);
+    ASSERT_NE(porch, nullptr);
+    const int16_t number = porch->GetData().pronums;
+    porch->SetNum(-1);
+    ASSERT_EQ(palette->CollectPopulationOrder(before, from), 0);
+    porch->SetNum(number);
+    EXPECT_EQ(numbers(from), (std::vector<int32_t>{kTerrace}));
+    EXPECT_EQ(g_shownAlerts,
+              (std::vector<std::string>{"An element without a number, or with the number of an earlier element, is "
+                                        "left out."}));
+    EXPECT_EQ(testsupport::Narrow(GetTextById((6 << 16) | 1991)), "Toggle layout ready state");
 }
 
 // With the switch off the button stays hidden and the linked offers of the front variant file
@@ -1928,6 +1999,17 @@ TEST_F(PalElementListCompUITest, UpdateFromOriginalFollowsTheComponentsThatLoadI
 }
 
 // The components module reads the one selected component's data while a component view shows it.
+// Message 1051's thumbnail size becomes the thumbnails' cell width and height.
+TEST_F(PalElementListCompUITest, TheThumbnailSizeSizesTheThumbnailCells) {
+    CompImageListData *thumbs = palette->GetCompThumbData();
+    ASSERT_NE(thumbs, nullptr);
+    palette->SetThumbnailSize(150);
+    EXPECT_EQ(thumbs->GetCellWidth(), 150);
+    EXPECT_EQ(thumbs->GetCellHeight(), 150);
+    palette->SetThumbnailSize(-1);
+    EXPECT_EQ(thumbs->GetCellWidth(), 150) << "no size keeps the cells";
+}
+
 TEST_F(PalElementListCompUITest, TheCurrentComponentDataNeedsAShownComponentView) {
     palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
     SelectElements({kTerrace});
@@ -1942,6 +2024,66 @@ TEST_F(PalElementListCompUITest, TheCurrentComponentDataNeedsAShownComponentView
     ASSERT_FALSE(palette->IsCompListShown() || palette->IsCompThumbsShown());
     palette->GetCurrentComponentData(row);
     EXPECT_EQ(row.komkeyi, 0) << "both views hidden";
+}
+
+// Every component right granted in the front document, global components included.
+class GrantingComponentRights : public domaindoubles::Double<IComponentRightsMgr> {
+public:
+    using Double::Double;
+    static int32_t Grant(int32_t *global) {
+        if (global)
+            *global = 1;
+        return 1;
+    }
+    int32_t MayCreateComponent(const dokKeyObj &, int32_t *global) override { return Grant(global); }
+    int32_t MayPlaceComponents(const dokKeyObj &, int32_t *global) override { return Grant(global); }
+    int32_t MayModifyCompLayout(const dokKeyObj &, int32_t *global) override { return Grant(global); }
+    int32_t MayModifyTextCompLayout(const dokKeyObj &, int32_t *global) override { return Grant(global); }
+    int32_t MayDeleteComponent(const dokKeyObj &, const komKeyObj &) override { return 1; }
+};
+
+// The elements of the rows, whose variant rows cannot be read.
+class UnreadableVariants : public domaindoubles::ElementMgr {
+public:
+    using ElementMgr::ElementMgr;
+    int32_t GetElementVariants(int32_t, ZTObjArr &variants) override {
+        variants.Reset(0);
+        return kCode;
+    }
+    static constexpr int32_t kCode = 0x7000D;
+};
+
+// A failed read of the element's variant rows ends the evaluation before Delete: Delete and
+// everything after stay off, what came before is applied, and the error is shown.
+TEST_F(PalElementListCompUITest, AnUnreadableVariantListLeavesDeleteAndTheLaterButtonsOff) {
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &RecordShownAlert};
+    g_shownAlerts.clear();
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId,
+                                            new GrantingComponentRights(ObjectModel())),
+              0);
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    SelectElements({kTerrace});
+    CompListBoxData *list = palette->GetCompListData();
+    ASSERT_NE(list, nullptr);
+    ZTObjArr part;
+    ASSERT_EQ(part.Add(komKeyObj(kLayoutPart, kVariant)), 0);
+    list->SelectComponents(part);
+    const auto enabled = [&](WidgetID id) { return palette->GetControl(id)->IsEnabled() != 0; };
+    palette->OnControlEvent(view_pal_element_list::kCompList, PalElementList::kSelectionChanged);
+    ASSERT_TRUE(enabled(view_pal_element_list::kDeleteComponents)) << EnabledButtons(*palette);
+    ASSERT_TRUE(enabled(view_pal_element_list::kDuplicateComponents));
+    ASSERT_TRUE(g_shownAlerts.empty());
+
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IElementMgr::kInterfaceId, new UnreadableVariants(ObjectModel())),
+              0);
+    palette->OnControlEvent(view_pal_element_list::kCompList, PalElementList::kSelectionChanged);
+    for (const WidgetID id : {view_pal_element_list::kDeleteComponents, view_pal_element_list::kDuplicateComponents,
+                              view_pal_element_list::kNewComponent, view_pal_element_list::kPutIntoDocument,
+                              view_pal_element_list::kNewFromDocument, view_pal_element_list::kCoreText})
+        EXPECT_FALSE(enabled(id)) << std::hex << id << " " << EnabledButtons(*palette);
+    EXPECT_TRUE(enabled(view_pal_element_list::kEditComponent)) << "One comes before the read";
+    EXPECT_TRUE(enabled(view_pal_element_list::kPreview)) << "of the selection alone";
+    EXPECT_EQ(g_shownAlerts.size(), 1u);
 }
 
 // The chair corner's temporary document in front.
@@ -2241,13 +2383,6 @@ TEST_F(PalInfoPalettesTest, TheArticleInformationShowsTheChosenFieldOfEachArticl
 } // namespace pal_element_list_test
 
 namespace pal_element_list_test {
-
-// The alerts shown, answered with their default button.
-inline std::vector<std::string> g_shownAlerts;
-int32_t RecordShownAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t defaultButton) {
-    g_shownAlerts.push_back(testsupport::Narrow(text));
-    return defaultButton;
-}
 
 // "Sync elements with the same article" turns the front document's switch over at each press and
 // tells about it on the first press only, whatever the state.
