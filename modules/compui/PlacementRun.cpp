@@ -245,9 +245,11 @@ int32_t FitElementText(ElementLayoutRunSteps &steps, int32_t layout, Rkp2KomMapA
             carried = matches.GetAt(i).Overset && !matches.GetAt(i).Fitted;
         if (!carried)
             return 0;
-        rc = EnsureNextPage(steps, at);
-        if (rc != 0 || at.cancelled)
-            return rc;
+        // Only the cancel flag tells that no page came: an error of a page append that left the
+        // page there does not stop the text from going on.
+        static_cast<void>(EnsureNextPage(steps, at));
+        if (at.cancelled)
+            return 0;
         ++at.page;
         at.offset = 0.0;
         rc = steps.RepeatOnNextPage(layout, matches, at.page, at.offset);
