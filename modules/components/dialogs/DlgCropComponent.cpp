@@ -235,6 +235,11 @@ void DlgCropComponent::CreateControls() {
     auto *info = new IxStaticText(this, view_crop_component::kInfo, kTextInfo);
     auto *formats = new IxPopup(this, view_crop_component::kFormat);
     auto *zoom = new IxPopup(this, view_crop_component::kZoom);
+    auto *ok = new IxButton(this, GetOkButtonId(), IxMsg::OK);
+    auto *cancel = new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
+    ok->SetTag(10);
+    cancel->SetTag(10);
+    // A control that cannot hear the user closes the dialog after the message.
     if (AttachControls(
             {zoom, formats, new IxImageButton(this, view_crop_component::kSelectAreaTool, 0x60448, -1),
              new IxImageButton(this, view_crop_component::kRotateTool, 0x60449, -1),
@@ -248,8 +253,10 @@ void DlgCropComponent::CreateControls() {
              new IxImageButton(this, view_crop_component::kDeleteComponent, 0x603F0, -1), list, image,
              new IxStaticText(this, view_crop_component::kZoomLabel, dlg_crop_component::kTextZoom),
              new IxStaticText(this, view_crop_component::kFormatLabel, dlg_crop_component::kTextCropRectangle), info,
-             new IxButton(this, GetOkButtonId(), IxMsg::OK), new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)}))
+             ok, cancel})) {
+        EndDialog();
         return;
+    }
     m_list = list;
     m_formatPopup = formats;
     m_zoomPopup = zoom;

@@ -236,7 +236,12 @@ TEST_F(CropDialogTest, TheButtonsShowTheirPicturesAndTheListMarksTheCropsWithARe
         {view_crop_component::kDeleteFrame, 23440},    {view_crop_component::kDeleteComponent, 20005}};
     std::vector<std::pair<int32_t, int32_t>> shown;
     std::vector<bool> marked, markedAfterDelete;
+    std::vector<int32_t> tags;
     ui.Step([&](IWindow *window) {
+        for (const int32_t id : {dialog.GetOkButtonId(), dialog.GetCancelButtonId()}) {
+            const IxControl *button = dialog.GetControlManager().FindControl(id);
+            tags.push_back(button ? button->GetTag() : -1);
+        }
         for (const auto &[id, picture] : pictures) {
             IControlView *button = dialoghost::Widget(window, id);
             shown.emplace_back(id, button ? static_cast<int32_t>(button->GetRsrcID()) : -1);
@@ -257,6 +262,7 @@ TEST_F(CropDialogTest, TheButtonsShowTheirPicturesAndTheListMarksTheCropsWithARe
         Click(window, kCancel);
     });
     Open(dialog, 0);
+    EXPECT_EQ(tags, (std::vector<int32_t>{10, 10})) << "OK and Cancel";
     EXPECT_EQ(shown, pictures);
     EXPECT_EQ(marked, (std::vector<bool>{false, true}));
     EXPECT_EQ(markedAfterDelete, (std::vector<bool>{false, false}));
