@@ -2,6 +2,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTTagStream.h"
 #include "modules/compui/Rkp2KomMap.h"
@@ -245,9 +246,9 @@ int32_t FitElementText(ElementLayoutRunSteps &steps, int32_t layout, Rkp2KomMapA
             carried = matches.GetAt(i).Overset && !matches.GetAt(i).Fitted;
         if (!carried)
             return 0;
-        // Only the cancel flag tells that no page came: an error of a page append that left the
-        // page there does not stop the text from going on.
-        static_cast<void>(EnsureNextPage(steps, at));
+        ZTDiscard(EnsureNextPage(steps, at),
+                  "only the cancel flag tells that no page came: an append error that left the page there does "
+                  "not stop the text");
         if (at.cancelled)
             return 0;
         ++at.page;
