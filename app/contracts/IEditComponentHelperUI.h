@@ -4,6 +4,7 @@
 #include <cstdint>
 
 class Element;
+class LBArray2;
 class ZTKeyArr;
 class ZTObjArr;
 class komData;
@@ -30,4 +31,17 @@ public:
                                                        int32_t &placeInAllVariants, int32_t &copyTextBoxLocal,
                                                        int32_t &copyTextBoxCreateInAllVariants,
                                                        int32_t &copyTextBoxPlaceInAllVariants) = 0;
+    // The same with names already in use (keyed) besides the element's own components, which the
+    // name typed may not repeat: rows of the caller not stored yet. Without names of its own an
+    // implementation checks the element's alone.
+    [[nodiscard]] virtual int32_t EditComponentWithNames(int32_t mode, Element *element, const ZTKeyArr &locked,
+                                                         const LBArray2 &names, komData &row, ZTKeyArr &articles,
+                                                         int32_t &local, int32_t &createInAllVariants,
+                                                         int32_t &placeInAllVariants, int32_t &copyTextBoxLocal,
+                                                         int32_t &copyTextBoxCreateInAllVariants,
+                                                         int32_t &copyTextBoxPlaceInAllVariants) {
+        static_cast<void>(names);
+        return EditComponent(mode, element, locked, row, articles, local, createInAllVariants, placeInAllVariants,
+                             copyTextBoxLocal, copyTextBoxCreateInAllVariants, copyTextBoxPlaceInAllVariants);
+    }
 };

@@ -437,22 +437,26 @@ int32_t CmdSaveComp::SaveComp(const IxUIDRef &target, const komKeyObj &key, cons
     if (element)
         m_document->GetElementPageIndex(element, elementStart);
 
+    // Image slugs and image links follow the element: a component whose element neither variant
+    // holds keeps both as they are.
     int32_t imageSlugChanged = 0;
-    if (row.komtyps == CompKind::Asset && m_refreshImageSlugs)
+    if (element && row.komtyps == CompKind::Asset && m_refreshImageSlugs)
         if (const int32_t rc = RefreshImageSlugs(layout, imageSlugChanged))
             return rc;
 
     ZTKeyArr images;
     if (const int32_t rc = layout.CollectSlugIds(images))
         return rc;
-    // The images the component shows are the element's too.
-    if (element && images.GetCount() > 0)
-        if (const int32_t rc = element->AssignImages(images))
-            return rc;
-    // The first link of a text component tells a copy text from a text with its own box, and a
-    // logo component's names its logo variant: it holds an image only for the other kinds.
-    if (row.komtyps != CompKind::Text && row.komtyps != CompKind::CopyTextBox && row.komtyps != CompKind::Logo)
-        component->SetLink(0, images.GetCount() > 0 ? images.GetAt(0) : 0);
+    if (element) {
+        // The images the component shows are the element's too.
+        if (images.GetCount() > 0)
+            if (const int32_t rc = element->AssignImages(images))
+                return rc;
+        // The first link of a text component tells a copy text from a text with its own box, and a
+        // logo component's names its logo variant: it holds an image only for the other kinds.
+        if (row.komtyps != CompKind::Text && row.komtyps != CompKind::CopyTextBox && row.komtyps != CompKind::Logo)
+            component->SetLink(0, images.GetCount() > 0 ? images.GetAt(0) : 0);
+    }
 
     KomSlug slug(row.komkeyi, row.komprokeyi, row.komkavkeyi, row.komkypkeyi, row.komtyps, row.komvnrs);
     if (const int32_t rc = IxSlugUtils::SetSlugOnList(m_savedItems, slug))

@@ -127,6 +127,8 @@ int32_t DlgEditComponent::CreatePages() {
 void DlgEditComponent::CreateControls() {
     if (m_mode == ModeCreate || m_mode == ModeNewFromTemplate)
         m_createInAllVariants = 1;
+    // The caller's names come first; the edited component's own name is looked for only after them.
+    const int32_t callerNames = m_names.GetCount();
     if (m_element) {
         LBArray2 own;
         if (const int32_t rc = m_element->ListComponentNames(own); rc != 0)
@@ -135,7 +137,7 @@ void DlgEditComponent::CreateControls() {
             ZTDiscard(m_names.Add(*own.GetTextAt(i), own.GetKeyAt(i)), "out of memory a name may repeat");
     }
     // The edited component's own name is no clash.
-    for (int32_t i = 0; m_row.komkeyi != 0 && i < m_names.GetCount(); ++i)
+    for (int32_t i = callerNames; m_row.komkeyi != 0 && i < m_names.GetCount(); ++i)
         if (m_names.GetKeyAt(i) == m_row.komkeyi) {
             ZTDiscard(LBArrayRemoveAt(m_names, i), "the entry is there");
             break;

@@ -25,11 +25,32 @@ int32_t EditComponentHelperUI::EditComponentOfItems(int32_t mode, Element *eleme
                                                     int32_t &placeInAllVariants, int32_t &copyTextBoxLocal,
                                                     int32_t &copyTextBoxCreateInAllVariants,
                                                     int32_t &copyTextBoxPlaceInAllVariants) {
+    return Run(mode, element, locked, existing, nullptr, row, articles, local, createInAllVariants, placeInAllVariants,
+               copyTextBoxLocal, copyTextBoxCreateInAllVariants, copyTextBoxPlaceInAllVariants);
+}
+
+int32_t EditComponentHelperUI::EditComponentWithNames(int32_t mode, Element *element, const ZTKeyArr &locked,
+                                                      const LBArray2 &names, komData &row, ZTKeyArr &articles,
+                                                      int32_t &local, int32_t &createInAllVariants,
+                                                      int32_t &placeInAllVariants, int32_t &copyTextBoxLocal,
+                                                      int32_t &copyTextBoxCreateInAllVariants,
+                                                      int32_t &copyTextBoxPlaceInAllVariants) {
+    return Run(mode, element, locked, ZTObjArr(), &names, row, articles, local, createInAllVariants, placeInAllVariants,
+               copyTextBoxLocal, copyTextBoxCreateInAllVariants, copyTextBoxPlaceInAllVariants);
+}
+
+int32_t EditComponentHelperUI::Run(int32_t mode, Element *element, const ZTKeyArr &locked, const ZTObjArr &existing,
+                                   const LBArray2 *names, komData &row, ZTKeyArr &articles, int32_t &local,
+                                   int32_t &createInAllVariants, int32_t &placeInAllVariants, int32_t &copyTextBoxLocal,
+                                   int32_t &copyTextBoxCreateInAllVariants, int32_t &copyTextBoxPlaceInAllVariants) {
     IModuleApp *app = m_module.GetApp();
     DlgEditComponent dialog(m_module, app ? app->GetConfig() : nullptr);
     dialog.SetMode(mode);
     dialog.SetElement(element);
     dialog.GetRow() = row;
+    for (int32_t i = 0; names && i < names->GetCount(); ++i)
+        if (const int32_t rc = dialog.GetNames().Add(*names->GetTextAt(i), names->GetKeyAt(i)); rc != 0)
+            return rc;
     if (const int32_t rc = dialog.SetSelectedComponents(existing); rc != 0)
         return rc;
     for (int32_t i = 0; i < locked.GetCount(); ++i)

@@ -26,7 +26,18 @@ public:
                                                int32_t &placeInAllVariants, int32_t &copyTextBoxLocal,
                                                int32_t &copyTextBoxCreateInAllVariants,
                                                int32_t &copyTextBoxPlaceInAllVariants) override;
+    [[nodiscard]] int32_t EditComponentWithNames(int32_t mode, Element *element, const ZTKeyArr &locked,
+                                                 const LBArray2 &names, komData &row, ZTKeyArr &articles,
+                                                 int32_t &local, int32_t &createInAllVariants,
+                                                 int32_t &placeInAllVariants, int32_t &copyTextBoxLocal,
+                                                 int32_t &copyTextBoxCreateInAllVariants,
+                                                 int32_t &copyTextBoxPlaceInAllVariants) override;
 
 private:
+    [[nodiscard]] int32_t Run(int32_t mode, Element *element, const ZTKeyArr &locked, const ZTObjArr &existing,
+                              const LBArray2 *names, komData &row, ZTKeyArr &articles, int32_t &local,
+                              int32_t &createInAllVariants, int32_t &placeInAllVariants, int32_t &copyTextBoxLocal,
+                              int32_t &copyTextBoxCreateInAllVariants, int32_t &copyTextBoxPlaceInAllVariants);
+
     ModCompUI &m_module;
 };

@@ -2,6 +2,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTTagStream.h"
 #include "modules/compui/Rkp2KomMap.h"
@@ -245,9 +246,11 @@ int32_t FitElementText(ElementLayoutRunSteps &steps, int32_t layout, Rkp2KomMapA
             carried = matches.GetAt(i).Overset && !matches.GetAt(i).Fitted;
         if (!carried)
             return 0;
-        rc = EnsureNextPage(steps, at);
-        if (rc != 0 || at.cancelled)
-            return rc;
+        ZTDiscard(EnsureNextPage(steps, at),
+                  "only the cancel flag tells that no page came: an append error that left the page there does "
+                  "not stop the text");
+        if (at.cancelled)
+            return 0;
         ++at.page;
         at.offset = 0.0;
         rc = steps.RepeatOnNextPage(layout, matches, at.page, at.offset);

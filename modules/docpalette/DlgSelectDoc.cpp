@@ -8,6 +8,10 @@
 #include "datamodel/dvfData.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/core/IxStorageWriter.h"
+#include "app/ui/AttachControls.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "ix/core/IxTexts.h"
+#include "ix/window/IxButton.h"
 #include "ix/window/IxListBox.h"
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxSplitBar.h"
@@ -259,20 +263,31 @@ void DlgSelectDoc::CreateControls() {
     m_splitBar = new (std::nothrow) IxSplitBar(this, view_select_doc::kSplitBarId);
     m_tree = new (std::nothrow) IxTreeCtrl(this, view_select_doc::kTreeId);
     m_rider = new (std::nothrow) IxRider(this, view_select_doc::kRiderId);
+    m_ok = new (std::nothrow) IxButton(this, GetOkButtonId(), kOkText);
+    m_cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     IxControl *const controls[] = {
-        m_paginationLabel, m_paginationPopup, m_variantLabel, m_variantPopup, m_list, m_splitBar, m_tree, m_rider};
+        m_paginationLabel, m_paginationPopup, m_variantLabel, m_variantPopup, m_list, m_splitBar, m_tree, m_rider, m_ok,
+        m_cancel};
     for (IxControl *control : controls)
         if (!control) {
             IxErrorAlert(ZTErr::ALLOCERR);
             EndDialog();
             return;
         }
-    // Attached, the controls hear the user; a window not yet on the host has no widgets to
-    // attach to and keeps what it is given.
-    for (IxControl *control : controls)
-        ZTDiscard(control->Attach(), "without its widget a control only keeps what it is given");
+    m_paginationLabel->SetStyle(1);
+    m_variantLabel->SetStyle(1);
     m_list->SetDisplayParams(kCountSingular, kCountPlural);
     m_splitBar->SetRange(200, 566);
+    m_ok->SetTag(10);
+    m_cancel->SetTag(10);
+    // A control left without its widget would not hear the user: the dialog does not open so.
+    if (AttachEachControl(controls) != 0)
+        EndDialog();
+}
+
+void DlgSelectDoc::SetOkButtonText(const ZTWString &text) {
+    if (m_ok)
+        m_ok->SetText(text);
 }
 
 void DlgSelectDoc::InitControls() {
@@ -280,6 +295,7 @@ void DlgSelectDoc::InitControls() {
         return;
     DataModelFactory *factory = m_app->GetDataModelFactory();
     const bool dunka = factory && CentralConfig(factory).IsCustomer(dlg_select_doc::kDunkaEdition);
+    SetOkButtonText(GetTextById(kOkText));
     // The threads are read anew for the tree the chooser builds.
     if (factory)
         ThreadingTreeMgr(factory).UnloadAll();

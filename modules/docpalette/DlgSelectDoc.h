@@ -32,9 +32,11 @@ class DunkaOpenDocTreeLoader;
 class OpenDocTreeCtrlData;
 class OpenDocTreeLoader;
 class IModuleApp;
+class IxButton;
 class ZTConfig;
 class ZTObjArr;
 class ZTWConfig;
+class ZTWString;
 class ZTObjHashTable;
 
 class DlgSelectDoc : public DlgBaseDialog, public ISelectDocChooser {
@@ -128,6 +130,8 @@ public:
     [[nodiscard]] int32_t GetResults(DocParamArr &target) const;
     // OK enabled exactly while the command is allowed.
     void UpdateOkButton(int32_t command);
+    // The OK button's label; the base shows "OK", choosers name their own action.
+    void SetOkButtonText(const ZTWString &text);
     int32_t GetMode() const { return m_mode; }
     int32_t GetChooserMode() const override { return m_mode; }
     int32_t GetTitleTextId() const { return m_titleTextId; }
@@ -245,6 +249,8 @@ private:
 
     IModuleApp *m_app = nullptr;
     IxRider *m_rider = nullptr;
+    IxButton *m_ok = nullptr;
+    IxButton *m_cancel = nullptr;
     DocParamArr m_results;
     int32_t m_titleTextId = 0;
     int32_t m_mode = 0;

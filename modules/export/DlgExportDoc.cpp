@@ -8,7 +8,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxAlert.h"
-#include "ix/window/IxButton.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "app/contracts/DocParam.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "datamodel/dokData.h"
@@ -67,17 +67,11 @@ void DlgExportDoc::CreateControls() {
         catalog = GetTreeCatalog();
     });
     ShowPages(*documents, *settings);
-    auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), kOkExportText);
-    if (!ok) {
-        IxErrorAlert(ZTErr::ALLOCERR);
-        EndDialog();
-        return;
-    }
-    ZTDiscard(ok->Attach(), "without its widget the button only keeps its text");
 }
 
 void DlgExportDoc::InitControls() {
     DlgSelectDoc::InitControls();
+    SetOkButtonText(GetTextById(kOkExportText));
     const PalSelectDocList *documents = GetDocumentList();
     if (!documents || documents->GetItemCount() == 0)
         return;

@@ -235,6 +235,11 @@ void DlgCropComponent::CreateControls() {
     auto *info = new IxStaticText(this, view_crop_component::kInfo, kTextInfo);
     auto *formats = new IxPopup(this, view_crop_component::kFormat);
     auto *zoom = new IxPopup(this, view_crop_component::kZoom);
+    auto *ok = new IxButton(this, GetOkButtonId(), IxMsg::OK);
+    auto *cancel = new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
+    ok->SetTag(10);
+    cancel->SetTag(10);
+    // A control that cannot hear the user closes the dialog after the message.
     if (AttachControls(
             {zoom, formats, new IxImageButton(this, view_crop_component::kSelectAreaTool, 0x60448, -1),
              new IxImageButton(this, view_crop_component::kRotateTool, 0x60449, -1),
@@ -248,8 +253,10 @@ void DlgCropComponent::CreateControls() {
              new IxImageButton(this, view_crop_component::kDeleteComponent, 0x603F0, -1), list, image,
              new IxStaticText(this, view_crop_component::kZoomLabel, dlg_crop_component::kTextZoom),
              new IxStaticText(this, view_crop_component::kFormatLabel, dlg_crop_component::kTextCropRectangle), info,
-             new IxButton(this, GetOkButtonId(), IxMsg::OK), new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)}))
+             ok, cancel})) {
+        EndDialog();
         return;
+    }
     m_list = list;
     m_formatPopup = formats;
     m_zoomPopup = zoom;
@@ -392,7 +399,7 @@ int32_t DlgCropComponent::NewCrop(int32_t from) {
                 if (rc == 0)
                     rc = locked.Add(field);
             if (rc == 0)
-                rc = EditRow(dlg_crop_component::kTextNewComponent, locked, row);
+                rc = EditRow(dlg_crop_component::kTextNewComponent, locked, names, row);
             row.komkeyi = 0;
         }
         // Not confirmed: no crop, and nothing to tell.
@@ -423,7 +430,7 @@ int32_t DlgCropComponent::NewCrop(int32_t from) {
     return rc;
 }
 
-int32_t DlgCropComponent::EditRow(int32_t title, const ZTKeyArr &locked, komData &row) {
+int32_t DlgCropComponent::EditRow(int32_t title, const ZTKeyArr &locked, const LBArray2 &names, komData &row) {
     EditComponentHelperPtr helper;
     if (!helper)
         return 0;
@@ -431,8 +438,9 @@ int32_t DlgCropComponent::EditRow(int32_t title, const ZTKeyArr &locked, komData
     komData edited = row;
     ZTKeyArr articles;
     int32_t local = row.komkavkeyi != 0 ? 1 : 0, createAll = 0, placeAll = 0, boxLocal = 0, boxCreate = 0, boxPlace = 0;
-    if (const int32_t rc = helper->EditComponent(title, found, locked, edited, articles, local, createAll, placeAll,
-                                                 boxLocal, boxCreate, boxPlace))
+    // The other crops' names are taken too, also those of crops not stored yet.
+    if (const int32_t rc = helper->EditComponentWithNames(title, found, locked, names, edited, articles, local,
+                                                          createAll, placeAll, boxLocal, boxCreate, boxPlace))
         return rc;
     row = edited;
     return 0;
@@ -452,8 +460,12 @@ int32_t DlgCropComponent::EditCrop(int32_t at) {
                 rc = locked.Add(field);
         if (rc == 0 && row.komkeyi != 0)
             rc = locked.Add(5);
+        LBArray2 names;
+        for (int32_t i = 1; i < m_rows.GetCount() && rc == 0; ++i)
+            if (i != at)
+                rc = names.Add(m_rows.GetAt(i)->component.kombezc, i);
         if (rc == 0)
-            rc = EditRow(dlg_crop_component::kTextEditComponent, locked, row);
+            rc = EditRow(dlg_crop_component::kTextEditComponent, locked, names, row);
         if (rc == 0) {
             m_rows.GetAt(at)->component = row;
             rc = FillList();
@@ -607,10 +619,12 @@ void DlgCropComponent::OnControlEvent(int32_t widgetId, int32_t event) {
 
 void DlgCropComponent::UpdateControls() {
     const int32_t selected = SelectedRow();
-    const CropRectData *row = selected > 0 && selected < m_rows.GetCount() ? m_rows.GetAt(selected) : nullptr;
-    EnableControl(view_crop_component::kDuplicate, row && !row->IsRectEmpty());
-    EnableControl(view_crop_component::kDeleteFrame, row && !row->IsRectEmpty());
-    EnableControl(view_crop_component::kDeleteComponent, row && row->component.komkeyi == 0);
+    // "<New>" selected is a crop too: its empty rectangle is shown, not the image.
+    const CropRectData *row = selected >= 0 && selected < m_rows.GetCount() ? m_rows.GetAt(selected) : nullptr;
+    const bool crop = row && selected > 0;
+    EnableControl(view_crop_component::kDuplicate, crop && !row->IsRectEmpty());
+    EnableControl(view_crop_component::kDeleteFrame, crop && !row->IsRectEmpty());
+    EnableControl(view_crop_component::kDeleteComponent, crop && row->component.komkeyi == 0);
     EnableControl(view_crop_component::kSelectAreaTool, m_tool != kSelectArea);
     EnableControl(view_crop_component::kRotateTool, m_tool != kRotate);
     EnableControl(view_crop_component::kZoomTool, m_tool != kZoomIn);
@@ -620,7 +634,7 @@ void DlgCropComponent::UpdateControls() {
     ZTWString text;
     if (row)
         text.Format(format.GetText(), static_cast<long>(std::fabs(row->rect.right - row->rect.left)),
-                    static_cast<long>(std::fabs(row->rect.bottom - row->rect.top)), static_cast<long>(row->rotation));
+                    static_cast<long>(std::fabs(row->rect.bottom - row->rect.top)), static_cast<long>(rotation));
     else
         text.Format(format.GetText(), static_cast<long>(m_imageWidth), static_cast<long>(m_imageHeight),
                     static_cast<long>(rotation));

@@ -75,7 +75,7 @@ private:
     [[nodiscard]] int32_t EditCrop(int32_t row);
     // The component dialog on a crop's row with the fields locked; 0x70001 when it was not
     // confirmed. Without the dialog's module the row stays as it is.
-    [[nodiscard]] int32_t EditRow(int32_t title, const ZTKeyArr &locked, komData &row);
+    [[nodiscard]] int32_t EditRow(int32_t title, const ZTKeyArr &locked, const LBArray2 &names, komData &row);
     int32_t SelectedRow() const;
     void SelectRow(int32_t row);
     CropView View() const;

@@ -2876,6 +2876,24 @@ TEST_F(PictureSaveCompHostTest, RefreshedImageSlugsFollowTheFileNamesTheBoxesSho
     EXPECT_EQ(paths[1], folder.Local("lilies.eps")) << "the box without image row keeps its file";
 }
 
+// A picture component whose element neither the document's variant nor the file's holds reads no
+// image slug again and keeps its first image link, with or without the switch.
+TEST_F(PictureSaveCompHostTest, WithoutItsElementAPictureKeepsItsImageSlugsAndFirstLink) {
+    RenderingPict pictures;
+    komData row = Row(kPicture, kNorth).GetData();
+    row.komprokeyi = kElement + 7000;
+    row.komlf1i = 77;
+    ASSERT_EQ(Row(kPicture, kNorth).SetData(row, 1), 0);
+    const IxUIDRef roses = PictureBox("roses.eps", 40, 60);
+    for (const int32_t refresh : {0, 1}) {
+        ASSERT_EQ(SavePicture(IxUIDRefList(roses), refresh), 0) << "refresh " << refresh;
+        IxBldSlug slug;
+        EXPECT_EQ(IxSlugUtils::GetSlug(roses, slug), 0) << "refresh " << refresh;
+        EXPECT_EQ(Row(kPicture, kNorth).GetData().komlf1i, 77) << "refresh " << refresh;
+    }
+    EXPECT_TRUE(doubles->elements->appended.empty());
+}
+
 // The options of the last picture whose image opens go into komtf2c: quality 100, 72 dpi, the
 // frame's size, and the part of the image the frame shows; a box whose image does not open and
 // a box without slug change nothing, nor does a component none of whose images opens.

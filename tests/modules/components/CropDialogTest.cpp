@@ -10,6 +10,7 @@
 #include "base/geometry/ZTRealPointArr.h"
 #include "base/geometry/ZTRealRectArr.h"
 #include "app/contracts/IEditComponentHelperUI.h"
+#include "base/core/container/LBArray2.h"
 #include "host/ui/dialogs/InUIConfig.h"
 #include "ix/core/IxModule.h"
 #include "ix/core/IxModuleManager.h"
@@ -117,9 +118,8 @@ TEST_F(CropDialogTest, OkWithoutChangesKeepsTheCropTextForEveryQuarterTurn) {
         EXPECT_EQ(dialog.GetResult(), kOk);
         EXPECT_EQ(Narrow(Picture()->GetData().komtf1c), text);
         EXPECT_EQ(dialog.GetCreated().GetCount(), 0);
-        // Without a chosen crop the information shows the image as stored.
-        EXPECT_EQ(shown,
-                  u"Width: 400 Height: 300 Angle: " + std::u16string(W(std::to_string(rotation)).GetText()) + u" º");
+        // "<New>" chosen at the start: the information shows its empty rectangle and the rotation.
+        EXPECT_EQ(shown, u"Width: 0 Height: 0 Angle: " + std::u16string(W(std::to_string(rotation)).GetText()) + u" º");
     }
 }
 
@@ -147,6 +147,18 @@ public:
     int32_t EditComponentOfItems(int32_t, Element *, const ZTKeyArr &, const ZTObjArr &, komData &, ZTKeyArr &,
                                  int32_t &, int32_t &, int32_t &, int32_t &, int32_t &, int32_t &) override {
         return 0;
+    }
+    // The names in use as the crops hand them: name and row.
+    int32_t EditComponentWithNames(int32_t mode, Element *element, const ZTKeyArr &locked, const LBArray2 &names,
+                                   komData &row, ZTKeyArr &articles, int32_t &local, int32_t &create, int32_t &place,
+                                   int32_t &boxLocal, int32_t &boxCreate, int32_t &boxPlace) override {
+        std::string taken = " in use";
+        for (int32_t i = 0; i < names.GetCount(); ++i)
+            taken += " " + Narrow(*names.GetTextAt(i)) + "@" + std::to_string(names.GetKeyAt(i));
+        const int32_t rc =
+            EditComponent(mode, element, locked, row, articles, local, create, place, boxLocal, boxCreate, boxPlace);
+        calls.back() += taken;
+        return rc;
     }
     std::vector<std::string> calls;
     bool cancel = false;
@@ -192,8 +204,10 @@ TEST_F(CropDialogTest, NewAndEditedCropsGoThroughTheComponentDialogAndTheLayoutF
     EXPECT_EQ(cancelled, (std::vector<std::u16string>{u"<New>", u"Pear picture"}));
     EXPECT_EQ(made, (std::vector<std::u16string>{u"<New>", u"Pear picture", u"Renamed"}));
     EXPECT_EQ(edited, (std::vector<std::u16string>{u"<New>", u"Renamed", u"Renamed"}));
-    EXPECT_EQ(helper.calls, (std::vector<std::string>{"393721 locked 4 6 7 8 9", "393721 locked 4 6 7 8 9",
-                                                      "393724 locked 4 7 8 6 9 5"}))
+    // The other crops' names are in use, stored or not.
+    EXPECT_EQ(helper.calls, (std::vector<std::string>{"393721 locked 4 6 7 8 9 in use Pear picture@1",
+                                                      "393721 locked 4 6 7 8 9 in use Pear picture@1",
+                                                      "393724 locked 4 7 8 6 9 5 in use Renamed@2"}))
         << "a crop of an existing component keeps its scope";
     EXPECT_EQ(dialog.flipHorizontal, 1);
     EXPECT_EQ(dialog.rotation, 0);
@@ -222,7 +236,12 @@ TEST_F(CropDialogTest, TheButtonsShowTheirPicturesAndTheListMarksTheCropsWithARe
         {view_crop_component::kDeleteFrame, 23440},    {view_crop_component::kDeleteComponent, 20005}};
     std::vector<std::pair<int32_t, int32_t>> shown;
     std::vector<bool> marked, markedAfterDelete;
+    std::vector<int32_t> tags;
     ui.Step([&](IWindow *window) {
+        for (const int32_t id : {dialog.GetOkButtonId(), dialog.GetCancelButtonId()}) {
+            const IxControl *button = dialog.GetControlManager().FindControl(id);
+            tags.push_back(button ? button->GetTag() : -1);
+        }
         for (const auto &[id, picture] : pictures) {
             IControlView *button = dialoghost::Widget(window, id);
             shown.emplace_back(id, button ? static_cast<int32_t>(button->GetRsrcID()) : -1);
@@ -243,6 +262,7 @@ TEST_F(CropDialogTest, TheButtonsShowTheirPicturesAndTheListMarksTheCropsWithARe
         Click(window, kCancel);
     });
     Open(dialog, 0);
+    EXPECT_EQ(tags, (std::vector<int32_t>{10, 10})) << "OK and Cancel";
     EXPECT_EQ(shown, pictures);
     EXPECT_EQ(marked, (std::vector<bool>{false, true}));
     EXPECT_EQ(markedAfterDelete, (std::vector<bool>{false, false}));

@@ -51,6 +51,7 @@
 #include "ix/window/IxRider.h"
 #include "ix/window/IxWindowManager.h"
 #include "app/contracts/IPalElementList.h"
+#include "app/core/FrontDocumentSeam.h"
 #include "app/core/PalElementListSeam.h"
 #include "managers/objects/CatalogDocument.h"
 #include "managers/objects/CatalogVariant.h"
@@ -59,6 +60,7 @@
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "datamodel/dokData.h"
+#include "datamodel/lgoData.h"
 #include "datamodel/vgbData.h"
 #include "managers/objects/Element.h"
 #include "managers/proxies/ClientElementMgr.h"
@@ -500,6 +502,34 @@ TEST_F(DlgEditComponentTest, TheEditHelperHandsBackTheFlagsInTheirChainAndCancel
     EXPECT_EQ(local, 0);
     EXPECT_EQ(create, 0) << "not written while global";
     EXPECT_EQ(place, 7) << "its create value still the caller's";
+}
+
+// Names the caller hands in are in use as the element's own are: a crop not stored yet keeps the
+// next one from taking its name.
+TEST_F(DlgEditComponentTest, TheEditHelpersNamesInUseKeepOkOffForTheirNames) {
+    EditComponentHelperUI helper(*module);
+    komData row = NewAsset();
+    row.kombezc = ZTWString(u"Crate shot");
+    row.komkypkeyi = kCrate;
+    LBArray2 names;
+    ASSERT_EQ(names.Add(ZTWString(u"Crate shot 2"), 1), 0);
+    ZTKeyArr locked, articles;
+    int32_t local = 0, create = 0, place = 0, boxLocal = 0, boxCreate = 0, boxPlace = 0;
+    bool takenEnabled = true, freeEnabled = false;
+    ui.Step([&](IWindow *window) {
+        hostsim::user::Type(window, Rules::Name, u"Crate shot 2");
+        takenEnabled = Enabled(window, kOk);
+        hostsim::user::Type(window, Rules::Name, u"Crate shot 3");
+        freeEnabled = Enabled(window, kOk);
+        uidialoghost::Click(window, kOk);
+    });
+    ASSERT_EQ(helper.EditComponentWithNames(DlgEditComponent::ModeCreate, element, locked, names, row, articles, local,
+                                            create, place, boxLocal, boxCreate, boxPlace),
+              0)
+        << log.All();
+    EXPECT_FALSE(takenEnabled);
+    EXPECT_TRUE(freeEnabled);
+    EXPECT_EQ(demosession::S(row.kombezc), "Crate shot 3");
 }
 
 // An edited component: OK without the article tab ever shown hands back the assignments as

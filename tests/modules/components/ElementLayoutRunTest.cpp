@@ -173,7 +173,7 @@ public:
         present = 1;
         ok = canAppend;
         pages += canAppend;
-        return 0;
+        return appendCode;
     }
     void ShowNoPagesAlert() override { ++alerts; }
     void ShowError(int32_t code) override { shown.push_back(code); }
@@ -227,7 +227,7 @@ public:
     }
 
     int32_t pages = 1, canAppend = 1, pageBoundsCode = 0, oversetPasses = 0, alerts = 0, firstDocumentPage = 1;
-    int32_t placeCode = 0;
+    int32_t placeCode = 0, appendCode = 0;
     std::map<int32_t, std::pair<int32_t, int32_t>> elementPages;
     std::map<int32_t, komData> components;
     std::map<int32_t, ZTRealRect> placedBounds;
@@ -481,6 +481,34 @@ TEST(ElementLayoutRun, OversetTextIsCarriedOnAppendedPagesUntilItFitsAndTheNextE
     EXPECT_EQ(model.pages, 3);
     // Element 2 goes below the continued text's end on page 3 (36 + 40 + 60).
     EXPECT_EQ(Where(model.applied), "1@1(36,36) 2@3(36,1936) ");
+}
+
+// An append that leaves the new page there but reports an error does not stop the carried text:
+// the fitting goes on to that page with no error shown. Without a page the run stops at the alert.
+TEST(ElementLayoutRun, OverflowingTextGoesOnOntoAnAppendedPageWhateverTheAppendReports) {
+    {
+        PageModel model;
+        model.AddElement(1, Layout{300});
+        model.oversetPasses = 1;
+        model.appendCode = kHostError;
+        ZTKeyArr placed;
+        ASSERT_EQ(PlaceElementsByLayout(model, placed, Keys({1}), 0), 0);
+        EXPECT_EQ(model.carried, (std::vector<std::string>{"repeat 10 on 2", "continue 10 on 2"}));
+        EXPECT_TRUE(model.shown.empty());
+        EXPECT_EQ(model.alerts, 0);
+    }
+    {
+        PageModel model;
+        model.AddElement(1, Layout{300});
+        model.AddElement(2, Layout{100});
+        model.oversetPasses = 1;
+        model.canAppend = 0;
+        ZTKeyArr placed;
+        ASSERT_EQ(PlaceElementsByLayout(model, placed, Keys({1, 2}), 0), 0);
+        EXPECT_TRUE(model.carried.empty());
+        EXPECT_EQ(model.alerts, 1);
+        EXPECT_EQ(Where(model.applied), "1@1(36,36) ") << "the run ends at the cancel";
+    }
 }
 
 TEST(ElementLayoutRun, ContinuationPagesTakeTheCarriedPartsFromTheLiveAreaTop) {

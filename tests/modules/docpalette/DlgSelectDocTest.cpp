@@ -3,6 +3,8 @@
 // collects from tree, variant, pagination and list, and a chooser whose record fails leaving no
 // partial list behind.
 #include "modules/docpalette/DlgSelectDoc.h"
+#include "app/core/AppTxtHand.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "tests/host/ui/controls/ControlsHost.h"
 #include "tests/host/ui/dialogs/DialogHost.h"
 #include "ix/core/IxPlugin.h"
@@ -156,6 +158,13 @@ protected:
 // reach over its place, and the close shows it again.
 TEST_F(DlgSelectDocEventsTest, AnEmptyRiderMakesRoomForListAndTreeUntilTheClose) {
     hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, BatchChooserViewResources());
+    AppTxtHand texts;
+    ASSERT_EQ(texts.LoadTextResources(), 0);
+    struct Shipped {
+        ZTTextHandler *before = ZTGetApplicationTextHandler();
+        explicit Shipped(ZTTextHandler *texts) { ZTSetApplicationTextHandler(texts); }
+        ~Shipped() { ZTSetApplicationTextHandler(before); }
+    } shipped{&texts};
     DlgSelectDoc dialog(&ui.app, DlgSelectDoc::kModePlain, DlgSelectDoc::kTitleSelectDocument);
     IxWindow &window = dialog;
     const auto frameOf = [&](int32_t id) {
@@ -169,9 +178,16 @@ TEST_F(DlgSelectDocEventsTest, AnEmptyRiderMakesRoomForListAndTreeUntilTheClose)
         IxControl *rider = window.GetControlManager().FindControl(view_select_doc::kRiderId);
         return rider && rider->IsVisible() != 0;
     };
-    std::vector<int32_t> list, tree, rider;
+    std::vector<int32_t> list, tree, rider, tags;
+    std::u16string okText;
     bool shownWhileOpen = true, shownAfter = false;
-    ui.Step([&](IWindow *) {
+    ui.Step([&](IWindow *shown) {
+        // OK and Cancel are the chooser's own buttons, tagged 10, OK labelled "OK".
+        for (const int32_t id : {dialog.GetOkButtonId(), dialog.GetCancelButtonId()}) {
+            const IxControl *button = window.GetControlManager().FindControl(id);
+            tags.push_back(button ? button->GetTag() : -1);
+        }
+        okText = uidialoghost::TextOf(shown, dialog.GetOkButtonId());
         list = frameOf(view_select_doc::kListId);
         tree = frameOf(view_select_doc::kTreeId);
         rider = frameOf(view_select_doc::kRiderId);
@@ -186,6 +202,8 @@ TEST_F(DlgSelectDocEventsTest, AnEmptyRiderMakesRoomForListAndTreeUntilTheClose)
     EXPECT_GT(list[3], rider[1]) << "the list reaches over the rider's place";
     EXPECT_GT(tree[3], rider[1]);
     EXPECT_TRUE(shownAfter);
+    EXPECT_EQ(tags, (std::vector<int32_t>{10, 10}));
+    EXPECT_EQ(okText, u"OK");
 }
 
 TEST_F(DlgSelectDocEventsTest, AnotherFolioVersionFillsTheVariantPopupThroughTheChoosersVariantList) {
