@@ -7,6 +7,7 @@
 #include "app/contracts/ConfigData.h"
 #include "app/core/AppTxtHand.h"
 #include "app/core/DataSetArrMessage.h"
+#include "app/core/KeyMessage.h"
 #include "app/core/MessageIds.h"
 #include "app/ui/PalPreview.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
@@ -23,6 +24,7 @@
 #include "ix/core/IxModule.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
+#include "modules/context/ModContext.h"
 #include "modules/pictures/ModPict.h"
 #include "modules/pictures/ZTPictCon2.h"
 #include "modules/pictures/PictDialogHooks.h"
@@ -357,7 +359,8 @@ TEST_F(ModPictUISessionTest, AnotherFrontDocumentReloadsTheAssignedAssetsWithThe
         return 0;
     };
     assign.setElement = [](IxPallete &, const proKeyObj &element, int32_t) {
-        g_palettes.push_back("assign element " + std::to_string(element.prokeyi));
+        g_palettes.push_back("assign element " + std::to_string(element.prokeyi) + "/" +
+                             std::to_string(element.prokavkeyi));
         return 0;
     };
     testsupport::ScopedSlot<ModPictUIBrowser> browserSlot{ModPictUIBrowserSlot, browser};
@@ -389,7 +392,24 @@ TEST_F(ModPictUISessionTest, AnotherFrontDocumentReloadsTheAssignedAssetsWithThe
     IxStorageReader reader(&buffer);
     g_palettes.clear();
     EXPECT_EQ(receiver.OnMessage(MessageIds::kCurrentElements, reader), 0);
-    EXPECT_EQ(g_palettes, (std::vector<std::string>{"assign element 4711", "browser refresh"}));
+    EXPECT_EQ(g_palettes, (std::vector<std::string>{"assign element 4711/12", "browser refresh"}));
+    // A current-elements payload that cannot be read leaves both palettes as they are.
+    EXPECT_EQ(deliver(MessageIds::kCurrentElements), std::vector<std::string>{});
+    // The element whose images changed is shown by the key the sender names, also when that
+    // names the element alone while the element is current in a catalogue variant.
+    auto *context = new ModContext; // the module manager owns it
+    context->SetApp(&app);
+    context->SetProducts(one);
+    for (const int32_t variant : {12, 0}) {
+        KeyMessage changed(MessageIds::kElementImagesChanged, 4711, variant);
+        ZTBuffer changedBuffer;
+        IxStorageWriter changedWriter(&changedBuffer);
+        ASSERT_EQ(changedWriter.Write(changed), 0);
+        IxStorageReader changedReader(&changedBuffer);
+        g_palettes.clear();
+        EXPECT_EQ(receiver.OnMessage(MessageIds::kElementImagesChanged, changedReader), 0);
+        EXPECT_EQ(g_palettes, std::vector<std::string>{"assign element 4711/" + std::to_string(variant)});
+    }
 }
 
 // The images of an import are shown in the browser, opened when hidden, in place of what it
