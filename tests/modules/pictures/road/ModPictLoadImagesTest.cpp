@@ -3651,10 +3651,12 @@ TEST_F(ModPictLoadImagesTest, TheFrontDocumentsScalingJobsAreMadeOnceForThePlace
     app.cache = nullptr;
 }
 
-// The pictures module of a user who may check in and replace assets but not add variants.
+// The pictures module of a user who may check in and replace assets but not add variants; with
+// unopenable set, an asset cannot be opened.
 class NoVariantsPictures : public ModPict {
 public:
     static constexpr int32_t kNoVariantRight = VESKNGERR_NO_PERMISSION;
+    static constexpr int32_t kUnopenable = 0x80004;
     int32_t MayAddImageVariant(int32_t, int32_t *reason) override {
         if (reason)
             *reason = kNoVariantRight;
@@ -3662,10 +3664,17 @@ public:
     }
     int32_t MayCheckinImage(int32_t, int32_t, int32_t, int32_t, int32_t *) override { return 1; }
     int32_t MayUpdateImage(int32_t, int32_t *reason) override {
+        if (mayUpdate)
+            return 1;
         if (reason)
             *reason = ImageCheckin::kNoCheckinRight;
         return 0;
     }
+    int32_t OpenImage(int32_t key, ZTPict2 *&image) override {
+        image = nullptr;
+        return unopenable ? kUnopenable : ModPict::OpenImage(key, image);
+    }
+    bool mayUpdate = false, unopenable = false;
 };
 
 // Checking in "as new asset variant" when the variant right is refused with a reason: the
@@ -3708,6 +3717,23 @@ TEST_F(ModPictLoadImagesTest, ACheckinAsANewVariantWithoutTheVariantRightAnswers
     EXPECT_EQ(Text("SELECT COUNT(*) FROM tsj"), jobs) << "no job";
     EXPECT_EQ(Text("SELECT bldvnrs FROM bld WHERE bldkeyi = " + std::to_string(kKettle)), version);
     EXPECT_TRUE(fs::exists(edited)) << "the edited file stays checked out";
+
+    // Replacing the file: a failure after the server's update job is the answer, and the edited
+    // file is not taken into the cache as if all went well.
+    pictures->mayUpdate = true;
+    pictures->unopenable = true;
+    dialog.run = [](CheckinOptions &options, int32_t &confirmed) {
+        options.newVariant = 0;
+        confirmed = 1;
+        return 0;
+    };
+    testsupport::ScopedSlot<DlgCheckinImageHook> replacing{DlgCheckinImageSlot, dialog};
+    Sql("CREATE TRIGGER updated AFTER INSERT ON tsj BEGIN UPDATE tsj SET tsjstas = 5 WHERE tsjkeyi = NEW.tsjkeyi; "
+        "END");
+    EXPECT_EQ(ui->CheckinImage(kKettle, newKey), NoVariantsPictures::kUnopenable) << log.All();
+    EXPECT_NE(Text("SELECT COUNT(*) FROM tsj"), jobs) << "the update job ran";
+    EXPECT_TRUE(fs::exists(edited));
+    Sql("DROP TRIGGER updated");
 }
 
 } // namespace mod_pict_load_images_test
