@@ -7,12 +7,14 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTMapError.h"
 #include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/geometry/bitmap/FileType.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
 
+#include <cerrno>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -199,12 +201,14 @@ int32_t ImageExport::WriteList(const ZTWPath &home, const char16_t *base, const 
     std::error_code error;
     const bool fresh = listMode != 0 || !std::filesystem::exists(local, error) ||
                        std::filesystem::file_size(local, error) == 0;
+    errno = 0;
     std::ofstream out(local, std::ios::binary | (listMode != 0 ? std::ios::trunc : std::ios::app));
     if (!out) {
-        // The user is told which list file could not be written.
+        // The system's reason, and which list file could not be written.
+        const int32_t code = ZTMapErrno(errno != 0 ? errno : EIO);
         if (SubErrHand *log = SubErrHand::GetInstance())
-            log->SetErrorText(ZTWideToString(path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), 0), ZTErr::FILE_NOOPEN);
-        return ZTErr::FILE_NOOPEN;
+            log->SetErrorText(ZTWideToString(path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), 0), code);
+        return code;
     }
     if (fresh)
         out << "\xEF\xBB\xBF";

@@ -81,16 +81,24 @@ int32_t ModPictDocDragReceiver::OnDrop(const ZTRealPoint &point, IxStorageReader
     const bool intoFrame = rc == 0 && FrameUnderCursor(frame);
     // The box of the default size centred on the point.
     const ZTRealPoint corner(point.x - kDropSize / 2, point.y - kDropSize / 2);
-    for (int32_t i = 0; rc == 0 && i < keys.GetCount(); ++i) {
-        int32_t placed = 0;
+    if (rc != 0) {
+        IxErrorAlert(rc);
+        return rc;
+    }
+    // Every key is put in; a failed one is shown at once and its code kept, so that a later
+    // image that went in does not report the drop as done.
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        int32_t placed = 0, put = 0;
         if (intoFrame) {
-            rc = m_module.PutImageIntoBox(front, frame, keys.GetAt(i), placed, 1, 1);
+            put = m_module.PutImageIntoBox(front, frame, keys.GetAt(i), placed, 1, 1);
         } else {
             IxUIDRefList created;
-            rc = m_module.PutImageAsNewBox(keys.GetAt(i), placed, created, &corner);
+            put = m_module.PutImageAsNewBox(keys.GetAt(i), placed, created, &corner);
+        }
+        if (put != 0) {
+            IxErrorAlert(put);
+            rc = put;
         }
     }
-    if (rc != 0)
-        IxErrorAlert(rc);
     return rc;
 }

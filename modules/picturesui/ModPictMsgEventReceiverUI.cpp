@@ -8,7 +8,6 @@
 #include "app/core/KeyMessage.h"
 #include "app/core/MessageIds.h"
 #include "app/core/ModCompPtr.h"
-#include "app/core/ModContextPtr.h"
 #include "app/core/ModPictPtr.h"
 #include "app/core/UIDMessage.h"
 #include "app/core/UnattendedWork.h"
@@ -135,8 +134,10 @@ int32_t ModPictMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &reader
     case MessageIds::kCurrentElements: {
         proKeyObj element;
         rc = ReadSingleElement(reader, element);
-        if (rc == 0)
-            ZTDiscard(m_module.ShowAssignedImagesOfElement(element, 0), "the palette tells its own load error");
+        // A payload that cannot be read leaves both palettes as they are.
+        if (rc != 0)
+            break;
+        ZTDiscard(m_module.ShowAssignedImagesOfElement(element, 0), "the palette tells its own load error");
         // The browser's element-dependent buttons follow the current element.
         m_module.RefreshImageBrowser();
         break;
@@ -144,14 +145,6 @@ int32_t ModPictMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &reader
     case MessageIds::kElementImagesChanged: {
         int32_t key = 0, variant = 0;
         rc = ReadKey(id, reader, key, variant);
-        // A sender that names the element alone means the current element's catalogue variant.
-        if (rc == 0 && variant == 0)
-            if (ModContextPtr context; context) {
-                proKeyObj current(0, 0);
-                context->GetSingleProduct(current);
-                if (current.prokeyi == key)
-                    variant = current.prokavkeyi;
-            }
         if (rc == 0)
             ZTDiscard(m_module.ShowAssignedImagesOfElement(proKeyObj(key, variant), 1),
                       "the palette tells its own load error");

@@ -395,12 +395,12 @@ public:
     void Progress(const ZTWString &text, int16_t percent) override { m_progress.Update(text, percent); }
     bool Cancelled() override { return m_progress.Cancelled(); }
     void EndProgress() override { m_progress.End(); }
-    // The browser's lists of the current images read again: their files and versions changed.
+    // The listed images drawn anew: their files and versions changed.
     void RebuildBrowser() override {
         IxPallete *browser = m_module.GetImageBrowser();
-        const auto reload = ModPictUIBrowserSlot.Get().reloadImages;
-        if (browser && reload)
-            ZTDiscard(reload(*browser), "the browser shows what it could read");
+        const auto rebuild = ModPictUIBrowserSlot.Get().rebuild;
+        if (browser && rebuild)
+            ZTDiscard(rebuild(*browser), "the browser shows what it could read");
     }
 
 private:

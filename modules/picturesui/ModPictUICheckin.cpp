@@ -64,7 +64,7 @@ public:
     int32_t MayVariant(int32_t key, bool &may) {
         int32_t reason = 0;
         may = m_pictures->MayAddImageVariant(key, &reason) != 0;
-        return 0;
+        return may || reason == 0 ? 0 : reason;
     }
     int32_t MayUpdate(int32_t key, bool &may) {
         int32_t reason = 0;
@@ -178,14 +178,16 @@ public:
         const int32_t open = m_pictures->OpenImage(key, opened);
         const std::unique_ptr<ZTPict2> image(opened);
         if (open != 0 || !image)
-            return 0;
+            return open;
         int32_t width = 0, height = 0;
-        ZTDiscard(image->GetPixelSize(&width, &height), "an unknown size counts as changed");
+        if (const int32_t rc = image->GetPixelSize(&width, &height))
+            return rc;
         if (const int32_t rc = image->Reload())
             return rc;
         int32_t newWidth = 0, newHeight = 0;
-        ZTDiscard(image->GetPixelSize(&newWidth, &newHeight), "an unknown size counts as changed");
-        if (width != newWidth || height != newHeight || width == 0)
+        if (const int32_t rc = image->GetPixelSize(&newWidth, &newHeight))
+            return rc;
+        if (width != newWidth || height != newHeight)
             return m_pictures->MarkComponentsOfImage(key);
         return 0;
     }

@@ -213,15 +213,12 @@ int32_t ModPictUI::PutInlineBox(const IxUIDRef &frame, IModPict &pictures, IxUID
         return rc;
     IxUIDRef story;
     int32_t start = 0, end = 0, length = 0;
-    ZTDiscard(IxTextUtils::GetStoryOfFrame(frame, story, start, end, length), "no story is told below");
+    if (const int32_t rc = IxTextUtils::GetStoryOfFrame(frame, story, start, end, length))
+        return rc;
     if (story.IsNull())
         return ZTErr::DAT_INVAL;
-    // The text under the mouse when it points into this frame's story, else the frame's first.
-    int32_t position = start;
-    IxUIDRef hitFrame, hitStory;
-    int32_t at = -1;
-    if (IxTextUtils::GetTextAtCursor(hitFrame, hitStory, at) && hitStory == story && at >= 0)
-        position = at;
+    // At the frame's own text, wherever the mouse points.
+    const int32_t position = start;
     double width = bounds.Width(), height = bounds.Height();
     IxUIDRef table;
     int32_t column = -1, row = -1;

@@ -16,6 +16,9 @@ namespace mod_pict_ui_preview {
 
 // What the pictures module's images are shown as.
 constexpr int16_t kImageKind = 2;
+// What the palette adds around a shown bitmap, in pixels.
+constexpr int32_t kFrameWidth = 17;
+constexpr int32_t kFrameHeight = 35;
 
 } // namespace mod_pict_ui_preview
 
@@ -39,8 +42,11 @@ int32_t ModPictUI::ShowPreviews(const ZTKeyArr &keys, int32_t mode) {
             if (pictures->GetClipPreview())
                 ZTDiscard(BitmapClipWhite(&bitmap), "an unclipped preview is still the asset's");
             int32_t number = FindPreviewShowing(key, 0, kImageKind);
+            // Room around the picture for the palette's frame and title.
+            int32_t width = 0, height = 0;
+            bitmap.GetSize(width, height);
             if (PalPreview *palette = FindPreview(number >= 0 ? number : NextPreviewNumber()))
-                rc = palette->ShowBitmap(key, 0, kImageKind, bitmap, name, 0, 0);
+                rc = palette->ShowBitmap(key, 0, kImageKind, bitmap, name, width + kFrameWidth, height + kFrameHeight);
         }
         bitmap.Release();
         bitmap.Detach();

@@ -315,7 +315,8 @@ TEST_F(ImageExportTest, RunsThatEndEarlyStillReport) {
         EXPECT_EQ(refused.GetErrors().GetCount(), 1);
         EXPECT_TRUE(gone.alerts.empty());
     }
-    // A list file that cannot be opened is the result, and its path the error's detail.
+    // A list file that cannot be opened gives the system's reason (here a folder of its name),
+    // and its path is the error's detail.
     {
         testsupport::ErrorRecorder errors;
         testsupport::TempFolder blockedHome{"vesk-export-blocked"};
@@ -325,8 +326,8 @@ TEST_F(ImageExportTest, RunsThatEndEarlyStillReport) {
         run.home = PathOf(blockedHome.Path());
         run.refused[7] = 0x80086;
         ImageExport exporter(run);
-        EXPECT_EQ(exporter.Run(Keys({7}), options, 1), ZTErr::FILE_NOOPEN);
-        const std::string detail = errors.Detail(ZTErr::FILE_NOOPEN);
+        EXPECT_EQ(exporter.Run(Keys({7}), options, 1), ZTErr::SYSTEM_ERR);
+        const std::string detail = errors.Detail(ZTErr::SYSTEM_ERR);
         EXPECT_EQ(
             detail,
             Narrow(

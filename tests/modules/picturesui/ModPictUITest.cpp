@@ -7,7 +7,11 @@
 #include "app/contracts/ConfigData.h"
 #include "app/core/AppTxtHand.h"
 #include "app/core/DataSetArrMessage.h"
+#include "app/core/KeyMessage.h"
 #include "app/core/MessageIds.h"
+#include "app/ui/PalPreview.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "ix/core/IxAlert.h"
 #include "managers/impl/AssetSearchCriterium.h"
@@ -20,6 +24,7 @@
 #include "ix/core/IxModule.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
+#include "modules/context/ModContext.h"
 #include "modules/pictures/ModPict.h"
 #include "modules/pictures/ZTPictCon2.h"
 #include "modules/pictures/PictDialogHooks.h"
@@ -45,8 +50,12 @@
 #include "tests/modules/support/FactoryApp.h"
 #include "tests/modules/pictures/MemoryConfig.h"
 #include "tests/support/ConfigModuleDouble.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "plugin/VeskStartup.h"
+#include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestPng.h"
 #include "tests/support/TestText.h"
 #include "tests/support/WindowsPath.h"
 
@@ -54,6 +63,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -256,13 +266,18 @@ TEST_F(ModPictUISessionTest, ThePalettesAreMadeImportFirstAndAFailureEndsTheStep
 }
 
 // Updating the selected images tells that no database asset was selected and has the browser
-// read the lists of its current images again, as after every update.
-int g_browserReloads = 0;
-TEST_F(ModPictUISessionTest, UpdatingTheSelectionHasTheBrowserReadItsImagesAgain) {
+// draw its listed images anew, as after every update; reading only the current images' lists
+// again would leave the old pictures shown.
+int g_browserReloads = 0, g_browserRebuilds = 0;
+TEST_F(ModPictUISessionTest, UpdatingTheSelectionHasTheBrowserDrawItsImagesAnew) {
     ModPictUIBrowser browser;
     browser.makeImageBrowser = [](IModuleApp &) { return MadePalette("browser", ModPictUIBrowser::kWindowId); };
     browser.reloadImages = [](IxPallete &) {
         ++g_browserReloads;
+        return 0;
+    };
+    browser.rebuild = [](IxPallete &) {
+        ++g_browserRebuilds;
         return 0;
     };
     testsupport::ScopedSlot<ModPictUIBrowser> browserSlot{ModPictUIBrowserSlot, browser};
@@ -274,9 +289,60 @@ TEST_F(ModPictUISessionTest, UpdatingTheSelectionHasTheBrowserReadItsImagesAgain
     ModPictUI module;
     module.SetApp(&app);
     ASSERT_EQ(module.CreatePalettes(), 0);
-    g_browserReloads = 0;
+    g_browserReloads = g_browserRebuilds = 0;
     EXPECT_EQ(module.UpdateSelectedImages(), SelectedImagesUpdate::kNoDatabaseAssets);
-    EXPECT_EQ(g_browserReloads, 1);
+    EXPECT_EQ(g_browserRebuilds, 1);
+    EXPECT_EQ(g_browserReloads, 0);
+}
+
+// The pictures module as the previews ask it: a name and a 40 x 12 preview per image.
+class PreviewPictures : public IxModule, public testsupport::PictModuleDouble {
+public:
+    PreviewPictures() : IxModule(1009) {}
+    int32_t GetImageName(int32_t, ZTWString &name) override {
+        name = ZTWString(u"Apples.jpg");
+        return 0;
+    }
+    int32_t GetPreviewBitmap(int32_t, ZTBitMapRef &bitmap) override {
+        const std::vector<uint8_t> png = testsupport::OneColourPng(40, 12);
+        bitmap.Attach(new ZTBitMap);
+        return BitmapLoadMemory(png.data(), static_cast<int32_t>(png.size()), &bitmap);
+    }
+};
+
+// A preview palette takes the bitmap's size with room for its frame and title around it.
+TEST_F(ModPictUISessionTest, APreviewPaletteIsSizedForTheBitmapAndItsFrame) {
+    struct Boot {
+        Boot() { VeskStartup(); }
+        ~Boot() { VeskShutdown(); }
+    } boot;
+    uidialoghost::AppDialogHost ui;
+    testsupport::ScopedSlot<IxSessionData> withHost{IxSessionDataSlot, [] {
+                                                        IxSessionData data = IxSessionDataSlot.Get();
+                                                        data.moduleManager = [] { return g_modules; };
+                                                        return data;
+                                                    }()};
+    new PreviewPictures; // the module manager owns it
+    std::vector<std::unique_ptr<PalPreview>> previews;
+    for (int32_t number = 0; number < PalPreview::kCount; ++number) {
+        previews.push_back(std::make_unique<PalPreview>(ui.app, number));
+        ASSERT_NE(previews.back()->GetImpl(), nullptr);
+        previews.back()->GetImpl()->CreateControls();
+        previews.back()->GetImpl()->InitControls();
+    }
+    ModPictUI module;
+    module.SetApp(&ui.app);
+    ZTKeyArr keys;
+    ASSERT_EQ(keys.Add(55), 0);
+    ASSERT_EQ(module.ShowPreviews(keys, 0), 0);
+    const int32_t shown = FindPreviewShowing(55, 0, 2);
+    ASSERT_GE(shown, 0);
+    int32_t width = 0, height = 0;
+    previews[size_t(shown)]->GetRememberedSize(width, height);
+    EXPECT_EQ(std::make_pair(width, height), std::make_pair(40 + 17, 12 + 35));
+    EXPECT_EQ(Narrow(previews[size_t(shown)]->GetShownTitle()), "Apples.jpg");
+    for (int32_t number = 0; number < PalPreview::kCount; ++number)
+        ResetPreviewPalette(number);
 }
 
 // A new front document has the assigned assets palette read its assets again and attach them
@@ -293,7 +359,8 @@ TEST_F(ModPictUISessionTest, AnotherFrontDocumentReloadsTheAssignedAssetsWithThe
         return 0;
     };
     assign.setElement = [](IxPallete &, const proKeyObj &element, int32_t) {
-        g_palettes.push_back("assign element " + std::to_string(element.prokeyi));
+        g_palettes.push_back("assign element " + std::to_string(element.prokeyi) + "/" +
+                             std::to_string(element.prokavkeyi));
         return 0;
     };
     testsupport::ScopedSlot<ModPictUIBrowser> browserSlot{ModPictUIBrowserSlot, browser};
@@ -325,7 +392,24 @@ TEST_F(ModPictUISessionTest, AnotherFrontDocumentReloadsTheAssignedAssetsWithThe
     IxStorageReader reader(&buffer);
     g_palettes.clear();
     EXPECT_EQ(receiver.OnMessage(MessageIds::kCurrentElements, reader), 0);
-    EXPECT_EQ(g_palettes, (std::vector<std::string>{"assign element 4711", "browser refresh"}));
+    EXPECT_EQ(g_palettes, (std::vector<std::string>{"assign element 4711/12", "browser refresh"}));
+    // A current-elements payload that cannot be read leaves both palettes as they are.
+    EXPECT_EQ(deliver(MessageIds::kCurrentElements), std::vector<std::string>{});
+    // The element whose images changed is shown by the key the sender names, also when that
+    // names the element alone while the element is current in a catalogue variant.
+    auto *context = new ModContext; // the module manager owns it
+    context->SetApp(&app);
+    context->SetProducts(one);
+    for (const int32_t variant : {12, 0}) {
+        KeyMessage changed(MessageIds::kElementImagesChanged, 4711, variant);
+        ZTBuffer changedBuffer;
+        IxStorageWriter changedWriter(&changedBuffer);
+        ASSERT_EQ(changedWriter.Write(changed), 0);
+        IxStorageReader changedReader(&changedBuffer);
+        g_palettes.clear();
+        EXPECT_EQ(receiver.OnMessage(MessageIds::kElementImagesChanged, changedReader), 0);
+        EXPECT_EQ(g_palettes, std::vector<std::string>{"assign element 4711/" + std::to_string(variant)});
+    }
 }
 
 // The images of an import are shown in the browser, opened when hidden, in place of what it

@@ -3,6 +3,7 @@
 // connector fetches the current files from the stand-in file server's store into the cache, the
 // module places them and writes the slugs back.
 #include "app/core/MessageIds.h"
+#include "ix/objects/IxTextUtilsHost.h"
 #include "modules/pictures/CmdUpdateAllImages.h"
 #include "modules/documents/CmdUpdateDoc.h"
 #include "managers/objects/Document.h"
@@ -1652,6 +1653,9 @@ TEST_F(ModPictLoadImagesTest, TheFitActionOfAnAssetPutIntoABoxComesFromItsCompon
 // that matches only up to its extension or only without letter case, or whose parts find
 // nothing, is left; an image put into a text frame goes in as an inline box and the frame keeps
 // its text.
+// The text the mouse points at while an image is dropped into a text frame.
+IxUIDRef g_cursorFrame, g_cursorStory;
+
 TEST_F(ModPictLoadImagesTest, LocalImagesAreReplacedByTheDatabaseImageOfTheirExactFileNameAndReported) {
     SetCentral("ZentPicCon", "UniqueFileNames", "1");
     ASSERT_EQ(LoginAgain(), 0) << log.All();
@@ -1717,8 +1721,9 @@ TEST_F(ModPictLoadImagesTest, LocalImagesAreReplacedByTheDatabaseImageOfTheirExa
     ASSERT_EQ(uitesthooks::Alerts().size(), 1u);
     EXPECT_EQ(uitesthooks::Alerts().front(), "The document only contains images from the VESK database.");
 
-    // Into a text frame the image goes as an inline box of the frame's size at its text's start
-    // (the mouse points nowhere): the frame keeps its text and gets no slug, the box gets it.
+    // Into a text frame the image goes as an inline box of the frame's size at its text's start,
+    // also while the mouse points further into that text: the frame keeps its text and gets no
+    // slug, the box gets it.
     testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
     testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
     testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
@@ -1727,6 +1732,16 @@ TEST_F(ModPictLoadImagesTest, LocalImagesAreReplacedByTheDatabaseImageOfTheirExa
     const UID story = host.driver.StoryOf(doc, text);
     ASSERT_TRUE(host.driver.SetStoryText(doc, story, u"Kettles"));
     const size_t length = host.driver.StoryText(doc, story).size();
+    g_cursorFrame = H(text);
+    g_cursorStory = H(story);
+    IxTextUtilsHost cursor = IxTextUtilsHostSlot.Get();
+    cursor.getTextAtCursor = [](IxUIDRef &frame, IxUIDRef &at, int32_t &position) {
+        frame = g_cursorFrame;
+        at = g_cursorStory;
+        position = 3; // between "Ket" and "tles"
+        return true;
+    };
+    testsupport::ScopedSlot<IxTextUtilsHost> pointing{IxTextUtilsHostSlot, cursor};
     int32_t placed = -1;
     EXPECT_EQ(pictures->PutImageIntoBox(Doc(), H(text), kKettle, placed, 1, 1), 0) << log.All();
     EXPECT_EQ(placed, kKettle);
@@ -2037,9 +2052,29 @@ TEST_F(ModPictLoadImagesTest, DroppedDatabaseImagesBecomeBoxesCentredOnTheDropPo
         ASSERT_EQ(writer.Write(gone), 0);
     }
     IxStorageReader goneReader(&goneBuffer);
-    EXPECT_NE(receiver.OnDrop(ZTRealPoint(100, 100), goneReader), 0);
+    const int32_t refused = receiver.OnDrop(ZTRealPoint(100, 100), goneReader);
+    EXPECT_NE(refused, 0);
     EXPECT_EQ(uitesthooks::Alerts().size(), 1u);
     EXPECT_EQ(boxesNow().size(), before + 3);
+
+    // Of several keys each is put in: a refused first one does not keep the next out, and the
+    // drop still answers with the refusal, shown once.
+    ZTKeyArr mixed;
+    ASSERT_EQ(mixed.Add(kDeleted), 0);
+    ASSERT_EQ(mixed.Add(kTeapot), 0);
+    KeyArrMessage mixedMessage(ModPictDocDragReceiver::kImages, mixed, 0);
+    ZTBuffer mixedBuffer;
+    {
+        IxStorageWriter writer(&mixedBuffer);
+        ASSERT_EQ(writer.Write(mixedMessage), 0);
+    }
+    uitesthooks::Alerts().clear();
+    IxStorageReader mixedReader(&mixedBuffer);
+    EXPECT_EQ(receiver.OnDrop(ZTRealPoint(100, 100), mixedReader), refused);
+    EXPECT_EQ(uitesthooks::Alerts().size(), 1u);
+    now = boxesNow();
+    ASSERT_EQ(now.size(), before + 4);
+    EXPECT_EQ(now.back().first, kTeapot);
 
     // A template document takes images only while no page item is selected.
     VgbSlug templ(20, 1, 2);
@@ -3706,6 +3741,91 @@ TEST_F(ModPictLoadImagesTest, TheFrontDocumentsScalingJobsAreMadeOnceForThePlace
     EXPECT_EQ(g_alerts, std::vector<std::string>{nothing});
     EXPECT_EQ(jobs(), "3/1,1/2");
     app.cache = nullptr;
+}
+
+// The pictures module of a user who may check in and replace assets but not add variants; with
+// unopenable set, an asset cannot be opened.
+class NoVariantsPictures : public ModPict {
+public:
+    static constexpr int32_t kNoVariantRight = VESKNGERR_NO_PERMISSION;
+    static constexpr int32_t kUnopenable = 0x80004;
+    int32_t MayAddImageVariant(int32_t, int32_t *reason) override {
+        if (reason)
+            *reason = kNoVariantRight;
+        return 0;
+    }
+    int32_t MayCheckinImage(int32_t, int32_t, int32_t, int32_t, int32_t *) override { return 1; }
+    int32_t MayUpdateImage(int32_t, int32_t *reason) override {
+        if (mayUpdate)
+            return 1;
+        if (reason)
+            *reason = ImageCheckin::kNoCheckinRight;
+        return 0;
+    }
+    int32_t OpenImage(int32_t key, ZTPict2 *&image) override {
+        image = nullptr;
+        return unopenable ? kUnopenable : ModPict::OpenImage(key, image);
+    }
+    bool mayUpdate = false, unopenable = false;
+};
+
+// Checking in "as new asset variant" when the variant right is refused with a reason: the
+// reason is the answer, and the asset's own file is not replaced in its place.
+TEST_F(ModPictLoadImagesTest, ACheckinAsANewVariantWithoutTheVariantRightAnswersWithItsReason) {
+    // The session's modules anew, with the refusing pictures module.
+    modules = std::make_unique<IxModuleManager>();
+    apptest::g_modules = modules.get();
+    auto *pictures = new NoVariantsPictures; // the session's module list owns it
+    pictures->SetApp(&app);
+    ASSERT_EQ(pictures->ReadImageSettings(), 0) << log.All();
+    auto *ui = new ModPictUI; // as above
+    ui->SetApp(&app);
+    auto *settings = new BoxSettings; // as above
+    settings->SetApp(&app);
+    const std::string checkout = m_dir + "/checkout";
+    fs::create_directories(checkout);
+    settings->data.CheckoutPath = testsupport::PathOf(checkout);
+    const std::string edited = checkout + "/C" + std::to_string(kKettle) + ".png";
+    Magick::Image image(Magick::Geometry(60, 40), Magick::Color("blue"));
+    image.write(edited);
+    const int64_t now = psys::SecondsSince1970();
+    Sql("INSERT INTO epr (eprkeyi, epraidi, eprbezc, eprlgdd, eprupdd, eprrfgs, eprvf1c) VALUES (16109002, 0, "
+        "'AssetServerMediaImportJobs', datetime(" +
+        std::to_string(now) + ", 'unixepoch', 'localtime'), datetime(" + std::to_string(now) +
+        ", 'unixepoch', 'localtime'), 0, 'Update')");
+    ASSERT_TRUE(ui->IsAssetServerRunning());
+    DlgCheckinImageHook dialog;
+    dialog.run = [](CheckinOptions &options, int32_t &confirmed) {
+        options.newVariant = 1;
+        confirmed = 1;
+        return 0;
+    };
+    testsupport::ScopedSlot<DlgCheckinImageHook> asVariant{DlgCheckinImageSlot, dialog};
+    const std::string jobs = Text("SELECT COUNT(*) FROM tsj");
+    const std::string version = Text("SELECT bldvnrs FROM bld WHERE bldkeyi = " + std::to_string(kKettle));
+    int32_t newKey = -1;
+    EXPECT_EQ(ui->CheckinImage(kKettle, newKey), NoVariantsPictures::kNoVariantRight) << log.All();
+    EXPECT_EQ(newKey, 0);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM tsj"), jobs) << "no job";
+    EXPECT_EQ(Text("SELECT bldvnrs FROM bld WHERE bldkeyi = " + std::to_string(kKettle)), version);
+    EXPECT_TRUE(fs::exists(edited)) << "the edited file stays checked out";
+
+    // Replacing the file: a failure after the server's update job is the answer, and the edited
+    // file is not taken into the cache as if all went well.
+    pictures->mayUpdate = true;
+    pictures->unopenable = true;
+    dialog.run = [](CheckinOptions &options, int32_t &confirmed) {
+        options.newVariant = 0;
+        confirmed = 1;
+        return 0;
+    };
+    testsupport::ScopedSlot<DlgCheckinImageHook> replacing{DlgCheckinImageSlot, dialog};
+    Sql("CREATE TRIGGER updated AFTER INSERT ON tsj BEGIN UPDATE tsj SET tsjstas = 5 WHERE tsjkeyi = NEW.tsjkeyi; "
+        "END");
+    EXPECT_EQ(ui->CheckinImage(kKettle, newKey), NoVariantsPictures::kUnopenable) << log.All();
+    EXPECT_NE(Text("SELECT COUNT(*) FROM tsj"), jobs) << "the update job ran";
+    EXPECT_TRUE(fs::exists(edited));
+    Sql("DROP TRIGGER updated");
 }
 
 } // namespace mod_pict_load_images_test
