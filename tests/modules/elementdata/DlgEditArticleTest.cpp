@@ -886,4 +886,46 @@ TEST_F(GroupElementPageTest, ANewElementsButtonsWaitForTheGroupSwitch) {
     EXPECT_EQ(created.GetCount(), 0);
 }
 
+// A resized dialog sizes its tab control and hands the tab control's size to both pages, also to
+// the group page while its tab is not the current one.
+TEST_F(GroupElementPageTest, BothPagesTakeTheTabControlsSizeWhenTheDialogIsResized) {
+    struct Sizes {
+        int32_t riderW = 0, riderH = 0, listY = 0, listW = 0, listH = 0, membersW = 0;
+    };
+    std::vector<Sizes> seen;
+    ui.Step([&](IWindow *window) {
+        IxWindowManager *windows = IxWindowManager::Get();
+        auto *dialog =
+            dynamic_cast<DlgEditElement *>(windows ? windows->FindWindow(DlgEditElement::kWindowId) : nullptr);
+        for (const auto &[w, h] : {std::pair{900, 600}, std::pair{1000, 700}}) {
+            EXPECT_TRUE(hostsim::user::Resize(window, w, h));
+            if (!dialog || !dialog->GetPage() || !dialog->GetSecondPage())
+                break;
+            IxControl *rider = dialog->GetControlManager().FindControl(DlgEditPropertyFrame::kRider);
+            IxControl *list = dialog->GetPage()->GetControlManager().FindControl(PalEditProperty::kList);
+            IxControl *members =
+                dialog->GetSecondPage()->GetControlManager().FindControl(PalEditGroupElementProperty::kMembersList);
+            if (!rider || !list || !members)
+                break;
+            Sizes s;
+            int32_t x = 0, mh = 0;
+            rider->GetSize(s.riderW, s.riderH);
+            list->GetPosition(x, s.listY);
+            list->GetSize(s.listW, s.listH);
+            members->GetSize(s.membersW, mh);
+            seen.push_back(s);
+        }
+        hostsim::user::Click(window, uitesthooks::kCancel);
+    });
+    const ZTKeyArr none;
+    EXPECT_EQ(module.EditElement(document, dvfKeyObj(610), proKeyObj(kCrate, kVariant), none), 0) << log.All();
+    ASSERT_EQ(seen.size(), 2u);
+    for (const Sizes &s : seen) {
+        EXPECT_EQ(s.listW, s.riderW);
+        EXPECT_EQ(s.listH, s.riderH - s.listY) << "the page is as high as the tab control";
+    }
+    EXPECT_EQ(seen[1].riderW - seen[0].riderW, 100);
+    EXPECT_EQ(seen[1].membersW - seen[0].membersW, 50) << "the group page follows while its tab is behind";
+}
+
 } // namespace dlg_edit_article_test
