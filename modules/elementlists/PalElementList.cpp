@@ -852,9 +852,12 @@ void PalElementList::PublishTreeSelection() {
         context->SetProducts(nodes);
         context->SetElementLayouts(none);
         context->SetSelectedArticles(none);
-        if (m_showPropertyList)
-            ShowPropertyList(1);
-        ShowDetailModel(m_elementListData);
+        // The list comes back with the element list; within it the list stays as the user left it.
+        if (GetShownDetailModel() != m_elementListData) {
+            ShowDetailModel(m_elementListData);
+            if (m_showPropertyList)
+                ShowPropertyList(1);
+        }
         if (m_elementListData)
             m_elementListData->SelectElements(nodes);
         SetComponentElement(nodes, nullptr, 0);

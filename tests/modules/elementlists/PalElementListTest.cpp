@@ -290,6 +290,15 @@ TEST_F(PalElementListTest, TreeSelectionsArePublishedAndTheDetailListShowsTheirM
     EXPECT_FALSE(palette->GetControl(view_pal_element_list::kPropertyList)->IsVisible());
     Click({&terrace});
     EXPECT_TRUE(palette->GetControl(view_pal_element_list::kPropertyList)->IsVisible()) << "wanted again";
+    // Within the element list an element leaves the list as it is.
+    Click({&terrace, &bench});
+    palette->OnControlEvent(view_pal_element_list::kToggleProperties, 1);
+    Click({&terrace});
+    EXPECT_TRUE(palette->GetControl(view_pal_element_list::kPropertyList)->IsVisible());
+    palette->OnControlEvent(view_pal_element_list::kToggleProperties, 1);
+    EXPECT_FALSE(palette->GetControl(view_pal_element_list::kPropertyList)->IsVisible());
+    Click({&terrace});
+    EXPECT_FALSE(palette->GetControl(view_pal_element_list::kPropertyList)->IsVisible());
 
     // Nothing selected: no element, the element list again, no component element.
     ASSERT_EQ(tree->SelectNodes(ZTObjArr()), 0);
