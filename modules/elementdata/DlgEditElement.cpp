@@ -91,7 +91,8 @@ void PalEditElementProperty::InitControls() {
     if (m_group)
         m_group->SetChecked(m_row->protyps == ElementEdit::kGroupElement ? 1 : 0);
     IxWindowManager *windows = IxWindowManager::Get();
-    if (auto *dialog = dynamic_cast<DlgEditElement *>(windows ? windows->FindWindow(DlgEditElement::kWindowId) : nullptr))
+    if (auto *dialog =
+            dynamic_cast<DlgEditElement *>(windows ? windows->FindWindow(DlgEditElement::kWindowId) : nullptr))
         dialog->GetVariantTypes(m_variantTypes, m_total);
     ZTDiscard(m_chosen.AssignKeys(ZTKeyArr()), "emptying needs no room");
     if (m_row->prokeyi != 0) {
@@ -227,6 +228,7 @@ void PalEditElementProperty::SaveSettings(ZTWConfig &config) {
 DlgEditElement::DlgEditElement(DataModelFactory *factory)
     : DlgEditPropertyFrame(kWindowId, kResourceId, -1), language(0), m_factory(factory) {
     row.Clear();
+    m_pagesTakeTabSize = 1;
 }
 
 DlgEditElement::~DlgEditElement() = default;

@@ -314,6 +314,14 @@ int32_t EditPropertyListData::SetCellChoice(int32_t columnId, int32_t rowKey, in
             return rc;
     if (row.menuKey == 0)
         return 0;
+    if (WritesChoiceThroughMenu()) {
+        // A menu that cannot be loaded leaves the stored value as it was.
+        MenuInfo *menu = FindMenu(row.menuKey);
+        if (!menu)
+            return 0;
+        WriteValue(rowKey, row, made.IsEmpty() ? menu->GetItemContent(GetCellChoiceKey(columnId, rowKey)) : made);
+        return 0;
+    }
     ZTWString stored = made;
     if (!madeValue) {
         MenuInfo *menu = FindMenu(row.menuKey);

@@ -89,6 +89,9 @@ protected:
     virtual void WriteValue(int32_t tag, const UserFld2 &row, const ZTWString &stored) = 0;
     // Rows whose typed text is written as typed rather than in its stored form.
     virtual bool WritesTypedText(int32_t) { return false; }
+    // Whether a chosen or made value is written only when the row's menu loads (else a made value
+    // is written as it is, and a missing menu writes an empty value).
+    virtual bool WritesChoiceThroughMenu() const { return false; }
     // Whether the mandatory column shows the circle.
     virtual int32_t IsRowMandatory(int32_t, const UserFld2 &row) { return (row.flags & kMandatory) != 0; }
     // The catalogue variant type whose menu entries a row offers (0: every entry).

@@ -1,7 +1,7 @@
 // The element page's property list: the element's fixed rows (some left out for an element
 // that has a master), then the element type's used user fields and its property types, each
-// written into the dialog's element row or property values as it is edited. Which rows are editable is decided while they are built, from
-// the type's field definitions and the user's right to edit elements of the front document.
+// written into the dialog's element row or property values as it is edited. Which rows are editable is decided while
+// they are built, from the type's field definitions and the user's right to edit elements of the front document.
 #pragma once
 
 #include "base/core/container/LBArray2.h"
@@ -54,8 +54,8 @@ public:
     // cancelled dialog leaves the shared element untouched.
     // properties (held by the dialog, may be null) receives one pflData per property row, in
     // row order, rebuilt by every fill with an element type.
-    PalEditElementListData(DataModelFactory *factory, const lanKeyObj *language, proData *row,
-                           ZTWString *description, ZTObjArr *properties = nullptr);
+    PalEditElementListData(DataModelFactory *factory, const lanKeyObj *language, proData *row, ZTWString *description,
+                           ZTObjArr *properties = nullptr);
 
     // The first fill: the front document's element types, sections and layouts and the row's own
     // type (the first offered one for a new element).
@@ -79,6 +79,7 @@ protected:
     ZTWString ReadValue(int32_t tag, const UserFld2 &row) override;
     void WriteValue(int32_t tag, const UserFld2 &row, const ZTWString &stored) override;
     bool WritesTypedText(int32_t tag) override { return PropertyValue(tag) != nullptr; }
+    bool WritesChoiceThroughMenu() const override { return true; }
     int32_t IsRowMandatory(int32_t tag, const UserFld2 &row) override;
 
 private:

@@ -125,10 +125,10 @@ void DlgEditPropertyFrame::CreateControls() {
         m_rider->AddTab(id);
         return m_rider->GetTabCount() == before + 1 ? 0 : ZTErr::ALLOCERR;
     };
-    if (rc == 0)
-        rc = addTab(m_page->GetWindowId());
-    if (rc == 0 && m_second)
-        rc = addTab(m_second->GetWindowId());
+    if (rc == 0 && (rc = addTab(m_page->GetWindowId())) == 0)
+        m_pageInTab = 1;
+    if (rc == 0 && m_second && (rc = addTab(m_second->GetWindowId())) == 0)
+        m_secondInTab = 1;
     if (rc == 0) {
         m_rider->SelectTab(m_page->GetWindowId());
         return;
@@ -155,6 +155,15 @@ void DlgEditPropertyFrame::OnResize(int32_t width, int32_t height) {
     if (!m_rider)
         return;
     m_rider->SetSize(width - 30, height - 60);
+    if (m_pagesTakeTabSize) {
+        int32_t w = 0, h = 0;
+        m_rider->GetSize(w, h);
+        if (m_page && m_pageInTab)
+            m_page->OnResize(w, h);
+        if (m_second && m_secondInTab)
+            m_second->OnResize(w, h);
+        return;
+    }
     if (m_page && m_page->IsShown() && m_rider->GetCurrentTab() == m_page->GetWindowId())
         m_page->OnResize(width - 30, height - 90);
     if (m_second && m_second->IsShown() && m_rider->GetCurrentTab() == m_second->GetWindowId())

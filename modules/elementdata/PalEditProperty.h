@@ -74,6 +74,9 @@ protected:
     virtual PalEditProperty *MakePage() = 0;
     // A page in a tab after the first; none by default.
     virtual PalEditProperty *MakeSecondPage() { return nullptr; }
+    // Set by a dialog whose pages take the tab control's own size, each page whose tab it holds
+    // (else only the current tab's page, 30 less high).
+    int32_t m_pagesTakeTabSize = 0;
 
 private:
     IxRider *m_rider = nullptr;
@@ -81,4 +84,6 @@ private:
     PalEditProperty *m_second = nullptr;
     int32_t m_ownsPage = 0;
     int32_t m_ownsSecond = 0;
+    int32_t m_pageInTab = 0;
+    int32_t m_secondInTab = 0;
 };

@@ -822,8 +822,8 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
             IxErrorAlert(rc);
         return;
     case view_pal_element_list::kToggleProperties:
+        TogglePropertyList();
         m_showPropertyList = m_showPropertyList ? 0 : 1;
-        ShowPropertyList(m_showPropertyList);
         UpdateVerticalSplitterRanges();
         return;
     case view_pal_element_list::kToggleCompList:
@@ -862,9 +862,12 @@ void PalElementList::PublishTreeSelection() {
         context->SetProducts(nodes);
         context->SetElementLayouts(none);
         context->SetSelectedArticles(none);
-        if (m_showPropertyList)
-            ShowPropertyList(1);
-        ShowDetailModel(m_elementListData);
+        // The list comes back with the element list; within it the list stays as the user left it.
+        if (GetShownDetailModel() != m_elementListData) {
+            ShowDetailModel(m_elementListData);
+            if (m_showPropertyList)
+                ShowPropertyList(1);
+        }
         if (m_elementListData)
             m_elementListData->SelectElements(nodes);
         SetComponentElement(nodes, nullptr, 0);
@@ -953,14 +956,30 @@ void PalElementList::FollowListColumns(int32_t sortChanged) {
         return;
     }
     // The rebuilt tree selects the list's rows again, without publishing them.
+    if (!sortChanged)
+        return;
     MCDataBas2 *shown = GetShownDetailModel();
     ZTObjArr keys;
-    if (sortChanged && shown == m_elementListData && m_elementListData->GetSelectedElementKeys(keys) == 0)
+    if (shown == m_elementListData && m_elementListData && m_elementListData->GetSelectedElementKeys(keys) > 0)
         ZTDiscard(m_treeData->SelectNodes(keys), "rows the tree lacks stay unselected");
-    else if (sortChanged && shown == m_priceListData && m_priceListData->GetSelectedRowKeys(&keys))
+    else if (shown == m_articleListData && m_articleListData) {
+        ZTObjArr articles, elements;
+        SelectedArticleNodes(keys, articles, elements);
         ZTDiscard(m_treeData->SelectNodes(keys), "rows the tree lacks stay unselected");
-    else if (sortChanged && shown == m_attributeListData && m_attributeListData->GetSelectedRowKeys(&keys))
+    } else if (shown == m_priceListData && m_priceListData && m_priceListData->GetSelectedRowKeys(&keys))
         ZTDiscard(m_treeData->SelectNodes(keys), "rows the tree lacks stay unselected");
+    else if (shown == m_attributeListData && m_attributeListData && m_attributeListData->GetSelectedRowKeys(&keys))
+        ZTDiscard(m_treeData->SelectNodes(keys), "rows the tree lacks stay unselected");
+}
+
+void PalElementList::SelectedArticleNodes(ZTObjArr &nodes, ZTObjArr &articles, ZTObjArr &elements) {
+    nodes.Reset(0);
+    m_articleListData->GetSelectedArticles(articles, &elements);
+    for (int32_t i = 0; i < articles.GetCount() && i < elements.GetCount(); ++i) {
+        const auto &article = static_cast<const artKeyObj &>(*articles.GetAt(i));
+        const auto &element = static_cast<const proKeyObj &>(*elements.GetAt(i));
+        AddOnce(nodes, aezKeyObj(element.prokeyi, article.artkavkeyi, article.artkeyi));
+    }
 }
 
 void PalElementList::FollowMovedRows() {
@@ -986,8 +1005,8 @@ void PalElementList::DetailSelectionChanged() {
     const ZTObjArr none;
     if (shown == m_elementListData) {
         ZTObjArr elements;
-        if (m_elementListData->GetSelectedElementKeys(elements) != 0)
-            return;
+        ZTDiscard(m_elementListData->GetSelectedElementKeys(elements), "no row chosen publishes no element");
+        m_elementListData->UpdateFieldCaptions(elements);
         context->SetProducts(elements);
         context->SetElementLayouts(none);
         context->SetSelectedArticles(none);
@@ -995,15 +1014,9 @@ void PalElementList::DetailSelectionChanged() {
         SetComponentElement(elements, nullptr, 0);
         UpdatePropertyList(elements, 1, 0);
     } else if (shown == m_articleListData) {
-        ZTObjArr articles, elements;
-        m_articleListData->GetSelectedArticles(articles, &elements);
+        ZTObjArr nodes, articles, elements;
+        SelectedArticleNodes(nodes, articles, elements);
         context->SetSelectedArticles(articles);
-        ZTObjArr nodes;
-        for (int32_t i = 0; i < articles.GetCount() && i < elements.GetCount(); ++i) {
-            const auto &article = static_cast<const artKeyObj &>(*articles.GetAt(i));
-            const auto &element = static_cast<const proKeyObj &>(*elements.GetAt(i));
-            AddOnce(nodes, aezKeyObj(element.prokeyi, article.artkavkeyi, article.artkeyi));
-        }
         ZTDiscard(m_treeData->SelectNodes(nodes), "an article node not loaded yet stays unselected");
         ZTObjArr owners, current;
         for (int32_t i = 0; i < elements.GetCount(); ++i)

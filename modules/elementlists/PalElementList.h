@@ -361,6 +361,8 @@ private:
     void DetailSelectionChanged();
     // The tree names and sorts its nodes like the lists; after a sort the list's selection again.
     void FollowListColumns(int32_t sortChanged);
+    // The article list's chosen rows as the tree's article nodes, with their articles and elements.
+    void SelectedArticleNodes(ZTObjArr &nodes, ZTObjArr &articles, ZTObjArr &elements);
     // Rows moved in the element list: the tree reads its nodes again and keeps its elements.
     void FollowMovedRows();
     // The selected nodes of the class with, from their paths, the elements and the article

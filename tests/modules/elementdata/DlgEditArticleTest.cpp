@@ -16,6 +16,8 @@
 
 #include "app/ui/UiViewResources.h"
 #include "app/ui/DlgEditMultyText.h"
+#include "app/ui/DlgEditText.h"
+#include "modules/elementdata/PalEditElementListData.h"
 #include "app/ui/DlgSelect.h"
 #include "modules/elementdata/EditPropertyListData.h"
 
@@ -884,6 +886,89 @@ TEST_F(GroupElementPageTest, ANewElementsButtonsWaitForTheGroupSwitch) {
     EXPECT_EQ(ordinary, (std::vector<bool>{false, false, false, false}));
     EXPECT_EQ(grouped, (std::vector<bool>{true, false, false, false})) << "the plums chosen may join";
     EXPECT_EQ(created.GetCount(), 0);
+}
+
+// A value typed for "<Custom value>..." of a user field whose value menu cannot be loaded is
+// not written: the element keeps its stored value.
+class MenulessFieldTest : public GroupElementPageTest {
+protected:
+    void AddRows() override {
+        GroupElementPageTest::AddRows();
+        Sql("INSERT INTO ety (etykeyi, etyktykeyi, etybezc) VALUES (21330010, 1, 'Bin')");
+        Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
+            "fdfpatc, fdfppdc, fdfinac) VALUES (21330010, 2, 'provf4c', 9999, 'Colour', 1, 1028, 20, 0, '', '', '')");
+    }
+};
+
+TEST_F(MenulessFieldTest, ACustomValueOfAFieldWhoseMenuCannotBeLoadedIsNotWritten) {
+    proData row;
+    row.Clear();
+    row.prokeyi = 21330011;
+    row.prokavkeyi = 110;
+    row.prokatkeyi = 11;
+    row.proetykeyi = 21330010;
+    row.probezc = u"Bin";
+    row.provf4c = u"red";
+    lanKeyObj language(0);
+    ZTWString description;
+    using E = PalEditElementListData;
+    E list(factory, &language, &row, &description);
+    ASSERT_EQ(list.InitList(), 0) << log.All();
+    ASSERT_EQ(std::u16string(list.GetCellText(E::kPropertyColumn, E::kFirstUserRow).GetText()), u"Colour");
+    LBArray2 choices;
+    int32_t current = -1;
+    ASSERT_EQ(list.GetCellChoices(E::kValueColumn, E::kFirstUserRow, choices, current), 0);
+    ASSERT_EQ(choices.GetCount(), 1) << "only the custom value";
+    bool typed = false;
+    ui.Step([&](IWindow *window) {
+        typed = hostsim::user::Type(window, view_dlg_edit_text::kEdit, u"teal");
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    EXPECT_EQ(list.SetCellChoice(E::kValueColumn, E::kFirstUserRow, 0), 0);
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(std::u16string(row.provf4c.GetText()), u"red");
+}
+
+// A resized dialog sizes its tab control and hands the tab control's size to both pages, also to
+// the group page while its tab is not the current one.
+TEST_F(GroupElementPageTest, BothPagesTakeTheTabControlsSizeWhenTheDialogIsResized) {
+    struct Sizes {
+        int32_t riderW = 0, riderH = 0, listY = 0, listW = 0, listH = 0, membersW = 0;
+    };
+    std::vector<Sizes> seen;
+    ui.Step([&](IWindow *window) {
+        IxWindowManager *windows = IxWindowManager::Get();
+        auto *dialog =
+            dynamic_cast<DlgEditElement *>(windows ? windows->FindWindow(DlgEditElement::kWindowId) : nullptr);
+        for (const auto &[w, h] : {std::pair{900, 600}, std::pair{1000, 700}}) {
+            EXPECT_TRUE(hostsim::user::Resize(window, w, h));
+            if (!dialog || !dialog->GetPage() || !dialog->GetSecondPage())
+                break;
+            IxControl *rider = dialog->GetControlManager().FindControl(DlgEditPropertyFrame::kRider);
+            IxControl *list = dialog->GetPage()->GetControlManager().FindControl(PalEditProperty::kList);
+            IxControl *members =
+                dialog->GetSecondPage()->GetControlManager().FindControl(PalEditGroupElementProperty::kMembersList);
+            if (!rider || !list || !members)
+                break;
+            Sizes s;
+            int32_t x = 0, mh = 0;
+            rider->GetSize(s.riderW, s.riderH);
+            list->GetPosition(x, s.listY);
+            list->GetSize(s.listW, s.listH);
+            members->GetSize(s.membersW, mh);
+            seen.push_back(s);
+        }
+        hostsim::user::Click(window, uitesthooks::kCancel);
+    });
+    const ZTKeyArr none;
+    EXPECT_EQ(module.EditElement(document, dvfKeyObj(610), proKeyObj(kCrate, kVariant), none), 0) << log.All();
+    ASSERT_EQ(seen.size(), 2u);
+    for (const Sizes &s : seen) {
+        EXPECT_EQ(s.listW, s.riderW);
+        EXPECT_EQ(s.listH, s.riderH - s.listY) << "the page is as high as the tab control";
+    }
+    EXPECT_EQ(seen[1].riderW - seen[0].riderW, 100);
+    EXPECT_EQ(seen[1].membersW - seen[0].membersW, 50) << "the group page follows while its tab is behind";
 }
 
 } // namespace dlg_edit_article_test

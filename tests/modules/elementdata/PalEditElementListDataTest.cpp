@@ -84,6 +84,8 @@ INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdf
 INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, fdfpatc, fdfppdc, fdfinac) VALUES (21310001, 2, 'provf6c', 0, 'Count', 2, 6, 0, 0, '', '', '');
 INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, fdfpatc, fdfppdc, fdfinac) VALUES (21310002, 2, 'probezc', 0, 'Name', 1, 0, 200, 3, '', '', '');
 INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, fdfpatc, fdfppdc, fdfinac) VALUES (21310002, 2, 'provf2c', 0, 'Seal', 1, 4, 20, 0, '', '', '');
+INSERT INTO ety (etykeyi, etyktykeyi, etybezc) VALUES (21310003, 1, 'Bin');
+INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, fdfpatc, fdfppdc, fdfinac) VALUES (21310003, 2, 'provf4c', 9999, 'Colour', 1, 4, 20, 0, '', '', '');
 )");
         ASSERT_EQ(ClientCatalogTypeMgr(factory).LoadCatalogType(ktyKeyObj(1), 0), 0) << log.All();
         ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kFile)), 0) << log.All();
@@ -122,9 +124,7 @@ INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdf
         EXPECT_NE(list.GetCellGraphic(column, tag), nullptr) << tag;
         return list.LastMarker() == list.Circle();
     }
-    int32_t TypeIndex(E &list, const char16_t *name) {
-        return list.ElementTypes().FindText(ZTWString(name));
-    }
+    int32_t TypeIndex(E &list, const char16_t *name) { return list.ElementTypes().FindText(ZTWString(name)); }
 
     testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, Routines()};
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
@@ -187,6 +187,17 @@ TEST_F(PalEditElementListDataTest, AnElementOfTheCrateTypeShowsItsFixedRowsAndTh
     EXPECT_EQ(S(row.probezc), u"Red apples");
 }
 
+// A user field whose value menu cannot be loaded keeps its stored value when a choice is made.
+TEST_F(PalEditElementListDataTest, AChoiceInAFieldWhoseMenuCannotBeLoadedWritesNothing) {
+    proData row = Row(kApples, 21310003, 0);
+    row.provf4c = u"red";
+    E list(factory, &language, &row, &description);
+    ASSERT_EQ(list.InitList(), 0) << log.All();
+    ASSERT_EQ(S(list.GetCellText(E::kPropertyColumn, E::kFirstUserRow)), u"Colour");
+    EXPECT_EQ(list.SetCellChoice(E::kValueColumn, E::kFirstUserRow, 0), 0);
+    EXPECT_EQ(S(row.provf4c), u"red");
+}
+
 TEST_F(PalEditElementListDataTest, ANewElementTakesTheChosenTypeAndItsFieldsReplaceTheOldOnes) {
     proData row = Row(0, 0, 0);
     E list(factory, &language, &row, &description);
@@ -221,8 +232,8 @@ TEST_F(PalEditElementListDataTest, AnElementWithAMasterShowsOnlyItsOwnRows) {
     proData row = Row(kApples, kCrate, E::kMasteredElement);
     E list(factory, &language, &row, &description);
     ASSERT_EQ(list.InitList(), 0) << log.All();
-    const int32_t kept[] = {E::kIdRow, E::kTypeRow, E::kNameRow, E::kPageFromRow, E::kPageToRow, E::kLayoutRow,
-                            E::kRasterFieldRow};
+    const int32_t kept[] = {E::kIdRow,     E::kTypeRow,   E::kNameRow,       E::kPageFromRow,
+                            E::kPageToRow, E::kLayoutRow, E::kRasterFieldRow};
     EXPECT_EQ(list.GetRowCount(), 7 + 3);
     for (int32_t tag : kept)
         EXPECT_NE(list.RowOf(tag), nullptr) << tag;
@@ -273,7 +284,8 @@ TEST_F(PalEditElementListDataTest, ChoicesAndNumbersAreWrittenAndAPageRangeOutsi
     EXPECT_EQ(row.prosnli, last);
     EXPECT_EQ(list.SetCellText(E::kValueColumn, E::kPageFromRow, text(last)), 0);
     EXPECT_EQ(row.prosnei, last);
-    EXPECT_EQ(list.SetCellText(E::kValueColumn, E::kPageToRow, text(last - 1)), CompErr::PAGE_RANGE_INVALID) << "before WP from";
+    EXPECT_EQ(list.SetCellText(E::kValueColumn, E::kPageToRow, text(last - 1)), CompErr::PAGE_RANGE_INVALID)
+        << "before WP from";
     EXPECT_EQ(list.SetCellText(E::kValueColumn, E::kPageFromRow, text(first - 1)), CompErr::PAGE_RANGE_INVALID);
     EXPECT_EQ(row.prosnei, last);
     EXPECT_EQ(S(list.GetCellText(E::kValueColumn, E::kPageFromRow)), S(text(last))) << "the cell keeps its value";

@@ -281,6 +281,27 @@ TEST_F(PalElementListTest, TreeSelectionsArePublishedAndTheDetailListShowsTheirM
     palette->OnControlEvent(view_pal_element_list::kToggleProperties, 1);
     Click({&terrace});
     EXPECT_FALSE(palette->GetControl(view_pal_element_list::kPropertyList)->IsVisible());
+    // The button shows or hides the list as it is, then turns the wish over: pressed while the
+    // articles hide the list, it shows the list.
+    palette->OnControlEvent(view_pal_element_list::kToggleProperties, 1);
+    EXPECT_TRUE(palette->GetControl(view_pal_element_list::kPropertyList)->IsVisible());
+    Click({&terrace, &bench});
+    EXPECT_FALSE(palette->GetControl(view_pal_element_list::kPropertyList)->IsVisible());
+    palette->OnControlEvent(view_pal_element_list::kToggleProperties, 1);
+    EXPECT_TRUE(palette->GetControl(view_pal_element_list::kPropertyList)->IsVisible());
+    palette->OnControlEvent(view_pal_element_list::kToggleProperties, 1);
+    EXPECT_FALSE(palette->GetControl(view_pal_element_list::kPropertyList)->IsVisible());
+    Click({&terrace});
+    EXPECT_TRUE(palette->GetControl(view_pal_element_list::kPropertyList)->IsVisible()) << "wanted again";
+    // Within the element list an element leaves the list as it is.
+    Click({&terrace, &bench});
+    palette->OnControlEvent(view_pal_element_list::kToggleProperties, 1);
+    Click({&terrace});
+    EXPECT_TRUE(palette->GetControl(view_pal_element_list::kPropertyList)->IsVisible());
+    palette->OnControlEvent(view_pal_element_list::kToggleProperties, 1);
+    EXPECT_FALSE(palette->GetControl(view_pal_element_list::kPropertyList)->IsVisible());
+    Click({&terrace});
+    EXPECT_FALSE(palette->GetControl(view_pal_element_list::kPropertyList)->IsVisible());
 
     // Nothing selected: no element, the element list again, no component element.
     ASSERT_EQ(tree->SelectNodes(ZTObjArr()), 0);
@@ -491,6 +512,100 @@ TEST_F(PalElementListPropertiesTest, ThePropertyListShowsTheOneSelectedElementOr
     palette->OnControlEvent(view_pal_element_list::kToggleProperties, 1);
     Click({&terrace, &bench, &second});
     EXPECT_EQ(Properties(), (std::vector<std::u16string>{u"Finish=teak"}));
+}
+
+// A row the user clicks in the element list is published alone, with no layouts or articles;
+// the tree, the components, the property list and the field captions follow it.
+TEST_F(PalElementListPropertiesTest, AnElementClickedInTheListIsPublishedAndFollowed) {
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    ElementListBoxData *list = palette->GetElementListData();
+    ASSERT_EQ(palette->GetShownDetailModel(), list);
+    IControlView *panel = ui.host.Panel(PalElementList::kWindowId);
+    ASSERT_NE(panel, nullptr);
+    const auto clickRow = [&](int32_t element) {
+        for (int32_t row = 0; row < list->GetRowCountOfElements(); ++row) {
+            if (list->GetRowElementKey(row).prokeyi != element)
+                continue;
+            const std::u16string text(list->GetCellText(ElementListBoxData::kName, list->GetRowKey(row)).GetText());
+            // A long name is drawn cut short: its drawn form is clicked.
+            for (const std::u16string &drawn : hostsim::user::DrawnTexts(panel, view_pal_element_list::kDetailList))
+                if (drawn == text || (drawn.size() > 3 && drawn.ends_with(u"...") &&
+                                      text.starts_with(drawn.substr(0, drawn.size() - 3))))
+                    return hostsim::user::ClickDrawnText(panel, view_pal_element_list::kDetailList, drawn);
+        }
+        return false;
+    };
+    const auto treeElements = [&] {
+        ZTObjArr selected;
+        tree->GetSelectedNodeKeys(selected, ElementTreeCtrlData::kElementNode);
+        return Numbers(selected);
+    };
+    const auto caption = [&] {
+        const ZTWString title = list->GetColumnTitle(ElementListBoxData::kFirstField);
+        return std::u16string(title.GetText() ? title.GetText() : u"");
+    };
+    ZTObjArr stale, layout;
+    ASSERT_EQ(stale.Add(artKeyObj(kBench, kVariant)), 0);
+    ASSERT_EQ(layout.Add(rafKeyObj(15200080)), 0);
+    context->SetSelectedArticles(stale);
+    context->SetElementLayouts(layout);
+
+    ASSERT_TRUE(clickRow(kTerrace));
+    EXPECT_EQ(Products(), (std::vector<int32_t>{kTerrace}));
+    EXPECT_TRUE(Articles().empty());
+    ZTObjArr layouts;
+    context->GetElementLayouts(layouts);
+    EXPECT_EQ(layouts.GetCount(), 0);
+    EXPECT_EQ(treeElements(), (std::vector<int32_t>{kTerrace}));
+    EXPECT_EQ(palette->GetComponentElement().prokeyi, kTerrace);
+    EXPECT_EQ(caption(), u"Width") << "the terrace's type names its first field";
+    EXPECT_EQ(Properties(), (std::vector<std::u16string>{u"Finish=teak"}));
+
+    ASSERT_TRUE(clickRow(kChairCorner));
+    EXPECT_EQ(Products(), (std::vector<int32_t>{kChairCorner}));
+    EXPECT_EQ(treeElements(), (std::vector<int32_t>{kChairCorner}));
+    EXPECT_EQ(palette->GetComponentElement().prokeyi, kChairCorner);
+    EXPECT_EQ(caption(), u"Element field 1") << "the chair corner's type has no fields";
+    EXPECT_TRUE(Properties().empty()) << "the chair corner's type has no properties";
+}
+
+// A header click rebuilds the tree, which selects the detail list's rows again, for the element
+// list and the article list alike, without publishing them.
+TEST_F(PalElementListTest, ASortedDetailListSelectsItsRowsInTheTreeAgain) {
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    const proKeyObj terrace = ElementKey(kTerrace);
+    const aezKeyObj bench(kTerrace, kVariant, kBench);
+    struct Case {
+        const char *what;
+        std::vector<const ZTDataSet2 *> path; // empty: the element list
+        int32_t nodeClass, chosen;
+    } cases[] = {{"the element list", {}, ElementTreeCtrlData::kElementNode, kChairCorner},
+                 {"the article list", {&terrace, &bench}, ElementTreeCtrlData::kAssignmentNode, kGardenChair}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.path.empty()) {
+            palette->GetElementListData()->SelectElements(Elements({kChairCorner}));
+        } else {
+            ZTObjArr keys;
+            for (const ZTDataSet2 *key : c.path)
+                ASSERT_EQ(keys.Add(*key), 0);
+            ASSERT_EQ(tree->SelectNodes(ZTObjArr()), 0);
+            ASSERT_EQ(tree->SelectPath(keys, nullptr), 1);
+            palette->OnControlEvent(PalElementList::kTree, PalElementList::kSelectionChanged);
+            ASSERT_EQ(palette->GetShownDetailModel(), palette->GetArticleListData());
+            ZTObjArr other;
+            ASSERT_EQ(other.Add(artKeyObj(kGardenChair, kVariant)), 0);
+            palette->GetArticleListData()->SelectArticles(other);
+        }
+        const std::vector<int32_t> published = Products(), articles = Articles();
+        ASSERT_EQ(tree->SelectNodes(ZTObjArr()), 0);
+        palette->OnControlEvent(view_pal_element_list::kDetailList, PalElementList::kSortChanged);
+        ZTObjArr selected;
+        ASSERT_TRUE(tree->GetSelectedNodeKeys(selected, c.nodeClass));
+        EXPECT_EQ(Numbers(selected), (std::vector<int32_t>{c.chosen}));
+        EXPECT_EQ(Products(), published) << "nothing published";
+        EXPECT_EQ(Articles(), articles) << "nothing published";
+    }
 }
 
 // A row chosen in the article list is published and selected in the tree as its article node.
