@@ -138,9 +138,9 @@ TEST_F(DocumentRightsTest, DocumentRightsFollowTheStatusesOfTheDocument) {
         EXPECT_EQ(Ask(c.right, c.document), c.expected) << c.user << " " << c.document.dokkavkeyi << ": " << c.why;
     }
     ASSERT_EQ(Login("DOCRIGHTS_FULL"), 0);
-    // The images follow the placeholders: the status that holds them holds the images too.
+    // The images are updated in every status, also in the one that holds the placeholders.
     EXPECT_EQ(docs->MayUpdateImages(kBrochureBase), 1);
-    EXPECT_EQ(docs->MayUpdateImages(kBrochureRegion), 0) << "placeholders locked";
+    EXPECT_EQ(docs->MayUpdateImages(kBrochureRegion), 1) << "placeholders locked, images not";
     EXPECT_EQ(docs->MayUpdateImages(kArchiveBase), 1) << "in work not asked";
     int32_t unblocked = -1;
     EXPECT_EQ(docs->IsTranslationBlocked(kBrochureRegion, &unblocked), 1);
