@@ -553,7 +553,7 @@ int32_t PalImageBrowserOldImpl::CreateControlsOrFail() {
 }
 
 int32_t PalImageBrowserOldImpl::CreateListModels() {
-    m_listSource.reset(new (std::nothrow) PicturesImageListSource);
+    m_listSource.reset(new (std::nothrow) PicturesImageListSource(m_appImpl));
     if (!m_listSource)
         return ZTErr::ALLOCERR;
     m_detailListData.reset(new (std::nothrow) ImageDetailListData("ImageDetailList", nullptr));
@@ -1468,8 +1468,6 @@ void PalImageBrowserOldImpl::OnLogin() {
     m_listedKeys.CopyFrom(ZTKeyArr());
     InitSession();
     FillQueryPopup();
-    if (m_listSource)
-        m_listSource->SetUseCluster(m_useCluster);
     LayoutRows(true);
     UpdateControls();
 }

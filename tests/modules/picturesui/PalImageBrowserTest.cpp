@@ -1442,6 +1442,28 @@ public:
     mutable ListingConnector connector;
 };
 
+// The detail list's cluster column follows the central switch as it is at each column set-up,
+// not as it was at login.
+TEST_F(PalImageBrowserTest, TheClusterColumnFollowsTheSwitchAtEachColumnSetUp) {
+    new ListingPictures; // the module manager owns it
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    PalImageBrowserOldImpl &browser = *Browser();
+    browser.CreateControls();
+    ASSERT_NE(browser.GetDetailListData(), nullptr);
+    const struct {
+        const char16_t *text;
+        std::vector<int32_t> keys;
+        bool column;
+    } cases[] = {{u"0", {3}, false}, {u"1", {3, 5}, true}, {u"0", {5}, false}};
+    for (const auto &c : cases) {
+        Configure({{u"Admin", u"UseCluster", c.text}});
+        ASSERT_EQ(browser.ShowImages(Keys(c.keys), 1, 0, 0), 0);
+        EXPECT_EQ(Narrow(browser.GetDetailListData()->GetColumnTitle(ImageDetailListData::kClusterColumn)) == "Cluster",
+                  c.column)
+            << Narrow(ZTWString(c.text));
+    }
+}
+
 // The buttons follow the selection the shown list holds: one changed behind the browser's back
 // is selected again and published; either view gives its own selection; the tree and its split
 // bar are there only with the hierarchy switch.
