@@ -424,8 +424,8 @@ TEST_F(AssetDialogRightsTest, UserFieldAmountsAndDatesAreShownAndStoredInTheirFo
     EXPECT_EQ(testsupport::Narrow(standard->GetCopyTemplate()->bldvf2c), "2027-02-01");
 }
 
-// A keyword whose row cannot be read stays when the asset type changes; only those known to be of
-// another type go.
+// Only those keywords known to be of another type go when the asset type changes; a key without
+// a keyword row never enters the list, so OK hands back only keywords that exist.
 TEST_F(AssetDialogRightsTest, AKeywordThatCannotBeReadStaysWhenTheAssetTypeChanges) {
     Sql("INSERT INTO slw (slwkeyi, slwlankeyi, slwktykeyi, slwbtykeyi, slwworc) VALUES "
         "(15300911, 0, 0, 0, 'zz apple'), (15300914, 0, 0, 31, 'Zz copper')");
@@ -455,8 +455,26 @@ TEST_F(AssetDialogRightsTest, AKeywordThatCannotBeReadStaysWhenTheAssetTypeChang
     std::vector<int32_t> kept;
     for (int32_t i = 0; i < choice.keywords.GetCount(); ++i)
         kept.push_back(choice.keywords.GetAt(i));
-    EXPECT_EQ(kept, (std::vector<int32_t>{15300919, 15300911}));
+    EXPECT_EQ(kept, (std::vector<int32_t>{15300911}));
     EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
+}
+
+// The first keyword that cannot be read ends the load: the dialog does not open with a list cut
+// short, and the error is returned.
+TEST_F(AssetDialogRightsTest, AKeywordReadErrorEndsTheLoadBeforeTheDialogOpens) {
+    Sql("INSERT INTO slw (slwkeyi, slwlankeyi, slwktykeyi, slwbtykeyi, slwworc) VALUES (15300911, 0, 0, 0, 'zz pear')");
+    LogIn(true, false);
+    ASSERT_FALSE(HasFatalFailure());
+    Sql("ALTER TABLE slw RENAME TO slw_away");
+    ImageEditOptions options;
+    options.mode = 1;
+    options.key = kKettleAsset;
+    options.row = Row(kPackshot);
+    ASSERT_EQ(options.keywords.Add(15300911), 0);
+    int32_t ended = 0;
+    EXPECT_NE(ZentImageDialogRoutines().edit(options, ended), 0);
+    EXPECT_EQ(ended, 0);
+    Sql("ALTER TABLE slw_away RENAME TO slw");
 }
 
 // A user with a project type of his own is offered only the asset types assigned to it; an asset
