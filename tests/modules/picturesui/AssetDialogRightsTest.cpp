@@ -667,4 +667,52 @@ TEST_F(AssetDialogRightsTest, AUserFieldOffersASelectionListMadeAfterTheLogin) {
     EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
 }
 
+// A list field taking a custom value shows, when editing, a popup of half its width less 10 and
+// the value's edit of that width beside it, right edge where it was; without the flag both keep
+// the view's places.
+TEST_F(AssetDialogRightsTest, AListFieldTakingACustomValueSharesItsPlaceWithTheEdit) {
+    Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
+        "fdfpatc, fdfppdc, fdfinac) VALUES (15300931, 3, 'bldvf1c', 9181, 'Colour', 1, 4, 40, 0, '', '', '')");
+    Sql("INSERT INTO mnu (mnukeys, mnuktykeyi, mnutyps, mnubezc) VALUES (9181, 0, 1, 'Colours')");
+    Sql("INSERT INTO mni (mnikeyi, mnikvtkeyi, mnimnukeys, mnimnikeyi, mninums, mnibezc, mniinhc, mnidfgs, mniinac) "
+        "VALUES (15300981, 0, 9181, 0, 1, 'Harbour blue', 'blue', 0, NULL)");
+    struct Place {
+        PMRect popup, edit;
+        bool editShown = false;
+    };
+    const auto open = [&](int32_t flags) {
+        Sql("UPDATE fdf SET fdfflgi = " + std::to_string(flags) + " WHERE fdffldc = 'bldvf1c'");
+        LogIn(true, false);
+        Place place;
+        ui.Step([&](IWindow *window) {
+            place.popup = uidialoghost::Frame(window, view_pal_image_additional::kField1Popup);
+            place.edit = uidialoghost::Frame(window, view_pal_image_additional::kField1Edit);
+            place.editShown = uidialoghost::Shown(window, view_pal_image_additional::kField1Edit);
+            dialoghost::Click(window, uitesthooks::kCancel);
+        });
+        ImageEditOptions options;
+        options.mode = 1;
+        options.key = kKettleAsset;
+        options.row = Row(kPackshot);
+        options.row.bldvf1c = ZTWString(u"teal");
+        int32_t ended = 0;
+        EXPECT_EQ(ZentImageDialogRoutines().edit(options, ended), 0)
+            << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+        return place;
+    };
+    const Place plain = open(4);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(plain.editShown);
+    ASSERT_GT(plain.popup.Width(), 40);
+    const Place custom = open(4 | 0x400);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(custom.editShown);
+    const double width = static_cast<int32_t>(plain.popup.Width()) / 2 - 10;
+    EXPECT_EQ(custom.popup.Left(), plain.popup.Left());
+    EXPECT_EQ(custom.popup.Width(), width);
+    EXPECT_EQ(custom.edit.Width(), width);
+    EXPECT_EQ(custom.edit.Right(), plain.edit.Right());
+    EXPECT_EQ(custom.edit.Top(), plain.edit.Top());
+}
+
 } // namespace asset_dialog_rights_test
