@@ -801,6 +801,10 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         }
         break;
     case view_pal_image_browser::kToggleView:
+        // The selection the list now shown holds goes over to the other view.
+        if (ShownListAttached())
+            if (ZTKeyArr shown; GetSelectedKeys(shown, 1) == 0)
+                ZTDiscard(m_selectedKeys.CopyFrom(shown), "the remembered selection stays when it cannot be copied");
         m_settings.thumbnailView = m_settings.thumbnailView ? 0 : 1;
         ShowLists();
         // The thumbnails are made only while they are shown: they follow the detail list now.
@@ -1439,8 +1443,7 @@ void PalImageBrowserOldImpl::UpdateControls() {
         return;
     // The buttons follow what the shown list has selected, not a selection remembered before
     // the list was filled again.
-    const bool attached = m_settings.thumbnailView ? m_thumbnailData && m_thumbnailData->GetView()
-                                                   : m_detailListData && ControlOf(view_pal_image_browser::kDetailList);
+    const bool attached = ShownListAttached();
     ZTKeyArr shown;
     int32_t rc = attached ? GetSelectedKeys(shown, 1) : 0;
     bool same = !attached || (rc == 0 && shown.GetCount() == m_selectedKeys.GetCount());
@@ -2421,6 +2424,11 @@ int32_t PalImageBrowserOldImpl::AssignImagesToContext() {
     KeyMessage shown(id, article ? article->artkeyi : element->prokeyi,
                      article ? article->artkavkeyi : element->prokavkeyi);
     return IxMsgUtils::PostDataMessage(id, shown, ZTWString());
+}
+
+bool PalImageBrowserOldImpl::ShownListAttached() const {
+    return m_settings.thumbnailView ? m_thumbnailData && m_thumbnailData->GetView()
+                                    : m_detailListData && ControlOf(view_pal_image_browser::kDetailList);
 }
 
 int32_t PalImageBrowserOldImpl::GetSelectedKeys(ZTKeyArr &keys) {

@@ -237,6 +237,8 @@ private:
     // again keeping its state.
     void FollowSortOrderInTree(int32_t sortDirection);
     IxControl *ControlOf(int32_t id) const;
+    // The list of the current view has its model attached, so its selection can be read.
+    bool ShownListAttached() const;
     // The criteria button's picture follows whether the criteria area is open.
     void ShowCriteriaToggle();
     // The list of the current view shown and enabled, the other hidden.

@@ -1489,7 +1489,13 @@ TEST_F(HostedBrowserTest, TheButtonsTakeTheShownListsSelectionAndTheTreeFollowsT
     context->GetImages(current);
     EXPECT_EQ(current.GetCount(), 2);
 
-    browser.EditSettings().thumbnailView = 0;
+    // Switching views takes the shown list's selection over to the other view.
+    ASSERT_EQ(browser.GetThumbnailListData()->SelectImages(Keys({5})), 0);
+    browser.OnControlEvent(view_pal_image_browser::kToggleView, 0);
+    ASSERT_EQ(browser.GetSettings().thumbnailView, 0);
+    ASSERT_EQ(browser.GetSelectedKeys(keys, 0), 0);
+    EXPECT_EQ(KeysOf(keys), std::vector<int32_t>{5});
+
     auto *details =
         dynamic_cast<IxListBox *>(browser.GetControlManager().FindControl(view_pal_image_browser::kDetailList));
     ASSERT_NE(details, nullptr);
