@@ -236,8 +236,8 @@ int32_t ImageDetailListData::SetupColumns(const ZTKeyArr &keys, int32_t sameType
         for (; column <= kLastInfoColumn; ++column)
             SetColumnTitle(column, ZTWString(u" "), -1);
     }
-    // A switch turned off since the last set-up leaves no title over the emptied column.
-    SetColumnTitle(kClusterColumn, ZTWString(m_clusterColumnOn ? u"Cluster" : u" "), -1);
+    if (m_clusterColumnOn)
+        SetColumnTitle(kClusterColumn, ZTWString(u"Cluster"), -1);
     return 0;
 }
 

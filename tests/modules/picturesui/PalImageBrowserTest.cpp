@@ -1443,7 +1443,7 @@ public:
 };
 
 // The detail list's cluster column follows the central switch as it is at each column set-up,
-// not as it was at login.
+// not as it was at login; turned off, the column keeps the title it had.
 TEST_F(PalImageBrowserTest, TheClusterColumnFollowsTheSwitchAtEachColumnSetUp) {
     new ListingPictures; // the module manager owns it
     ASSERT_EQ(module.CreatePalettes(), 0);
@@ -1454,7 +1454,7 @@ TEST_F(PalImageBrowserTest, TheClusterColumnFollowsTheSwitchAtEachColumnSetUp) {
         const char16_t *text;
         std::vector<int32_t> keys;
         bool column;
-    } cases[] = {{u"0", {3}, false}, {u"1", {3, 5}, true}, {u"0", {5}, false}};
+    } cases[] = {{u"0", {3}, false}, {u"1", {3, 5}, true}, {u"0", {5}, true}};
     for (const auto &c : cases) {
         Configure({{u"Admin", u"UseCluster", c.text}});
         ASSERT_EQ(browser.ShowImages(Keys(c.keys), 1, 0, 0), 0);
