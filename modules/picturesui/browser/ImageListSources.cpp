@@ -1,14 +1,18 @@
 #include "modules/picturesui/browser/ImageListSources.h"
 
+#include "app/contracts/IModuleApp.h"
 #include "app/core/ModPictPtr.h"
+#include "base/io/config/ZTWConfig.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "datamodel/bldData.h"
 #include "datamodel/kypData.h"
 #include "datamodel/mmdData.h"
 #include "managers/objects/CompTemplate.h"
 #include "managers/objects/ImageUsageArr.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/proxies/ClientImageUsageMgr.h"
 #include "managers/proxies/ClientMmdMgr.h"
@@ -41,6 +45,17 @@ ZentPictCon2 *PicturesImageListSource::Standard() {
 ZTPictCon2 *PicturesImageListSource::GetConnector() {
     const IModPict *pictures = PicturesModule();
     return pictures ? pictures->GetPictCon() : nullptr;
+}
+
+bool PicturesImageListSource::UseCluster() {
+    DataModelFactory *factory = m_app.GetDataModelFactory();
+    ZTWConfig *central = nullptr;
+    if (!factory || ClientCentralConfigMgr(factory).GetSection("VESK", central, 0) != 0 || !central ||
+        central->SetSectionA("Admin", 0) != 0)
+        return false;
+    int32_t on = 0;
+    ZTDiscard(central->GetLong("UseCluster", on, 0), "absent: off");
+    return on != 0;
 }
 
 bool PicturesImageListSource::MaySeeAllImages() {

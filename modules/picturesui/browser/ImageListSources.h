@@ -12,6 +12,7 @@
 #include <vector>
 
 class DataModelFactory;
+class IModuleApp;
 class ZentPictCon2;
 
 namespace vesk::modPict {
@@ -22,18 +23,19 @@ public:
     bool MaySeeAllImages() override;
     bool GetImageRow(int32_t key, int32_t &assetType, int32_t &hidden) override;
     [[nodiscard]] int32_t GetClusterNames(int32_t key, ZTWStrArr &names) override;
-    bool UseCluster() override { return m_useCluster != 0; }
+    // "VESK | Admin | UseCluster" read anew each time, so that a changed switch reaches the next
+    // column set-up.
+    bool UseCluster() override;
     int32_t GetInfoFlags() override { return 0; }
     bool GetHiddenFlag(int32_t key, int32_t &hidden) override;
     [[nodiscard]] int32_t GetInfoLines(ZTPict2 &image, ZTWStrArr &lines) override;
 
-    // "VESK | Admin | UseCluster" as read at login.
-    void SetUseCluster(int32_t useCluster) { m_useCluster = useCluster; }
+    explicit PicturesImageListSource(IModuleApp &app) : m_app(app) {}
 
 private:
     ZentPictCon2 *Standard();
 
-    int32_t m_useCluster = 0;
+    IModuleApp &m_app;
 };
 
 // The usage list's queries through the session's image usage and component template managers.

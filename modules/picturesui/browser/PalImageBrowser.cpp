@@ -199,8 +199,8 @@ constexpr ControlRow kRowControls[] = {
     {7, Kind::Popup, 0, 0, 0},
     {6, Kind::Edit, 0, 0, 0},
     {8, Kind::ImageButton, kLabels | 1848, 10146, 0},
-    {9, Kind::ImageButton, kLabels | 1846, 10144, 0},
-    {10, Kind::ImageButton, kLabels | 1847, 10145, 0},
+    {9, Kind::ImageButton, kLabels | 1846, 10144, 23805},
+    {10, Kind::ImageButton, kLabels | 1847, 10145, 23810},
 };
 
 constexpr int32_t kCriteriaOpenPicture = 23820;
@@ -523,6 +523,8 @@ int32_t PalImageBrowserOldImpl::CreateControlsOrFail() {
             IxControl *control = MakeControl(this, RowControlId(r, row.id), row);
             if (!control)
                 return ZTErr::ALLOCERR;
+            if (row.kind == Kind::ImageButton && row.picture != 0)
+                static_cast<IxImageButton *>(control)->SetValue(row.picture);
             m_controls.emplace_back(RowControlId(r, row.id), control);
         }
     for (const auto &[id, control] : m_controls) {
@@ -551,7 +553,7 @@ int32_t PalImageBrowserOldImpl::CreateControlsOrFail() {
 }
 
 int32_t PalImageBrowserOldImpl::CreateListModels() {
-    m_listSource.reset(new (std::nothrow) PicturesImageListSource);
+    m_listSource.reset(new (std::nothrow) PicturesImageListSource(m_appImpl));
     if (!m_listSource)
         return ZTErr::ALLOCERR;
     m_detailListData.reset(new (std::nothrow) ImageDetailListData("ImageDetailList", nullptr));
@@ -799,6 +801,10 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         }
         break;
     case view_pal_image_browser::kToggleView:
+        // The selection the list now shown holds goes over to the other view.
+        if (ShownListAttached())
+            if (ZTKeyArr shown; GetSelectedKeys(shown, 1) == 0)
+                ZTDiscard(m_selectedKeys.CopyFrom(shown), "the remembered selection stays when it cannot be copied");
         m_settings.thumbnailView = m_settings.thumbnailView ? 0 : 1;
         ShowLists();
         // The thumbnails are made only while they are shown: they follow the detail list now.
@@ -850,9 +856,7 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         m_criteria.rowCount = m_dunkaEdition ? 0 : 1;
         for (ImageSearchRow &row : m_criteria.rows)
             row.Reset();
-        if (IxControl *toggle = ControlOf(view_pal_image_browser::kCriteriaToggle))
-            static_cast<IxImageButton *>(toggle)->SetValue(m_criteria.criteriaShown ? kCriteriaOpenPicture
-                                                                                    : kCriteriaClosedPicture);
+        ShowCriteriaToggle();
         KeepListHeights(treeTop);
         LayoutRows(true);
         UpdateControls();
@@ -862,9 +866,7 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         ReadRows();
         const int32_t treeTop = TreeTop();
         m_criteria.criteriaShown = m_criteria.criteriaShown ? 0 : 1;
-        if (IxControl *toggle = ControlOf(view_pal_image_browser::kCriteriaToggle))
-            static_cast<IxImageButton *>(toggle)->SetValue(m_criteria.criteriaShown ? kCriteriaOpenPicture
-                                                                                    : kCriteriaClosedPicture);
+        ShowCriteriaToggle();
         KeepListHeights(treeTop);
         LayoutRows(true);
         break;
@@ -926,10 +928,17 @@ int32_t PalImageBrowserOldImpl::LoadChosenQuery() {
     if (IxControl *edit = ControlOf(view_pal_image_browser::kQueryNameEdit))
         static_cast<IxEdit *>(edit)->SetText(name);
     int32_t rc = LoadQuery(*ini, name, m_criteria);
+    ShowCriteriaToggle();
     if (const int32_t applied = ApplyLoadedRowKinds(); rc == 0)
         rc = applied;
     LayoutRows(true);
     return rc;
+}
+
+void PalImageBrowserOldImpl::ShowCriteriaToggle() {
+    if (IxControl *toggle = ControlOf(view_pal_image_browser::kCriteriaToggle))
+        static_cast<IxImageButton *>(toggle)->SetValue(m_criteria.criteriaShown ? kCriteriaOpenPicture
+                                                                                : kCriteriaClosedPicture);
 }
 
 void PalImageBrowserOldImpl::FillQueryPopup() {
@@ -1432,9 +1441,25 @@ ImageBrowserConditions PalImageBrowserOldImpl::GatherConditions() {
 void PalImageBrowserOldImpl::UpdateControls() {
     if (!m_controlsReady)
         return;
-    for (const ImageBrowserButtonState &state : ComputeButtonStates(GatherConditions()))
+    // The buttons follow what the shown list has selected, not a selection remembered before
+    // the list was filled again.
+    const bool attached = ShownListAttached();
+    ZTKeyArr shown;
+    int32_t rc = attached ? GetSelectedKeys(shown, 1) : 0;
+    bool same = !attached || (rc == 0 && shown.GetCount() == m_selectedKeys.GetCount());
+    for (int32_t i = 0; same && i < shown.GetCount(); ++i)
+        same = m_selectedKeys.Find(shown.GetAt(i)) >= 0;
+    if (rc == 0 && !same)
+        rc = SelectKeys(shown);
+    if (rc != 0)
+        ReportErrorOrLog(rc, 0);
+    const ImageBrowserConditions conditions = GatherConditions();
+    for (const ImageBrowserButtonState &state : ComputeButtonStates(conditions))
         if (IxControl *control = ControlOf(state.control))
             control->Enable(state.enabled ? 1 : 0);
+    for (const int32_t id : {view_pal_image_browser::kTree, view_pal_image_browser::kTreeSplitter})
+        if (IxControl *control = ControlOf(id))
+            control->Show(conditions.hierarchy ? 1 : 0);
     // The edition without criteria keeps no queries: their controls are hidden, not disabled.
     if (m_dunkaEdition)
         for (int32_t id = view_pal_image_browser::kHistoryBack; id <= view_pal_image_browser::kQueryPopup; ++id)
@@ -1446,8 +1471,6 @@ void PalImageBrowserOldImpl::OnLogin() {
     m_listedKeys.CopyFrom(ZTKeyArr());
     InitSession();
     FillQueryPopup();
-    if (m_listSource)
-        m_listSource->SetUseCluster(m_useCluster);
     LayoutRows(true);
     UpdateControls();
 }
@@ -1845,7 +1868,11 @@ void PalImageBrowserOldImpl::LayoutRows(bool refill) {
             if (offset == kRowValueEdit && visible && !row.hasValueList)
                 static_cast<IxEdit *>(control)->SetText(row.valueText);
             control->Show(shown ? 1 : 0);
-            control->Enable(shown ? 1 : 0);
+            // A fulltext search always ignores case: its button shows that and cannot change it.
+            if (offset == kRowIgnoreCase && shown)
+                static_cast<IxImageButton *>(control)->SetValue(row.ignoreCase ? kIgnoreCaseOnPicture
+                                                                               : kIgnoreCaseOffPicture);
+            control->Enable(shown && !(offset == kRowIgnoreCase && row.fieldKey == kFieldFullText) ? 1 : 0);
         }
     }
     const bool queriesShown = m_criteria.criteriaShown != 0;
@@ -2101,8 +2128,15 @@ int32_t PalImageBrowserOldImpl::CheckInImages() {
         return refreshed;
     if (newKeys.GetCount() == 0)
         return 0;
-    // The new variants join the end of the lists, which then show no folder's images.
-    if (const int32_t listed = ShowImages(newKeys, 0, 0, 0))
+    // The lists show the checked-in images and their new variants, and no folder's images.
+    ZTKeyArr shown;
+    if (const int32_t copied = shown.CopyFrom(keys))
+        return copied;
+    for (int32_t i = 0; i < newKeys.GetCount(); ++i)
+        if (shown.Find(newKeys.GetAt(i)) < 0)
+            if (const int32_t added = shown.Add(newKeys.GetAt(i)))
+                return added;
+    if (const int32_t listed = ShowImages(shown, 1, 0, 0))
         return listed;
     if (const int32_t selected = SelectKeys(newKeys))
         return selected;
@@ -2281,6 +2315,7 @@ void PalImageBrowserOldImpl::InitSession() {
         if (LoadQueryNames(*ini, m_queryNames) != 0)
             m_queryNames.Clear();
         ZTDiscard(LoadQuery(*ini, ZTWString(kCurrentQuery), m_criteria), "missing keys give the default row");
+        ShowCriteriaToggle();
         ZTDiscard(ApplyLoadedRowKinds(), "a row whose lists cannot be made keeps what it could read");
     }
     ReloadTree();
@@ -2391,8 +2426,34 @@ int32_t PalImageBrowserOldImpl::AssignImagesToContext() {
     return IxMsgUtils::PostDataMessage(id, shown, ZTWString());
 }
 
+bool PalImageBrowserOldImpl::ShownListAttached() const {
+    return m_settings.thumbnailView ? m_thumbnailData && m_thumbnailData->GetView()
+                                    : m_detailListData && ControlOf(view_pal_image_browser::kDetailList);
+}
+
 int32_t PalImageBrowserOldImpl::GetSelectedKeys(ZTKeyArr &keys) {
-    return keys.CopyFrom(m_selectedKeys);
+    return GetSelectedKeys(keys, 0);
+}
+
+int32_t PalImageBrowserOldImpl::GetSelectedKeys(ZTKeyArr &keys, int32_t fromList) {
+    if (fromList == 0)
+        return keys.CopyFrom(m_selectedKeys);
+    keys.CopyFrom(ZTKeyArr());
+    if (m_settings.thumbnailView)
+        return m_thumbnailData ? m_thumbnailData->GetSelectedImageKeys(keys) : 0;
+    auto *list = static_cast<IxListBox *>(ControlOf(view_pal_image_browser::kDetailList));
+    if (!list || !m_detailListData)
+        return 0;
+    ZTKeyArr rows;
+    list->GetSelectedRows(rows);
+    for (int32_t i = 0; i < rows.GetCount(); ++i) {
+        const int32_t row = rows.GetAt(i);
+        if (row < 0 || row >= m_detailListData->GetRowCount())
+            continue;
+        if (const int32_t rc = keys.Add(m_detailListData->GetRowKey(row)))
+            return rc;
+    }
+    return 0;
 }
 
 int32_t PalImageBrowserOldImpl::SelectKeys(const ZTKeyArr &keys) {

@@ -115,6 +115,8 @@ public:
     void OnLogout() override;
     [[nodiscard]] int32_t ShowImages(const ZTKeyArr &keys, int32_t replace, int32_t progress, int32_t select) override;
     [[nodiscard]] int32_t GetSelectedKeys(ZTKeyArr &keys) override;
+    // fromList 0 the remembered selection, else what the shown list has selected.
+    [[nodiscard]] int32_t GetSelectedKeys(ZTKeyArr &keys, int32_t fromList);
     [[nodiscard]] int32_t SelectKeys(const ZTKeyArr &keys) override;
     void SetThumbnailSize(int32_t thumbnailSize, int32_t rowHeight) override;
     void SetKeywordLanguage(int32_t language) override;
@@ -235,6 +237,10 @@ private:
     // again keeping its state.
     void FollowSortOrderInTree(int32_t sortDirection);
     IxControl *ControlOf(int32_t id) const;
+    // The list of the current view has its model attached, so its selection can be read.
+    bool ShownListAttached() const;
+    // The criteria button's picture follows whether the criteria area is open.
+    void ShowCriteriaToggle();
     // The list of the current view shown and enabled, the other hidden.
     void ShowCurrentList();
     // The view, the usage list and the metadata list (with their split bars) as the settings say.

@@ -321,6 +321,14 @@ int32_t PalImageAdditional::FillUserFields() {
         return 0;
     m_assetType = m_dialog.GetAssetType();
     for (int32_t i = 0; i < kFieldCount; ++i) {
+        auto &popupFrame = m_popupFrames[size_t(i)];
+        auto &editFrame = m_editFrames[size_t(i)];
+        if (!m_framesTaken) {
+            m_popupControls[i]->GetFrame(popupFrame[0], popupFrame[1], popupFrame[2], popupFrame[3]);
+            m_edits[i]->GetFrame(editFrame[0], editFrame[1], editFrame[2], editFrame[3]);
+        }
+        m_popupControls[i]->SetFrame(popupFrame[0], popupFrame[1], popupFrame[2], popupFrame[3]);
+        m_edits[i]->SetFrame(editFrame[0], editFrame[1], editFrame[2], editFrame[3]);
         m_edits[i]->SetText(*pia::FreeField(m_row, i));
         m_labels[i]->Show(0);
         m_edits[i]->Show(0);
@@ -330,6 +338,7 @@ int32_t PalImageAdditional::FillUserFields() {
         m_popups[i] = UserFieldPopup();
         m_labelTexts[size_t(i)] = ZTWString();
     }
+    m_framesTaken = true;
     if (m_assetType == 0)
         return 0;
     ImageType *type = nullptr;
@@ -362,6 +371,16 @@ int32_t PalImageAdditional::FillUserFields() {
                         return rc;
                 m_popupControls[i]->SetItems(items, m_popups[i].selected);
             }
+        }
+        // A custom or multiple value shows in an edit beside the narrowed popup.
+        if (look.narrowed) {
+            const auto &popupFrame = m_popupFrames[size_t(i)];
+            const auto &editFrame = m_editFrames[size_t(i)];
+            UserFieldSpan popup{popupFrame[0], popupFrame[2] - popupFrame[0]};
+            UserFieldSpan edit{editFrame[0], editFrame[2] - editFrame[0]};
+            NarrowUserField(popup, edit);
+            m_popupControls[i]->SetFrame(popup.left, popupFrame[1], popup.left + popup.width, popupFrame[3]);
+            m_edits[i]->SetFrame(edit.left, editFrame[1], edit.left + edit.width, editFrame[3]);
         }
         m_popupControls[i]->Show(look.popup ? 1 : 0);
         m_popupControls[i]->Enable(look.popupEnabled ? 1 : 0);

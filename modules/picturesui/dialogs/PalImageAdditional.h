@@ -85,6 +85,10 @@ private:
     std::array<IxEdit *, kFieldCount> m_edits{};
     std::array<IxPopup *, kFieldCount> m_popupControls{};
     std::array<IxButton *, kFieldCount> m_buttons{};
+    // Each field's popup and edit where the view put them (left, top, right, bottom), taken at the
+    // first fill: a field narrowed for one asset type is laid out anew for the next.
+    std::array<std::array<int32_t, 4>, kFieldCount> m_popupFrames{}, m_editFrames{};
+    bool m_framesTaken = false;
     IxEdit *m_assignEdits[3] = {};
     IxButton *m_assignButtons[3] = {};
     IxStaticText *m_clusterLabel = nullptr;

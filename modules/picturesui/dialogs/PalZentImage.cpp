@@ -456,8 +456,10 @@ int32_t PalZentImage::ChooseKeywords() {
     ZTWString words;
     if (const int32_t rc = dialog.GetChosenKeywords(keys, words))
         return rc;
+    if (const int32_t rc = LoadKeywords(keys))
+        return rc;
     m_keywordsChosen = 1;
-    return LoadKeywords(keys);
+    return 0;
 }
 
 int32_t PalZentImage::OnAssetTypeChanged() {
@@ -481,18 +483,26 @@ int32_t PalZentImage::LoadKeywords(const ZTKeyArr &keys) {
     DataModelFactory *factory = m_connector ? m_connector->GetFactory() : nullptr;
     const int32_t language = pzi::KeywordLanguage();
     std::vector<ZTWString> words;
+    // Only keywords that exist are kept: the list is what OK writes as the asset's keywords. A
+    // failed read leaves the list as it was, so that OK cannot write a list cut short.
+    ZTKeyArr found;
     if (factory) {
         ClientSlwMgr keywords(factory);
         for (int32_t i = 0; i < keys.GetCount(); ++i) {
             const int32_t key = keys.GetAt(i);
             slwData row;
-            bool found = keywords.LoadByKey(slwKeyObj(key, language), row) == 0 && row.slwkeyi == key;
-            if (!found && language != 0) {
+            if (const int32_t rc = keywords.LoadByKey(slwKeyObj(key, language), row))
+                return rc;
+            if (row.slwkeyi != key && language != 0) {
                 row = slwData();
-                found = keywords.LoadByKey(slwKeyObj(key, 0), row) == 0 && row.slwkeyi == key;
+                if (const int32_t rc = keywords.LoadByKey(slwKeyObj(key, 0), row))
+                    return rc;
             }
-            if (found)
-                words.push_back(row.slwworc);
+            if (row.slwkeyi != key)
+                continue;
+            words.push_back(row.slwworc);
+            if (const int32_t rc = found.Add(key))
+                return rc;
         }
     }
     std::sort(words.begin(), words.end(), [](const ZTWString &a, const ZTWString &b) { return a.CompareNoCase(b) < 0; });
@@ -502,9 +512,8 @@ int32_t PalZentImage::LoadKeywords(const ZTKeyArr &keys) {
             text += ZTWString(u", ");
         text += words[i];
     }
-    if (&keys != &m_keywordKeys)
-        if (const int32_t rc = m_keywordKeys.CopyFrom(keys))
-            return rc;
+    if (const int32_t rc = m_keywordKeys.CopyFrom(found))
+        return rc;
     m_keywordText = text;
     if (Ready())
         Edit(view_pal_zent_image::kKeywordsEdit)->SetText(m_keywordText);

@@ -23,6 +23,9 @@ int32_t ImageTreeLoader::LoadRoot(std::vector<ImageTreeNode> &children) {
     children.clear();
     if (!m_source.HasConnector() || !m_source.IsLoggedIn())
         return 0;
+    if (!m_keepState)
+        if (const int32_t rc = m_source.ReadCentralConfig())
+            return rc;
     if (!m_keepState && !m_cacheLoaded) {
         if (const int32_t rc = m_source.LoadFolders())
             return rc;

@@ -39,6 +39,8 @@ public:
     virtual bool IsLoggedIn() = 0;
     // Without the standard connector (the edition without one) nothing is listed.
     virtual bool HasConnector() = 0;
+    // The central configuration's section "VESK", read before a root load from scratch.
+    [[nodiscard]] virtual int32_t ReadCentralConfig() = 0;
     // Every folder of the image hierarchy into the cache.
     [[nodiscard]] virtual int32_t LoadFolders() = 0;
     // The cached folders under the parent (0: the top level).

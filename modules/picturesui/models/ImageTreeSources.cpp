@@ -6,12 +6,14 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/io/config/ZTWConfig.h"
 #include "base/core/value/LBObjArr.h"
 #include "datamodel/bldData.h"
 #include "datamodel/hirData.h"
 #include "datamodel/ohzData.h"
 #include "managers/objects/HierarchySelector.h"
 #include "managers/objects/HierarchyTree.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/HierarchyMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "app/contracts/IModPict.h"
@@ -39,6 +41,14 @@ ZentPictCon2 *HierarchyImageTreeSource::Connector() {
 
 bool HierarchyImageTreeSource::IsLoggedIn() {
     return m_app.IsLoggedIn() != 0 && m_app.GetDataModelFactory() != nullptr;
+}
+
+int32_t HierarchyImageTreeSource::ReadCentralConfig() {
+    DataModelFactory *factory = m_app.GetDataModelFactory();
+    if (!factory)
+        return ZTErr::ERR_SUBSYS;
+    ZTWConfig *central = nullptr;
+    return ClientCentralConfigMgr(factory).GetSection("VESK", central, 0);
 }
 
 int32_t HierarchyImageTreeSource::LoadFolders() {

@@ -16,6 +16,7 @@ public:
 
     bool IsLoggedIn() override;
     bool HasConnector() override { return Connector() != nullptr; }
+    [[nodiscard]] int32_t ReadCentralConfig() override;
     [[nodiscard]] int32_t LoadFolders() override;
     [[nodiscard]] int32_t ListFolders(int32_t parent, std::vector<ImageTreeFolder> &folders) override;
     bool FolderExists(int32_t key) override;

@@ -424,8 +424,8 @@ TEST_F(AssetDialogRightsTest, UserFieldAmountsAndDatesAreShownAndStoredInTheirFo
     EXPECT_EQ(testsupport::Narrow(standard->GetCopyTemplate()->bldvf2c), "2027-02-01");
 }
 
-// A keyword whose row cannot be read stays when the asset type changes; only those known to be of
-// another type go.
+// Only those keywords known to be of another type go when the asset type changes; a key without
+// a keyword row never enters the list, so OK hands back only keywords that exist.
 TEST_F(AssetDialogRightsTest, AKeywordThatCannotBeReadStaysWhenTheAssetTypeChanges) {
     Sql("INSERT INTO slw (slwkeyi, slwlankeyi, slwktykeyi, slwbtykeyi, slwworc) VALUES "
         "(15300911, 0, 0, 0, 'zz apple'), (15300914, 0, 0, 31, 'Zz copper')");
@@ -455,8 +455,26 @@ TEST_F(AssetDialogRightsTest, AKeywordThatCannotBeReadStaysWhenTheAssetTypeChang
     std::vector<int32_t> kept;
     for (int32_t i = 0; i < choice.keywords.GetCount(); ++i)
         kept.push_back(choice.keywords.GetAt(i));
-    EXPECT_EQ(kept, (std::vector<int32_t>{15300919, 15300911}));
+    EXPECT_EQ(kept, (std::vector<int32_t>{15300911}));
     EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
+}
+
+// The first keyword that cannot be read ends the load: the dialog does not open with a list cut
+// short, and the error is returned.
+TEST_F(AssetDialogRightsTest, AKeywordReadErrorEndsTheLoadBeforeTheDialogOpens) {
+    Sql("INSERT INTO slw (slwkeyi, slwlankeyi, slwktykeyi, slwbtykeyi, slwworc) VALUES (15300911, 0, 0, 0, 'zz pear')");
+    LogIn(true, false);
+    ASSERT_FALSE(HasFatalFailure());
+    Sql("ALTER TABLE slw RENAME TO slw_away");
+    ImageEditOptions options;
+    options.mode = 1;
+    options.key = kKettleAsset;
+    options.row = Row(kPackshot);
+    ASSERT_EQ(options.keywords.Add(15300911), 0);
+    int32_t ended = 0;
+    EXPECT_NE(ZentImageDialogRoutines().edit(options, ended), 0);
+    EXPECT_EQ(ended, 0);
+    Sql("ALTER TABLE slw_away RENAME TO slw");
 }
 
 // A user with a project type of his own is offered only the asset types assigned to it; an asset
@@ -647,6 +665,54 @@ TEST_F(AssetDialogRightsTest, AUserFieldOffersASelectionListMadeAfterTheLogin) {
         << ::testing::PrintToString(offered);
     EXPECT_NE(std::find(offered.begin(), offered.end(), "Sand"), offered.end()) << ::testing::PrintToString(offered);
     EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
+}
+
+// A list field taking a custom value shows, when editing, a popup of half its width less 10 and
+// the value's edit of that width beside it, right edge where it was; without the flag both keep
+// the view's places.
+TEST_F(AssetDialogRightsTest, AListFieldTakingACustomValueSharesItsPlaceWithTheEdit) {
+    Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
+        "fdfpatc, fdfppdc, fdfinac) VALUES (15300931, 3, 'bldvf1c', 9181, 'Colour', 1, 4, 40, 0, '', '', '')");
+    Sql("INSERT INTO mnu (mnukeys, mnuktykeyi, mnutyps, mnubezc) VALUES (9181, 0, 1, 'Colours')");
+    Sql("INSERT INTO mni (mnikeyi, mnikvtkeyi, mnimnukeys, mnimnikeyi, mninums, mnibezc, mniinhc, mnidfgs, mniinac) "
+        "VALUES (15300981, 0, 9181, 0, 1, 'Harbour blue', 'blue', 0, NULL)");
+    struct Place {
+        PMRect popup, edit;
+        bool editShown = false;
+    };
+    const auto open = [&](int32_t flags) {
+        Sql("UPDATE fdf SET fdfflgi = " + std::to_string(flags) + " WHERE fdffldc = 'bldvf1c'");
+        LogIn(true, false);
+        Place place;
+        ui.Step([&](IWindow *window) {
+            place.popup = uidialoghost::Frame(window, view_pal_image_additional::kField1Popup);
+            place.edit = uidialoghost::Frame(window, view_pal_image_additional::kField1Edit);
+            place.editShown = uidialoghost::Shown(window, view_pal_image_additional::kField1Edit);
+            dialoghost::Click(window, uitesthooks::kCancel);
+        });
+        ImageEditOptions options;
+        options.mode = 1;
+        options.key = kKettleAsset;
+        options.row = Row(kPackshot);
+        options.row.bldvf1c = ZTWString(u"teal");
+        int32_t ended = 0;
+        EXPECT_EQ(ZentImageDialogRoutines().edit(options, ended), 0)
+            << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+        return place;
+    };
+    const Place plain = open(4);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(plain.editShown);
+    ASSERT_GT(plain.popup.Width(), 40);
+    const Place custom = open(4 | 0x400);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(custom.editShown);
+    const double width = static_cast<int32_t>(plain.popup.Width()) / 2 - 10;
+    EXPECT_EQ(custom.popup.Left(), plain.popup.Left());
+    EXPECT_EQ(custom.popup.Width(), width);
+    EXPECT_EQ(custom.edit.Width(), width);
+    EXPECT_EQ(custom.edit.Right(), plain.edit.Right());
+    EXPECT_EQ(custom.edit.Top(), plain.edit.Top());
 }
 
 } // namespace asset_dialog_rights_test

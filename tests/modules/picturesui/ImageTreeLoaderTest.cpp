@@ -2,6 +2,8 @@
 // images by name, deleted folders and hidden images left out, assignments read ahead once, and
 // nothing without a login or a connector.
 #include "modules/picturesui/models/ImageTreeLoader.h"
+
+#include "base/core/object/ZTErrors.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/list/RootKeyObj.h"
 #include "base/core/list/ZTObjGroup.h"
@@ -32,6 +34,10 @@ class FakeTree : public ImageTreeSource {
 public:
     bool IsLoggedIn() override { return loggedIn; }
     bool HasConnector() override { return connector; }
+    int32_t ReadCentralConfig() override {
+        ++configReads;
+        return configAnswer;
+    }
     int32_t LoadFolders() override {
         ++folderLoads;
         return 0;
@@ -83,6 +89,8 @@ public:
     int32_t clusterHidden = -1;
     int32_t namesAnswer = 0;
     int32_t folderLoads = 0;
+    int32_t configReads = 0;
+    int32_t configAnswer = 0;
     std::vector<std::vector<int32_t>> assignmentLoads;
     std::map<int32_t, Folder> folders;
     std::map<int32_t, std::u16string> names;
@@ -182,6 +190,22 @@ TEST_F(ImageTreeLoaderTest, NothingWithoutLoginOrConnectorAndTheCacheIsReadOnceP
     EXPECT_TRUE(loader.SetSortOrder(5, 1));
     loader.ResetState();
     EXPECT_FALSE(loader.SetSortOrder(2, 0));
+}
+
+// A root load from scratch reads the central configuration first: its error ends the load with
+// an empty root and nothing read; a built tree's root load does not read it.
+TEST_F(ImageTreeLoaderTest, AnUnreadableCentralConfigurationEndsTheRootLoad) {
+    std::vector<ImageTreeNode> children{{kTreeFolderClass, 99, ZTWString(u"stale")}};
+    tree.configAnswer = ZTErr::SQL_CMDINVAL;
+    EXPECT_EQ(loader.LoadRoot(children), ZTErr::SQL_CMDINVAL);
+    EXPECT_TRUE(children.empty());
+    EXPECT_EQ(tree.folderLoads, 0);
+    EXPECT_TRUE(tree.assignmentLoads.empty());
+    loader.SetKeepState(true);
+    const int32_t reads = tree.configReads;
+    ASSERT_EQ(loader.LoadRoot(children), 0);
+    EXPECT_EQ(tree.configReads, reads);
+    EXPECT_EQ(Names(children), (std::vector<std::string>{"folder Alpha", "folder beta"}));
 }
 
 TEST_F(ImageTreeLoaderTest, TheTreeControlsGroupsComeFromTheLoader) {

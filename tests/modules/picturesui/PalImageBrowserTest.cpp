@@ -20,6 +20,7 @@
 #include "datamodel/bldData.h"
 #include "modules/context/ModContext.h"
 #include "modules/pictures/ModPict.h"
+#include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/ZTPictCon2.h"
 #include "modules/picturesui/ModPictMsgEventReceiverUI.h"
 #include "modules/picturesui/ModPictUI.h"
@@ -69,6 +70,9 @@
 #include <map>
 #include "modules/picturesui/ModPictUIAssignHook.h"
 #include "ix/window/IxPallete.h"
+#include "ix/window/IxImageButton.h"
+#include "ix/window/IxListBox.h"
+#include "ix/window/IxPopup.h"
 
 #include <memory>
 #include <string>
@@ -768,7 +772,7 @@ public:
 };
 
 // Check-in is offered only for images this workstation checked out; it hands the selection,
-// lists the new variants after the others and selects them; one image's cancel is no error, two
+// lists the checked-in images with their new variants and selects the variants; one image's cancel is no error, two
 // images' is. Check-out hands the selection.
 TEST_F(PalImageBrowserTest, CheckInTakesTheCheckedOutSelectionAndListsTheNewVariants) {
     auto *pictures = new CheckinPictUI; // the module manager owns it
@@ -786,7 +790,7 @@ TEST_F(PalImageBrowserTest, CheckInTakesTheCheckedOutSelectionAndListsTheNewVari
     pictures->variants = {11};
     ASSERT_EQ(browser.CheckInImages(), 0);
     EXPECT_EQ(pictures->checkinCalls.back(), (std::vector<int32_t>{3, 5}));
-    EXPECT_EQ(KeysOf(browser.GetListedKeys()), (std::vector<int32_t>{3, 5, 7, 11}));
+    EXPECT_EQ(KeysOf(browser.GetListedKeys()), (std::vector<int32_t>{3, 5, 11})) << "7 was not checked in";
     ZTKeyArr selected;
     ASSERT_EQ(browser.GetSelectedKeys(selected), 0);
     EXPECT_EQ(KeysOf(selected), std::vector<int32_t>{11});
@@ -794,10 +798,10 @@ TEST_F(PalImageBrowserTest, CheckInTakesTheCheckedOutSelectionAndListsTheNewVari
     pictures->variants.clear();
     pictures->answer = ZTErr::CMDCANC;
     EXPECT_EQ(browser.CheckInImages(), 0) << "the one new variant selected, its cancel";
-    ASSERT_EQ(browser.SelectKeys(Keys({3, 7})), 0);
+    ASSERT_EQ(browser.SelectKeys(Keys({3, 5})), 0);
     EXPECT_EQ(browser.CheckInImages(), ZTErr::CMDCANC);
     EXPECT_EQ(pictures->checkinCalls.size(), 3u);
-    EXPECT_EQ(KeysOf(browser.GetListedKeys()), (std::vector<int32_t>{3, 5, 7, 11})) << "nothing added";
+    EXPECT_EQ(KeysOf(browser.GetListedKeys()), (std::vector<int32_t>{3, 5, 11})) << "nothing added";
 }
 
 // The settings dialog's message reads the open folder and the pictures module's image settings
@@ -1317,6 +1321,211 @@ TEST_F(PalImageBrowserTest, TheEditionWithoutCriteriaLaysOutNoRows) {
     ASSERT_EQ(browser.IsDunkaEdition(), 1);
     EXPECT_EQ(browser.GetCriteria().criteriaShown, 0);
     EXPECT_EQ(browser.GetCriteria().rowCount, 0);
+}
+
+// The browser on the headless host's panel, its controls backed by the host's widgets.
+class HostedBrowserTest : public PalImageBrowserTest {
+protected:
+    void TearDown() override {
+        delete module.GetImageBrowser(); // what the window manager does at the end of the run
+        PalImageBrowserTest::TearDown();
+    }
+    PalImageBrowserOldImpl &Hosted() {
+        EXPECT_EQ(module.CreatePalettes(), 0);
+        IxPaletteSetConfig set;
+        EXPECT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+        PalImageBrowserOldImpl &browser = *Browser();
+        browser.ShowPanel();
+        if (!browser.IsControlsReady()) {
+            browser.CreateControls();
+            browser.InitControls();
+        }
+        return browser;
+    }
+    uidialoghost::AppDialogHost ui{std::initializer_list<const char *>{ImageBrowserViewResources()}};
+    testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
+};
+
+// The criteria button shows whether the area is open as the settings file has it, after login
+// and after a saved query is chosen.
+TEST_F(HostedBrowserTest, TheCriteriaButtonFollowsTheOpenFlagOfALoadedQuery) {
+    new Settings; // the module manager owns it
+    PalImageBrowserOldImpl &browser = Hosted();
+    ASSERT_EQ(browser.IsControlsReady(), 1);
+    ImageCriteria closed;
+    closed.criteriaShown = 0;
+    LBArray2 names;
+    ASSERT_EQ(SaveNamedQuery(*app.GetUiConfig(), names, ZTWString(u"Mine"), closed), 0);
+    ASSERT_EQ(SaveQuery(*app.GetUiConfig(), ZTWString(kCurrentQuery), closed), 0);
+    auto *toggle =
+        dynamic_cast<IxImageButton *>(browser.GetControlManager().FindControl(view_pal_image_browser::kCriteriaToggle));
+    ASSERT_NE(toggle, nullptr);
+    ASSERT_EQ(module.ReadConfiguration(), 0);
+    EXPECT_EQ(browser.GetCriteria().criteriaShown, 0);
+    EXPECT_EQ(toggle->GetValue(), 23815);
+
+    ImageCriteria open;
+    ASSERT_EQ(SaveQuery(*app.GetUiConfig(), ZTWString(u"Mine"), open), 0);
+    auto *popup = dynamic_cast<IxPopup *>(browser.GetControlManager().FindControl(view_pal_image_browser::kQueryPopup));
+    ASSERT_NE(popup, nullptr);
+    popup->SetSelectedIndex(0);
+    browser.OnControlEvent(view_pal_image_browser::kQueryPopup, 0);
+    EXPECT_EQ(browser.GetCriteria().criteriaShown, 1);
+    EXPECT_EQ(toggle->GetValue(), 23820);
+    ASSERT_EQ(SaveQuery(*app.GetUiConfig(), ZTWString(u"Mine"), closed), 0);
+    browser.OnControlEvent(view_pal_image_browser::kQueryPopup, 0);
+    EXPECT_EQ(toggle->GetValue(), 23815) << "a saved query closed again";
+}
+
+// A fulltext row's "Ignore case" button shows "on" and cannot be pressed; a name row's can, and
+// every row's add and remove buttons carry their icons.
+TEST_F(HostedBrowserTest, AFulltextRowShowsIgnoreCaseOnAndDisabled) {
+    Configure({{u"IndexedSearch", u"EnableAssetIndexing", u"1"}, {u"Admin", u"UseCluster", u"0"}});
+    new Settings; // the module manager owns it
+    PalImageBrowserOldImpl &browser = Hosted();
+    ImageCriteria stored;
+    stored.rowCount = 2;
+    stored.rows[0].fieldKey = kFieldFullText;
+    stored.rows[0].operatorCode = 0;
+    stored.rows[0].ignoreCase = 0;
+    stored.rows[1].ignoreCase = 0;
+    ASSERT_EQ(SaveQuery(*app.GetUiConfig(), ZTWString(kCurrentQuery), stored), 0);
+    ASSERT_EQ(module.ReadConfiguration(), 0);
+    ASSERT_GE(browser.GetFieldList().FindKey(kFieldFullText), 0);
+    ASSERT_EQ(browser.GetCriteria().rows[0].fieldKey, kFieldFullText);
+    const IxControlManager &controls = browser.GetControlManager();
+    const struct { int32_t row, picture, enabled; } cases[] = {{0, 23830, 0}, {1, 23825, 1}};
+    for (const auto &c : cases) {
+        auto *ignore = dynamic_cast<IxImageButton *>(controls.FindControl(RowControlId(c.row, 8)));
+        ASSERT_NE(ignore, nullptr);
+        EXPECT_EQ(ignore->IsVisible(), 1) << c.row;
+        EXPECT_EQ(ignore->GetValue(), c.picture) << c.row;
+        EXPECT_EQ(ignore->IsEnabled(), c.enabled) << c.row;
+        for (const auto &[offset, icon] : {std::pair{9, 23805}, std::pair{10, 23810}}) {
+            auto *button = dynamic_cast<IxImageButton *>(controls.FindControl(RowControlId(c.row, offset)));
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->GetValue(), icon) << c.row << " " << offset;
+        }
+    }
+}
+
+// A pictures module whose connector opens every asset asked for, for a user who sees all.
+class ListedPict : public ZTPict2 {
+public:
+    explicit ListedPict(int32_t key) : m_key(key) {}
+    int32_t Hash() const override { return m_key; }
+    bool IsEps() override { return false; }
+    int32_t GetInfoList(ZTWStrArr &labels, ZTWStrArr &values, int32_t) override {
+        labels.SetSize(0);
+        values.SetSize(0);
+        return 0;
+    }
+
+private:
+    int32_t m_key;
+};
+
+class ListingConnector : public ZTPictCon2 {
+public:
+    ListingConnector() : ZTPictCon2(nullptr) {}
+    int32_t OpenPicture(int32_t key, ZTPict2 *&image) override {
+        image = new ListedPict(key);
+        return 0;
+    }
+};
+
+class ListingPictures : public IxModule, public testsupport::PictModuleDouble {
+public:
+    ListingPictures() : IxModule(1009) {}
+    ZTPictCon2 *GetPictCon() const override { return &connector; }
+    int32_t MaySeeAllImages() override { return 1; }
+    mutable ListingConnector connector;
+};
+
+// The detail list's cluster column follows the central switch as it is at each column set-up,
+// not as it was at login; turned off, the column keeps the title it had.
+TEST_F(PalImageBrowserTest, TheClusterColumnFollowsTheSwitchAtEachColumnSetUp) {
+    new ListingPictures; // the module manager owns it
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    PalImageBrowserOldImpl &browser = *Browser();
+    browser.CreateControls();
+    ASSERT_NE(browser.GetDetailListData(), nullptr);
+    const struct {
+        const char16_t *text;
+        std::vector<int32_t> keys;
+        bool column;
+    } cases[] = {{u"0", {3}, false}, {u"1", {3, 5}, true}, {u"0", {5}, true}};
+    for (const auto &c : cases) {
+        Configure({{u"Admin", u"UseCluster", c.text}});
+        ASSERT_EQ(browser.ShowImages(Keys(c.keys), 1, 0, 0), 0);
+        EXPECT_EQ(Narrow(browser.GetDetailListData()->GetColumnTitle(ImageDetailListData::kClusterColumn)) == "Cluster",
+                  c.column)
+            << Narrow(ZTWString(c.text));
+    }
+}
+
+// The buttons follow the selection the shown list holds: one changed behind the browser's back
+// is selected again and published; either view gives its own selection; the tree and its split
+// bar are there only with the hierarchy switch.
+TEST_F(HostedBrowserTest, TheButtonsTakeTheShownListsSelectionAndTheTreeFollowsTheSwitch) {
+    auto *context = new ModContext; // the module manager owns it
+    context->SetApp(&app);
+    new ListingPictures; // the module manager owns it
+    PalImageBrowserOldImpl &browser = Hosted();
+    browser.EditSettings().thumbnailView = 1;
+    ASSERT_EQ(browser.ShowImages(Keys({3, 5, 7}), 1, 0, 0), 0);
+    ASSERT_EQ(browser.SelectKeys(Keys({5})), 0);
+    ASSERT_EQ(browser.GetThumbnailListData()->SelectImages(Keys({3, 7})), 0);
+    ZTKeyArr keys;
+    ASSERT_EQ(browser.GetSelectedKeys(keys, 1), 0);
+    EXPECT_EQ(KeysOf(keys), (std::vector<int32_t>{3, 7}));
+    ASSERT_EQ(browser.GetSelectedKeys(keys, 0), 0);
+    EXPECT_EQ(KeysOf(keys), std::vector<int32_t>{5}) << "remembered until the buttons are updated";
+    browser.UpdateControls();
+    ASSERT_EQ(browser.GetSelectedKeys(keys, 0), 0);
+    EXPECT_EQ(KeysOf(keys), (std::vector<int32_t>{3, 7}));
+    EXPECT_EQ(browser.GatherConditions().selectedCount, 2);
+    ZTObjArr current;
+    context->GetImages(current);
+    EXPECT_EQ(current.GetCount(), 2);
+
+    // Switching views takes the shown list's selection over to the other view.
+    ASSERT_EQ(browser.GetThumbnailListData()->SelectImages(Keys({5})), 0);
+    browser.OnControlEvent(view_pal_image_browser::kToggleView, 0);
+    ASSERT_EQ(browser.GetSettings().thumbnailView, 0);
+    ASSERT_EQ(browser.GetSelectedKeys(keys, 0), 0);
+    EXPECT_EQ(KeysOf(keys), std::vector<int32_t>{5});
+
+    auto *details =
+        dynamic_cast<IxListBox *>(browser.GetControlManager().FindControl(view_pal_image_browser::kDetailList));
+    ASSERT_NE(details, nullptr);
+    const int32_t row = browser.GetDetailListData()->GetRowCount() - 1;
+    ASSERT_GE(row, 0);
+    details->SetSelectedRows(Keys({row}));
+    ASSERT_EQ(browser.GetSelectedKeys(keys, 1), 0);
+    EXPECT_EQ(KeysOf(keys), std::vector<int32_t>{browser.GetDetailListData()->GetRowKey(row)});
+
+    IxControl *tree = browser.GetControlManager().FindControl(view_pal_image_browser::kTree);
+    IxControl *bar = browser.GetControlManager().FindControl(view_pal_image_browser::kTreeSplitter);
+    ASSERT_NE(tree, nullptr);
+    ASSERT_NE(bar, nullptr);
+    // The browser asks the module for its switch where the session finds it.
+    IxModuleManager *session = IxModuleManager::Get();
+    ASSERT_NE(session, nullptr);
+    session->Add(&module);
+    struct Registered {
+        IxModuleManager &manager;
+        IxModule *module;
+        ~Registered() { manager.Remove(module); }
+    } registered{*session, &module};
+    for (const int32_t on : {1, 0}) {
+        Configure({{u"Image", u"EnableHierarchy", on ? u"1" : u"0"}});
+        ASSERT_EQ(module.ReadConfiguration(), 0);
+        ASSERT_EQ(module.IsHierarchyEnabled(), on);
+        browser.UpdateControls();
+        EXPECT_EQ(tree->IsVisible(), on);
+        EXPECT_EQ(bar->IsVisible(), on);
+    }
 }
 
 } // namespace pal_image_browser_test
