@@ -104,6 +104,18 @@ constexpr int32_t kLabelIds[5] = {kVariantLabel, kElementTypeLabel, kArticleType
 constexpr int32_t kPopupIds[5] = {kVariantPopup, kElementTypePopup, kArticleTypePopup, kAssetTypePopup,
                                   kPriceAssignmentPopup};
 
+// Whether the selection's start or its end lies strictly inside a placeholder mark.
+bool SelectionCutsPlaceholderMark(const IxUIDRef &story, int32_t start, int32_t end) {
+    for (const int32_t position : {start, end}) {
+        PlhMark mark;
+        int32_t markStart = 0, markEnd = 0;
+        if (IxMarkTextUtils::GetMarkAt(story, position, markStart, markEnd, mark) && markStart < position &&
+            position < markEnd)
+            return true;
+    }
+    return false;
+}
+
 bool TextSelection(IxUIDRef &frame, IxUIDRef &story, int32_t &start, int32_t &end) {
     if ((IxLayoutUtils::GetActiveToolKinds() & kTextTool) == 0)
         return false;
@@ -709,7 +721,7 @@ placeholder_palette::EnablingInputs PalPlace::GatherInputs() {
         int32_t markStart = 0, markEnd = 0;
         if (IxMarkTextUtils::GetNextMark(story, start, markStart, markEnd, mark))
             in.contact = ContactWithMark(start, end, markStart, markEnd);
-        in.selectionCutsPlaceholder = in.contact.cut;
+        in.selectionCutsPlaceholder = SelectionCutsPlaceholderMark(story, start, end);
     }
     ZTKey64Arr codes;
     if (m_controller && m_controller->GetSelectedCodes(codes) == 0) {
