@@ -237,8 +237,13 @@ PalEditProperty *DlgEditElement::MakePage() {
     return new (std::nothrow) PalEditElementProperty(kWindowId, m_factory, &language, &row, &description, &properties);
 }
 
+bool DlgEditElement::NeedsSecondPage() const {
+    // A new element and a group element get the group page.
+    return row.prokeyi == 0 || row.protyps == ElementEdit::kGroupElement;
+}
+
 PalEditProperty *DlgEditElement::MakeSecondPage() {
-    if (row.prokeyi != 0 && row.protyps != ElementEdit::kGroupElement)
+    if (!NeedsSecondPage())
         return nullptr;
     auto *page = new (std::nothrow) PalEditGroupElementProperty(kWindowId, app, &row, &subElements);
     if (page)

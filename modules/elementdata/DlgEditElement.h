@@ -114,6 +114,7 @@ protected:
     PalEditProperty *MakePage() override;
     // The group page, for a new element and for an existing group element.
     PalEditProperty *MakeSecondPage() override;
+    bool NeedsSecondPage() const override;
 
 private:
     DataModelFactory *m_factory;

@@ -38,7 +38,6 @@ constexpr int32_t Text(int32_t block, int32_t n) {
     return (block << 16) | n;
 }
 
-
 // How a fixed row's flags come about.
 enum class Flags { Zero, TypeChange, NameRule, Four, PageRule, Right, RasterRule, DefinitionOrFour };
 
@@ -219,10 +218,10 @@ int32_t PalEditElementListData::BuildFlashArticles() {
 
 int32_t PalEditElementListData::BuildFlashPrices() {
     m_flashPrices.Clear();
-    const Article *article = m_factory && m_row && m_row->proartkeyi != 0
-                                 ? ClientArticleMgr(m_factory).FindArticle(
-                                       artKeyObj(m_row->proartkeyi, m_row->prokavkeyi), 0)
-                                 : nullptr;
+    const Article *article =
+        m_factory && m_row && m_row->proartkeyi != 0
+            ? ClientArticleMgr(m_factory).FindArticle(artKeyObj(m_row->proartkeyi, m_row->prokavkeyi), 0)
+            : nullptr;
     if (article) {
         // The prices the element shows of the article; every price without the element.
         ZTKeyArr numbers;
@@ -322,7 +321,7 @@ pflData *PalEditElementListData::PropertyValue(int32_t tag) const {
 int32_t PalEditElementListData::EditRight(int32_t privileged) {
     Document *front = m_factory ? GetFrontDocDbContext(m_factory) : nullptr;
     return front && ElementRightsMgr(m_factory).MayEditElement(front->GetDvfKey(), privileged, nullptr) == 1 ? kEditable
-                                                                                                              : 0;
+                                                                                                             : 0;
 }
 
 int32_t PalEditElementListData::AddFixedRows() {
@@ -650,8 +649,10 @@ int32_t PalEditElementListData::SetCellChoice(int32_t columnId, int32_t rowKey, 
         break;
     case kFlashArticleRow:
         r.proartkeyi = key;
-        // The new article's prices are offered at once; "<none>" leaves them as they were.
-        if (key != 0) {
+        // The new article's prices are offered at once; "<none>", or an article that cannot be
+        // loaded, leaves them as they were.
+        if (key != 0 && m_factory &&
+            ClientArticleMgr(m_factory).FindArticle(artKeyObj(key, m_row ? m_row->prokavkeyi : 0), 0)) {
             if (const int32_t rc = BuildFlashPrices())
                 return rc;
             return RefillFixedCell(kFlashPriceRow);

@@ -109,6 +109,8 @@ void DlgEditPropertyFrame::CreateControls() {
         m_second = MakeSecondPage();
         if (m_second)
             m_ownsSecond = owned(m_second);
+        else if (NeedsSecondPage())
+            rc = ZTErr::ALLOCERR;
     }
     m_rider = rc == 0 ? new (std::nothrow) IxRider(this, kRider) : nullptr;
     auto *ok = m_rider ? new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK) : nullptr;

@@ -74,6 +74,8 @@ protected:
     virtual PalEditProperty *MakePage() = 0;
     // A page in a tab after the first; none by default.
     virtual PalEditProperty *MakeSecondPage() { return nullptr; }
+    // Whether the dialog has a second page: one that cannot be made then ends the dialog.
+    virtual bool NeedsSecondPage() const { return false; }
     // Set by a dialog whose pages take the tab control's own size, each page whose tab it holds
     // (else only the current tab's page, 30 less high).
     int32_t m_pagesTakeTabSize = 0;
