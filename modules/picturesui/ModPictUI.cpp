@@ -109,12 +109,10 @@ public:
             ZTDiscard(files->Del(key, kFileTypeHighRes, row.bldvnrs, 0), "a fresh copy is fetched either way");
     }
     ZTWString Text(int32_t id) override { return GetTextById(id); }
+    // The code's full message (context, text and detail), as the error handler gives it.
     ZTWString ErrorText(int32_t code) override {
-        AppErrHand *handler = m_app ? m_app->GetErrorHandler() : nullptr;
-        ZTString text;
-        if (handler)
-            ZTDiscard(handler->GetErrorText(code, text), "a code without text leaves the message empty");
-        return ZTWStringFromUTF8(ZTCodePageToUTF8(text, 0));
+        ZTWString text;
+        return GetErrorMessage(text, code);
     }
     void BeginProgress() override { m_progress.Begin(m_app); }
     void Progress(const ZTWString &text, int16_t percent) override { m_progress.Update(text, percent); }
@@ -349,7 +347,8 @@ public:
     }
     void ShowJobs(int32_t titleId, const LBArray2 &entries) override {
         DlgSelect dialog(titleId);
-        if (const int32_t rc = dialog.Init(entries, nullptr, ScalingJobs::kTextAssetName, DlgSelect::kViewOnly, ZTWString())) {
+        if (const int32_t rc =
+                dialog.Init(entries, nullptr, ScalingJobs::kTextAssetName, DlgSelect::kViewOnly, ZTWString())) {
             IxErrorAlert(rc);
             return;
         }

@@ -164,9 +164,13 @@ public:
             return rc;
         // The variant belongs where the original does, as far as the user may assign it.
         ZTKeyArr clusters;
-        if (newKey > 0 && m_standard->GetAssignableClusters(key, clusters) == 0 && clusters.GetCount() > 0)
-            if (const int32_t rc = m_standard->SetPictureClusters(newKey, clusters))
+        if (newKey > 0) {
+            if (const int32_t rc = m_standard->GetAssignableClusters(key, clusters))
                 return rc;
+            if (clusters.GetCount() > 0)
+                if (const int32_t rc = m_standard->SetPictureClusters(newKey, clusters))
+                    return rc;
+        }
         if (newKey > 0)
             CountVariant(newKey);
         return 0;
@@ -197,7 +201,8 @@ public:
             return 0;
         row.bldfnmc = fileName;
         ZentPict2 *record = nullptr;
-        const wobData workflow = m_standard->GetRecord(key, record) == 0 && record ? record->GetWorkflowRow() : wobData();
+        const wobData workflow =
+            m_standard->GetRecord(key, record) == 0 && record ? record->GetWorkflowRow() : wobData();
         if (const int32_t rc = m_standard->SavePictureData(row, workflow))
             return rc;
         IModuleApp *app = m_module.GetApp();
@@ -221,7 +226,9 @@ public:
     void ShowError(int32_t code) override { AppAssetChange::ShowError(code); }
     bool AskContinue(int32_t code) override {
         ZTWString text = GetTextById(ImageCheckin::kTextContinue);
-        text.Replace(ZTWString(u"%1"), GetTextById(code), 0);
+        // The error handler's message of the code, with its context and detail.
+        ZTWString message;
+        text.Replace(ZTWString(u"%1"), GetErrorMessage(message, code), 0);
         return IxModalAlert(text, IxAlertYes | IxAlertNo, 1, IxAlertNo) == IxAlertYes;
     }
 };
