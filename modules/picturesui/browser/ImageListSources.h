@@ -23,6 +23,7 @@ public:
     bool MaySeeAllImages() override;
     bool GetImageRow(int32_t key, int32_t &assetType, int32_t &hidden) override;
     [[nodiscard]] int32_t GetClusterNames(int32_t key, ZTWStrArr &names) override;
+    bool HasClusterNames() override { return Standard() != nullptr; }
     // "VESK | Admin | UseCluster" read anew each time, so that a changed switch reaches the next
     // column set-up.
     bool UseCluster() override;

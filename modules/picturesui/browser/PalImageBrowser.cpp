@@ -850,7 +850,10 @@ void PalImageBrowserOldImpl::OnControlEvent(int32_t widgetId, int32_t event) {
         UpdateControls();
         break;
     case view_pal_image_browser::kResetQuery: {
-        // The tree closed and read again, one default row (none in the edition without criteria).
+        // The tree closed, its selection cleared and read again, one default row (none in the
+        // edition without criteria).
+        if (m_treeController)
+            m_treeController->ClearSelection();
         ReloadTree();
         const int32_t treeTop = TreeTop();
         m_criteria.rowCount = m_dunkaEdition ? 0 : 1;
@@ -1243,9 +1246,13 @@ int32_t PalImageBrowserOldImpl::UpdateMetaDataList() {
     std::vector<std::pair<ZTWString, ZTWString>> tags;
     DataModelFactory *factory = m_appImpl.GetDataModelFactory();
     // Only one image has its tags shown; the connector stands for a session with the pictures module.
+    // A read that fails leaves the list empty, not showing the last image's tags.
     if (m_infoKeys.GetCount() == 1 && m_infoKeys.GetAt(0) != 0 && m_pictureConnector && factory)
-        if (const int32_t rc = ReadImageTags(factory, m_infoKeys.GetAt(0), tags))
+        if (const int32_t rc = ReadImageTags(factory, m_infoKeys.GetAt(0), tags)) {
+            ZTDiscard(m_metaDataListData->Fill(labels, {}), "the read's failure is the answer");
+            m_metaDataListData->RedrawView();
             return rc;
+        }
     const int32_t rc = m_metaDataListData->Fill(labels, tags);
     m_metaDataListData->RedrawView();
     return rc;

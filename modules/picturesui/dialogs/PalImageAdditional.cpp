@@ -299,8 +299,8 @@ void PalImageAdditional::InitControls() {
         m_assignButtons[i]->Show(admin ? 1 : 0);
         m_assignButtons[i]->Enable(admin ? 1 : 0);
     }
-    const bool clusters = writing && m_clustersOn &&
-                          (m_mode == kModeImport || m_connector->GetUserClusterCount() != 1 || admin);
+    const bool clusters =
+        writing && m_clustersOn && (m_mode == kModeImport || m_connector->GetUserClusterCount() != 1 || admin);
     m_assignButtons[2]->Show(clusters ? 1 : 0);
     m_assignButtons[2]->Enable(clusters ? 1 : 0);
     if (const int32_t rc = FillUserFields())
@@ -492,7 +492,10 @@ int32_t PalImageAdditional::ChooseClusters() {
     for (int32_t i = 0; i < offered.GetCount(); ++i)
         own.push_back(offered.GetKeyAt(i));
     m_clusters.FreeBlock();
-    for (int32_t key : ChosenClusters(pia::Keys(chosen), own, m_connector->GetUserClusterCount()))
+    // A user limited to some clusters keeps the first of them when none is chosen; the offered list
+    // is then the user's own, so only the connector knows whether the user holds them all.
+    const int32_t clusterCount = m_connector->HasAllClusters() ? static_cast<int32_t>(own.size()) : -1;
+    for (int32_t key : ChosenClusters(pia::Keys(chosen), own, clusterCount))
         if (const int32_t rc = m_clusters.Add(key))
             return rc;
     m_clusterNames.Clear();
@@ -575,8 +578,8 @@ int32_t PalImageAdditional::PopupChanged(int32_t index) {
         if (const int32_t rc = chosen.Add(at + 1))
             return rc;
     DlgSelect dialog(pia::kMultipleTitle);
-    if (const int32_t rc = dialog.Init(shown, &chosen, pia::kValueColumn, pia::kMultipleFlags,
-                                       GetTextById(pia::kMultipleIntro)))
+    if (const int32_t rc =
+            dialog.Init(shown, &chosen, pia::kValueColumn, pia::kMultipleFlags, GetTextById(pia::kMultipleIntro)))
         return rc;
     if (const int32_t rc = dialog.DoModal())
         return rc;

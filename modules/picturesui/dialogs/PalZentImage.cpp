@@ -166,7 +166,8 @@ void PalZentImage::CreateControls() {
     keep(m_useBox = new (std::nothrow) IxCheckBox(this, view_pal_zent_image::kUseValuesForOtherAssets, 0x6C0003));
     keep(m_syncBox = new (std::nothrow) IxCheckBox(this, view_pal_zent_image::kSynchronousImport, 0x6C0031));
     for (int32_t i = 0; i < kYesNoCount; ++i)
-        keep(m_yesNoLabels[i] = new (std::nothrow) IxStaticText(this, pzi::kYesNoLabels[i][0], pzi::kYesNoLabels[i][1]));
+        keep(m_yesNoLabels[i] =
+                 new (std::nothrow) IxStaticText(this, pzi::kYesNoLabels[i][0], pzi::kYesNoLabels[i][1]));
     for (int32_t i = 0; i < kYesNoCount; ++i)
         keep(m_yesNo[i] = new (std::nothrow) IxPopup(this, kYesNo[i]));
     keep(m_keywordButton = new (std::nothrow) IxButton(this, view_pal_zent_image::kEditKeywords, 0x20026));
@@ -338,8 +339,8 @@ int32_t PalZentImage::FillControls() {
             for (int32_t id :
                  {view_pal_zent_image::kNameEdit, view_pal_zent_image::kInfoEdit, view_pal_zent_image::kValidToEdit})
                 Edit(id)->SetEditable(0);
-            for (int32_t i : {pzi::kDontUse, pzi::kLayout, pzi::kPlaceholder, pzi::kCorrected, pzi::kBlackWhite,
-                              pzi::kLocked})
+            for (int32_t i :
+                 {pzi::kDontUse, pzi::kLayout, pzi::kPlaceholder, pzi::kCorrected, pzi::kBlackWhite, pzi::kLocked})
                 m_yesNo[i]->Enable(0);
             m_keywordButton->Enable(0);
         }
@@ -423,8 +424,7 @@ int32_t PalZentImage::StoreToRow() {
     int16_t *flags[] = {&m_row.bldflas, &m_row.bldtmps, &m_row.bldcors, &m_row.bldbwfs, &m_row.bldnvls, &m_row.bldspes};
     for (int32_t i = 0; i < 6; ++i)
         *flags[i] = pzi::Entry(m_yesNo[i]);
-    m_row.bldhids =
-        StoredHiddenFlag(m_row.bldhids, m_visibleShown, m_yesNo[pzi::kVisible]->GetSelectedIndex());
+    m_row.bldhids = StoredHiddenFlag(m_row.bldhids, m_visibleShown, m_yesNo[pzi::kVisible]->GetSelectedIndex());
     return 0;
 }
 
@@ -479,6 +479,16 @@ int32_t PalZentImage::OnAssetTypeChanged() {
     return m_dialog.OnAssetTypeChanged();
 }
 
+ZTKeyArr PalZentImage::GetKeywordKeys() const {
+    ZTKeyArr out;
+    for (int32_t i = 0; i < m_keywordKeys.GetCount(); ++i)
+        if (out.Find(m_keywordKeys.GetAt(i)) < 0 && out.Add(m_keywordKeys.GetAt(i)) != 0) {
+            out.FreeBlock();
+            break;
+        }
+    return out;
+}
+
 int32_t PalZentImage::LoadKeywords(const ZTKeyArr &keys) {
     DataModelFactory *factory = m_connector ? m_connector->GetFactory() : nullptr;
     const int32_t language = pzi::KeywordLanguage();
@@ -505,7 +515,8 @@ int32_t PalZentImage::LoadKeywords(const ZTKeyArr &keys) {
                 return rc;
         }
     }
-    std::sort(words.begin(), words.end(), [](const ZTWString &a, const ZTWString &b) { return a.CompareNoCase(b) < 0; });
+    std::sort(words.begin(), words.end(),
+              [](const ZTWString &a, const ZTWString &b) { return a.CompareNoCase(b) < 0; });
     ZTWString text;
     for (size_t i = 0; i < words.size(); ++i) {
         if (i > 0)

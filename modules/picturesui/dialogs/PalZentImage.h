@@ -59,7 +59,8 @@ public:
     void SetForcedSynchronous(int32_t flag) { m_forcedSynchronous = flag; }
     int32_t GetUseForOthers() const { return m_useForOthers; }
     int32_t GetSynchronous() const { return m_synchronous; }
-    const ZTKeyArr &GetKeywordKeys() const { return m_keywordKeys; }
+    // The keywords' keys, each once; empty when they cannot be copied.
+    ZTKeyArr GetKeywordKeys() const;
 
     void CreateControls() override;
     void InitControls() override;

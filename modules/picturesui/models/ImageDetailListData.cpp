@@ -250,7 +250,7 @@ int32_t ImageDetailListData::FillRow(int32_t key, LBArray2 &texts) {
     for (int32_t i = 0; i < values.GetCount() && i < kLastInfoColumn; ++i)
         if (const int32_t rc = texts.Add(values.GetAt(i), i + 1))
             return rc;
-    if (!m_clusterColumnOn)
+    if (!m_clusterColumnOn || !m_source->HasClusterNames())
         return 0;
     ZTWStrArr names;
     if (const int32_t rc = m_source->GetClusterNames(key, names))

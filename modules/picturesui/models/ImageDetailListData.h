@@ -30,6 +30,8 @@ public:
     // The standard connector's row of the image; false when it is not at hand.
     virtual bool GetImageRow(int32_t key, int32_t &assetType, int32_t &hidden) = 0;
     [[nodiscard]] virtual int32_t GetClusterNames(int32_t key, ZTWStrArr &names) = 0;
+    // Whether the cluster names come from the standard connector (the only one that keeps them).
+    virtual bool HasClusterNames() { return true; }
     // "VESK | Admin | UseCluster".
     virtual bool UseCluster() = 0;
     // The information-list option word of the settings module.
