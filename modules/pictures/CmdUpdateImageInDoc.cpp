@@ -198,7 +198,8 @@ void CmdUpdateImageInDoc::ApplySteps(const bldKeyObj &key, bool placing) {
                   "the message only asks the palettes to refresh");
         if (element) {
             Check(element->AssignImage(key.bldkeyi));
-            KeyMessage images(MessageIds::kElementImagesChanged, elementKey.prokeyi);
+            // The whole product key: the palette loads the element of that project variant.
+            KeyMessage images(MessageIds::kElementImagesChanged, elementKey.prokeyi, elementKey.prokavkeyi);
             ZTDiscard(IxMsgUtils::PostDataMessage(MessageIds::kElementImagesChanged, images, ZTWString()),
                       "the message only asks the palettes to refresh");
         }

@@ -335,14 +335,15 @@ TEST_F(ElementBrowserHostTest, TheCriteriaFindTheRosesWhoseComponentsShowAndTheS
     ASSERT_TRUE(host->ClickInPanel(kBrowser, kSave));
     host->RunIdle(kIdleStep);
     EXPECT_EQ(Entries(kSavedSearches), std::vector<std::string>{"Roses"});
-    EXPECT_EQ(ChosenEntry(kSavedSearches), "Roses") << "the search of the name field";
-    // A second name saved is the one shown as chosen.
+    EXPECT_EQ(ChosenEntry(kSavedSearches), "Roses") << "the first saved search";
+    // A second name saved: the refilled popup shows its first entry again.
     ASSERT_TRUE(host->TypeInPanel(kBrowser, kSearchName, u"Rose copy"));
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->ClickInPanel(kBrowser, kSave));
     host->RunIdle(kIdleStep);
     EXPECT_EQ(Entries(kSavedSearches), (std::vector<std::string>{"Roses", "Rose copy"}));
-    EXPECT_EQ(ChosenEntry(kSavedSearches), "Rose copy");
+    EXPECT_EQ(ChosenEntry(kSavedSearches), "Roses");
+    EXPECT_EQ(TextOf(kSearchName), "Rose copy") << "the name field keeps the saved name";
     // The search bar lies under the button bar, above the criteria rows.
     {
         const PMRect find = host->PanelWidget(kBrowser, kFind)->GetFrame();

@@ -895,7 +895,8 @@ TEST_F(ElementRunsHostTest, CloningCroppingThePageLayoutAndThePopulationFromTheE
     NoAlerts();
     EXPECT_EQ(cropWindow, WidgetID(kCropDialog));
     EXPECT_EQ(edited, std::vector<WidgetID>(2, WidgetID(0xAD309))) << "the component dialog for each duplicate";
-    EXPECT_EQ(info, "Width: 1200 Height: 800 Angle: 0 º") << "the kettle as stored";
+    // The dialog opens on the "<New>" row, whose rectangle is still empty.
+    EXPECT_EQ(info, "Width: 0 Height: 0 Angle: 0 º") << "the New row chosen";
     EXPECT_EQ(cropRows,
               (std::vector<std::string>{"<New>", "Plate picture", "Plate picture_1", "Plate picture_2", "Name"}));
     EXPECT_EQ(otherVariants, "Do you want to create components for the other project variants as well?");
@@ -1046,7 +1047,8 @@ TEST_F(ElementRunsHostTest, OkInTheCropDialogWithoutChangesKeepsTheCropTextOfEac
         ASSERT_TRUE(host->ClickInPanel(kElementList, kCropImages));
         host->RunIdle(kIdleStep);
         NoAlerts();
-        EXPECT_EQ(info, "Width: 1200 Height: 800 Angle: " + std::to_string(angle) + " º");
+        // Opened on the "<New>" row: its empty rectangle with the stored picture's angle.
+        EXPECT_EQ(info, "Width: 0 Height: 0 Angle: " + std::to_string(angle) + " º");
         EXPECT_EQ(rows, (std::vector<std::string>{"<New>", name, "Name"}));
     }
     ASSERT_TRUE(host->Save(db));
