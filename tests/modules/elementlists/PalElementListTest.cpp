@@ -2201,6 +2201,69 @@ TEST_F(PalElementListCompUITest, AnUnreadableVariantListLeavesDeleteAndTheLaterB
     EXPECT_EQ(g_shownAlerts.size(), 1u);
 }
 
+// The deck box's variant rows cannot be read.
+class UnreadableBoxVariants : public domaindoubles::ComponentMgr {
+public:
+    using ComponentMgr::ComponentMgr;
+    int32_t GetComponentVariants(int32_t komkeyi, ZTObjArr &keys) override {
+        asked.push_back(komkeyi);
+        if (komkeyi == kTextBox) {
+            keys.Reset(0);
+            return UnreadableVariants::kCode;
+        }
+        return ComponentMgr::GetComponentVariants(komkeyi, keys);
+    }
+    std::vector<int32_t> asked;
+};
+
+// The deck box marked as placed, both deck components with the asset resize flag.
+class PalElementListComponentErrorTest : public PalElementListCompUITest {
+protected:
+    void BeforeLogin() override {
+        PalElementListCompUITest::BeforeLogin();
+        Sql("UPDATE kom SET komplas = 1 WHERE komkeyi = 15209002");
+        Sql("UPDATE kom SET komirfs = 1 WHERE komkeyi IN (15209001, 15209002)");
+    }
+};
+
+// A failed read of the second component's variant rows keeps what the components up to it gave:
+// its placed mark enables "Remove from document", the first one's resize flag "Reset asset resize
+// flag"; Delete stays off and the error is shown.
+TEST_F(PalElementListComponentErrorTest, AnUnreadableComponentVariantListKeepsWhatTheEarlierComponentsGave) {
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &RecordShownAlert};
+    g_shownAlerts.clear();
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId,
+                                            new GrantingComponentRights(ObjectModel())),
+              0);
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    SelectElements({kTerrace});
+    CompListBoxData *list = palette->GetCompListData();
+    ASSERT_NE(list, nullptr);
+    ZTObjArr both;
+    ASSERT_EQ(both.Add(komKeyObj(kLayoutPart, kVariant)), 0);
+    ASSERT_EQ(both.Add(komKeyObj(kTextBox, kVariant)), 0);
+    list->SelectComponents(both);
+    // The list shows its rows; the manager that cannot read the box's variant rows comes after.
+    auto *components = new UnreadableBoxVariants(ObjectModel());
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentMgr::kInterfaceId, components), 0);
+    const auto enabled = [&](WidgetID id) { return palette->GetControl(id)->IsEnabled() != 0; };
+    palette->OnControlEvent(view_pal_element_list::kCompList, PalElementList::kSelectionChanged);
+    ASSERT_EQ(components->asked, (std::vector<int32_t>{kLayoutPart, kTextBox})) << "the box comes second";
+    EXPECT_TRUE(enabled(view_pal_element_list::kRemoveFromDocument)) << EnabledButtons(*palette);
+    EXPECT_TRUE(enabled(view_pal_element_list::kResetResizeFlags));
+    EXPECT_FALSE(enabled(view_pal_element_list::kDeleteComponents));
+    EXPECT_FALSE(enabled(view_pal_element_list::kSelectInDocument)) << "nothing placed before the error";
+    EXPECT_FALSE(g_shownAlerts.empty());
+
+    // The box's flag off: the error still leaves the first component's flag to decide.
+    ClientComponentMgr(factory).FindComponent(komKeyObj(kTextBox, kVariant), 0)->SetIrfs(0);
+    palette->OnControlEvent(view_pal_element_list::kCompList, PalElementList::kSelectionChanged);
+    EXPECT_TRUE(enabled(view_pal_element_list::kResetResizeFlags));
+    ClientComponentMgr(factory).FindComponent(komKeyObj(kLayoutPart, kVariant), 0)->SetIrfs(0);
+    palette->OnControlEvent(view_pal_element_list::kCompList, PalElementList::kSelectionChanged);
+    EXPECT_FALSE(enabled(view_pal_element_list::kResetResizeFlags));
+}
+
 // The chair corner's temporary document in front.
 class PalElementListTempDocTest : public PalElementListCompUITest {
 protected:
