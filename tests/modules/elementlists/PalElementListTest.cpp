@@ -2778,6 +2778,53 @@ TEST_F(PalElementListPermanentDeleteTest, TheElementRightOffersTheDeletionFromTh
     EXPECT_TRUE(module.deleted.empty()) << "cancelled";
 }
 
+// Both elements also live in a second project variant; the rights manager answers the logical
+// deletion for the own variant and, through the out argument, for the whole catalogue.
+class PalElementListAllVariantsDeleteTest : public PalElementListDeleteTest {
+protected:
+    void BeforeLogin() override {
+        PalElementListDeleteTest::BeforeLogin();
+        Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, proartkeyi, proprsnums, probezc, prosnei, "
+            "prosnli, provnrs, proptys, protyps, prodels, propnrs) VALUES "
+            "(15200210, 15200004, 15200002, 0, 15200110, 1, 'Terrace', 1, 1, 1, 0, 0, 0, 3), "
+            "(15200200, 15200004, 15200002, 0, 0, 1, 'Chair corner', 1, 1, 1, 0, 0, 0, 3)");
+    }
+    class LogicalRights : public domaindoubles::Double<IElementRightsMgr> {
+    public:
+        using Double::Double;
+        int32_t MayDeleteElementLogically(const proKeyObj &, int32_t *out) override {
+            if (out)
+                *out = whole;
+            return own;
+        }
+        int32_t own = 0, whole = 0;
+    };
+};
+
+// "Delete in all variants" is offered by the whole catalogue's answer, not the own variant's.
+TEST_F(PalElementListAllVariantsDeleteTest, TheWholeCataloguesRightOffersTheDeletionInAllVariants) {
+    auto *rights = new LogicalRights(ObjectModel());
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IElementRightsMgr::kInterfaceId, rights), 0);
+    const std::vector<int32_t> order = Numbers(inTree);
+    const struct Case {
+        int32_t own, whole;
+        bool offered;
+    } cases[] = {{1, 0, false}, {0, 1, true}, {1, 1, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "own " << c.own << ", whole " << c.whole);
+        rights->own = c.own;
+        rights->whole = c.whole;
+        DeletingEleArtData module;
+        offered.clear();
+        SelectElements({order[0]});
+        Answer(uitesthooks::kCancel);
+        palette->OnControlEvent(view_pal_element_list::kDeleteElement, 0);
+        ASSERT_EQ(offered.size(), 2u);
+        EXPECT_EQ(offered[0], c.offered);
+        EXPECT_TRUE(module.deleted.empty()) << "cancelled";
+    }
+}
+
 // Activating, root status, splitting and merging are the element data module's; the palette hands
 // it the selection the button asks for, stores the tree's elements again after an activation and
 // passes the module's error on.
