@@ -79,7 +79,8 @@ int32_t ArticleListBoxData::MoveArticles(int32_t target, const ZTKeyArr &moved) 
     if (const int32_t rc = IxMsgUtils::PostMessage(local::kArticleOrderChanged, 1, ZTWString()))
         return rc;
     IxUIDRef front;
-    Document *document = IxDocUtils::GetFrontDocument(front) ? GetFrontDocDbContext(factory) : nullptr;
+    const bool hasFront = IxDocUtils::GetFrontDocument(front) != 0;
+    Document *document = hasFront ? GetFrontDocDbContext(factory) : nullptr;
     if (document)
         if (ModFieldPtr fields; fields)
             if (const int32_t rc = fields->UpdateAllFields(front, *document, document->GetTemplate(), 0, 0x7FFFFFFF,
@@ -91,7 +92,8 @@ int32_t ArticleListBoxData::MoveArticles(int32_t target, const ZTKeyArr &moved) 
     if (const int32_t rc = SetElements(elements))
         return rc;
     SelectArticles(movedArticles);
-    if (document)
+    // The page order changed for any front document, from the database or not.
+    if (hasFront)
         IxDocUtils::SetModified(front, 1);
     return 0;
 }

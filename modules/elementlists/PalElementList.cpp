@@ -1713,6 +1713,8 @@ void PalElementList::UpdateComponentButtons() {
     DataModelFactory *factory = App().GetDataModelFactory();
     const int32_t temporary = factory && GetFrontDocDbContextByTempDocSlug(factory) ? 1 : 0;
     int32_t rc = 0;
+    // The selected components evaluated before a manager's error (all of them without one).
+    int32_t reached = 0;
     // "Show on light table": the last loaded component decides whether it has image uses.
     int32_t lightTable = 0;
     if (factory && IxDocUtils::GetFrontDocument(front)) {
@@ -1798,6 +1800,7 @@ void PalElementList::UpdateComponentButtons() {
                         // Duplicate has not seen the components after this one.
                         if (i + 1 < n)
                             duplicate = 0;
+                        reached = i;
                         break;
                     }
                     const LComponent *last =
@@ -1826,16 +1829,19 @@ void PalElementList::UpdateComponentButtons() {
                     frames += asFrame ? 1 : 0;
                 }
             }
+            if (rc == 0)
+                reached = n;
+            // What the components up to a manager's error gave still holds.
+            remove = placedMark && place ? 1 : 0;
+            select = layout && (layoutGlobal || !globalSelected) && (placedText + placedOther) == 1 ? 1 : 0;
+            clone = documentVariants.GetCount() >= 2 && layout ? 1 : 0;
             if (rc != 0) {
                 // A manager's error ends the evaluation: Delete's checks were never made, and what
                 // holds for every selected component has not seen them all.
                 switchScope = erase = newerOriginal = lightTable = severalTypes = 0;
             } else {
                 putIntoDocument = n > 0 && (frames == n || texts == n) ? 1 : 0;
-                remove = placedMark && place ? 1 : 0;
-                select = layout && (layoutGlobal || !globalSelected) && (placedText + placedOther) == 1 ? 1 : 0;
                 adapt = documentVariants.GetCount() > 1 && layoutGlobal && (localSelected || globalSelected) ? 1 : 0;
-                clone = documentVariants.GetCount() >= 2 && layout ? 1 : 0;
                 // The edition always inherits its components from the master variant.
                 const bool inheritance = CentralConfig(factory).GetComponentInheritance() ||
                                          CentralConfig(factory).IsCustomer(kDunkaEdition);
@@ -1847,9 +1853,9 @@ void PalElementList::UpdateComponentButtons() {
     // Nothing after a manager's error is evaluated, the temporary-document test included.
     const bool evaluated = rc == 0;
     const int32_t notTemporary = evaluated && !temporary ? 1 : 0;
-    // "Reset asset resize flag" while every selected component has the flag.
-    int32_t resetResize = dbDocument && n > 0 ? 1 : 0;
-    for (int32_t i = 0; resetResize && i < n; ++i) {
+    // "Reset asset resize flag" while every component evaluated loads and has the flag.
+    int32_t resetResize = reached > 0 ? 1 : 0;
+    for (int32_t i = 0; resetResize && i < reached; ++i) {
         const LComponent *component =
             ClientComponentMgr(factory).FindComponent(static_cast<const komKeyObj &>(*selected.GetAt(i)), 0);
         resetResize = component && component->IsIrfsSet() ? 1 : 0;
@@ -1872,7 +1878,7 @@ void PalElementList::UpdateComponentButtons() {
     int32_t syncByCategory = 0;
     if (evaluated && elementLoaded && n == 1 && factory && components && components->IsSyncComponentsByCategory()) {
         const auto &key = static_cast<const komKeyObj &>(*selected.GetAt(0));
-        const LComponent *component = ClientComponentMgr(factory).FindComponent(key, 0);
+        const LComponent *component = ClientComponentMgr(factory).FindComponent(key, 1);
         syncByCategory = component && key.komkavkeyi == 0 && component->GetData().komrakkeyi != 0 &&
                                  component->GetData().komplas == 1 && !component->IsKindOneUnlinked()
                              ? 1

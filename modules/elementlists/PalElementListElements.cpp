@@ -185,8 +185,13 @@ int32_t PalElementList::DeleteElements(const ZTObjArr &elements) {
         inSeveralVariants = variants.GetCount() > 1 ? 1 : 0;
     }
     const auto &first = static_cast<const proKeyObj &>(*elements.GetAt(0));
-    const int32_t allVariants =
-        inSeveralVariants && ElementRightsMgr(factory).MayDeleteElementLogically(first, nullptr) != 0 ? 1 : 0;
+    // The right over all variants is the whole catalogue's answer, not the own variant's.
+    int32_t allVariants = 0;
+    if (inSeveralVariants) {
+        ZTDiscard(ElementRightsMgr(factory).MayDeleteElementLogically(first, &allVariants),
+                  "the whole catalogue's answer arrives through the out argument");
+        allVariants = allVariants != 0 ? 1 : 0;
+    }
     // The element right of the rights manager's fourth operation (U3.16) lets the user delete
     // the elements from the database.
     const int32_t permanently = ElementRightsMgr(factory).MayEditElementData(first, nullptr) != 0 ? 1 : 0;

@@ -315,10 +315,14 @@ int32_t ModTempDocUI::ShowElementInList(const proKeyObj &element) {
     if (found && found->GetData().protyps == kLinkedElements)
         if (const int32_t rc = found->LoadSubElementKeys(keys, 0); rc != 0)
             return rc;
-    // The element itself leads its group.
-    if (const int32_t rc = keys.InsertAt(0, element); rc != 0)
+    // The palette shows the temporary document's element alone, or with its sub-elements.
+    if (keys.GetCount() == 0) {
+        palette->ShowSingleElement(element);
+        return 0;
+    }
+    if (const int32_t rc = keys.Add(element); rc != 0)
         return rc;
-    palette->SelectElements(keys, 1);
+    palette->ShowElementWithSubElements(element, keys);
     return 0;
 }
 

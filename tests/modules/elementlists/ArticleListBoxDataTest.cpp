@@ -24,6 +24,7 @@
 #include "ix/core/IxModule.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxNotify.h"
+#include "ix/utils/IxDocUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -344,6 +345,16 @@ TEST_F(ArticleListBoxDataTest, MovedRowsRenumberTheElementsArticles) {
     ASSERT_EQ(model->MoveRows(2, first), 0);
     EXPECT_EQ(Rows(), (std::vector<int32_t>{kBench, kGardenChair}));
     EXPECT_EQ(Text(stored), "15200110 15200100");
+
+    // A front document without a database document is marked modified too.
+    IxUIDRef front;
+    ASSERT_TRUE(IxDocUtils::GetFrontDocument(front));
+    WithoutFrontDocument();
+    IxDocUtils::SetModified(front, 0);
+    ASSERT_EQ(model->MoveRows(0, chair), 0) << log.All();
+    EXPECT_EQ(IxDocUtils::IsModified(front), 1);
+    ASSERT_EQ(model->MoveRows(2, first), 0);
+    ChairCornerInFront();
 
     // While the articles are sorted at every document open, only the loaded element takes the
     // new order: the list follows it, the database keeps its numbers.

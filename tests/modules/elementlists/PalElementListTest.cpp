@@ -2201,6 +2201,69 @@ TEST_F(PalElementListCompUITest, AnUnreadableVariantListLeavesDeleteAndTheLaterB
     EXPECT_EQ(g_shownAlerts.size(), 1u);
 }
 
+// The deck box's variant rows cannot be read.
+class UnreadableBoxVariants : public domaindoubles::ComponentMgr {
+public:
+    using ComponentMgr::ComponentMgr;
+    int32_t GetComponentVariants(int32_t komkeyi, ZTObjArr &keys) override {
+        asked.push_back(komkeyi);
+        if (komkeyi == kTextBox) {
+            keys.Reset(0);
+            return UnreadableVariants::kCode;
+        }
+        return ComponentMgr::GetComponentVariants(komkeyi, keys);
+    }
+    std::vector<int32_t> asked;
+};
+
+// The deck box marked as placed, both deck components with the asset resize flag.
+class PalElementListComponentErrorTest : public PalElementListCompUITest {
+protected:
+    void BeforeLogin() override {
+        PalElementListCompUITest::BeforeLogin();
+        Sql("UPDATE kom SET komplas = 1 WHERE komkeyi = 15209002");
+        Sql("UPDATE kom SET komirfs = 1 WHERE komkeyi IN (15209001, 15209002)");
+    }
+};
+
+// A failed read of the second component's variant rows keeps what the components up to it gave:
+// its placed mark enables "Remove from document", the first one's resize flag "Reset asset resize
+// flag"; Delete stays off and the error is shown.
+TEST_F(PalElementListComponentErrorTest, AnUnreadableComponentVariantListKeepsWhatTheEarlierComponentsGave) {
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &RecordShownAlert};
+    g_shownAlerts.clear();
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId,
+                                            new GrantingComponentRights(ObjectModel())),
+              0);
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    SelectElements({kTerrace});
+    CompListBoxData *list = palette->GetCompListData();
+    ASSERT_NE(list, nullptr);
+    ZTObjArr both;
+    ASSERT_EQ(both.Add(komKeyObj(kLayoutPart, kVariant)), 0);
+    ASSERT_EQ(both.Add(komKeyObj(kTextBox, kVariant)), 0);
+    list->SelectComponents(both);
+    // The list shows its rows; the manager that cannot read the box's variant rows comes after.
+    auto *components = new UnreadableBoxVariants(ObjectModel());
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentMgr::kInterfaceId, components), 0);
+    const auto enabled = [&](WidgetID id) { return palette->GetControl(id)->IsEnabled() != 0; };
+    palette->OnControlEvent(view_pal_element_list::kCompList, PalElementList::kSelectionChanged);
+    ASSERT_EQ(components->asked, (std::vector<int32_t>{kLayoutPart, kTextBox})) << "the box comes second";
+    EXPECT_TRUE(enabled(view_pal_element_list::kRemoveFromDocument)) << EnabledButtons(*palette);
+    EXPECT_TRUE(enabled(view_pal_element_list::kResetResizeFlags));
+    EXPECT_FALSE(enabled(view_pal_element_list::kDeleteComponents));
+    EXPECT_FALSE(enabled(view_pal_element_list::kSelectInDocument)) << "nothing placed before the error";
+    EXPECT_FALSE(g_shownAlerts.empty());
+
+    // The box's flag off: the error still leaves the first component's flag to decide.
+    ClientComponentMgr(factory).FindComponent(komKeyObj(kTextBox, kVariant), 0)->SetIrfs(0);
+    palette->OnControlEvent(view_pal_element_list::kCompList, PalElementList::kSelectionChanged);
+    EXPECT_TRUE(enabled(view_pal_element_list::kResetResizeFlags));
+    ClientComponentMgr(factory).FindComponent(komKeyObj(kLayoutPart, kVariant), 0)->SetIrfs(0);
+    palette->OnControlEvent(view_pal_element_list::kCompList, PalElementList::kSelectionChanged);
+    EXPECT_FALSE(enabled(view_pal_element_list::kResetResizeFlags));
+}
+
 // The chair corner's temporary document in front.
 class PalElementListTempDocTest : public PalElementListCompUITest {
 protected:
@@ -2713,6 +2776,53 @@ TEST_F(PalElementListPermanentDeleteTest, TheElementRightOffersTheDeletionFromTh
     EXPECT_EQ(offered, (std::vector<bool>{false, true}));
     EXPECT_EQ(rights->asked, (std::vector<int32_t>{order[0]})) << "asked for the first element only";
     EXPECT_TRUE(module.deleted.empty()) << "cancelled";
+}
+
+// Both elements also live in a second project variant; the rights manager answers the logical
+// deletion for the own variant and, through the out argument, for the whole catalogue.
+class PalElementListAllVariantsDeleteTest : public PalElementListDeleteTest {
+protected:
+    void BeforeLogin() override {
+        PalElementListDeleteTest::BeforeLogin();
+        Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, proartkeyi, proprsnums, probezc, prosnei, "
+            "prosnli, provnrs, proptys, protyps, prodels, propnrs) VALUES "
+            "(15200210, 15200004, 15200002, 0, 15200110, 1, 'Terrace', 1, 1, 1, 0, 0, 0, 3), "
+            "(15200200, 15200004, 15200002, 0, 0, 1, 'Chair corner', 1, 1, 1, 0, 0, 0, 3)");
+    }
+    class LogicalRights : public domaindoubles::Double<IElementRightsMgr> {
+    public:
+        using Double::Double;
+        int32_t MayDeleteElementLogically(const proKeyObj &, int32_t *out) override {
+            if (out)
+                *out = whole;
+            return own;
+        }
+        int32_t own = 0, whole = 0;
+    };
+};
+
+// "Delete in all variants" is offered by the whole catalogue's answer, not the own variant's.
+TEST_F(PalElementListAllVariantsDeleteTest, TheWholeCataloguesRightOffersTheDeletionInAllVariants) {
+    auto *rights = new LogicalRights(ObjectModel());
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IElementRightsMgr::kInterfaceId, rights), 0);
+    const std::vector<int32_t> order = Numbers(inTree);
+    const struct Case {
+        int32_t own, whole;
+        bool offered;
+    } cases[] = {{1, 0, false}, {0, 1, true}, {1, 1, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "own " << c.own << ", whole " << c.whole);
+        rights->own = c.own;
+        rights->whole = c.whole;
+        DeletingEleArtData module;
+        offered.clear();
+        SelectElements({order[0]});
+        Answer(uitesthooks::kCancel);
+        palette->OnControlEvent(view_pal_element_list::kDeleteElement, 0);
+        ASSERT_EQ(offered.size(), 2u);
+        EXPECT_EQ(offered[0], c.offered);
+        EXPECT_TRUE(module.deleted.empty()) << "cancelled";
+    }
 }
 
 // Activating, root status, splitting and merging are the element data module's; the palette hands
