@@ -218,14 +218,14 @@ int32_t CmdSaveAllComps::SaveLocalCopyTexts(const IxUIDRef &target, const IxUIDR
             return rc;
         if (story.IsNull())
             continue;
-        const auto save = [&](LComponent &copyText, int32_t markStart, int32_t markEnd) -> int32_t {
-            if (copyText.IsVariantIndependent())
+        const auto save = [&](const komKeyObj &, LComponent *copyText, int32_t markStart, int32_t markEnd) -> int32_t {
+            if (!copyText || copyText->IsVariantIndependent())
                 return 0;
             auto *command = new (std::nothrow) CmdSaveTextComp(GetApp());
             if (!command)
                 return ZTErr::ALLOCERR;
             command->SetDocument(m_document);
-            command->SetComponent(copyText.GetKey());
+            command->SetComponent(copyText->GetKey());
             command->SetRange(frame, story, markStart, markEnd - markStart);
             return RunNested(target, command);
         };

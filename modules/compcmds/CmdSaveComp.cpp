@@ -259,8 +259,9 @@ int32_t CmdSaveComp::SaveTexts(const IxUIDRef &target, LComponent &component, in
         IxBoxNameSlug boxName;
         if (IxSlugUtils::GetSlug(frame, boxName) != 1)
             boxName = IxBoxNameSlug();
-        const auto save = [&](LComponent &text, int32_t markStart, int32_t markEnd) -> int32_t {
-            const komKeyObj key = text.GetKey();
+        // A mark whose component is not loaded keeps its link under the mark's own key: its text still
+        // stands in the box.
+        const auto save = [&](const komKeyObj &key, LComponent *, int32_t markStart, int32_t markEnd) -> int32_t {
             if (m_saveTextComponents && IsTextCompEditable(*m_document, key))
                 if (const int32_t rc = SaveTextComp(target, key, frame, story, markStart, markEnd - markStart))
                     return rc;

@@ -52,11 +52,12 @@ constexpr int32_t kNumber = 37;
 constexpr int32_t kTextMakePrint = 0x60294; // "Would you like to make the placed internet component %ls ..."
 constexpr int32_t kTextInternetUnplaced = 0x60295;
 constexpr int32_t kTextBriefingUnplaced = 0x60296;
-constexpr int32_t kTextUpdating = 0x6027A; // "Update component: %ls (%d of %d)"
-constexpr int32_t kTextPlacing = 0x6027C;  // "Place component %ls: (%d of %d)"
-constexpr int32_t kTextContext = 0x60357;  // "Updating components"
-// The document-check texts of block 267.
-constexpr int32_t kLogInserted = 24, kLogUpdated = 25, kLogRemoved = 26;
+constexpr int32_t kTextUpdating = 0x6027A;  // "Update component: %ls (%d of %d)"
+constexpr int32_t kTextPlacing = 0x6027C;   // "Place component %ls: (%d of %d)"
+constexpr int32_t kTextContext = 0x60357;   // "Updating components"
+constexpr int32_t kLogInserted = 0x10B0018; // "The component has been inserted."
+constexpr int32_t kLogUpdated = 0x10B0019;  // "The component has been updated."
+constexpr int32_t kLogRemoved = 0x10B001A;  // "The component has been removed from the document."
 constexpr int32_t kBuckets = 64;
 
 std::string KeyText(const komKeyObj &key) {

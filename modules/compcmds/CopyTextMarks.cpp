@@ -33,9 +33,8 @@ int32_t CopyTextMarks::ForEachMarkedComponent(ClientComponentMgr &components, co
         position = markEnd;
         LComponent *component =
             ComponentLayoutStore::FindMarkedComponent(components, mark.komkey, fileVariant, ownVariant);
-        if (!component)
-            continue;
-        if (const int32_t rc = visit(*component, markStart, markEnd))
+        const komKeyObj key = component ? component->GetKey() : komKeyObj(mark.komkey, mark.kavkey);
+        if (const int32_t rc = visit(key, component, markStart, markEnd))
             return rc;
     }
 }

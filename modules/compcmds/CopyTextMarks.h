@@ -9,6 +9,7 @@ class ClientComponentMgr;
 class IxUIDRef;
 class IxUIDRefList;
 class LComponent;
+class komKeyObj;
 
 class CopyTextMarks {
 public:
@@ -16,9 +17,11 @@ public:
     // story met before, or a frame without one, gives a null story.
     [[nodiscard]] static int32_t StoryOnce(const IxUIDRef &frame, IxUIDRefList &seen, IxUIDRef &story);
 
-    // Each component mark of the story that covers text, in text order, whose component is loaded
-    // (ComponentLayoutStore::FindMarkedComponent); the first visit that fails ends the walk.
-    using Visit = std::function<int32_t(LComponent &component, int32_t markStart, int32_t markEnd)>;
+    // Each component mark of the story that covers text, in text order, with the marked component
+    // (ComponentLayoutStore::FindMarkedComponent) and its key, or null and the mark's own key when
+    // it is not loaded; the first visit that fails ends the walk.
+    using Visit =
+        std::function<int32_t(const komKeyObj &key, LComponent *component, int32_t markStart, int32_t markEnd)>;
     [[nodiscard]] static int32_t ForEachMarkedComponent(ClientComponentMgr &components, const IxUIDRef &story,
                                                         int32_t fileVariant, int32_t ownVariant, const Visit &visit);
 };

@@ -30,6 +30,7 @@
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxStory.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxDocUtils.h"
@@ -200,8 +201,11 @@ public:
             IxLayObj stored;
             if (const int32_t rc = components->GetComponentLayObj(m_front, key, stored, 0, nullptr))
                 return rc;
-            if ((entry->Component.komtyps == 1 || entry->Component.komtyps == 2) && stored.GetStoryCount() != 1)
-                return 0;
+            if (entry->Component.komtyps == 1 || entry->Component.komtyps == 2) {
+                IxStory story;
+                if (stored.GetStoryCount() != 1 || stored.GetStory(0, story) != 0)
+                    return 0;
+            }
             if (IxTextUtils::GetOverflowState(last, nullptr))
                 entry->Overset = 1;
             else

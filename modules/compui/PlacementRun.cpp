@@ -64,17 +64,21 @@ int32_t PlaceElementsByLayout(ElementLayoutRunSteps &steps, ZTKeyArr &placed, co
 int32_t GetPlacementStart(ElementLayoutRunSteps &steps, const ZTKeyArr &placed, Position &at) {
     int32_t page = 0;
     double bottom = 0.0;
+    // The start never fails: an element whose placement cannot be read leaves the run where the
+    // others put it.
     for (int32_t i = placed.GetCount() - 1; i >= 0 && page == 0; --i) {
-        if (const int32_t rc = steps.GetLowestPlacedItem(placed.GetAt(i), page, bottom); rc != 0)
-            return rc;
+        if (steps.GetLowestPlacedItem(placed.GetAt(i), page, bottom) != 0) {
+            page = 0;
+            bottom = 0.0;
+        }
     }
     if (page <= 0) {
         page = 1;
         bottom = 0.0;
     }
     ZTRealRect live;
-    if (const int32_t rc = steps.GetLiveArea(page, live); rc != 0)
-        return rc;
+    if (steps.GetLiveArea(page, live) != 0)
+        live = ZTRealRect();
     at.page = page;
     at.offset = live.top < bottom ? bottom - live.top : 0.0;
     return 0;
@@ -119,8 +123,8 @@ int32_t ApplyElementLayoutAt(ElementLayoutRunSteps &steps, int32_t element, int3
     ZTRealRect bounds;
     if (const int32_t rc = steps.GetPageBounds(page, bounds); rc != 0)
         return rc;
-    const int32_t positioned = point.IsZero() ? 0 : 1;
-    return steps.RunApplyElementLayout(element, layout, positioned, point + ZTRealPoint(bounds.left, bounds.top));
+    const ZTRealPoint onPasteboard = point + ZTRealPoint(bounds.left, bounds.top);
+    return steps.RunApplyElementLayout(element, layout, onPasteboard.IsZero() ? 0 : 1, onPasteboard);
 }
 
 int32_t EnsureNextPage(ElementLayoutRunSteps &steps, Position &at) {

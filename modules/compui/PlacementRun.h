@@ -95,13 +95,12 @@ struct Position {
 
 // Places the elements of keys to place in order; each one placed by its layout is appended to
 // placed keys. An error of one element's layout steps is shown and the run goes on with the next
-// element below what was placed; an error of the free path or of finding the start ends the run
-// and is shown.
+// element below what was placed; an error of the free path ends the run and is shown.
 [[nodiscard]] int32_t PlaceElementsByLayout(ElementLayoutRunSteps &steps, ZTKeyArr &placed,
                                             const ZTKeyArr &toPlace, int32_t forceLayout);
 
 // Where the run continues: the lowest item of the last placed element that has one, as the
-// offset below its page's live area top.
+// offset below its page's live area top. It always gives 0: what cannot be read is passed over.
 [[nodiscard]] int32_t GetPlacementStart(ElementLayoutRunSteps &steps, const ZTKeyArr &placed, Position &at);
 
 // The extent limit for components that fit the page: the room left below the offset.

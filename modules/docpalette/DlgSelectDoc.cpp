@@ -725,6 +725,11 @@ int32_t DlgSelectDoc::DragOver(const ZTRealPoint &point, IxStorageReader &data, 
 void DlgSelectDoc::Drop(const ZTRealPoint &point, IxStorageReader &data) {
     if (data.GetType() != kDragFromSelection || !IsOverList(point))
         return;
+    // Only a drop on one of the list's rows takes the documents back.
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    m_list->GetFrame(left, top, right, bottom);
+    if (m_list->GetRowAtPoint(point.x - left, point.y - top, 0) < 0)
+        return;
     DlgSelectDocumentMessage message(kDragFromSelection);
     int32_t rc = data.Read(message);
     if (rc == 0)

@@ -408,7 +408,7 @@ int32_t DlgCropComponent::NewCrop(int32_t from) {
             return 0;
         }
         const int32_t selected = SelectedRow();
-        const CropRectData *format = selected > 0 && selected < m_rows.GetCount() ? m_rows.GetAt(selected) : nullptr;
+        const CropRectData *format = selected >= 0 && selected < m_rows.GetCount() ? m_rows.GetAt(selected) : nullptr;
         CropRectData crop(row, m_image->GetRegionRect(from), format ? format->formatWidth : 0,
                           format ? format->formatHeight : 0, format ? format->formatMode : 0);
         crop.flipHorizontal = flipHorizontal;

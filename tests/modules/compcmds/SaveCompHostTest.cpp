@@ -1095,7 +1095,8 @@ TEST_F(MatchingSaveCompHostTest, AnAssignedComponentWithoutPageItemsBecomesUnpla
 }
 
 // A copy-text box saves the copy text marked in its story through the text-component save and
-// keeps its link to it under the frame's box name; an earlier link to another copy text goes.
+// keeps its link to it under the frame's box name, as it does for a marked copy text that is not
+// loaded; an earlier link to another copy text goes.
 TEST_F(SaveCompHostTest, ACopyTextBoxSavesAndLinksTheCopyTextsMarkedInItsText) {
     AddComponent(kCopyText, kNorth, 1);
     AddComponent(kCopyText + 1, kNorth, 1);
@@ -1109,6 +1110,9 @@ TEST_F(SaveCompHostTest, ACopyTextBoxSavesAndLinksTheCopyTextsMarkedInItsText) {
     const IxUIDRef textStory = UIDRefToIxUIDRef(UIDRef(db, frameStory));
     KomMark mark(kCopyText, kElement, kNorth, 2);
     ASSERT_EQ(IxMarkTextUtils::CreateMark(textStory, 0, 5, mark), 0);
+    // A copy text no longer loaded (deleted meanwhile) whose text still stands in the box.
+    KomMark unloaded(kCopyText + 2, kElement, kNorth, 2);
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(textStory, 9, 5, unloaded), 0);
     // The variant file holds the copy text: it may be saved from this document.
     auto *file = dynamic_cast<DocVarFile *>(documentmodel::StoreOf(model, 4640)->Find(dvfKeyObj(kFile)));
     ASSERT_NE(file, nullptr);
@@ -1128,6 +1132,10 @@ TEST_F(SaveCompHostTest, ACopyTextBoxSavesAndLinksTheCopyTextsMarkedInItsText) {
     EXPECT_EQ(std::u16string(link->GetText(0).GetText()), u"") << "the frame has no box name";
     auto *old = dynamic_cast<ComponentAssignment *>(assignments->Find(tczKeyObj(kCopyBox, 180, kNorth, kCopyText + 1)));
     ASSERT_NE(old, nullptr);
+    auto *kept =
+        dynamic_cast<ComponentAssignment *>(assignments->Find(tczKeyObj(kCopyBox, 180, kNorth, kCopyText + 2)));
+    ASSERT_NE(kept, nullptr) << "the unloaded copy text's mark keeps its link under the mark's key";
+    EXPECT_EQ(kept->GetState(), 3);
     // Never stored, the deleted link leaves nothing to write (state 0).
     EXPECT_EQ(old->GetState(), 0) << "the link to a copy text no longer in the box is deleted";
     int32_t start = 0, end = 0;

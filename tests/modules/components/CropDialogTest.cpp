@@ -445,6 +445,56 @@ TEST_F(CropDialogTest, ARectangleDrawnOnNewBecomesANewComponent) {
     EXPECT_EQ(PreviewSize(komKeyObj(created[0].first, 0)), (std::vector<int32_t>{200, 150}));
 }
 
+// A format chosen while "<New>" is selected shapes the crop drawn next: the new crop takes it.
+TEST_F(CropDialogTest, ARectangleDrawnOnNewTakesTheFormatChosenForNew) {
+    testsupport::TempFolder folder{"vesk-crop-dialog"};
+    ASSERT_TRUE(folder.Ok());
+    ConfigW ini((folder.Path() + "/ZI6.ini").c_str());
+    UiIniConfig settings(ini);
+    uitesthooks::SettingsInUse() = &settings;
+    testsupport::ScopedSlot<InUIConfigHook> settingsSlot{InUIConfigSlot, &uitesthooks::Settings};
+    ini.m_section = ZTString("DlgCropComponent");
+    ASSERT_NE(ini.SetString("CropTypeArrayCount", "2"), 0);
+    ASSERT_NE(ini.SetString("CropTypeName1", "Photo"), 0);
+    ASSERT_NE(ini.SetString("CropTypeWidth1", "400"), 0);
+    ASSERT_NE(ini.SetString("CropTypeHeight1", "300"), 0);
+    ASSERT_NE(ini.SetString("CropType1", "1"), 0);
+    Picture()->SetText(0, W("Rarea=0.2500,0.1000,0.7500,0.6000;"));
+    ui.Step([&](IWindow *window) {
+        selectionuser::Screen screen(window, {view_crop_component::kList});
+        screen.ClickRow(view_crop_component::kList, 0);
+        hostsim::user::Choose(window, view_crop_component::kFormat, 1);
+        InterfacePtr<IInImageViewDataProvider> view(dialoghost::Widget(window, view_crop_component::kImage),
+                                                    IInImageViewDataProvider::kDefaultIID);
+        ASSERT_TRUE(view);
+        ZTRealRectArr frames;
+        ASSERT_EQ(view->GetFrames(frames), 0);
+        ZTRealPointArr sizes;
+        ZTKeyArr modes;
+        for (int32_t i = 0; i < frames.GetCount(); ++i) {
+            ASSERT_EQ(sizes.Add(ZTRealPoint(0, 0)), 0);
+            ASSERT_EQ(modes.Add(0), 0);
+        }
+        ASSERT_EQ(frames.GetCount(), 2);
+        frames.SetAt(0, ZTRealRect(40, 30, 240, 180));
+        ASSERT_EQ(view->SetFrames(frames, sizes, modes), 0);
+        view->SelectFrame(0);
+        dialoghost::Send(window, view_crop_component::kImage, inid::kMessageImageViewRegionChanged,
+                         inid::kProtocolImageView);
+        Click(window, kOk);
+    });
+    DlgCropComponent dialog(factory);
+    Open(dialog, 0);
+    uitesthooks::SettingsInUse() = nullptr;
+    EXPECT_EQ(dialog.GetResult(), kOk) << ::testing::PrintToString(uitesthooks::Alerts());
+    const auto created = componentsession::ComponentPairsOf(dialog.GetCreated());
+    ASSERT_EQ(created.size(), 1u);
+    LComponent *crop = ClientComponentMgr(factory).FindComponent(komKeyObj(created[0].first, 0), 0);
+    ASSERT_NE(crop, nullptr);
+    EXPECT_NE(Narrow(crop->GetData().komtf1c).find("fixed=1;ratio=400:300;"), std::string::npos)
+        << Narrow(crop->GetData().komtf1c);
+}
+
 // "50 %" chosen in the zoom popup zooms the image to 50 percent; zoomed with the zoom tool to 137
 // percent, the popup's last entry shows "137 %" and is selected; "Fit size" hands the view 0.
 TEST_F(CropDialogTest, TheZoomPopupZoomsTheImageAndFollowsTheZoomTool) {

@@ -54,6 +54,8 @@ public:
         return 0;
     }
     int32_t GetLowestPlacedItem(int32_t element, int32_t &page, double &bottom) override {
+        if (const auto failed = lowestCodes.find(element); failed != lowestCodes.end())
+            return failed->second;
         const auto it = lowest.find(element);
         page = it != lowest.end() ? it->second.first : 0;
         bottom = it != lowest.end() ? it->second.second : 0.0;
@@ -84,7 +86,7 @@ public:
     }
     int32_t RunApplyElementLayout(int32_t element, int32_t layout, int32_t positioned,
                                   const ZTRealPoint &point) override {
-        EXPECT_EQ(positioned, 1);
+        switches.push_back(positioned);
         const int32_t page = static_cast<int32_t>(point.y / kPageStep) + 1;
         applied.push_back({element, page, point});
         lowest[element] = {page, point.y - (page - 1) * kPageStep + layouts.at(layout).height};
@@ -237,7 +239,8 @@ public:
     std::map<int32_t, std::pair<int32_t, int32_t>> elements;
     std::map<int32_t, Layout> layouts;
     std::map<int32_t, std::pair<int32_t, double>> lowest;
-    std::map<int32_t, int32_t> mapCodes;
+    std::map<int32_t, int32_t> mapCodes, lowestCodes;
+    std::vector<int32_t> switches;
     std::vector<double> limits;
     std::vector<Applied> applied;
     std::vector<std::pair<int32_t, double>> fitPasses;
@@ -282,6 +285,47 @@ TEST(ElementLayoutRun, ElementsGoBelowEachOtherAndTheOneThatDoesNotFitOntoAnAppe
     EXPECT_EQ(model.limits, (std::vector<double>{-806, -506, -206, -806}));
     EXPECT_EQ(model.alerts, 0);
     EXPECT_TRUE(model.shown.empty());
+    EXPECT_EQ(model.switches, (std::vector<int32_t>{1, 1, 1}));
+}
+
+// The position switch follows the point on the pasteboard: a page's top left corner is a position
+// of its own except on the first page, where the pasteboard starts.
+TEST(ElementLayoutRun, TheLayoutIsPositionedUnlessItGoesToThePasteboardsOrigin) {
+    PageModel model;
+    model.pages = 2;
+    model.AddElement(1, Layout{100});
+    ASSERT_EQ(ApplyElementLayoutAt(model, 1, 10, 2, ZTRealPoint(0, 0)), 0);
+    ASSERT_EQ(ApplyElementLayoutAt(model, 1, 10, 1, ZTRealPoint(0, 0)), 0);
+    ASSERT_EQ(ApplyElementLayoutAt(model, 1, 10, 1, ZTRealPoint(36, 0)), 0);
+    EXPECT_EQ(Where(model.applied), "1@2(0,900) 1@1(0,0) 1@1(36,0) ");
+    EXPECT_EQ(model.switches, (std::vector<int32_t>{1, 0, 1}));
+}
+
+// Where the run goes on never fails it: an element whose placement cannot be read is passed over
+// for the one placed before it, and a live area that cannot be read starts at the page's top.
+TEST(ElementLayoutRun, ThePlacementStartPassesOverWhatCannotBeRead) {
+    {
+        PageModel model;
+        model.pages = 2;
+        model.lowest[8] = {2, 436};
+        model.lowestCodes[9] = kHostError;
+        model.AddElement(1, Layout{100});
+        ZTKeyArr placed = Keys({8, 9});
+        EXPECT_EQ(PlaceElementsByLayout(model, placed, Keys({1}), 0), 0);
+        EXPECT_EQ(Where(model.applied), "1@2(36,1336) ");
+        EXPECT_TRUE(model.shown.empty());
+    }
+    {
+        PageModel model;
+        model.pages = 0;
+        model.lowest[8] = {1, 436};
+        Position at;
+        at.page = 5;
+        at.offset = 7;
+        EXPECT_EQ(GetPlacementStart(model, Keys({8}), at), 0);
+        EXPECT_EQ(at.page, 1);
+        EXPECT_EQ(at.offset, 436);
+    }
 }
 
 TEST(ElementLayoutRun, TheRunContinuesBelowTheLastPlacedElementAndATallLayoutStaysAtAPageTop) {

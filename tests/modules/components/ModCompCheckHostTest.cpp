@@ -47,6 +47,7 @@
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/LogMgr.h"
+#include "app/core/AppTxtHand.h"
 #include "modules/components/ComponentCheckEntry.h"
 #include "modules/components/ModComp.h"
 #include "tests/host/document/storage/StorageHost.h"
@@ -432,6 +433,9 @@ TEST_F(ModCompCheckHostTest, AComponentEventIsLoggedUnlessTheSwitchSaysNo) {
 }
 
 TEST_F(ModCompCheckHostTest, AComponentEventIsFiledUnderItsComponentType) {
+    // The application's own texts: the entry's message is the component update's text.
+    AppTxtHand texts;
+    ASSERT_EQ(texts.LoadTextResources(), 0);
     const std::pair<int32_t, const char *> cases[] = {{kHeadline, "Text component"},
                                                       {kCrate, "Layout object"},
                                                       {kWeb, "Asset component"},
@@ -446,6 +450,7 @@ TEST_F(ModCompCheckHostTest, AComponentEventIsFiledUnderItsComponentType) {
         const std::vector<Finding> entries = Entries(keys);
         ASSERT_EQ(entries.size(), 1u) << key;
         EXPECT_EQ(entries[0].category, category);
+        EXPECT_EQ(entries[0].message, "The component has been inserted.");
         EXPECT_EQ(entries[0].component, key);
     }
     // The form without a key writes the same entry.

@@ -9,6 +9,15 @@
 #include "app/modules/PalSelectDocList.h"
 #include "app/modules/SelDocData.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "datamodel/katData.h"
+#include "datamodel/ktyData.h"
+#include "datamodel/saiData.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
+#include "modules/docpalette/OpenDocTreeCtrlData.h"
 #include "base/core/object/ZTErrors.h"
 #include "modules/batch/BatchChooserViews.h"
 #include "platform/hostsim/ui/UserActions.h"
@@ -25,7 +34,7 @@
 
 namespace dlg_select_doc_schedule_test {
 
-constexpr int32_t kBase = 24000011, kFlyer = 24000010;
+constexpr int32_t kBase = 24000011, kFlyer = 24000010, kType = 24000001, kCampaign = 24000021;
 constexpr int32_t kCoverFile = 24000600, kInsideFile = 24000650, kBackFile = 24000651;
 
 using testsupport::KeyList;
@@ -43,6 +52,7 @@ protected:
         DlgSelectDocSchedule dialog(&ui.app);
         bool shown = false;
         ui.Step([&](IWindow *window) {
+            shownWindow = window;
             shown = dialog.GetDocumentList() != nullptr;
             if (shown)
                 step(dialog);
@@ -76,6 +86,7 @@ protected:
     }
     int32_t confirmed = -1;
     DocParamArr results;
+    IWindow *shownWindow = nullptr;
 };
 
 TEST_F(DlgSelectDocScheduleTest, EachChosenFileBecomesAScheduleRecordOfItsDocumentAndWorkflow) {
@@ -129,11 +140,12 @@ TEST_F(DlgSelectDocScheduleTest, EachChosenFileBecomesAScheduleRecordOfItsDocume
     }
 }
 
-// Documents dragged back out of the chosen list leave it; documents offered to it (kind 9) are the
+// Documents dragged back out of the chosen list onto a row of the document list leave it (dropped
+// where the list shows no row they stay); documents offered to it (kind 9) are the
 // list's own business and change nothing here. Cancel returns nothing.
 TEST_F(DlgSelectDocScheduleTest, DocumentsDroppedBackLeaveTheChosenList) {
-    std::vector<int32_t> afterOffer, afterBack;
-    int32_t offeredRc = -1, backRc = -1;
+    std::vector<int32_t> afterOffer, afterEmpty, afterBack;
+    int32_t offeredRc = -1;
     ASSERT_NO_FATAL_FAILURE(Run(
         [&](DlgSelectDocSchedule &dialog) {
             Choose(dialog, {kCoverFile, kInsideFile, kBackFile});
@@ -141,15 +153,33 @@ TEST_F(DlgSelectDocScheduleTest, DocumentsDroppedBackLeaveTheChosenList) {
                                                    KeyList({kBase}), KeyList({0}));
             offeredRc = dialog.OnDropDocuments(DlgSelectDoc::kDragToSelection, offered);
             afterOffer = ChosenFiles(dialog);
-            const DlgSelectDocumentMessage back(DlgSelectDoc::kDragFromSelection, KeyList({kInsideFile}),
-                                                KeyList({kBase}), KeyList({0}));
-            backRc = dialog.OnDropDocuments(DlgSelectDoc::kDragFromSelection, back);
+            DlgSelectDocumentMessage back(DlgSelectDoc::kDragFromSelection, KeyList({kInsideFile}), KeyList({kBase}),
+                                          KeyList({0}));
+            ZTBuffer backData;
+            ASSERT_EQ(IxStorageWriter(&backData).Write(back), 0);
+            IControlView *documents = hostsim::user::Find(shownWindow, view_select_doc::kListId);
+            ASSERT_NE(documents, nullptr);
+            const PMRect frame = documents->GetFrame();
+            const ZTRealPoint middle{(frame.Left() + frame.Right()) / 2, (frame.Top() + frame.Bottom()) / 2};
+            // The document list shows no rows yet: a drop over it lies on none and takes nothing back.
+            IxStorageReader onEmpty(&backData);
+            dialog.Drop(middle, onEmpty);
+            afterEmpty = ChosenFiles(dialog);
+            // With the flyer's documents listed the same point lies on a row.
+            ZTObjArr path;
+            ASSERT_EQ(path.Add(ktyKeyObj(kType)), 0);
+            ASSERT_EQ(path.Add(saiKeyObj(kCampaign)), 0);
+            ASSERT_EQ(path.Add(katKeyObj(kFlyer)), 0);
+            ASSERT_EQ(dialog.GetTreeControl()->SelectPath(path, nullptr), 1);
+            dialog.OnControlEvent(view_select_doc::kTreeId, DlgSelectDoc::kSelectionChangedEvent);
+            IxStorageReader onRow(&backData);
+            dialog.Drop(middle, onRow);
             afterBack = ChosenFiles(dialog);
         },
         uitesthooks::kCancel));
     EXPECT_EQ(offeredRc, 0);
     EXPECT_EQ(afterOffer, (std::vector<int32_t>{kCoverFile, kInsideFile, kBackFile}));
-    EXPECT_EQ(backRc, 0) << log.All();
+    EXPECT_EQ(afterEmpty, (std::vector<int32_t>{kCoverFile, kInsideFile, kBackFile})) << "dropped on no row";
     EXPECT_EQ(afterBack, (std::vector<int32_t>{kCoverFile, kBackFile}));
     EXPECT_EQ(confirmed, 0);
     EXPECT_EQ(results.GetCount(), 0);
