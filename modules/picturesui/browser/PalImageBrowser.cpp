@@ -1822,9 +1822,15 @@ void PalImageBrowserOldImpl::LayoutRows(bool refill) {
     const int32_t rowHeight = MeasureRowHeight();
     for (int32_t r = 0; r < kMaxRows; ++r) {
         const bool visible = m_criteria.criteriaShown != 0 && r < m_criteria.rowCount;
+        ImageSearchRow &row = m_criteria.rows[r];
+        // A kind the field list no longer offers comes back as "Name" "contains", shown or not: a
+        // hidden row is searched all the same.
+        if (r < m_criteria.rowCount && m_fieldList.GetCount() > 0 && m_fieldList.FindKey(row.fieldKey) < 0) {
+            row.Reset();
+            ZTDiscard(ApplyRowKind(row, true, RowLists()), "a row whose lists cannot be made keeps its text value");
+        }
         if (visible && refill)
             FillRowPopups(r);
-        ImageSearchRow &row = m_criteria.rows[r];
         // The central policy decides the case for every row: a row read back keeps no flag of its own.
         if (m_ignoreCaseBySearch == 1 || m_ignoreCaseBySearch == 2)
             row.ignoreCase = m_ignoreCaseBySearch == 2 ? 1 : 0;

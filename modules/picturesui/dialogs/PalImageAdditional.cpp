@@ -222,8 +222,11 @@ int32_t PalImageAdditional::LoadAssignments() {
             return rc;
         if (const int32_t rc = m_connector->GetPictureEditGroups(asset, m_editing))
             return rc;
+        // A copy gets the asset's clusters the user holds, or the user's own for an asset in none.
+        const bool copy = m_mode == kModeCopy || m_mode == kModeArchiveCopy;
         if (m_clustersOn)
-            if (const int32_t rc = m_connector->GetPictureClusters(m_imageKey, m_clusters))
+            if (const int32_t rc = copy ? m_connector->GetAssignableClusters(m_imageKey, m_clusters)
+                                        : m_connector->GetPictureClusters(m_imageKey, m_clusters))
                 return rc;
         if (m_mode == kModeEdit || m_mode == kModeView) {
             ZTDiscard(m_loadedVisible.CopyFrom(m_visible), "a set not kept counts as changed");
@@ -235,7 +238,9 @@ int32_t PalImageAdditional::LoadAssignments() {
     if (m_clustersOn && m_mode == kModeImport)
         return LoadNewAssetClusters();
     if (m_clustersOn && m_imageKey != 0)
-        if (const int32_t rc = m_connector->GetPictureClusterNames(m_imageKey, m_clusterNames))
+        if (const int32_t rc = m_mode == kModeCopy || m_mode == kModeArchiveCopy
+                                   ? m_connector->GetVisibleClusterNames(m_imageKey, m_clusterNames)
+                                   : m_connector->GetPictureClusterNames(m_imageKey, m_clusterNames))
             return rc;
     return 0;
 }
