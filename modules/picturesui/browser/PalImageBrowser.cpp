@@ -2198,11 +2198,11 @@ int32_t PalImageBrowserOldImpl::ReadThumbnailSelection() {
     return SelectKeysAndFollowInTree(keys);
 }
 
-int32_t PalImageBrowserOldImpl::ReadDetailSelection() {
+int32_t PalImageBrowserOldImpl::DetailListSelectedKeys(ZTKeyArr &keys) {
     auto *list = static_cast<IxListBox *>(ControlOf(view_pal_image_browser::kDetailList));
     if (!list || !m_detailListData)
         return 0;
-    ZTKeyArr rows, keys;
+    ZTKeyArr rows;
     list->GetSelectedRows(rows);
     for (int32_t i = 0; i < rows.GetCount(); ++i) {
         const int32_t row = rows.GetAt(i);
@@ -2211,6 +2211,15 @@ int32_t PalImageBrowserOldImpl::ReadDetailSelection() {
         if (const int32_t rc = keys.Add(m_detailListData->GetRowKey(row)))
             return rc;
     }
+    return 0;
+}
+
+int32_t PalImageBrowserOldImpl::ReadDetailSelection() {
+    if (!m_detailListData || !ControlOf(view_pal_image_browser::kDetailList))
+        return 0;
+    ZTKeyArr keys;
+    if (const int32_t rc = DetailListSelectedKeys(keys))
+        return rc;
     if (const int32_t rc = SelectKeys(keys))
         return rc;
     if (const int32_t rc = m_detailListData->RetitleColumns(m_selectedKeys))
@@ -2454,19 +2463,7 @@ int32_t PalImageBrowserOldImpl::GetSelectedKeys(ZTKeyArr &keys, int32_t fromList
     keys.CopyFrom(ZTKeyArr());
     if (m_settings.thumbnailView)
         return m_thumbnailData ? m_thumbnailData->GetSelectedImageKeys(keys) : 0;
-    auto *list = static_cast<IxListBox *>(ControlOf(view_pal_image_browser::kDetailList));
-    if (!list || !m_detailListData)
-        return 0;
-    ZTKeyArr rows;
-    list->GetSelectedRows(rows);
-    for (int32_t i = 0; i < rows.GetCount(); ++i) {
-        const int32_t row = rows.GetAt(i);
-        if (row < 0 || row >= m_detailListData->GetRowCount())
-            continue;
-        if (const int32_t rc = keys.Add(m_detailListData->GetRowKey(row)))
-            return rc;
-    }
-    return 0;
+    return DetailListSelectedKeys(keys);
 }
 
 int32_t PalImageBrowserOldImpl::SelectKeys(const ZTKeyArr &keys) {

@@ -331,6 +331,8 @@ private:
     [[nodiscard]] int32_t ReadThumbnailSelection();
     // The same for the rows selected in the detail list.
     [[nodiscard]] int32_t ReadDetailSelection();
+    // The keys of the detail list's selected rows, appended in row order.
+    [[nodiscard]] int32_t DetailListSelectedKeys(ZTKeyArr &keys);
     // The user's selection in a list: published, and followed by the tree.
     [[nodiscard]] int32_t SelectKeysAndFollowInTree(const ZTKeyArr &keys);
     void FollowSelectionInTree();
