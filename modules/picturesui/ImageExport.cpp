@@ -149,10 +149,9 @@ int32_t ImageExport::Report(int32_t listMode) {
     m_errorList.Clear();
     m_notExportedList.Clear();
     ZTWPath home;
-    if (const int32_t rc = m_source.HomeFolder(home))
-        return rc;
-    int32_t result = 0;
-    if (m_errors.GetCount() > 0 || m_notExported.GetCount() > 0) {
+    // Without a home folder no list is written, but the user still learns what was exported.
+    int32_t result = m_source.HomeFolder(home);
+    if (result == 0 && (m_errors.GetCount() > 0 || m_notExported.GetCount() > 0)) {
         const std::tm now = m_source.Now();
         const ZTWString stamp =
             pict_ui::ExportListStamp(now.tm_year + 1900, now.tm_mon + 1, now.tm_mday, now.tm_hour, now.tm_min);
@@ -199,8 +198,8 @@ int32_t ImageExport::WriteList(const ZTWPath &home, const char16_t *base, const 
     if (psys::MapToLocalPath(image_export::Units(path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)), local) != 0)
         return ZTErr::FILE_NOOPEN;
     std::error_code error;
-    const bool fresh = listMode != 0 || !std::filesystem::exists(local, error) ||
-                       std::filesystem::file_size(local, error) == 0;
+    const bool fresh =
+        listMode != 0 || !std::filesystem::exists(local, error) || std::filesystem::file_size(local, error) == 0;
     errno = 0;
     std::ofstream out(local, std::ios::binary | (listMode != 0 ? std::ios::trunc : std::ios::app));
     if (!out) {

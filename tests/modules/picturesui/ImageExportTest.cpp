@@ -115,9 +115,7 @@ public:
             return W("?");
         }
     }
-    ZTWString ErrorText(int32_t code) override {
-        return W("error " + std::to_string(code));
-    }
+    ZTWString ErrorText(int32_t code) override { return W("error " + std::to_string(code)); }
     void BeginProgress() override { ++begun; }
     void Progress(const ZTWString &text, int16_t percent) override {
         progress.push_back(Narrow(text) + " " + std::to_string(percent));
@@ -314,6 +312,17 @@ TEST_F(ImageExportTest, RunsThatEndEarlyStillReport) {
         EXPECT_EQ(refused.Run(Keys({7}), options, 1), ZTErr::FILE_DIRNOTF);
         EXPECT_EQ(refused.GetErrors().GetCount(), 1);
         EXPECT_TRUE(gone.alerts.empty());
+        // Without the home folder the files exported are still counted for the user.
+        testsupport::TempFolder fresh{"vesk-export-nohome"};
+        ImageExportOptions into = options;
+        into.folder = PathOf(fresh.Path());
+        ScriptedSource told;
+        told.images = source.images;
+        told.home = source.home;
+        told.homeFailure = ZTErr::FILE_DIRNOTF;
+        ImageExport counted(told);
+        EXPECT_EQ(counted.Run(Keys({7}), into, 1), ZTErr::FILE_DIRNOTF);
+        EXPECT_EQ(told.alerts, std::vector<std::string>{"One file was exported."});
     }
     // A list file that cannot be opened gives the system's reason (here a folder of its name),
     // and its path is the error's detail.
