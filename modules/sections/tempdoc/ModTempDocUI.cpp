@@ -315,14 +315,10 @@ int32_t ModTempDocUI::ShowElementInList(const proKeyObj &element) {
     if (found && found->GetData().protyps == kLinkedElements)
         if (const int32_t rc = found->LoadSubElementKeys(keys, 0); rc != 0)
             return rc;
-    // The palette shows the temporary document's element alone, or with its sub-elements.
-    if (keys.GetCount() == 0) {
-        palette->ShowSingleElement(element);
-        return 0;
-    }
-    if (const int32_t rc = keys.Add(element); rc != 0)
+    // The element itself leads its group.
+    if (const int32_t rc = keys.InsertAt(0, element); rc != 0)
         return rc;
-    palette->ShowElementWithSubElements(element, keys);
+    palette->SelectElements(keys, 1);
     return 0;
 }
 

@@ -124,14 +124,8 @@ public:
     ElementListDouble() : IxPallete(IPalElementList::kWindowId, 0, 0, 2, 0, 0) {}
     void RefreshPalette(int32_t, int32_t) override {}
     void RefreshForDocument(const dvfKeyObj &, const kavKeyObj &, int32_t, int32_t) override {}
-    // Each element shown: its key first, then the keys handed with it.
-    void ShowSingleElement(const proKeyObj &element) override { shown.push_back({element.prokeyi}); }
-    void ShowElementWithSubElements(const proKeyObj &element, const ZTObjArr &elements) override {
-        std::vector<int32_t> keys{element.prokeyi};
-        for (int32_t i = 0; i < elements.GetCount(); ++i)
-            keys.push_back(static_cast<const proKeyObj &>(*elements.GetAt(i)).prokeyi);
-        shown.push_back(keys);
-    }
+    void ShowSingleElement(const proKeyObj &) override {}
+    void ShowElementWithSubElements(const proKeyObj &, const ZTObjArr &) override {}
     void SelectElements(const ZTObjArr &elements, int32_t force) override {
         std::vector<int32_t> keys;
         for (int32_t i = 0; i < elements.GetCount(); ++i)
@@ -139,7 +133,6 @@ public:
         selections.push_back(keys);
         forced = force;
     }
-    std::vector<std::vector<int32_t>> shown;
     void SelectComponents(const ZTObjArr &, int32_t) override {}
     void GetCurrentComponentData(komData &) const override {}
     void ApplyPendingLayout() override {}
@@ -430,8 +423,8 @@ TEST_F(ModTempDocUITest, AComponentOpensOnTheTemplateOfTheProjectDocumentInFront
 }
 
 // A temporary document whose element is not the current one comes forward (1017): the element
-// list palette shows the element alone, a group element with its linked elements.
-TEST_F(ModTempDocUITest, TheElementOfATemporaryDocumentComingForwardIsShownInTheElementList) {
+// list palette selects the element, a group element with its linked elements.
+TEST_F(ModTempDocUITest, TheElementOfATemporaryDocumentComingForwardIsSelectedInTheElementList) {
     testsupport::ScopedSlot<PalElementListMakers> makers{PalElementListMakersSlot,
                                                          PalElementListMakers{nullptr, &ElementListOf}};
     ElementListDouble list;
@@ -459,9 +452,9 @@ TEST_F(ModTempDocUITest, TheElementOfATemporaryDocumentComingForwardIsShownInThe
     ZTDiscard(DocumentMgr(factory).UnloadElementDocument(basket), "the test's own load");
     if (added)
         windows->RemoveWindow(&list);
-    EXPECT_EQ(list.shown, (std::vector<std::vector<int32_t>>{{21309010, 21309011, 21309010}, {21300010}, {21309999}}))
+    EXPECT_EQ(list.selections, (std::vector<std::vector<int32_t>>{{21309010, 21309011}, {21300010}, {21309999}}))
         << "a group with its linked element; a plain element, and one not found, alone";
-    EXPECT_TRUE(list.selections.empty()) << "shown, not selected among what the palette shows";
+    EXPECT_EQ(list.forced, 1);
     EXPECT_TRUE(uitesthooks::Alerts().empty());
 }
 
