@@ -225,7 +225,8 @@ bool CmdSaveComp::MayTakeContent(const komData &row, const IxLayObj &layout) con
                                            : &IComponentRightsMgr::MayModifyTextContent);
     const bool image = granted(internetOnly ? &IComponentRightsMgr::MayModifyFlaggedImageContent
                                             : &IComponentRightsMgr::MayModifyImageContent);
-    const bool any = internetOnly ? text || image : granted(&IComponentRightsMgr::MayModifyAnyContent);
+    const bool any = granted(internetOnly ? &IComponentRightsMgr::MayModifyInternetAnyContent
+                                          : &IComponentRightsMgr::MayModifyAnyContent);
     const int32_t pictures = layout.CountSluggedItems(), stories = layout.GetStoryCount();
     const bool textOnly = pictures == 0 && stories != 0, imageOnly = pictures != 0 && stories == 0;
     return (!textOnly && !imageOnly && any) || (imageOnly && image) || (textOnly && text);

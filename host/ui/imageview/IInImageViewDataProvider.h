@@ -22,6 +22,7 @@ public:
     virtual ZTBitMapRef &GetDisplayedBitmap(ZTBitMapRef &out) = 0;
     virtual void SetImage(const ZTBitMapRef &bitmap) = 0;
     virtual void SetMode(int16_t mode) = 0;
+    virtual int16_t GetMode() const = 0;
     virtual ZTRealRect GetCurrentFrame() = 0;
     [[nodiscard]] virtual int32_t GetFrames(ZTRealRectArr &out) = 0;
     // The three arrays run in parallel; of unequal lengths they are refused (DAT_INVAL) and the

@@ -67,6 +67,7 @@ public:
     ZTBitMapRef &GetDisplayedBitmap(ZTBitMapRef &out) override;
     void SetImage(const ZTBitMapRef &bitmap) override;
     void SetMode(int16_t mode) override;
+    int16_t GetMode() const override { return m_mode; }
     ZTRealRect GetCurrentFrame() override;
     [[nodiscard]] int32_t GetFrames(ZTRealRectArr &out) override;
     [[nodiscard]] int32_t SetFrames(const ZTRealRectArr &frames, const ZTRealPointArr &proportions,
@@ -91,7 +92,6 @@ public:
     void SetModalCursor(const CursorSpec &cursor);
     void ReleaseModalCursor();
 
-    int16_t GetMode() const { return m_mode; }
     int16_t GetDragState() const { return m_dragState; }
     PMPoint GetPivot() const { return m_pivot; }
     PMPoint GetHandle() const { return m_handle; }

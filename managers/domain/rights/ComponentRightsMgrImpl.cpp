@@ -187,10 +187,15 @@ int32_t ComponentRightsMgrImpl::MayModifyFlaggedImageContent(const dokKeyObj &do
     return MayModifyImageContent(document, out);
 }
 
+int32_t ComponentRightsMgrImpl::MayModifyInternetAnyContent(const dokKeyObj &document, int32_t *out) {
+    return MayModifyAnyContent(document, out);
+}
+
 int32_t ComponentRightsMgrImpl::MayLayoutAllVariants(const dokKeyObj &document, int32_t *out) {
     int32_t whole = 0;
-    const int32_t held = ClientRightsMgr(Registry()).CheckDocumentRight(
-        document, component_rights_mgr_impl::kInWork, PermModifyCompLayout, &whole, nullptr, 0);
+    const int32_t held =
+        ClientRightsMgr(Registry())
+            .CheckDocumentRight(document, component_rights_mgr_impl::kInWork, PermModifyCompLayout, &whole, nullptr, 0);
     const int32_t all = held && whole == 1 ? 1 : 0;
     if (out)
         *out = all;

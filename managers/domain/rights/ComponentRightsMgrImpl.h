@@ -39,5 +39,6 @@ public:
     // The text-content, resp. image-content, right of the document.
     [[nodiscard]] int32_t MayModifyFlaggedTextContent(const dokKeyObj &document, int32_t *out) override;
     [[nodiscard]] int32_t MayModifyFlaggedImageContent(const dokKeyObj &document, int32_t *out) override;
+    [[nodiscard]] int32_t MayModifyInternetAnyContent(const dokKeyObj &document, int32_t *out) override;
     [[nodiscard]] int32_t MayLayoutAllVariants(const dokKeyObj &document, int32_t *out) override;
 };

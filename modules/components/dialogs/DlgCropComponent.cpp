@@ -514,8 +514,9 @@ void DlgCropComponent::OnControlEvent(int32_t widgetId, int32_t event) {
             rc = EditCrop(selected);
         } else if (event == 1 && m_image) {
             m_image->SetCurrentRegion(selected);
-            // A crop with a rectangle is adjusted; "<New>" and a crop without one are drawn.
-            SetAreaMode(row && !row->rect.IsZero() ? dlg_crop_component::kAdjustMode : dlg_crop_component::kDrawMode);
+            // "<New>" and a crop without a rectangle are drawn; anything else is adjusted.
+            SetAreaMode(selected != 0 && !(row && row->IsRectEmpty()) ? dlg_crop_component::kAdjustMode
+                                                                      : dlg_crop_component::kDrawMode);
         }
         break;
     case view_crop_component::kImage:
@@ -528,7 +529,7 @@ void DlgCropComponent::OnControlEvent(int32_t widgetId, int32_t event) {
         } else if (m_image && event == 2) {
             const int32_t i = m_image->GetCurrentRegion();
             SelectRow(i);
-            SetAreaMode(i > 0 ? dlg_crop_component::kAdjustMode : dlg_crop_component::kDrawMode);
+            SetAreaMode(i != 0 ? dlg_crop_component::kAdjustMode : dlg_crop_component::kDrawMode);
         } else if (m_image && event == 3) {
             // Turned with the rotate tool: every crop takes the view's angle.
             rotation = static_cast<int16_t>(m_image->GetRotation());

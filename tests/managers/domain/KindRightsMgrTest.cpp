@@ -99,8 +99,8 @@ public:
                                       const int32_t *data) override {
         return Answer("ElementDocument", pred, flag, data, e.prokeyi, out);
     }
-    int32_t CheckComponentRight(const kavKeyObj &, const komKeyObj &c, int32_t flag, RightsPredicate pred,
-                                int32_t *out, const int32_t *data) override {
+    int32_t CheckComponentRight(const kavKeyObj &, const komKeyObj &c, int32_t flag, RightsPredicate pred, int32_t *out,
+                                const int32_t *data) override {
         return Answer("Component", pred, flag, data, c.komkeyi, out);
     }
     int32_t CheckComponentDocumentRight(const kavKeyObj &, const komKeyObj &c, int32_t flag, RightsPredicate pred,
@@ -194,8 +194,8 @@ TEST_F(KindRightsMgrTest, TheLoginMakesEveryManagerUnderItsId) {
     const struct {
         ZTObject *made;
         int32_t id;
-    } cases[] = {{articles, 4767}, {prices, 4832}, {jobs, 4808}, {elements, 4801}, {corrections, 4782},
-                 {components, 4779}};
+    } cases[] = {{articles, 4767}, {prices, 4832},      {jobs, 4808},
+                 {elements, 4801}, {corrections, 4782}, {components, 4779}};
     for (const auto &c : cases) {
         EXPECT_EQ(c.made->GetClassId(), c.id);
         std::unique_ptr<ZTObject> clone(c.made->Clone());
@@ -235,8 +235,8 @@ TEST_F(KindRightsMgrTest, PlainRightsAskOneCheckWithTheirPredicate) {
         {"MayEditPrice", [&] { return prices->MayEditPrice(document, 1, &out); }, "Document", PermPriceOp2, 1, 1},
         {"MayEditElement", [&] { return elements->MayEditElement(file, 1, &out); }, "DocumentFile", PermEditElement, 1,
          1},
-        {"MayEditElementData", [&] { return elements->MayEditElementData(element, &out); }, "Element",
-         PermElementOp4, 1, -1},
+        {"MayEditElementData", [&] { return elements->MayEditElementData(element, &out); }, "Element", PermElementOp4,
+         1, -1},
         {"MayApplyEleLayout", [&] { return elements->MayApplyEleLayout(); }, "Global", PermApplyEleLayout, -1, -1},
         {"MayApplyEleLayout(file)", [&] { return elements->MayApplyEleLayout(file, &out); }, "DocumentFile",
          PermApplyEleLayout, 1, -1},
@@ -261,9 +261,8 @@ TEST_F(KindRightsMgrTest, PlainRightsAskOneCheckWithTheirPredicate) {
          PermModifyTextCompLayout, 1, -1},
         {"MaySaveCompLayout", [&] { return components->MaySaveCompLayout(document, &out); }, "Document",
          PermSaveCompLayout, 1, -1},
-        {"MayUserModifyCompContentOnly(doc)",
-         [&] { return components->MayUserModifyCompContentOnly(document, &out); }, "Document",
-         PermUserModifyCompContentOnly, 1, -1},
+        {"MayUserModifyCompContentOnly(doc)", [&] { return components->MayUserModifyCompContentOnly(document, &out); },
+         "Document", PermUserModifyCompContentOnly, 1, -1},
         {"MayModifyTextLimits", [&] { return components->MayModifyTextLimits(document, &out); }, "Document",
          PermComponentOp12, 1, -1},
         {"MayModifyImageLimits", [&] { return components->MayModifyImageLimits(document, &out); }, "Document",
@@ -282,6 +281,8 @@ TEST_F(KindRightsMgrTest, PlainRightsAskOneCheckWithTheirPredicate) {
          "Document", PermModifyTextContent, 1, -1},
         {"MayModifyFlaggedImageContent", [&] { return components->MayModifyFlaggedImageContent(document, &out); },
          "Document", PermModifyImageContent, 1, -1},
+        {"MayModifyInternetAnyContent", [&] { return components->MayModifyInternetAnyContent(document, &out); },
+         "Document", PermModifyAnyContent, 1, -1},
     };
     for (int32_t answer : {1, 0}) {
         for (const auto &c : cases) {
@@ -435,7 +436,9 @@ TEST_F(KindRightsMgrTest, CorrectionRightsKnowTheAuthorAndAllVariantCorrections)
     const struct {
         int32_t correction, whole, author, result;
     } cases[] = {
-        {kEditorAllVariants, 0, 1, 0}, {kEditorAllVariants, 1, 1, 1}, {kEditorOneVariant, 0, 1, 1},
+        {kEditorAllVariants, 0, 1, 0},
+        {kEditorAllVariants, 1, 1, 1},
+        {kEditorOneVariant, 0, 1, 1},
         {kOtherAuthor, 0, 0, 1},
     };
     for (const auto &c : cases) {
@@ -548,8 +551,7 @@ TEST_F(KindRightsMgrTest, DeletingComponentsTakesOutTheDeniedVariants) {
     RecordingRights *core = Record();
     // One component in two variants and a global one; the core denies variant 12900901.
     ZTObjArr input;
-    for (const komKeyObj &k : {komKeyObj(12900301, 12900900), komKeyObj(12900301, 12900901),
-                               komKeyObj(12900302, 0)})
+    for (const komKeyObj &k : {komKeyObj(12900301, 12900900), komKeyObj(12900301, 12900901), komKeyObj(12900302, 0)})
         ASSERT_EQ(input.Add(k), 0);
     core->denied = {12900901};
     const struct {

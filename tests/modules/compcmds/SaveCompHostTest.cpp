@@ -174,6 +174,7 @@ public:
     int32_t MayModifyFlaggedImageContent(const dokKeyObj &, int32_t *out) override {
         return Answer(rights->internetImage, out);
     }
+    int32_t MayModifyInternetAnyContent(const dokKeyObj &, int32_t *out) override { return Answer(internetAny, out); }
     int32_t MaySaveCompLayout(const dokKeyObj &, int32_t *out) override { return Answer(rights->layout, out); }
     int32_t MayModifyCompLayout(const dokKeyObj &, int32_t *out) override { return Answer(rights->layout, out); }
     int32_t MayLayoutAllVariants(const dokKeyObj &, int32_t *out) override {
@@ -182,6 +183,7 @@ public:
         return allVariants;
     }
     int32_t allVariants = 0;
+    CompRightPair internetAny{};
     static int32_t Answer(const CompRightPair &pair, int32_t *out) {
         if (out)
             *out = pair.global;
@@ -2900,6 +2902,67 @@ TEST_F(PictureSaveCompHostTest, WithoutItsElementAPictureKeepsItsImageSlugsAndFi
         EXPECT_EQ(Row(kPicture, kNorth).GetData().komlf1i, 77) << "refresh " << refresh;
     }
     EXPECT_TRUE(doubles->elements->appended.empty());
+}
+
+// A content save of an internet-only component holding both pictures and text takes the
+// document's content by the internet any-content right alone: its text and image rights do not
+// stand in for it.
+TEST_F(PictureSaveCompHostTest, AnInternetOnlyMixOfPictureAndTextIsTakenByTheInternetAnyContentRight) {
+    // The stored layout is read back for the content save.
+    auto *blobs = new LayoutBlobMgr(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, blobs), 0);
+    doubles->blobs = blobs;
+    auto *granted = new GrantedRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, granted), 0);
+    CompSaveRights rights;
+    rights.internetText = {1, 1};
+    rights.internetImage = {1, 1};
+    granted->rights = &rights;
+    komData row = Row(kPicture, kNorth).GetData();
+    row.komtyps = 2;
+    row.komifls = 1;
+    row.kompfls = 1;
+    ASSERT_EQ(Row(kPicture, kNorth).SetData(row, 1), 0);
+    const IxUIDRef roses = PictureBox("roses.eps", 40, 60);
+    IxBldSlug image(4001);
+    ASSERT_EQ(IxSlugUtils::SetSlugOnItems(roses, image), 0);
+    const UID frameUid = marks.host.driver.TextFrame(
+        db, marks.host.driver.LayerOf(db), PMRect(origin.x + 100, origin.y + 60, origin.x + 200, origin.y + 90));
+    const UID frameStory = marks.host.driver.StoryOf(db, frameUid);
+    const IxUIDRef frame = UIDRefToIxUIDRef(UIDRef(db, frameUid));
+    IxUIDRefList items(roses);
+    ASSERT_EQ(items.Add(frame), 0);
+    const auto storedText = [&] {
+        const auto written = doubles->blobs->loaded.find({kPicture, 2, kNorth});
+        if (written == doubles->blobs->loaded.end())
+            return std::string("no layout");
+        IxLayObj stored;
+        EXPECT_EQ(ReadObjectFromBlob(written->second, *stored.GetData()), 0);
+        IxStory first(stored.GetLibType());
+        if (stored.GetStoryCount() < 1 || stored.GetStory(0, first) != 0)
+            return std::string("no story");
+        return testsupport::Narrow(first.GetText());
+    };
+    const auto saveContent = [&] {
+        CmdSaveComp save(app.get());
+        save.SetDocument(cover.get());
+        save.SetComponent(komKeyObj(kPicture, kNorth));
+        EXPECT_EQ(save.SetItems(items), 0);
+        save.SetSwitches(1, 0, 0);
+        save.SetCopyFlags(7);
+        save.SetTarget(Target());
+        return save.Do();
+    };
+    ASSERT_TRUE(marks.host.driver.SetStoryText(db, frameStory, u"Roses"));
+    ASSERT_EQ(SavePicture(items, 0), 0);
+    ASSERT_EQ(storedText().rfind("Roses", 0), 0u) << storedText();
+    ASSERT_TRUE(marks.host.driver.SetStoryText(db, frameStory, u"Tulips"));
+
+    ASSERT_EQ(saveContent(), 0);
+    EXPECT_EQ(storedText().rfind("Roses", 0), 0u) << "the text and image rights alone: " << storedText();
+    granted->internetAny = {1, 0};
+    ASSERT_EQ(saveContent(), 0);
+    EXPECT_EQ(storedText().rfind("Tulips", 0), 0u) << "the internet any-content right: " << storedText();
 }
 
 // The options of the last picture whose image opens go into komtf2c: quality 100, 72 dpi, the

@@ -16,6 +16,7 @@
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
 #include "host/ui/imageview/IInImageViewDataProvider.h"
+#include "host/ui/listbox/IInListBoxDataProvider.h"
 #include "host/values/InPlugInIds.h"
 #include "datamodel/komData.h"
 #include "ix/core/IxAlert.h"
@@ -266,6 +267,55 @@ TEST_F(CropDialogTest, TheButtonsShowTheirPicturesAndTheListMarksTheCropsWithARe
     EXPECT_EQ(shown, pictures);
     EXPECT_EQ(marked, (std::vector<bool>{false, true}));
     EXPECT_EQ(markedAfterDelete, (std::vector<bool>{false, false}));
+}
+
+// With the select-area tool the view adjusts the chosen crop and draws on "<New>" or on a crop
+// without rectangle, whether the choice is made in the list or in the view; with nothing chosen it
+// adjusts.
+TEST_F(CropDialogTest, TheSelectAreaToolDrawsOnNewOrOnACropWithoutRectangleAndElseAdjusts) {
+    Picture()->SetText(0, W("Rarea=0.2500,0.1000,0.7500,0.6000;"));
+    constexpr int16_t kDraw = 1, kAdjust = 2;
+    std::vector<std::pair<std::string, int16_t>> modes;
+    ui.Step([&](IWindow *window) {
+        InterfacePtr<IInImageViewDataProvider> view(dialoghost::Widget(window, view_crop_component::kImage),
+                                                    IInImageViewDataProvider::kDefaultIID);
+        ASSERT_TRUE(view);
+        InterfacePtr<IInListBoxDataProvider> list(dialoghost::Widget(window, view_crop_component::kList),
+                                                  IInListBoxDataProvider::kDefaultIID);
+        ASSERT_TRUE(list);
+        selectionuser::Screen screen(window, {view_crop_component::kList});
+        const auto seen = [&](const char *step) { modes.emplace_back(step, view->GetMode()); };
+        const auto chooseInView = [&](int32_t frame) {
+            view->SelectFrame(frame);
+            dialoghost::Send(window, view_crop_component::kImage, inid::kMessageImageViewSelectionChanged,
+                             inid::kProtocolImageView);
+        };
+        screen.ClickRow(view_crop_component::kList, 1);
+        seen("a crop with rectangle in the list");
+        screen.ClickRow(view_crop_component::kList, 0);
+        seen("<New> in the list");
+        list->ClearSelection(1);
+        seen("no row in the list");
+        chooseInView(0);
+        seen("<New> in the view");
+        chooseInView(-1);
+        seen("no frame in the view");
+        screen.ClickRow(view_crop_component::kList, 1);
+        Click(window, view_crop_component::kDeleteFrame);
+        screen.ClickRow(view_crop_component::kList, 0);
+        screen.ClickRow(view_crop_component::kList, 1);
+        seen("a crop without rectangle in the list");
+        Click(window, kCancel);
+    });
+    DlgCropComponent dialog(factory);
+    Open(dialog, 0);
+    const std::vector<std::pair<std::string, int16_t>> expected = {{"a crop with rectangle in the list", kAdjust},
+                                                                   {"<New> in the list", kDraw},
+                                                                   {"no row in the list", kAdjust},
+                                                                   {"<New> in the view", kDraw},
+                                                                   {"no frame in the view", kAdjust},
+                                                                   {"a crop without rectangle in the list", kDraw}};
+    EXPECT_EQ(modes, expected);
 }
 
 TEST_F(CropDialogTest, TwoDuplicatedCropsBecomeTwoNewComponentsWithTheirCroppedPreviews) {
