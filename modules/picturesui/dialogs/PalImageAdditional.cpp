@@ -37,6 +37,7 @@
 #include "managers/proxies/ImageTypeMgr.h"
 #include "managers/proxies/MenuInfoMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "managers/values/MenuInfo.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
 
@@ -91,13 +92,17 @@ bool IsWriting(int32_t mode) {
     return mode == kModeImport || mode == kModeEdit || mode == kModeCopy || mode == kModeArchiveCopy;
 }
 
-// The entries of a field's list by key, with the list's default; false when it cannot be read.
-bool ReadList(DataModelFactory *factory, int16_t menuKey, std::vector<UserFieldEntry> &out, int32_t &defaultKey) {
+// The entries of a field's list by key, with the list's default.
+int32_t ReadList(DataModelFactory *factory, int16_t menuKey, std::vector<UserFieldEntry> &out, int32_t &defaultKey) {
     defaultKey = -1;
     MenuInfo *menu = factory ? MenuInfoMgr(factory).GetMenuInfo(mnuKeyObj(menuKey)) : nullptr;
+    if (!menu)
+        return VESKNGERR_MNU_NOT_IN_DB;
     LBArray2 names, contents;
-    if (!menu || menu->GetItemNames(names) != 0 || menu->GetItemContents(contents) != 0)
-        return false;
+    if (const int32_t rc = menu->GetItemNames(names))
+        return rc;
+    if (const int32_t rc = menu->GetItemContents(contents))
+        return rc;
     for (int32_t i = 0; i < names.GetCount(); ++i) {
         UserFieldEntry entry;
         entry.key = names.GetKeyAt(i);
@@ -109,7 +114,7 @@ bool ReadList(DataModelFactory *factory, int16_t menuKey, std::vector<UserFieldE
     ZTWString name, content;
     if (menu->GetDefaultItem(number, name, content))
         defaultKey = number;
-    return true;
+    return 0;
 }
 
 constexpr int16_t kAmountType = 6;
@@ -354,6 +359,7 @@ int32_t PalImageAdditional::FillUserFields() {
     const UserFieldTexts texts{GetTextById(pia::kEmptyText), GetTextById(pia::kCustomText),
                                GetTextById(pia::kMultipleText)};
     const int32_t language = pia::CurrentLanguage();
+    int32_t failed = 0;
     for (int32_t i = 0; i < kFieldCount; ++i) {
         const UserFld2 *definition = type->GetFreeField(i);
         if (!definition || definition->type == 0)
@@ -367,7 +373,12 @@ int32_t PalImageAdditional::FillUserFields() {
         if (definition->menuKey != 0) {
             std::vector<UserFieldEntry> list;
             int32_t defaultKey = -1;
-            if (pia::ReadList(m_connector->GetFactory(), definition->menuKey, list, defaultKey)) {
+            // A list that cannot be read is reported once the other fields are filled; its field
+            // keeps its stored value.
+            if (const int32_t rc = pia::ReadList(m_connector->GetFactory(), definition->menuKey, list, defaultKey)) {
+                if (failed == 0)
+                    failed = rc;
+            } else {
                 m_popups[i] = MakeUserFieldPopup(list, defaultKey, *definition, m_mode, shown, texts);
                 m_hasPopup[i] = true;
                 LBArray2 items;
@@ -396,7 +407,7 @@ int32_t PalImageAdditional::FillUserFields() {
         m_labels[i]->Show(1);
         m_buttons[i]->Show(look.button ? 1 : 0);
     }
-    return 0;
+    return failed;
 }
 
 int32_t PalImageAdditional::StoreUserFields() {
@@ -453,6 +464,23 @@ int32_t PalImageAdditional::SaveAssignments() {
 }
 
 int32_t PalImageAdditional::ChooseGroups(ZTKeyArr &chosen, IxEdit *edit) {
+    // The groups as they stand now, by name: another user may have added or renamed one.
+    DataModelFactory *factory = m_connector ? m_connector->GetFactory() : nullptr;
+    if (!factory)
+        return 0;
+    ZTObjArr groups;
+    if (const int32_t rc = ClientAgrMgr(factory).LoadAll(groups))
+        return rc;
+    std::vector<const agrData *> rows;
+    for (int32_t i = 0; i < groups.GetCount(); ++i)
+        if (const auto *group = dynamic_cast<const agrData *>(groups.GetAt(i)))
+            rows.push_back(group);
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const agrData *a, const agrData *b) { return a->agrbezc.CompareNoCase(b->agrbezc) < 0; });
+    m_groupNames.Clear();
+    for (const agrData *group : rows)
+        if (const int32_t rc = m_groupNames.Add(group->agrbezc, group->agrkeyi))
+            return rc;
     ZTKeyArr available;
     for (int32_t i = 0; i < m_groupNames.GetCount(); ++i)
         if (chosen.Find(m_groupNames.GetKeyAt(i)) < 0)

@@ -42,6 +42,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,7 +87,8 @@ protected:
         if (HasFatalFailure())
             return;
         // The product photo is an archive type kept under the packshot.
-        Sql("INSERT INTO bty (btykeyi, btybezc, btyarcs, btyprts, btyfprs, btybtykeyi) VALUES (15300931, 'Packshot', 0, 0, "
+        Sql("INSERT INTO bty (btykeyi, btybezc, btyarcs, btyprts, btyfprs, btybtykeyi) VALUES (15300931, 'Packshot', "
+            "0, 0, "
             "0, 0)");
         Sql("UPDATE bty SET btybtykeyi = 15300931 WHERE btykeyi = 31");
         uitesthooks::Alerts().clear();
@@ -138,8 +140,8 @@ protected:
             shown.validFromReadOnly = validFrom && validFrom->GetReadOnly();
             for (WidgetID id : {view_pal_image_additional::kVisibleForButton, view_pal_image_additional::kEditingButton,
                                 view_pal_image_additional::kClusterButton})
-                shown.assignButtons += uidialoghost::Shown(window, id) ? (uidialoghost::Enabled(window, id) ? 'x' : '.')
-                                                                       : ' ';
+                shown.assignButtons +=
+                    uidialoghost::Shown(window, id) ? (uidialoghost::Enabled(window, id) ? 'x' : '.') : ' ';
             dialoghost::Click(window, ok ? uitesthooks::kOk : uitesthooks::kCancel);
         });
         // Through the module's dialog routines, as the pictures module opens it.
@@ -261,10 +263,8 @@ TEST_F(AssetDialogRightsTest, OnlyAnImageAdministratorAssignsWorkingGroupsAndANe
         bool admin;
         const char *buttons;
     } cases[] = {
-        {"editing as administrator", 1, true, "xxx"},
-        {"importing without the right", 0, false, "  x"},
-        {"importing as administrator", 0, true, "xxx"},
-        {"copying as administrator", 2, true, "xxx"},
+        {"editing as administrator", 1, true, "xxx"},   {"importing without the right", 0, false, "  x"},
+        {"importing as administrator", 0, true, "xxx"}, {"copying as administrator", 2, true, "xxx"},
         {"viewing as administrator", 5, true, "   "},
     };
     for (const auto &c : cases) {
@@ -665,6 +665,68 @@ TEST_F(AssetDialogRightsTest, AUserFieldOffersASelectionListMadeAfterTheLogin) {
         << ::testing::PrintToString(offered);
     EXPECT_NE(std::find(offered.begin(), offered.end(), "Sand"), offered.end()) << ::testing::PrintToString(offered);
     EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
+}
+
+// A user field whose selection list cannot be read is reported when the tab is filled; the fields
+// after it are still filled and shown.
+TEST_F(AssetDialogRightsTest, AUserFieldsListThatCannotBeReadIsReportedAndTheOtherFieldsAreShown) {
+    Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
+        "fdfpatc, fdfppdc, fdfinac) VALUES (15300931, 3, 'bldvf1c', 9183, 'Colour', 1, 4, 40, 0, '', '', ''), "
+        "(15300931, 3, 'bldvf2c', 0, 'Note', 1, 4, 40, 0, '', '', '')");
+    LogIn(true, false);
+    ASSERT_FALSE(HasFatalFailure());
+    bool noteShown = false;
+    std::string note;
+    ui.Step([&](IWindow *window) {
+        noteShown = uidialoghost::Shown(window, view_pal_image_additional::kField2Edit);
+        note = psys::Utf16ToUtf8(uidialoghost::TextOf(window, view_pal_image_additional::kField2Edit));
+        dialoghost::Click(window, uitesthooks::kCancel);
+    });
+    ImageEditOptions options;
+    options.key = kKettleAsset;
+    options.row = Row(kPackshot);
+    options.row.bldvf2c = ZTWString(u"matt finish");
+    int32_t ended = 0;
+    ASSERT_EQ(ZentImageDialogRoutines().edit(options, ended), 0)
+        << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_TRUE(noteShown);
+    EXPECT_EQ(note, "matt finish");
+    EXPECT_EQ(uitesthooks::Alerts().size(), 1u) << "the list's read error is shown once";
+}
+
+// "Visible for" offers the working groups as they stand when it is clicked, in the order of their
+// names whatever the case.
+TEST_F(AssetDialogRightsTest, ChoosingWorkingGroupsOffersTheGroupsAsTheyStandByName) {
+    LogIn(false, true);
+    ASSERT_FALSE(HasFatalFailure());
+    std::vector<std::string> offered;
+    ui.Step([&](IWindow *window) {
+        Sql("INSERT INTO agr (agrkeyi, agradrkeyi, agrcltkeyi, agrbezc, agrflgi) VALUES (15300971, 0, 0, "
+            "'archive team', 0), (15300972, 0, 0, 'Zinc desk', 0)");
+        dialoghost::Click(window, view_pal_image_additional::kVisibleForButton);
+        dialoghost::Click(window, uitesthooks::kCancel);
+    });
+    ui.Step([&](IWindow *window) {
+        for (const std::u16string &text : hostsim::user::DrawnTexts(window, view_dlg_select2_lists::kAvailableList))
+            offered.push_back(psys::Utf16ToUtf8(text));
+        dialoghost::Click(window, uitesthooks::kCancel);
+    });
+    ImageEditOptions options;
+    options.key = kKettleAsset;
+    options.row = Row(kPackshot);
+    int32_t ended = 0;
+    ASSERT_EQ(ZentImageDialogRoutines().edit(options, ended), 0)
+        << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_NE(std::find(offered.begin(), offered.end(), "archive team"), offered.end())
+        << ::testing::PrintToString(offered);
+    const auto lower = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
+    };
+    EXPECT_TRUE(std::is_sorted(offered.begin(), offered.end(), [&](const std::string &a, const std::string &b) {
+        return lower(a) < lower(b);
+    })) << ::testing::PrintToString(offered);
+    EXPECT_GE(offered.size(), 3u) << ::testing::PrintToString(offered);
 }
 
 // A list field taking a custom value shows, when editing, a popup of half its width less 10 and
