@@ -261,26 +261,38 @@ int32_t EditPropertyListData::SetCellText(int32_t columnId, int32_t rowKey, cons
     return StoreCellText(columnId, rowKey, checked);
 }
 
-bool EditPropertyListData::AskExtraValue(int32_t tag, const UserFld2 &row, ZTWString &value) {
+int32_t EditPropertyListData::AskExtraValue(int32_t tag, const UserFld2 &row, ZTWString &value, bool &made,
+                                            bool &cancelled) {
+    made = false;
+    cancelled = false;
+    const auto ended = [&](int32_t rc, IxDialog &dialog) {
+        cancelled = rc == ZTErr::CMDCANC || (rc == 0 && dialog.GetResult() != dialog.GetOkButtonId());
+        return rc == ZTErr::CMDCANC ? 0 : rc;
+    };
     if (row.flags & kCustomValue) {
         DlgEditText dialog(DlgEditText::kTextMode);
         dialog.text = ReadValue(tag, row);
         dialog.minLength = 0;
-        if (dialog.DoModal() != 0 || dialog.GetResult() != dialog.GetOkButtonId())
-            return false;
+        if (const int32_t rc = ended(dialog.DoModal(), dialog); rc != 0 || cancelled)
+            return rc;
         value = dialog.text;
-        return true;
+        made = true;
+        return 0;
     }
+    // Without its menu the choice is applied with no value of its own.
     MenuInfo *menu = FindMenu(row.menuKey);
+    if (!menu)
+        return 0;
     LBArray2 entries;
-    if (!menu || menu->GetItemNames(entries) != 0)
-        return false;
+    if (const int32_t rc = menu->GetItemNames(entries))
+        return rc;
     ZTKeyArr chosen;
     DlgSelect dialog(epl::kMultipleTitle);
-    if (dialog.Init(entries, &chosen, epl::kValueTitle, epl::kSelectFlags, GetTextById(epl::kMultipleIntro)) != 0)
-        return false;
-    if (dialog.DoModal() != 0 || dialog.GetResult() != dialog.GetOkButtonId())
-        return false;
+    if (const int32_t rc =
+            dialog.Init(entries, &chosen, epl::kValueTitle, epl::kSelectFlags, GetTextById(epl::kMultipleIntro)))
+        return rc;
+    if (const int32_t rc = ended(dialog.DoModal(), dialog); rc != 0 || cancelled)
+        return rc;
     ZTWString joined;
     // A separator goes before every entry after the first non-empty part.
     for (int32_t i = 0; i < chosen.GetCount(); ++i) {
@@ -289,7 +301,8 @@ bool EditPropertyListData::AskExtraValue(int32_t tag, const UserFld2 &row, ZTWSt
         joined += menu->GetItemContent(chosen.GetAt(i));
     }
     value = joined;
-    return true;
+    made = true;
+    return 0;
 }
 
 int32_t EditPropertyListData::SetCellChoice(int32_t columnId, int32_t rowKey, int32_t index) {
@@ -303,9 +316,11 @@ int32_t EditPropertyListData::SetCellChoice(int32_t columnId, int32_t rowKey, in
     ZTWString made;
     bool madeValue = false;
     if ((row.flags & (kCustomValue | kMultipleValues)) && index == choices.GetCount() - 1) {
-        if (!AskExtraValue(rowKey, row, made))
-            return 0; // cancelled: nothing changes
-        madeValue = true;
+        bool cancelled = false;
+        if (const int32_t rc = AskExtraValue(rowKey, row, made, madeValue, cancelled))
+            return rc;
+        if (cancelled)
+            return 0; // nothing changes
     }
     if (const int32_t rc = MCInplData2::SetCellChoice(columnId, rowKey, index))
         return rc;

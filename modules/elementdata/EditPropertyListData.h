@@ -118,8 +118,10 @@ private:
     // The display and stored forms of a value of the row's data type.
     static ZTWString ToDisplay(const ZTWString &stored, const UserFld2 &row);
     static ZTWString ToStored(const ZTWString &shown, const UserFld2 &row);
-    // The new value made through the custom or multiple-values entry; false when cancelled.
-    bool AskExtraValue(int32_t tag, const UserFld2 &row, ZTWString &value);
+    // The custom or multiple value the user makes for the row: made tells whether there is one,
+    // cancelled whether the user cancelled; the dialog's or the menu's first error otherwise.
+    [[nodiscard]] int32_t AskExtraValue(int32_t tag, const UserFld2 &row, ZTWString &value, bool &made,
+                                        bool &cancelled);
 
     UserField2Array m_rows;
     int32_t m_uniqueColumn;

@@ -17,7 +17,7 @@ constexpr double kDotSize = 5.0;
 
 } // namespace crops_list_box_data
 
-CropsListBoxData::CropsListBoxData(const CropRectDataArr &crops)
+CropsListBoxData::CropsListBoxData(CropRectDataArr &crops)
     : MCVarData2("CropsListBoxData", -1, nullptr), m_crops(crops) {
     auto *oval = new (std::nothrow) IxPrimitiveOval(crops_list_box_data::kDotSize, crops_list_box_data::kDotSize);
     if (oval) {
@@ -46,4 +46,11 @@ ZTCellRenderer2 *CropsListBoxData::GetCellGraphic(int32_t columnId, int32_t rowK
         return nullptr;
     const CropRectData *crop = m_crops.GetAt(rowKey);
     return crop && !crop->IsRectEmpty() ? m_render : nullptr;
+}
+
+void CropsListBoxData::SetCropRect(int32_t row, const ZTRealRect &rect) {
+    if (row < 0 || row >= m_crops.GetCount())
+        return;
+    m_crops.GetAt(row)->rect = rect;
+    RedrawView();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/list/MCVarData2.h"
+#include "base/core/misc/ZTRealRect.h"
 
 #include <cstdint>
 
@@ -17,7 +18,7 @@ public:
     static constexpr int32_t kNameTitle = 0x60021;
 
     // The crops are not owned and outlive the model.
-    explicit CropsListBoxData(const CropRectDataArr &crops);
+    explicit CropsListBoxData(CropRectDataArr &crops);
     ~CropsListBoxData() override;
     CropsListBoxData(const CropsListBoxData &) = delete;
     CropsListBoxData &operator=(const CropsListBoxData &) = delete;
@@ -26,9 +27,11 @@ public:
     [[nodiscard]] int32_t InitColumns();
     // The dot of the mark column on a crop whose rectangle is not empty; none otherwise.
     ZTCellRenderer2 *GetCellGraphic(int32_t columnId, int32_t rowKey) override;
+    // The row's rectangle replaced, and the list drawn again for its mark.
+    void SetCropRect(int32_t row, const ZTRealRect &rect);
 
 private:
-    const CropRectDataArr &m_crops;
+    CropRectDataArr &m_crops;
     IxPrimitive *m_dot = nullptr;
     IxPrimitiveRender *m_render = nullptr;
 };

@@ -571,7 +571,10 @@ void DlgCropComponent::OnControlEvent(int32_t widgetId, int32_t event) {
         break;
     case view_crop_component::kDeleteFrame:
         if (row) {
-            row->rect = ZTRealRect();
+            if (m_model)
+                m_model->SetCropRect(selected, ZTRealRect());
+            else
+                row->rect = ZTRealRect();
             if (m_image) {
                 m_image->SetRegionRect(selected, ZTRealRect());
                 SetAreaMode(dlg_crop_component::kDrawMode);

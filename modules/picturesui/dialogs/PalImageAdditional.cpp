@@ -22,6 +22,8 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/io/config/ZTWConfig.h"
 #include "datamodel/agrData.h"
+#include "datamodel/cltData.h"
+#include "datamodel/ktyData.h"
 #include "datamodel/bldData.h"
 #include "db/UserFld2.h"
 #include "ix/core/IxAlert.h"
@@ -32,6 +34,8 @@
 #include "ix/window/IxStaticText.h"
 #include "managers/objects/ImageType.h"
 #include "managers/proxies/ClientAgrMgr.h"
+#include "managers/proxies/ClientCluMgr.h"
+#include "managers/proxies/ClientRightsMgr.h"
 #include "managers/proxies/ImageRightsMgr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ImageTypeMgr.h"
@@ -251,24 +255,29 @@ int32_t PalImageAdditional::LoadAssignments() {
 }
 
 int32_t PalImageAdditional::LoadNewAssetClusters() {
-    // A new asset takes the remembered clusters and those of a user limited to some.
-    LBArray2 offered;
-    if (const int32_t rc = m_connector->GetOfferedClusterNames(offered))
+    // A new asset takes the remembered clusters and those of a user limited to some; a user whose
+    // list holds one cluster gets that one, even when it is the only cluster there is.
+    DataModelFactory *factory = m_connector->GetFactory();
+    ZTObjArr mine, every;
+    if (const int32_t rc = ClientRightsMgr(factory).GetUserClusters(ktyKeyObj(0), mine))
         return rc;
-    const bool all = m_connector->HasAllClusters();
-    if (!all && offered.GetCount() == 1) {
-        if (m_clusters.Find(offered.GetKeyAt(0)) < 0)
-            if (const int32_t rc = m_clusters.Add(offered.GetKeyAt(0)))
-                return rc;
-        return m_clusterNames.Add(*offered.GetTextAt(0), offered.GetKeyAt(0));
-    }
-    for (int32_t i = 0; i < offered.GetCount(); ++i) {
-        const int32_t key = offered.GetKeyAt(i);
-        if (!all && m_clusters.Find(key) < 0)
-            if (const int32_t rc = m_clusters.Add(key))
-                return rc;
-        if (m_clusters.Find(key) >= 0)
-            if (const int32_t rc = m_clusterNames.Add(*offered.GetTextAt(i), key))
+    if (const int32_t rc = ClientCluMgr(factory).LoadAll(every))
+        return rc;
+    std::vector<int32_t> user;
+    for (int32_t i = 0; i < mine.GetCount(); ++i)
+        user.push_back(mine.GetAt(i)->HashValue());
+    const std::vector<int32_t> chosen = NewAssetClusters(pia::Keys(m_clusters), user, every.GetCount());
+    m_clusters.FreeBlock();
+    for (const int32_t key : chosen)
+        if (const int32_t rc = m_clusters.Add(key))
+            return rc;
+    for (int32_t i = 0; i < every.GetCount(); ++i) {
+        const auto *cluster = dynamic_cast<const cltData *>(every.GetAt(i));
+        if (!cluster)
+            continue;
+        const bool named = user.size() == 1 ? cluster->cltkeyi == user.front() : m_clusters.Find(cluster->cltkeyi) >= 0;
+        if (named)
+            if (const int32_t rc = m_clusterNames.Add(cluster->cltbezc, cluster->cltkeyi))
                 return rc;
     }
     return 0;

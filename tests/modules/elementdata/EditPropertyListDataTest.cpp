@@ -9,6 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include "base/core/object/ZTErrors.h"
+#include "data/views/DlgEditText.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/app/ui/UiTestHooks.h"
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 
 #include <map>
@@ -181,6 +186,37 @@ TEST_F(EditPropertyListDataTest, AMenuRowOffersTheEntriesWithItsDefaultWrittenAt
     ASSERT_EQ(list.Fill(), 0);
     EXPECT_EQ(S(list.GetCellText(L::kValueColumn, 4)), S(*choices.GetTextAt(other))) << "found by its stored value";
     EXPECT_EQ(list.SetCellChoice(list.ScopeColumn(), 4, 0), 0);
+}
+
+// The custom-value entry: a dialog that cannot open is reported with its error, not taken for a
+// cancel, and a cancel changes nothing; OK writes the typed value.
+TEST_F(EditPropertyListDataTest, ACustomValueIsWrittenOnOkAndADialogThatCannotOpenIsReported) {
+    RowList list(factory);
+    ASSERT_EQ(list.DefineColumns(), 0);
+    ASSERT_EQ(list.Fill(), 0);
+    LBArray2 choices;
+    int32_t current = -1;
+    ASSERT_EQ(list.GetCellChoices(L::kValueColumn, 4, choices, current), 0);
+    ASSERT_GE(choices.GetCount(), 2);
+    const int32_t custom = choices.GetCount() - 1;
+    {
+        // The host without the common dialogs' views: the text dialog cannot be made.
+        dialoghost::DialogHost bare;
+        const int32_t rc = list.SetCellChoice(L::kValueColumn, 4, custom);
+        EXPECT_NE(rc, 0);
+        EXPECT_NE(rc, ZTErr::CMDCANC);
+        EXPECT_EQ(list.values[4], u"high gloss");
+    }
+    uidialoghost::UiDialogHost ui;
+    ui.Step([](IWindow *window) { uidialoghost::Click(window, uitesthooks::kCancel); });
+    EXPECT_EQ(list.SetCellChoice(L::kValueColumn, 4, custom), 0);
+    EXPECT_EQ(list.values[4], u"high gloss") << "a cancel changes nothing";
+    ui.Step([](IWindow *window) {
+        hostsim::user::Type(window, view_dlg_edit_text::kEdit, u"satin");
+        uidialoghost::Click(window, uitesthooks::kOk);
+    });
+    EXPECT_EQ(list.SetCellChoice(L::kValueColumn, 4, custom), 0);
+    EXPECT_EQ(list.values[4], u"satin");
 }
 
 } // namespace edit_property_list_test

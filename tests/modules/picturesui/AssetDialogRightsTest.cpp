@@ -307,6 +307,28 @@ TEST_F(AssetDialogRightsTest, ANewAssetShowsItsClustersAndIsOfferedEveryClusterO
         EXPECT_NE(std::find(offered.begin(), offered.end(), cluster), offered.end()) << cluster;
 }
 
+// On an installation with one cluster a new asset takes it from a user who holds it, though such a
+// user counts as holding every cluster.
+TEST_F(AssetDialogRightsTest, ANewAssetTakesTheOnlyClusterOfAUserWhoHoldsIt) {
+    SetCentral("Admin", "UseCluster", "1");
+    Sql("DELETE FROM clt WHERE cltkeyi <> 7100012");
+    Sql("DELETE FROM bcz WHERE bczbnunamc = 'EDITOR'");
+    Sql("INSERT INTO bcz (bczbnunamc, bczcltkeyi) VALUES ('EDITOR', 7100012)");
+    LogIn(false, false);
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(connector->SetNewPictureClusters(ZTKeyArr()), 0);
+    std::string names = "not shown";
+    ui.Step([&](IWindow *window) {
+        names = psys::Utf16ToUtf8(uidialoghost::TextOf(window, view_pal_image_additional::kClustersEdit));
+        dialoghost::Click(window, uitesthooks::kCancel);
+    });
+    AssetImportChoice choice;
+    int32_t ended = 0;
+    EXPECT_EQ(ZentImageDialogRoutines().import(choice, ended), 0);
+    EXPECT_EQ(names, "South");
+}
+
 // A new asset's keywords after its asset type is chosen: the common ones and those of the chosen
 // type stay, shown in word order whatever the case, and OK hands back only their keys.
 TEST_F(AssetDialogRightsTest, ChoosingAnAssetTypeDropsTheKeywordsOfOtherTypes) {
