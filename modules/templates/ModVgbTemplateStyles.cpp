@@ -33,7 +33,9 @@
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/LStyle.h"
 #include "managers/objects/StyleSelector.h"
+#include "managers/objects/CatalogVariantType.h"
 #include "managers/proxies/ClientBvwMgr.h"
+#include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/proxies/ClientStyleMgr.h"
 #include "managers/proxies/DocTemplateMgr.h"
 #include "platform/sys/Memory.h"
@@ -265,6 +267,12 @@ int32_t ModVgb::ActivateTemplateDocument(const vgbKeyObj &docTemplate, const kvt
         context->GetLanguage(language);
         ZTWString base, suffix;
         CmdOpenPrepVgb::MakeDocumentName(factory, *templ, language.m_contentLanguage.lankeyi, base, suffix);
+        // The suffix names the variant type being shown: the template may still hold the one before.
+        suffix = ZTWString(u"-");
+        if (variantType.kvtkeyi != 0)
+            if (const CatalogVariantType *variant = ClientCatalogTypeMgr(factory).FindCatalogVariantType(variantType))
+                if (ZTWString named = variant->GetTranslatedName(language.m_contentLanguage.lankeyi); !named.IsEmpty())
+                    suffix = named;
         ZTDiscard(IxDocUtils::SaveDocumentAs(document, base, suffix), "an unnamed document still works");
     }
     if (const int32_t rc = StoreTemplateStyles(document, 0))

@@ -493,6 +493,15 @@ TEST_F(ModVgbOpenHostTest, ADuplicateGetsTheSourcesFileUnderItsOwnKeyAndOneWitho
     EXPECT_EQ(SlugOf(*open.GetAt(0)).version, version);
     EXPECT_FALSE(HasDokSlug(*open.GetAt(0)));
 
+    // A copy a document is laid out with is refused and keeps its stored file.
+    Sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokvgbkeyi, doksnei, doksnli) VALUES (9870001, 0, 0, " + key +
+        ", 0, 0)");
+    EXPECT_EQ(module.DeleteTemplateDocument(Job(made)), VESKNGERR_VGB_IN_USE);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM vgb WHERE vgbkeyi = " + key), "1");
+    EXPECT_TRUE(std::filesystem::exists(files->Stored(made, version))) << "the file stays with its rows";
+    Sql("DELETE FROM dok WHERE dokkeyi = 9870001");
+    g_asked.clear();
+
     // The copy deleted again by its own holder: its rows first, then its stored file.
     EXPECT_EQ(module.DeleteTemplateDocument(Job(made)), 0) << log.All();
     EXPECT_EQ(Text("SELECT COUNT(*) FROM vgb WHERE vgbkeyi = " + key), "0");
@@ -924,6 +933,7 @@ IxModuleManager *g_activationModules = nullptr;
 // (the document's definition wins) and the document takes the stored ones. Without the context
 // module nothing happens.
 TEST_F(ModVgbOpenHostTest, ActivatingATemplateDocumentNamesItAndStoresItsStyles) {
+    Sql("INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtbezc) VALUES (6, 1, 'Coast')");
     Sql("INSERT INTO stl (stlkeyi, stlkvtkeyi, stlvgbkeyi, stlbezc, stlcsts) VALUES (9810501, 0, 20, 'Body', 0)");
     StoreFile(files->Stored(20, 3));
     IxUIDRef doc;
@@ -972,6 +982,10 @@ TEST_F(ModVgbOpenHostTest, ActivatingATemplateDocumentNamesItAndStoresItsStyles)
     EXPECT_EQ(sizes.at("Body"), 9) << "the document's definition is stored";
     EXPECT_EQ(sizes.at("Extra"), 11);
     EXPECT_EQ(Styles::Of(doc, 1).at("Body"), 9);
+    // Another variant type shown: the name follows it, not the one the template holds.
+    EXPECT_EQ(module.ActivateTemplateDocument(vgbKeyObj(20), kvtKeyObj(6)), 0) << log.All();
+    EXPECT_EQ(IxDocUtils::GetDocName(doc, name), 0);
+    EXPECT_EQ(Narrow(name).substr(Narrow(name).rfind('_') + 1), "Coast") << Narrow(name);
     module.RemoveOpenDocument(doc);
     modules.Remove(&module);
     g_activationModules = nullptr;
@@ -1462,8 +1476,7 @@ public:
 };
 
 // Making a template from page items and reading one again let the pictures module check the
-// items' graphics first: its code ends either with that code (a cancel ends the reading quietly),
-// before the editor opens.
+// items' graphics first: its refusal ends either before the editor opens.
 TEST_F(ModVgbOpenHostTest, ThePicturesModulesGraphicsCheckComesFirstAndItsCodeEndsTheWork) {
     IxUIDRef doc;
     ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
@@ -1488,10 +1501,10 @@ TEST_F(ModVgbOpenHostTest, ThePicturesModulesGraphicsCheckComesFirstAndItsCodeEn
     EXPECT_EQ(module.CreateCompTemplate(doc, items, vgbKeyObj(10000010), thiKeyObj(0), prototype, keys), notInserted);
     EXPECT_TRUE(g_editorJobs.empty()) << "no editor";
     ASSERT_EQ(keys.Add(kypKeyObj(10000030, 10000002)), 0);
-    EXPECT_EQ(module.ReplaceCompTemplateLayout(doc, items, vgbKeyObj(10000010), keys), notInserted)
-        << "the check's own code, not a template that cannot be found";
+    // Reading a layout back: any refusal of the check is the component template not found.
+    EXPECT_EQ(module.ReplaceCompTemplateLayout(doc, items, vgbKeyObj(10000010), keys), VESKNGERR_KYP_NOTFOUND);
     pictures.answer = ZTErr::CMDCANC;
-    EXPECT_EQ(module.ReplaceCompTemplateLayout(doc, items, vgbKeyObj(10000010), keys), 0);
+    EXPECT_EQ(module.ReplaceCompTemplateLayout(doc, items, vgbKeyObj(10000010), keys), VESKNGERR_KYP_NOTFOUND);
     EXPECT_TRUE(g_editorJobs.empty());
     EXPECT_EQ(pictures.checked, (std::vector<int32_t>{1, 1, 1}));
     modules.Remove(&pictures);
