@@ -2221,6 +2221,27 @@ TEST_F(ModVgbOpenHostTest, ATemplateDocumentNotHeldInTheSessionClosesWithoutAMes
     EXPECT_TRUE(g_asked.empty()) << ::testing::PrintToString(g_asked);
 }
 
+// Saved under another name, a template document gives its hold back and is marked changed: the
+// plug-in's records went from it outside the undo history.
+TEST_F(ModVgbOpenHostTest, ATemplateDocumentSavedUnderAnotherNameIsReleasedAndMarkedChanged) {
+    IxUIDRef doc;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
+    ASSERT_EQ(module.Init(), 0);
+    ModVgbMsgEventReceiver *receiver = nullptr;
+    IxMsgEventManager *messages = IxMsgEventManager::Get();
+    for (int32_t i = 0; messages && i < messages->GetCount() && !receiver; ++i)
+        receiver = dynamic_cast<ModVgbMsgEventReceiver *>(messages->GetAt(i));
+    ASSERT_NE(receiver, nullptr);
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    host.driver.RunIdle();
+    ASSERT_FALSE(host.driver.IsModified(db));
+    g_answer = IxAlertNo;
+    receiver->OnTemplateDocumentSaveAs(doc);
+    host.driver.RunIdle();
+    EXPECT_EQ(DocTemplateMgr(factory).FindTemplate(vgbKeyObj(10000010), 1), nullptr) << log.All();
+    EXPECT_TRUE(host.driver.IsModified(db));
+}
+
 TEST_F(ModVgbOpenHostTest, ARecoveredTemplateDocumentIsLoggedSavedListedAndReleasedAtTheClose) {
     IxUIDRef doc;
     ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
