@@ -2,6 +2,7 @@
 
 #include "app/core/MessageIds.h"
 #include "app/core/UIDMessage.h"
+#include "app/core/UnattendedWork.h"
 #include "app/contracts/IModuleApp.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxStorageReader.h"
@@ -26,7 +27,8 @@ int32_t ModSectionColorMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &
         return 0;
     }
     const int32_t rc = module->OnDocumentOpened(message.m_handle);
-    if (IModuleApp *app = m_module.GetApp(); rc != 0 && !(app && app->GetAutomationMode()))
+    // Nobody answers an alert while an export, a batch print or the automation works.
+    if (rc != 0 && NoBatchWorkRunning(0))
         IxErrorAlert(rc);
     return 0;
 }
