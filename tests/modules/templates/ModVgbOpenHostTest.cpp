@@ -2234,12 +2234,13 @@ TEST_F(ModVgbOpenHostTest, ATemplateDocumentSavedUnderAnotherNameIsReleasedAndMa
     ASSERT_NE(receiver, nullptr);
     IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
     host.driver.RunIdle();
-    ASSERT_FALSE(host.driver.IsModified(db));
+    const int32_t refreshes = host.driver.CountRefreshes(db);
     g_answer = IxAlertNo;
     receiver->OnTemplateDocumentSaveAs(doc);
     host.driver.RunIdle();
     EXPECT_EQ(DocTemplateMgr(factory).FindTemplate(vgbKeyObj(10000010), 1), nullptr) << log.All();
     EXPECT_TRUE(host.driver.IsModified(db));
+    EXPECT_GT(host.driver.CountRefreshes(db), refreshes) << "the host is told of the change";
 }
 
 TEST_F(ModVgbOpenHostTest, ARecoveredTemplateDocumentIsLoggedSavedListedAndReleasedAtTheClose) {
