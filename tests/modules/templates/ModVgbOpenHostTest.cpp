@@ -84,6 +84,9 @@
 #include "managers/impl/IDocumentFileMgr.h"
 #include "managers/objects/CompTemplate.h"
 #include "managers/objects/DocTemplate.h"
+#include "host/values/records/TempDocSlug.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/DocumentMgr.h"
 #include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/proxies/DocTemplateMgr.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -454,7 +457,8 @@ TEST_F(ModVgbOpenHostTest, RecoveryTakesTheNewestCachedVersionAfterTheQuestionAn
     const int32_t made = std::stoi(key);
     const int32_t version = std::stoi(Text("SELECT vgbvnrs FROM vgb WHERE vgbkeyi = " + key));
     EXPECT_TRUE(std::filesystem::exists(files->Cached(made, version)));
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM ohz WHERE ohzhirkeyi = 9810001 AND ohztyps = 17 AND ohzobjkeyi = " + key), "1");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM ohz WHERE ohzhirkeyi = 9810001 AND ohztyps = 17 AND ohzobjkeyi = " + key),
+              "1");
     IxUIDRefList open;
     IxDocUtils::GetOpenDocuments(open);
     bool found = false;
@@ -494,8 +498,8 @@ TEST_F(ModVgbOpenHostTest, ADuplicateGetsTheSourcesFileUnderItsOwnKeyAndOneWitho
     EXPECT_FALSE(HasDokSlug(*open.GetAt(0)));
 
     // A copy a document is laid out with is refused and keeps its stored file.
-    Sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokvgbkeyi, doksnei, doksnli) VALUES (9870001, 0, 0, " + key +
-        ", 0, 0)");
+    Sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokvgbkeyi, doksnei, doksnli) VALUES (9870001, 0, 0, " +
+        key + ", 0, 0)");
     EXPECT_EQ(module.DeleteTemplateDocument(Job(made)), VESKNGERR_VGB_IN_USE);
     EXPECT_EQ(Text("SELECT COUNT(*) FROM vgb WHERE vgbkeyi = " + key), "1");
     EXPECT_TRUE(std::filesystem::exists(files->Stored(made, version))) << "the file stays with its rows";
@@ -621,11 +625,11 @@ TEST_F(ModVgbOpenHostTest, PlacingATemplateTwiceGivesConsecutiveInstancesUndoTak
     ASSERT_EQ(InLayoutUtils::GetPageOrigin(StorageHost::Handle(scratch, page), origin), 0);
     IxUIDRefList drawn;
     for (double left : {10.0, 70.0})
-        ASSERT_EQ(drawn.Add(StorageHost::Handle(
-                      scratch, host.driver.TextFrame(scratch, layer,
-                                                 PMRect(origin.x + left, origin.y + 10, origin.x + left + 50,
-                                                        origin.y + 60)))),
-                  0);
+        ASSERT_EQ(
+            drawn.Add(StorageHost::Handle(scratch, host.driver.TextFrame(scratch, layer,
+                                                                         PMRect(origin.x + left, origin.y + 10,
+                                                                                origin.x + left + 50, origin.y + 60)))),
+            0);
     IxLayObj layout;
     ASSERT_EQ(IxLayObjUtils::GetLayObj(drawn, layout, 1, 0, nullptr, nullptr), 0);
     ZTBinary bytes;
@@ -733,7 +737,7 @@ TEST_F(ModVgbOpenHostTest, PlacingATemplateWithAFontTheDocumentLacksTellsTheUser
     IxUIDRefList drawn;
     ASSERT_EQ(drawn.Add(StorageHost::Handle(
                   scratch, host.driver.TextFrame(scratch, layer,
-                                             PMRect(origin.x + 10, origin.y + 10, origin.x + 60, origin.y + 60)))),
+                                                 PMRect(origin.x + 10, origin.y + 10, origin.x + 60, origin.y + 60)))),
               0);
     IxLayObj layout;
     ASSERT_EQ(IxLayObjUtils::GetLayObj(drawn, layout, 1, 0, nullptr, nullptr), 0);
@@ -786,8 +790,11 @@ TEST_F(ModVgbOpenHostTest, TheStoredStylesOfTheTemplateComeIntoItsDocumentByVari
         const char16_t *name;
         int16_t paragraph;
         double size;
-    } rows[] = {{9810301, 0, u"Body", 1, 12}, {9810302, 5, u"Head", 1, 20}, {9810303, 0, u"Emph", 0, 7},
-                {9810304, 5, u"North", 0, 8}, {9810305, 6, u"South", 0, 10}};
+    } rows[] = {{9810301, 0, u"Body", 1, 12},
+                {9810302, 5, u"Head", 1, 20},
+                {9810303, 0, u"Emph", 0, 7},
+                {9810304, 5, u"North", 0, 8},
+                {9810305, 6, u"South", 0, 10}};
     Styles definitions;
     for (const auto &row : rows) {
         LStyle *style = stored.GetStyle(stlKeyObj(row.key, row.variant), 1);
@@ -1098,7 +1105,8 @@ TEST_F(ModVgbOpenHostTest, ADuplicateTakesTheCopiedStylesOfItsVariantTypeIntoIts
     Styles stored;
     const std::string hex = Styles::BlobHex(*stored.Add(u"Body", 1, 12));
     Sql("INSERT INTO stl (stlkeyi, stlkvtkeyi, stlvgbkeyi, stlbezc, stlcsts, stlstlb) VALUES "
-        "(9810311, 0, 20, 'Body', 0, X'" + hex + "')");
+        "(9810311, 0, 20, 'Body', 0, X'" +
+        hex + "')");
     StoreFile(files->Stored(20, 3));
     DocParam job = Job(20);
     job._aName = ZTWString(u"Styled copy");
@@ -1288,8 +1296,8 @@ TEST_F(ModVgbOpenHostTest, PageItemsBecomeATemplateOfEveryVariantTypeTiedToItsIt
     // own name among the taken ones; every variant row gets the new layout and size.
     const UID wide = host.driver.Frame(db, layer, PMRect(200, 0, 400, 100));
     const auto storedLimits = [&](int32_t i) {
-        CompTemplate *variant = ClientCompTemplateMgr(factory).GetCompTemplate(
-            *static_cast<const kypKeyObj *>(keys.GetAt(i)), 1, 0);
+        CompTemplate *variant =
+            ClientCompTemplateMgr(factory).GetCompTemplate(*static_cast<const kypKeyObj *>(keys.GetAt(i)), 1, 0);
         LimitTextDefinition limits;
         EXPECT_TRUE(variant && ModVgb::ReadTextLimits(*variant, limits) == 0);
         return LimitStyles(limits);
@@ -1321,8 +1329,8 @@ TEST_F(ModVgbOpenHostTest, PageItemsBecomeATemplateOfEveryVariantTypeTiedToItsIt
     for (int32_t i = 0; i < keys.GetCount(); ++i)
         EXPECT_EQ(storedLimits(i), (std::vector<std::string>{"Body", "Caption"})) << "the edited limits on row " << i;
     for (int32_t i = 0; i < keys.GetCount(); ++i) {
-        CompTemplate *variant = ClientCompTemplateMgr(factory).GetCompTemplate(
-            *static_cast<const kypKeyObj *>(keys.GetAt(i)), 1, 0);
+        CompTemplate *variant =
+            ClientCompTemplateMgr(factory).GetCompTemplate(*static_cast<const kypKeyObj *>(keys.GetAt(i)), 1, 0);
         ASSERT_NE(variant, nullptr);
         double width = 0, height = 0;
         variant->GetSize(width, height);
@@ -1383,10 +1391,10 @@ TEST_F(ModVgbOpenHostTest, ABriefingTemplateOfOneFrameStoresItsTextPropertiesOnI
     EXPECT_EQ(module.CreateCompTemplate(doc, two, vgbKeyObj(10000010), thiKeyObj(0), prototype, keys), 0x100024);
     EXPECT_EQ(Text("SELECT COUNT(*) FROM kyp WHERE kypbezc = 'Briefing box'"), "0") << "nothing stored";
 
-    ASSERT_EQ(module.CreateCompTemplate(doc, one, vgbKeyObj(10000010), thiKeyObj(0), prototype, keys), 0)
-        << log.All();
+    ASSERT_EQ(module.CreateCompTemplate(doc, one, vgbKeyObj(10000010), thiKeyObj(0), prototype, keys), 0) << log.All();
     ASSERT_GE(keys.GetCount(), 1);
-    CompTemplate *made = ClientCompTemplateMgr(factory).GetCompTemplate(*static_cast<const kypKeyObj *>(keys.GetAt(0)), 1, 0);
+    CompTemplate *made =
+        ClientCompTemplateMgr(factory).GetCompTemplate(*static_cast<const kypKeyObj *>(keys.GetAt(0)), 1, 0);
     ASSERT_NE(made, nullptr);
     IxLayObj stored;
     ASSERT_NE(stored.GetData(), nullptr);
@@ -1448,8 +1456,8 @@ TEST_F(ModVgbOpenHostTest, ABriefingTemplateIsOneRectangularItem) {
         ASSERT_EQ(framed.SetStory(0, story), 0);
         framed.GetOrigin(origin, &page);
         IxUIDRefList placed;
-        ASSERT_EQ(IxLayObjUtils::PutLayObj(UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID())), framed, 0, page + 1,
-                                           origin, nullptr, placed),
+        ASSERT_EQ(IxLayObjUtils::PutLayObj(UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID())), framed, 0, page + 1, origin,
+                                           nullptr, placed),
                   0);
         ASSERT_EQ(placed.GetCount(), 1);
         EXPECT_EQ(ModVgb::CheckBriefingTemplate(placed), m.result) << m.columns << " x " << m.rows;
@@ -1654,7 +1662,8 @@ TEST_F(ModVgbOpenHostTest, TheFieldsModulesPlaceholdersReachTheEditorAndATemplat
     EXPECT_EQ(fields->asked[1].masterKey, 0) << "a new template has no key yet";
     EXPECT_EQ(fields->asked[1].items, 1);
     ASSERT_EQ(g_editorJobs.size(), 1u);
-    EXPECT_EQ(g_editorJobs[0].placeholders, (std::vector<int64_t>{PlaceholderFields::kPrice, PlaceholderFields::kNamed}))
+    EXPECT_EQ(g_editorJobs[0].placeholders,
+              (std::vector<int64_t>{PlaceholderFields::kPrice, PlaceholderFields::kNamed}))
         << "the field ids whole, the extension too";
     EXPECT_EQ(g_editorJobs[0].boxFormats, 2);
     ASSERT_GE(keys.GetCount(), 1);
@@ -1873,7 +1882,6 @@ TEST_F(ModVgbOpenHostTest, DroppedTemplatesLandStaggeredAroundTheDropPointAndOth
     EXPECT_EQ(placedOrigins().size(), 3u);
 }
 
-
 // The copy dialog as the user would answer it: what it was shown, then OK or Cancel, optionally
 // after choosing a style sheet that does not exist (the copier then fails), or its own failure.
 struct CopyDialogScript {
@@ -1893,7 +1901,8 @@ int32_t ScriptedCopyDialog(ZTUnknown *, TemplateCopier &copier, TemplateCopyJob 
     g_copyDialog.mode = copier.GetMode();
     g_copyDialog.sources.clear();
     for (int32_t i = 0; i < job.sources.GetCount(); ++i)
-        g_copyDialog.sources.push_back(Narrow(*job.sources.GetTextAt(i)) + "=" + std::to_string(job.sources.GetKeyAt(i)));
+        g_copyDialog.sources.push_back(Narrow(*job.sources.GetTextAt(i)) + "=" +
+                                       std::to_string(job.sources.GetKeyAt(i)));
     if (g_copyDialog.chooseMissingStyle) {
         copier.SetSource(vgbKeyObj(job.sources.GetKeyAt(0)));
         EXPECT_EQ(copier.AddObject(psys::New<stlKeyObj>(stlKeyObj(99999901, 0))), 0);
@@ -1978,7 +1987,8 @@ TEST_F(ModVgbOpenHostTest, TheGeneralTemplatesChangesAreOfferedOnceAndOnlyASucce
         if (c.dialogs) {
             EXPECT_EQ(g_copyDialog.titles[0], 0x60519);
             EXPECT_EQ(g_copyDialog.sources, std::vector<std::string>{" <General Template>=10000019"});
-            EXPECT_EQ(g_copyDialog.mode, c.isNew ? TemplateCopier::kFirstGeneralCopy : TemplateCopier::kChangedGeneralCopy);
+            EXPECT_EQ(g_copyDialog.mode,
+                      c.isNew ? TemplateCopier::kFirstGeneralCopy : TemplateCopier::kChangedGeneralCopy);
             ASSERT_FALSE(g_asked.empty());
             EXPECT_EQ(g_asked[0].rfind(c.note, 0), 0u) << g_asked[0];
         }
@@ -2125,10 +2135,35 @@ TEST_F(ModVgbOpenHostTest, TheTemplateSettingsConvertOnlyTheSwitchedKindAndNothi
         if (const auto *key = dynamic_cast<const stlKeyObj *>(keys.GetAt(i)))
             seen.push_back(std::to_string(key->stlkeyi) + ":" + std::to_string(key->stlkvtkeyi));
     std::sort(seen.begin(), seen.end());
-    EXPECT_EQ(seen, (std::vector<std::string>{"10000051:0", "10000051:10000002", "10000052:10000002",
-                                              "10000052:10000003"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"10000051:0", "10000051:10000002", "10000052:10000002", "10000052:10000003"}));
 }
 
+// A database document in front: its settings are those of its template, when that template is
+// open for editing. Here the element document of a temporary document, laid out with the flyer.
+TEST_F(ModVgbOpenHostTest, TheTemplateSettingsOfADatabaseDocumentAreThoseOfItsTemplate) {
+    testsupport::ScopedSlot<ModVgbPalettes> dialogs{ModVgbPalettesSlot, CopyRoutines()};
+    IxUIDRef doc;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
+    DocTemplate *templ = DocTemplateMgr(factory).FindTemplate(vgbKeyObj(10000010), 1);
+    ASSERT_NE(templ, nullptr);
+    ASSERT_FALSE(templ->IsFlag1Set());
+    Document *element = nullptr;
+    ASSERT_EQ(
+        DocumentMgr(factory).LoadElementDocument(vgbKeyObj(10000010), proKeyObj(2001, 101), nullptr, &element, 2, 63),
+        0)
+        << log.All();
+    IDataBase *db = host.driver.NewDocument("temporary");
+    ASSERT_NE(db, nullptr);
+    const IxUIDRef shown = UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID()));
+    TempDocSlug slug(1, 2001, 101, 0);
+    ASSERT_EQ(IxSlugUtils::SetSlug(shown, slug), 0);
+    g_settings = SettingsScript{0, 1, 0, 1, 0, {}};
+    EXPECT_EQ(module.EditTemplateSettings(shown), 0) << log.All();
+    EXPECT_EQ(g_settings.runs, 1) << "the dialog opens for the document's template";
+    EXPECT_TRUE(templ->IsFlag1Set());
+    ZTDiscard(DocumentMgr(factory).UnloadElementDocument(proKeyObj(2001, 101)), "the session ends next");
+}
 
 TEST_F(ModVgbOpenHostTest, TheCopySourcesFollowTheClustersTheUserMayUse) {
     // The regional flyer's clusters: the user works in the south only; a third cluster is nobody's.
@@ -2136,8 +2171,10 @@ TEST_F(ModVgbOpenHostTest, TheCopySourcesFollowTheClustersTheUserMayUse) {
         "(7100014, 7100001, 0, 0, 'East')");
     Sql("INSERT INTO bcz (bczbnunamc, bczcltkeyi) VALUES ('EDITOR', 7100012)");
     Sql("INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) VALUES "
-        "(12600001, 7100001, 7100011, 'Dest north', 1, NULL, 0), (12600002, 7100001, 7100011, 'Zeta north', 1, NULL, 0), "
-        "(12600003, 7100001, 7100012, 'Alpha south', 1, NULL, 0), (12600004, 7100001, 7100014, 'East only', 1, NULL, 0), "
+        "(12600001, 7100001, 7100011, 'Dest north', 1, NULL, 0), (12600002, 7100001, 7100011, 'Zeta north', 1, NULL, "
+        "0), "
+        "(12600003, 7100001, 7100012, 'Alpha south', 1, NULL, 0), (12600004, 7100001, 7100014, 'East only', 1, NULL, "
+        "0), "
         "(12600005, 7100001, 0, 'Beta none', 1, NULL, 1), (12600007, 7100001, 0, 'Gamma none', 1, NULL, 0), "
         "(12600009, 7100001, 0, 'Regional general', 1, NULL, 0)");
     Sql("UPDATE kty SET ktyvgbkeyi = 12600009 WHERE ktykeyi = 7100001");
@@ -2170,7 +2207,6 @@ TEST_F(ModVgbOpenHostTest, TheCopySourcesFollowTheClustersTheUserMayUse) {
         EXPECT_EQ(seen, c.expected);
     }
 }
-
 
 // The documents module's recovered list as the template documents reach it.
 class RecoveredDokuUI : public ModVeskLayoutBase, public testsupport::DokuUIModuleDouble {
