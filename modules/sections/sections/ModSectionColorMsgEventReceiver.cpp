@@ -3,7 +3,6 @@
 #include "app/core/MessageIds.h"
 #include "app/core/UIDMessage.h"
 #include "app/core/UnattendedWork.h"
-#include "app/contracts/IModuleApp.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxStorageReader.h"
 #include "modules/sections/sections/ModSectionColor.h"
