@@ -141,6 +141,7 @@
 #include "tests/support/PictUIModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/RasterModuleDouble.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -998,6 +999,17 @@ TEST_F(ModVgbOpenHostTest, ActivatingATemplateDocumentNamesItAndStoresItsStyles)
     g_activationModules = nullptr;
 }
 
+// The raster module as the context's change reaches it: the template its element layouts show.
+class ShowingRaster : public ModVeskLayoutBase, public testsupport::RasterModuleDouble {
+public:
+    ShowingRaster() : ModVeskLayoutBase(ModuleIds::kModRaster) {}
+    int32_t ShowTemplateInElementLayouts(const vgbKeyObj &docTemplate, int32_t edit, int32_t force) override {
+        shown.push_back(std::to_string(docTemplate.vgbkeyi) + "/" + std::to_string(edit) + "/" + std::to_string(force));
+        return 0;
+    }
+    std::vector<std::string> shown;
+};
+
 // A variant type chosen elsewhere (message 1053) becomes the component-template context's; the
 // context's change (1047) brings a template document in front into that variant type: its name
 // and styles, and the open template takes it. A second 1053 of the same type changes nothing.
@@ -1012,6 +1024,7 @@ TEST_F(ModVgbOpenHostTest, AChosenVariantTypeReachesTheContextAndTheTemplateDocu
     ASSERT_EQ(IxSlugUtils::SetSlug(doc, none), 0);
     ASSERT_FALSE(HasDokSlug(doc));
     ASSERT_NE(DocTemplateMgr(factory).FindTemplate(vgbKeyObj(20), 1)->GetKvtKey().kvtkeyi, 6);
+    ShowingRaster raster;
     IxModuleManager modules;
     IxSessionData withModules = IxSessionDataSlot.Get();
     withModules.moduleManager = [] { return g_activationModules; };
@@ -1019,6 +1032,7 @@ TEST_F(ModVgbOpenHostTest, AChosenVariantTypeReachesTheContextAndTheTemplateDocu
     g_activationModules = &modules;
     auto *context = new ModContext; // registers itself; the manager deletes it
     modules.Add(&module);
+    modules.Add(&raster);
     ASSERT_EQ(module.AddOpenDocument(doc), 0);
     CompTemplateContext start;
     start.vgbKey = vgbKeyObj(20);
@@ -1046,6 +1060,7 @@ TEST_F(ModVgbOpenHostTest, AChosenVariantTypeReachesTheContextAndTheTemplateDocu
     const DocTemplate *open = DocTemplateMgr(factory).FindTemplate(vgbKeyObj(20), 1);
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open->GetKvtKey().kvtkeyi, 6);
+    EXPECT_EQ(raster.shown, std::vector<std::string>{"20/1/1"}) << "the element layouts load the template again";
     // The activation stored the document's styles for the variant type.
     ZTPtrArr loaded;
     ModVgb &templates = module;
@@ -1059,6 +1074,7 @@ TEST_F(ModVgbOpenHostTest, AChosenVariantTypeReachesTheContextAndTheTemplateDocu
     EXPECT_NE(std::find(names.begin(), names.end(), "Extra"), names.end()) << ::testing::PrintToString(names);
     EXPECT_TRUE(g_asked.empty()) << ::testing::PrintToString(g_asked);
     module.RemoveOpenDocument(doc);
+    modules.Remove(&raster);
     modules.Remove(&module);
     g_activationModules = nullptr;
 }
