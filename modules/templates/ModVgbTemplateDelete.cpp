@@ -13,10 +13,11 @@
 
 namespace mod_vgb_delete {
 
+// The error is shown here; the caller gets 0 and shows nothing more.
 int32_t Shown(int32_t rc) {
     if (rc)
         IxErrorAlert(rc);
-    return rc;
+    return 0;
 }
 
 } // namespace mod_vgb_delete

@@ -501,7 +501,9 @@ TEST_F(ModVgbOpenHostTest, ADuplicateGetsTheSourcesFileUnderItsOwnKeyAndOneWitho
     // A copy a document is laid out with is refused and keeps its stored file.
     Sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokvgbkeyi, doksnei, doksnli) VALUES (9870001, 0, 0, " +
         key + ", 0, 0)");
-    EXPECT_EQ(module.DeleteTemplateDocument(Job(made)), VESKNGERR_VGB_IN_USE);
+    g_asked.clear();
+    EXPECT_EQ(module.DeleteTemplateDocument(Job(made)), 0);
+    ASSERT_EQ(g_asked.size(), 1u) << "the refusal is shown once";
     EXPECT_EQ(Text("SELECT COUNT(*) FROM vgb WHERE vgbkeyi = " + key), "1");
     EXPECT_TRUE(std::filesystem::exists(files->Stored(made, version))) << "the file stays with its rows";
     Sql("DELETE FROM dok WHERE dokkeyi = 9870001");
@@ -511,8 +513,8 @@ TEST_F(ModVgbOpenHostTest, ADuplicateGetsTheSourcesFileUnderItsOwnKeyAndOneWitho
     EXPECT_EQ(module.DeleteTemplateDocument(Job(made)), 0) << log.All();
     EXPECT_EQ(Text("SELECT COUNT(*) FROM vgb WHERE vgbkeyi = " + key), "0");
     EXPECT_FALSE(std::filesystem::exists(files->Stored(made, version)));
-    // A second delete finds no row and says so.
-    EXPECT_NE(module.DeleteTemplateDocument(Job(made)), 0);
+    // A second delete finds no row and says so, once: the dialog is left nothing to show.
+    EXPECT_EQ(module.DeleteTemplateDocument(Job(made)), 0);
     ASSERT_EQ(g_asked.size(), 1u) << "the error is shown";
 
     // Into a cluster from a global template: the localisation question.

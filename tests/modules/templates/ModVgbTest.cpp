@@ -222,7 +222,9 @@ TEST_F(ModVgbSessionTest, AFailedTemplateMoveLeavesTheOldLinkGoneAndAFolderDelet
 TEST_F(ModVgbSessionTest, ATemplateHeldByAnotherUserIsNotDeletedAndAFreeOneLosesItsRowsFirst) {
     DocParam job;
     job._nVgbKey = 21; // held by LAYOUT
-    EXPECT_EQ(module.DeleteTemplateDocument(job), VESKNGERR_VGB_LOCKED);
+    g_shown.clear();
+    EXPECT_EQ(module.DeleteTemplateDocument(job), 0) << "its own error shown, nothing left for the dialog";
+    ASSERT_EQ(g_shown.size(), 1u);
     EXPECT_EQ(Text("SELECT vgbbenc FROM vgb WHERE vgbkeyi = 21"), "LAYOUT");
 
     job._nVgbKey = 22;
