@@ -456,6 +456,8 @@ int32_t ModVgb::ReplaceCompTemplateLayout(const IxUIDRef &document, const IxUIDR
         } else {
             line.Format(u"Save component template %ls: (%d of %d)", row.kypbezc.GetText(), j + 1, keys.GetCount());
         }
+        if (line.GetLength() > 1000)
+            line = line.Mid(0, 1000);
         progress.Show(line, static_cast<int16_t>((j + 1) * 100 / keys.GetCount()));
         // The size follows the new layout on every variant row.
         kypData sized = variant->GetData();

@@ -996,6 +996,14 @@ TEST_F(ModVgbOpenHostTest, ActivatingATemplateDocumentNamesItAndStoresItsStyles)
     EXPECT_EQ(module.ActivateTemplateDocument(vgbKeyObj(20), kvtKeyObj(6)), 0) << log.All();
     EXPECT_EQ(IxDocUtils::GetDocName(doc, name), 0);
     EXPECT_EQ(Narrow(name).substr(Narrow(name).rfind('_') + 1), "Coast") << Narrow(name);
+    // As its catalogue type's General Template it goes by the fixed text alone.
+    {
+        const shippedtexts::ShippedMessages texts(3);
+        ASSERT_EQ(ClientCatalogTypeMgr(factory).SetGeneralTemplate(ktyKeyObj(1), vgbKeyObj(20)), 0);
+        EXPECT_EQ(module.ActivateTemplateDocument(vgbKeyObj(20), kvtKeyObj(6)), 0) << log.All();
+        EXPECT_EQ(IxDocUtils::GetDocName(doc, name), 0);
+        EXPECT_EQ(Narrow(name), " <General Template>_Coast");
+    }
     module.RemoveOpenDocument(doc);
     modules.Remove(&module);
     g_activationModules = nullptr;
