@@ -268,7 +268,7 @@ int32_t ModSectionUI::CreateSectionDocument(const DocParam &param) {
         }
         if (rc == 0 && loaded) {
             if (ModFieldPtr fields; fields)
-                rc = fields->UpdateAllFields(document, *loaded, model, row.doksnei, row.doksnli);
+                rc = fields->UpdateAllFields(document, *loaded, model, row.doksnei, row.doksnli, progress);
         }
         if (rc == 0) {
             auto *tables = new (std::nothrow) CmdUpdateTables(app);
