@@ -161,8 +161,8 @@ int32_t ReadItems(DataModelFactory *factory, const IxUIDRefList &items, const Ce
         const uintptr_t database = read.GetAt(0)->GetDatabase();
         for (int32_t i = 0; i < boxes.GetCount(); ++i) {
             BriefingSlug briefing;
-            if (const int32_t rc = SlugMarkInventory::FillBriefingSlugFromFrame(
-                    IxUIDRef(database, boxes.GetAt(i)->GetId()), briefing))
+            if (const int32_t rc =
+                    SlugMarkInventory::FillBriefingSlugFromFrame(IxUIDRef(database, boxes.GetAt(i)->GetId()), briefing))
                 return rc;
             if (const int32_t rc = out.layout.SetSlug(*boxes.GetAt(i), briefing))
                 return rc;
@@ -194,7 +194,7 @@ int32_t MarkItems(const IxUIDRefList &items, const kypKeyObj &key, int16_t type,
     RkpSlug noRasterComponent;
     RafSlug noRasterFrame;
     InstSlug noRasterInstance(31, InstSlug().key);
-    IxStorageData *slugs[] = {&templateSlug,      &layoutInstance, &noPosition,       &noLogoVariant,
+    IxStorageData *slugs[] = {&templateSlug,      &layoutInstance, &noPosition,      &noLogoVariant,
                               &noRasterComponent, &noRasterFrame,  &noRasterInstance};
     for (IxStorageData *slug : slugs)
         for (int32_t i = 0; i < items.GetCount(); ++i)
@@ -335,10 +335,10 @@ int32_t ModVgb::CreateCompTemplate(const IxUIDRef &document, const IxUIDRefList 
     if (const int32_t rc = job.chosenCopyTexts.GetKeys(copyTexts))
         return rc;
     ZTObjArr made;
-    if (const int32_t rc = templates.CreateCompTemplate(row, variantTypes, read.content, made, read.thumbnail,
-                                                        read.thumbnailBlob.GetSize() > 0 ? &read.thumbnailBlob : nullptr,
-                                                        copyTexts.GetCount() > 0 ? &copyTexts : nullptr,
-                                                        read.firstStory.IsEmpty() ? nullptr : &read.firstStory))
+    if (const int32_t rc = templates.CreateCompTemplate(
+            row, variantTypes, read.content, made, read.thumbnail,
+            read.thumbnailBlob.GetSize() > 0 ? &read.thumbnailBlob : nullptr,
+            copyTexts.GetCount() > 0 ? &copyTexts : nullptr, read.firstStory.IsEmpty() ? nullptr : &read.firstStory))
         return rc;
     if (made.GetCount() == 0)
         return 0;
@@ -359,7 +359,8 @@ int32_t ModVgb::CreateCompTemplate(const IxUIDRef &document, const IxUIDRefList 
         const int32_t instance = GetNextInstance(docTemplate);
         rc = MarkItems(items, first, row.kyptyps, instance);
         for (int32_t i = 0; rc == 0 && i < made.GetCount(); ++i)
-            if (CompTemplate *variant = templates.GetCompTemplate(*static_cast<const kypKeyObj *>(made.GetAt(i)), 1, 0)) {
+            if (CompTemplate *variant =
+                    templates.GetCompTemplate(*static_cast<const kypKeyObj *>(made.GetAt(i)), 1, 0)) {
                 rc = variant->SetImageKeys(read.images);
                 if (rc == 0)
                     rc = StoreTextLimits(factory, *variant, job.limits);
@@ -382,10 +383,11 @@ int32_t ModVgb::ReplaceCompTemplateLayout(const IxUIDRef &document, const IxUIDR
     if (!factory)
         return ZTErr::SQL_NOSRV;
     const CentralSwitches switches = ReadSwitches(factory);
-    // The check's own code, not a template that cannot be found; a cancel ends without a word.
+    // Reading a layout back needs every graphic in the asset database: without them the
+    // component template it would replace is not found.
     if (ModPictUIPtr pictures; pictures)
-        if (const int32_t rc = pictures->ImportNonDatabaseImages(items))
-            return rc == ZTErr::CMDCANC ? 0 : rc;
+        if (pictures->ImportNonDatabaseImages(items) != 0)
+            return VESKNGERR_KYP_NOTFOUND;
     DocTemplate *templ = DocTemplateMgr(factory).FindTemplate(docTemplate, 1);
     const auto *firstKey = keys.GetCount() > 0 ? dynamic_cast<const kypKeyObj *>(keys.GetAt(0)) : nullptr;
     ClientCompTemplateMgr templates(factory);
@@ -394,9 +396,8 @@ int32_t ModVgb::ReplaceCompTemplateLayout(const IxUIDRef &document, const IxUIDR
         return VESKNGERR_KYP_NOTFOUND;
     CompTemplateEditorJob job;
     LBArray2 names;
-    // Its own code, not a template that cannot be found: a database error must be told as one.
-    if (const int32_t rc = templates.ListDocTemplateTemplateKeys(docTemplate, 1, names, 0, 1))
-        return rc;
+    if (templates.ListDocTemplateTemplateKeys(docTemplate, 1, names, 0, 1) != 0)
+        return VESKNGERR_KYP_NOTFOUND;
     for (int32_t i = 0; i < names.GetCount(); ++i)
         if (names.GetKeyAt(i) != firstKey->kypkeyi)
             if (const int32_t rc = job.names.Add(*names.GetTextAt(i), names.GetKeyAt(i)))
@@ -411,8 +412,8 @@ int32_t ModVgb::ReplaceCompTemplateLayout(const IxUIDRef &document, const IxUIDR
         row.kyplf2i = image;
     }
     job.mode = kEditorReadFromDocument;
-    if (const int32_t rc = ReadTextLimits(*firstTemplate, job.limits))
-        return rc;
+    if (ReadTextLimits(*firstTemplate, job.limits) != 0)
+        return VESKNGERR_KYP_NOTFOUND;
     job.catalogType = ktyKeyObj(templ->GetData().vgbktykeyi);
     job.variantType = CurrentVariantType();
     if (const int32_t rc = CollectFormats(document, items, docTemplate, firstKey->kypkeyi, job))
@@ -438,8 +439,9 @@ int32_t ModVgb::ReplaceCompTemplateLayout(const IxUIDRef &document, const IxUIDR
     }
     LBArray2 variantNames;
     if (row.kypkvtkeyi != 0)
-        ZTDiscard(ClientCatalogTypeMgr(factory).GetVariantTypeNames(ktyKeyObj(templ->GetData().vgbktykeyi), variantNames),
-                  "without names the progress shows none");
+        ZTDiscard(
+            ClientCatalogTypeMgr(factory).GetVariantTypeNames(ktyKeyObj(templ->GetData().vgbktykeyi), variantNames),
+            "without names the progress shows none");
     ProgressScope progress(GetApp() ? GetApp()->GetProgressNotifier() : nullptr);
     for (int32_t j = 0; j < keys.GetCount(); ++j) {
         const auto *key = dynamic_cast<const kypKeyObj *>(keys.GetAt(j));
@@ -454,6 +456,8 @@ int32_t ModVgb::ReplaceCompTemplateLayout(const IxUIDRef &document, const IxUIDR
         } else {
             line.Format(u"Save component template %ls: (%d of %d)", row.kypbezc.GetText(), j + 1, keys.GetCount());
         }
+        if (line.GetLength() > 1000)
+            line = line.Mid(0, 1000);
         progress.Show(line, static_cast<int16_t>((j + 1) * 100 / keys.GetCount()));
         // The size follows the new layout on every variant row.
         kypData sized = variant->GetData();

@@ -105,15 +105,13 @@ int32_t ModVgb::MoveTemplateToFolder(const vgbKeyObj &templ, const hirKeyObj &fo
     DataModelFactory *factory = GetFactory();
     if (!factory)
         return ZTErr::SQL_NOSRV;
-    // The old link goes only together with the new one: a failed insert keeps the template filed.
-    return RunInSessionTransaction(factory, {"ohz"}, [&]() -> int32_t {
-        if (!IsEmpty(previous))
-            if (const int32_t rc = ClientOhzMgr(factory).DeleteQuiet(Link(previous, templ)))
-                return rc;
-        if (!IsEmpty(folder))
-            return ClientOhzMgr(factory).InsertChecked(Link(folder, templ));
-        return 0;
-    });
+    // A failed insert leaves the template without a folder; it stays listed and can be filed again.
+    if (!IsEmpty(previous))
+        if (const int32_t rc = ClientOhzMgr(factory).DeleteQuiet(Link(previous, templ)))
+            return rc;
+    if (!IsEmpty(folder))
+        return ClientOhzMgr(factory).InsertChecked(Link(folder, templ));
+    return 0;
 }
 
 int32_t ModVgb::MoveFolderRow(const hirKeyObj &folder, const hirKeyObj &parent, int32_t &refused) {
@@ -231,37 +229,35 @@ int32_t ModVgb::DeleteTemplateFolder(const hirKeyObj &folder) {
     if (IxModalAlert(question, IxAlertYes | IxAlertNo, 1, IxAlertNo) != IxAlertYes)
         return 0;
     const hirKeyObj parent(row.hirhirkeyi, row.hirvarkeyi);
-    // Half a delete would leave templates in two folders, or a folder without its links.
-    return RunInSessionTransaction(factory, {"hir", "ohz"}, [&]() -> int32_t {
-        ZTObjArr children;
-        int32_t rc = ClientHirMgr(factory).LoadMatching(folder, children);
-        for (int32_t i = 0; rc == 0 && i < children.GetCount(); ++i) {
-            const auto *child = dynamic_cast<const hirData *>(children.GetAt(i));
-            if (!child)
-                continue;
-            int32_t refused = 0;
-            rc = MoveFolderRow(hirKeyObj(child->hirkeyi, child->hirvarkeyi), row.hirhirkeyi ? parent : hirKeyObj(),
-                               refused);
+    // Each step stands on its own: after a failure the user deletes the folder again.
+    ZTObjArr children;
+    int32_t rc = ClientHirMgr(factory).LoadMatching(folder, children);
+    for (int32_t i = 0; rc == 0 && i < children.GetCount(); ++i) {
+        const auto *child = dynamic_cast<const hirData *>(children.GetAt(i));
+        if (!child)
+            continue;
+        int32_t refused = 0;
+        rc =
+            MoveFolderRow(hirKeyObj(child->hirkeyi, child->hirvarkeyi), row.hirhirkeyi ? parent : hirKeyObj(), refused);
+    }
+    ZTObjArr links;
+    if (rc == 0)
+        rc = ClientOhzMgr(factory).LoadByHir(folder, links);
+    ZTObjArr keys;
+    for (int32_t i = 0; rc == 0 && i < links.GetCount(); ++i) {
+        const auto *link = dynamic_cast<const ohzData *>(links.GetAt(i));
+        if (!link)
+            continue;
+        rc = keys.Add(ohzKeyObj(link->ohzhirkeyi, link->ohzvarkeyi, link->ohzobjkeyi, link->ohztyps));
+        if (rc == 0 && row.hirhirkeyi != 0) {
+            ohzData moved(*link);
+            moved.ohzhirkeyi = row.hirhirkeyi;
+            rc = ClientOhzMgr(factory).InsertChecked(moved);
         }
-        ZTObjArr links;
-        if (rc == 0)
-            rc = ClientOhzMgr(factory).LoadByHir(folder, links);
-        ZTObjArr keys;
-        for (int32_t i = 0; rc == 0 && i < links.GetCount(); ++i) {
-            const auto *link = dynamic_cast<const ohzData *>(links.GetAt(i));
-            if (!link)
-                continue;
-            rc = keys.Add(ohzKeyObj(link->ohzhirkeyi, link->ohzvarkeyi, link->ohzobjkeyi, link->ohztyps));
-            if (rc == 0 && row.hirhirkeyi != 0) {
-                ohzData moved(*link);
-                moved.ohzhirkeyi = row.hirhirkeyi;
-                rc = ClientOhzMgr(factory).InsertChecked(moved);
-            }
-        }
-        if (rc == 0 && keys.GetCount() > 0)
-            rc = ClientOhzMgr(factory).DeleteMany(keys);
-        if (rc == 0)
-            rc = ClientHirMgr(factory).DeleteByKey(folder);
-        return rc;
-    });
+    }
+    if (rc == 0 && keys.GetCount() > 0)
+        rc = ClientOhzMgr(factory).DeleteMany(keys);
+    if (rc == 0)
+        rc = ClientHirMgr(factory).DeleteByKey(folder);
+    return rc;
 }

@@ -198,10 +198,9 @@ void ModVgbMsgEventReceiver::ContextChanged() {
     if (PalCompTemplatePtr palette; palette && ModVgbPalettesSlot.Get().applyContext)
         if (const int32_t rc = ModVgbPalettesSlot.Get().applyContext(*palette.Get(), current))
             IxErrorAlert(rc);
-    // The element layouts follow the context's template; the one shown already is not loaded
-    // again, which would close its open folders at every change of the context.
+    // The element layouts follow the context's template, loaded again for its variant type.
     if (ModRasterPtr raster; raster)
-        if (const int32_t rc = raster->ShowTemplateInElementLayouts(current.vgbKey, front != 0 ? 1 : 0, 0))
+        if (const int32_t rc = raster->ShowTemplateInElementLayouts(current.vgbKey, front != 0 ? 1 : 0, 1))
             IxErrorAlert(rc);
 }
 

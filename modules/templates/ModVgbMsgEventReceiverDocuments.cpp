@@ -433,7 +433,8 @@ void ModVgbMsgEventReceiver::OnTemplateDocumentSaveAs(const IxUIDRef &document) 
     if (rc == 0) {
         if (ModContextPtr context; context)
             context->SetTemplateDocument(vgbKeyObj(0));
-        IxDocUtils::RefreshDocument(document);
+        // The records are gone outside the undo history: the host marks the document changed.
+        IxCmdUtils::NotifyDocumentChanged(document);
     }
     if (rc != 0)
         IxErrorAlert(rc);

@@ -8,6 +8,7 @@
 #include "app/core/ModDokuPtr.h"
 #include "app/core/ModFieldPtr.h"
 #include "app/contracts/IModuleApp.h"
+#include "app/ui/DocDbContext.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -46,8 +47,8 @@
 
 namespace mod_vgb_template_copy {
 
-constexpr int32_t kCopyFromGeneralTitle = 0x60519;  // "Copy objects from General Template"
-constexpr int32_t kCopyFromOtherTitle = 0x6051A;    // "Copy objects from another template"
+constexpr int32_t kCopyFromGeneralTitle = 0x60519; // "Copy objects from General Template"
+constexpr int32_t kCopyFromOtherTitle = 0x6051A;   // "Copy objects from another template"
 constexpr int16_t kCopierFlags = 20;
 constexpr int32_t kGeneralTemplateLabel = 0x500D1; // " <General Template>"
 
@@ -56,9 +57,10 @@ bool Localize() {
                         IxAlertYes | IxAlertNo, 1, IxAlertNo) == IxAlertYes;
 }
 
-int32_t TemplateKeyOf(const IxUIDRef &document) {
-    VgbSlug slug;
-    return IxSlugUtils::GetSlugUnchecked(document, slug) == 1 ? slug.vgbkey : 0;
+// The template slug of a template document, else the template of the database document shown.
+int32_t TemplateKeyOf(DataModelFactory *factory, const IxUIDRef &document) {
+    vgbKeyObj key;
+    return GetDocVgbKey(factory, document, key) == 1 ? key.vgbkeyi : 0;
 }
 
 // Appends the entries of a list; the keys of special (inactive or hidden) templates are kept.
@@ -156,7 +158,7 @@ int32_t ModVgb::ListCopySources(DataModelFactory *factory, const vgbData &destin
 
 int32_t ModVgb::CopyFromOtherTemplate(const IxUIDRef &document) {
     DataModelFactory *factory = GetFactory();
-    const int32_t key = TemplateKeyOf(document);
+    const int32_t key = TemplateKeyOf(factory, document);
     if (!factory || key == 0)
         return 0;
     DocTemplate *destination = DocTemplateMgr(factory).FindTemplate(vgbKeyObj(key), 1);
@@ -222,7 +224,8 @@ int32_t ModVgb::SyncWithGeneralTemplate(DocTemplate &destination, const IxUIDRef
     if (const int32_t rc = job.sources.Add(GetTextById(kGeneralTemplateLabel), general.vgbkeyi))
         return rc;
     TemplateCopier copier(factory, &destination,
-                          isNew ? TemplateCopier::kFirstGeneralCopy : TemplateCopier::kChangedGeneralCopy, kCopierFlags);
+                          isNew ? TemplateCopier::kFirstGeneralCopy : TemplateCopier::kChangedGeneralCopy,
+                          kCopierFlags);
     copier.SetSource(general);
     ZTDiscard(IxModalAlert(isNew ? ZTWString(u"You may now select objects to copy from the General Template.")
                                  : ZTWString(u"The General Template has been modified since this template was last "
@@ -266,7 +269,7 @@ int32_t ModVgb::UpdateTemplateSettings(const vgbKeyObj &key, int32_t defaultsCha
 
 int32_t ModVgb::EditTemplateSettings(const IxUIDRef &document) {
     DataModelFactory *factory = GetFactory();
-    const int32_t key = TemplateKeyOf(document);
+    const int32_t key = TemplateKeyOf(factory, document);
     const ModVgbPalettes &hooks = ModVgbPalettesSlot.Get();
     if (!factory || key == 0 || !hooks.runTemplateSettings)
         return 0;

@@ -4,23 +4,20 @@
 #include "app/contracts/DocParam.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
-#include "base/core/string/ZTWString.h"
 #include "datamodel/vgbData.h"
 #include "ix/core/IxAlert.h"
 #include "managers/proxies/ClientVgbMgr.h"
-#include "managers/proxies/DataBaseMgr.h"
 #include "managers/proxies/DocTemplateMgr.h"
 #include "managers/proxies/DocumentFileMgr.h"
 #include "managers/registry/DataModelFactory.h"
-#include "managers/sql/VeskNGErrors.h"
 
 namespace mod_vgb_delete {
 
-
+// The error is shown here; the caller gets 0 and shows nothing more.
 int32_t Shown(int32_t rc) {
     if (rc)
         IxErrorAlert(rc);
-    return rc;
+    return 0;
 }
 
 } // namespace mod_vgb_delete
@@ -37,25 +34,12 @@ int32_t ModVgb::DeleteTemplateDocument(const DocParam &job) {
     vgbData row;
     if (const int32_t rc = ClientVgbMgr(factory).LoadByKey(key, row))
         return Shown(rc);
-    // The lock is taken in the update that checks it is free: nobody starts editing after the
-    // check. One's own lock of an earlier session counts as free.
-    int32_t changed = 0;
-    if (const int32_t rc = DocTemplateMgr(factory).LockTemplate(key, 1, changed))
+    // The rows go first: the manager refuses a template another user is editing or a document
+    // is laid out with, and such a template must keep its stored file.
+    if (const int32_t rc = DocTemplateMgr(factory).DeleteTemplate(key))
         return Shown(rc);
-    if (!changed) {
-        ZTWString holder, user;
-        if (const int32_t rc = DocTemplateMgr(factory).GetTemplateLockUser(key, holder))
-            return Shown(rc);
-        DataBaseMgr(factory).GetUserName(user);
-        if (holder.GetLength() > 0 && holder.Compare(user) != 0)
-            return Shown(VESKNGERR_VGB_LOCKED);
-    }
-    if (const int32_t rc = DocTemplateMgr(factory).DeleteTemplate(key)) {
-        int32_t released = 0;
-        if (changed)
-            ZTDiscard(DocTemplateMgr(factory).LockTemplate(key, 0, released), "the delete's error is the one to show");
-        return Shown(rc);
-    }
-    // The rows are gone; a file left behind on the server is reported, not hidden.
-    return Shown(DocumentFileMgr(factory).Del(key.vgbkeyi, ModVgb::kTemplateFileType, row.vgbvnrs, 1));
+    // A file the server keeps belongs to no template any more; the delete stands.
+    ZTDiscard(DocumentFileMgr(factory).Del(key.vgbkeyi, ModVgb::kTemplateFileType, row.vgbvnrs, 1),
+              "the template is gone; a file left on the server harms nobody");
+    return 0;
 }

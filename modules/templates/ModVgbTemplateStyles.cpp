@@ -11,6 +11,7 @@
 #include "base/core/value/ZTStruct.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "datamodel/bvwData.h"
+#include "datamodel/ktyData.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/stlData.h"
 #include "datamodel/vgbData.h"
@@ -20,9 +21,9 @@
 #include "app/core/ModContextPtr.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/utils/IxDocUtils.h"
-#include "modules/templates/CmdOpenPrepVgb.h"
 #include "modules/templates/CmdTemplateStyles.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "host/values/records/VgbSlug.h"
 #include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxStyle.h"
@@ -33,7 +34,9 @@
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/LStyle.h"
 #include "managers/objects/StyleSelector.h"
+#include "managers/objects/CatalogVariantType.h"
 #include "managers/proxies/ClientBvwMgr.h"
+#include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/proxies/ClientStyleMgr.h"
 #include "managers/proxies/DocTemplateMgr.h"
 #include "platform/sys/Memory.h"
@@ -42,6 +45,8 @@
 #include <vector>
 
 namespace mod_vgb_template_styles {
+
+constexpr int32_t kGeneralTemplateText = 0x500D1; // " <General Template>"
 
 // The document's styles of one kind, owned.
 struct HostStyles {
@@ -263,8 +268,20 @@ int32_t ModVgb::ActivateTemplateDocument(const vgbKeyObj &docTemplate, const kvt
     if (const DocTemplate *templ = DocTemplateMgr(factory).FindTemplate(docTemplate, 1)) {
         LanguageContext language;
         context->GetLanguage(language);
-        ZTWString base, suffix;
-        CmdOpenPrepVgb::MakeDocumentName(factory, *templ, language.m_contentLanguage.lankeyi, base, suffix);
+        const vgbData &row = templ->GetData();
+        // The General Template goes by its fixed text; the suffix names the variant type being
+        // shown, which the template may not hold yet.
+        ZTWString base = row.vgbbezc;
+        vgbKeyObj general;
+        ClientCatalogTypeMgr types(factory);
+        types.GetGeneralTemplate(ktyKeyObj(row.vgbktykeyi), general);
+        if (general.vgbkeyi != 0 && general.vgbkeyi == row.vgbkeyi)
+            base = GetTextById(mod_vgb_template_styles::kGeneralTemplateText);
+        ZTWString suffix(u"-");
+        if (variantType.kvtkeyi != 0)
+            if (const CatalogVariantType *variant = types.FindCatalogVariantType(variantType))
+                if (ZTWString named = variant->GetTranslatedName(language.m_contentLanguage.lankeyi); !named.IsEmpty())
+                    suffix = named;
         ZTDiscard(IxDocUtils::SaveDocumentAs(document, base, suffix), "an unnamed document still works");
     }
     if (const int32_t rc = StoreTemplateStyles(document, 0))

@@ -188,9 +188,6 @@ void TemplateCopier::EndRun() {
     m_copyList.Reset(0);
     for (LBArray2 &names : m_destinationNames)
         names.Clear();
-    psys::Delete(m_previousDefaults);
-    m_previousDefaults = nullptr;
-    m_previousDefaultsStored = 0;
 }
 
 int32_t TemplateCopier::AddToCopyList(const ZTObject &key) {
@@ -308,13 +305,8 @@ int32_t TemplateCopier::ReadDefaultsRow(IxVorgaben &defaults, ZTBinary *bytes) {
 }
 
 int32_t TemplateCopier::ReadDestinationDefaults(IxVorgaben &defaults) {
-    ZTBinary stored;
-    if (int32_t rc = ReadDefaultsRow(defaults, &stored))
+    if (int32_t rc = ReadDefaultsRow(defaults, nullptr))
         return rc;
-    psys::Delete(m_previousDefaults);
-    m_previousDefaults = defaults.IsEmpty() ? nullptr : psys::New<ZTBinary>(stored);
-    if (!defaults.IsEmpty() && !m_previousDefaults)
-        return ZTErr::ALLOCERR;
     IxUIDRef front;
     if (EditedTemplateDocument(m_destination->GetKey().vgbkeyi, front))
         return IxDocUtils::GetDocumentDefaults(front, defaults);
@@ -389,7 +381,6 @@ int32_t TemplateCopier::StoreDefaults(IxVorgaben &defaults) {
         return rc;
     if (int32_t rc = ClientBloMgr(m_factory).UpdateOrInsert(0, row))
         return rc;
-    m_previousDefaultsStored = 1;
     m_destination->SetPageWidth(defaults.GetPageWidth());
     m_destination->SetPageHeight(defaults.GetPageHeight());
     if (int32_t rc = m_destination->WriteBlob(row.bloblob))
@@ -397,19 +388,6 @@ int32_t TemplateCopier::StoreDefaults(IxVorgaben &defaults) {
     DefaultsChanged = 1;
     Changed = 1;
     return 0;
-}
-
-void TemplateCopier::RestoreDefaults() {
-    if (!m_previousDefaultsStored || !m_previousDefaults)
-        return;
-    bloData row;
-    row.bloobjkeyi = m_destination->GetKey().vgbkeyi;
-    row.bloblob = *m_previousDefaults;
-    if (ClientBloMgr(m_factory).UpdateOrInsert(0, row) != 0 || m_destination->WriteBlob(row.bloblob) != 0) {
-        LogInconsistency("TEMPLATE COPY FAILED, NEW DOCUMENT DEFAULTS KEPT IN TEMPLATE ", row.bloobjkeyi);
-        return;
-    }
-    DefaultsChanged = 0;
 }
 
 int32_t TemplateCopier::CopyObjects(ZTNotify *progress) {
@@ -422,13 +400,9 @@ int32_t TemplateCopier::CopyObjects(ZTNotify *progress) {
     const vgbKeyObj destination = m_destination->GetKey();
     if (rc == 0)
         rc = copier.CopyObjects(&m_source, &destination, &m_copyList, &Changed, &StylesCopied, &failures, progress);
-    if (rc != 0) {
-        // The copy wrote nothing; the defaults stored before it go back.
-        RestoreDefaults();
-        if (DefaultsChanged == 0)
-            Changed = 0;
+    // Defaults stored before a failing copy stay stored; the caller shows the failure.
+    if (rc != 0)
         return rc;
-    }
     if (DefaultsChanged)
         Changed = 1;
     if (failures.GetCount() > 0)

@@ -147,8 +147,6 @@ private:
     [[nodiscard]] int32_t ReadDefaultsRow(IxVorgaben &defaults, ZTBinary *bytes = nullptr);
     [[nodiscard]] int32_t CopyColors(const IxVorgaben &source, IxVorgaben &destination, int32_t &touched);
     [[nodiscard]] int32_t StoreDefaults(IxVorgaben &defaults);
-    // After a failed copy the defaults stored before are put back; a failure of that is logged.
-    void RestoreDefaults();
     [[nodiscard]] int32_t CopyObjects(ZTNotify *progress);
     void ReportCopyFailures(const ZTObjArr &failures);
     [[nodiscard]] int32_t AddToCopyList(const ZTObject &key);
@@ -175,8 +173,4 @@ private:
     ZTKeyValueMap m_colorIndexMap;
     ZTObjArr m_copyList;
     LBArray2 m_destinationNames[kCompTemplateTypes];
-
-    // The destination's defaults blob as it was before this run stored new ones.
-    ZTBinary *m_previousDefaults = nullptr;
-    int32_t m_previousDefaultsStored = 0;
 };

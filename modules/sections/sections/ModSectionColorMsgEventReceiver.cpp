@@ -2,7 +2,7 @@
 
 #include "app/core/MessageIds.h"
 #include "app/core/UIDMessage.h"
-#include "app/contracts/IModuleApp.h"
+#include "app/core/UnattendedWork.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxStorageReader.h"
 #include "modules/sections/sections/ModSectionColor.h"
@@ -26,7 +26,8 @@ int32_t ModSectionColorMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &
         return 0;
     }
     const int32_t rc = module->OnDocumentOpened(message.m_handle);
-    if (IModuleApp *app = m_module.GetApp(); rc != 0 && !(app && app->GetAutomationMode()))
+    // Nobody answers an alert while an export, a batch print or the automation works.
+    if (rc != 0 && NoBatchWorkRunning(0))
         IxErrorAlert(rc);
     return 0;
 }

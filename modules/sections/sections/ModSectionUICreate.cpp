@@ -239,10 +239,9 @@ int32_t ModSectionUI::CreateSectionDocument(const DocParam &param) {
         }
         Document *loaded = nullptr;
         if (rc == 0)
-            rc = DocumentMgr(factory).LoadDocumentDefaultPagination(dvfKeyObj(file.dvfkeyi),
-                                                                    kavKeyObj(param._nContentKavKey),
-                                                                    kavKeyObj(param._nAquKavKey), progress, &loaded,
-                                                                    0, 1);
+            rc = DocumentMgr(factory).LoadDocumentDefaultPagination(
+                dvfKeyObj(file.dvfkeyi), kavKeyObj(param._nContentKavKey), kavKeyObj(param._nAquKavKey), progress,
+                &loaded, 0, 1);
         if (rc == 0) {
             auto *order = new (std::nothrow) CmdUpdateElementPosSort(app);
             if (order)
@@ -269,7 +268,7 @@ int32_t ModSectionUI::CreateSectionDocument(const DocParam &param) {
         }
         if (rc == 0 && loaded) {
             if (ModFieldPtr fields; fields)
-                rc = fields->UpdateAllFields(document, *loaded, model, row.doksnei, row.doksnli);
+                rc = fields->UpdateAllFields(document, *loaded, model, row.doksnei, row.doksnli, progress);
         }
         if (rc == 0) {
             auto *tables = new (std::nothrow) CmdUpdateTables(app);
@@ -305,7 +304,6 @@ int32_t ModSectionUI::CreateSectionDocument(const DocParam &param) {
             variantName = variantRow.kavbezc;
         rc = IxDocUtils::SaveDocumentAs(document, ZTWString(kDocumentName), variantName);
     }
-    int32_t saveFailed = 0;
     if (rc == 0) {
         DeliverQueued(progress);
         scope.SetBusy(scope.RememberedBusy());
@@ -317,19 +315,18 @@ int32_t ModSectionUI::CreateSectionDocument(const DocParam &param) {
             rc = SaveKeepingOldFile(chosen, [&document](const ZTWPath &target) {
                 return IxDocUtils::SaveDocumentToPath(document, target);
             });
-            saveFailed = rc != 0 ? 1 : 0;
         } else if (asked != ZTErr::CMDCANC) {
             rc = asked;
         }
     }
-    if (rc == 0 || saveFailed) {
+    if (rc == 0) {
         if (const int32_t added = sections->AddOpenDocument(document); added != 0 && rc == 0)
             rc = added;
         ZTDiscard(IxMsgUtils::PostMessage(MessageIds::kSectionDocumentsChanged, 1, ZTWString()),
                   "the palette refresh is a courtesy");
     }
-    // A document whose save failed holds all the work: it stays open for another try.
-    if (rc != 0 && !saveFailed && document.IsValid())
+    // A failed creation leaves no half-made document open; the old file at the path stays.
+    if (rc != 0 && document.IsValid())
         ZTDiscard(IxDocUtils::CloseDocument(document), "the creation's error is the one to report");
     DeliverQueued(progress);
     return rc;

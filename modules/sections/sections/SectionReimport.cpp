@@ -209,8 +209,8 @@ int32_t SectionReimport::ImportSpread(const IxUIDRef &document, const IxUIDRef &
     return rc;
 }
 
-int32_t SectionReimport::WriteInstances(const IxUIDRef &document, Document &loaded, int32_t fileKey,
-                                        int32_t variant, int32_t pageOffset) {
+int32_t SectionReimport::WriteInstances(const IxUIDRef &document, Document &loaded, int32_t fileKey, int32_t variant,
+                                        int32_t pageOffset) {
     ZTObjHashTable instances(section_reimport::kBuckets);
     SectionInstanceScanner scanner(fileKey, instances);
     if (const int32_t rc = IxBoxScaner::Scan(scanner, document))
@@ -241,7 +241,8 @@ int32_t SectionReimport::WriteInstances(const IxUIDRef &document, Document &load
             continue;
         }
         rc = loaded.SetComponentPlaced(key, kavKeyObj(variant), 1, 0, 0, -1);
-        if (rc == 0 && component->GetData().komtyps == section_reimport::kText)
+        const bool wasText = component->GetData().komtyps == section_reimport::kText;
+        if (rc == 0 && wasText)
             rc = ConvertCopyText(document, *component, instance->GetItems());
         auto *command = rc == 0 ? new (std::nothrow) CmdSaveComp(&m_app) : nullptr;
         if (rc == 0 && !command)
@@ -253,10 +254,12 @@ int32_t SectionReimport::WriteInstances(const IxUIDRef &document, Document &load
             rc = command->SetItems(instance->GetItems());
             command->SetSwitches(copyText ? 1 : 0, 1, 1);
             command->SetPageOffset(pageOffset);
-            // Only the texts go between the stored layout and the page items.
-            command->SetCopyFlags(1);
+            // Only the texts go between the stored layout and the page items; a copy text box
+            // keeps every part, and one converted just now has its text components assigned.
+            if (!copyText)
+                command->SetCopyFlags(1);
             command->SetSaveTextComponents(0);
-            command->SetAssignTextComponents(0);
+            command->SetAssignTextComponents(copyText && wasText ? 1 : 0);
             if (rc != 0)
                 delete command;
         }
@@ -273,8 +276,8 @@ int32_t SectionReimport::WriteInstances(const IxUIDRef &document, Document &load
     return rc;
 }
 
-int32_t SectionReimport::MarkUnplaced(const IxUIDRef &document, Document &loaded, int32_t spreadIndex,
-                                      int32_t fileKey, int32_t variant) {
+int32_t SectionReimport::MarkUnplaced(const IxUIDRef &document, Document &loaded, int32_t spreadIndex, int32_t fileKey,
+                                      int32_t variant) {
     ModCompPtr module;
     ZTObjHashTable placed(section_reimport::kBuckets);
     if (module)
@@ -525,8 +528,8 @@ int32_t SectionReimport::WriteNewObjects(const IxUIDRef &document, Document &loa
         if (element.prokeyi == 0)
             continue;
         row.komprokeyi = element.prokeyi;
-        // A logo variant of no project-variant type is the same in every variant.
-        row.komkavkeyi = variantType == 0 ? 0 : loaded.GetKavKeyValue();
+        // Only a logo variant of a project-variant type belongs to the section's variant.
+        row.komkavkeyi = row.komtyps == section_reimport::kLogo && variantType > 0 ? loaded.GetKavKeyValue() : 0;
         LBArray2 names;
         const int32_t listed = section_reimport::ElementComponentNames(factory, row, loaded.GetKavKeyValue(), names);
         if (listed == VESKNGERR_PRO_NOTFOUND)
@@ -615,8 +618,8 @@ int32_t SectionReimport::SlugImagesByFile(const IxUIDRefList &items) {
     return 0;
 }
 
-int32_t SectionReimport::ImageOfObject(const IxUIDRefList &items, const Document &loaded, komData &row,
-                                       ZTWString &name, proKeyObj &element) {
+int32_t SectionReimport::ImageOfObject(const IxUIDRefList &items, const Document &loaded, komData &row, ZTWString &name,
+                                       proKeyObj &element) {
     element = proKeyObj();
     DataModelFactory *factory = m_app.GetDataModelFactory();
     if (row.komtyps != section_reimport::kLayout && row.komtyps != section_reimport::kAsset)

@@ -4,6 +4,13 @@
 // section swatches coloured on request, with the element swatches made, updated and merged back
 // and the swatch names a placed or saved component of the element swaps.
 #include "app/contracts/IModSectionColor.h"
+#include "tests/support/TestText.h"
+#include "tests/support/BatchModuleDouble.h"
+#include "modules/sections/sections/ModSectionColorMsgEventReceiver.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxAlert.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "app/core/UIDMessage.h"
 #include "datamodel/komData.h"
 #include "host/core/InSlugUtils.h"
 #include "host/core/InSlugUtilsRoutines.h"
@@ -53,8 +60,7 @@ protected:
         module.SetApp(app.get());
     }
     void Key(const char *tag, const char *value) {
-        Sql(std::string("DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = 'Document' AND cnftagc = '") + tag +
-            "'");
+        Sql(std::string("DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = 'Document' AND cnftagc = '") + tag + "'");
         if (value)
             Sql(std::string("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Document', '") +
                 tag + "', '" + value + "')");
@@ -118,7 +124,6 @@ TEST_F(ModSectionColorTest, TheFieldMapTakesOnlyPairsOfFieldNumbersAndOnlyWithBo
     EXPECT_EQ(Map(), "");
     EXPECT_TRUE(module.GetBaseName().IsEmpty());
 }
-
 
 // The section swatches of an open database document coloured through the module's contract: the
 // leaflet's first document field names "Red", so its swatch "Section1" takes red once the colours
@@ -302,6 +307,47 @@ TEST_F(SectionColoursOfADocumentTest, AnElementsOwnColourMakesFollowsAndMergesIt
     EXPECT_EQ(contract.GetReplaceHandler(Doc(), component, 1), nullptr) << "nothing to swap at the document's colour";
     EXPECT_EQ(replaced(0, u"Section1_22700500"), ZTWString(u"Section1"));
     EXPECT_EQ(contract.GetReplaceHandler(Doc(), komKeyObj(22700601, 22700011), 0), nullptr) << "no such component";
+}
+
+// The batch-printing module with jobs on its list: unattended work runs.
+class WorkingBatch : public IxModule, public testsupport::BatchModuleDouble {
+public:
+    WorkingBatch() : IxModule(1028) {}
+};
+
+std::vector<std::string> g_shown;
+int32_t Recording(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_shown.push_back(testsupport::Narrow(text));
+    return 0;
+}
+
+// The colours of an opened document that cannot be read are told to a user, and to nobody while
+// a batch print works through its list.
+TEST_F(SectionColoursOfADocumentTest, AFailedOpeningIsShownOnlyWhenNoUnattendedWorkRuns) {
+    testsupport::ScopedSlot<IxAlertHook> alertSlot{IxAlertHookSlot, Recording};
+    DokSlug slug(kLeaflet, kLayout, kFile, kCoast, 1);
+    ASSERT_EQ(InSlugUtils::WriteSlug(Doc(), slug), 0);
+    // Without its project type the document's fields cannot be read.
+    ASSERT_EQ(ClientCatalogTypeMgr(factory).ReleaseCatalogType(leaflet->GetKtyKey()), 0);
+    ASSERT_EQ(ClientCatalogTypeMgr(factory).FindCatalogType(leaflet->GetKtyKey()), nullptr);
+    auto *batch = new WorkingBatch; // the module manager owns it
+    modules.Add(batch);
+    ModSectionColorMsgEventReceiver receiver(*module);
+    const auto opened = [&] {
+        UIDMessage message(MessageIds::kDbDocumentOpened, Doc());
+        EXPECT_EQ(message.Write(), 0);
+        ZTBuffer bytes;
+        EXPECT_EQ(bytes.SetData(message.GetBuffer().GetData(), message.GetBuffer().GetSize()), 0);
+        IxStorageReader reader(&bytes);
+        EXPECT_EQ(receiver.OnMessage(MessageIds::kDbDocumentOpened, reader), 0);
+    };
+    g_shown.clear();
+    batch->jobs = 2;
+    opened();
+    EXPECT_TRUE(g_shown.empty()) << g_shown.front();
+    batch->jobs = 0;
+    opened();
+    EXPECT_EQ(g_shown.size(), 1u);
 }
 
 } // namespace mod_section_color_test

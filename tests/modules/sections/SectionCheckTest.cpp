@@ -37,6 +37,7 @@
 #include "managers/impl/ICentralConfigMgr.h"
 #include "managers/impl/IDocumentMgr.h"
 #include "managers/objects/LComponent.h"
+#include "managers/objects/ComponentAssignment.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "datamodel/bldData.h"
@@ -88,7 +89,6 @@
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
-
 
 #include <memory>
 #include <ostream>
@@ -443,8 +443,8 @@ public:
                                           ZTNotify *notifier, Document **loaded, int32_t, int32_t) override {
         calls.push_back("load " + std::to_string(file.dvfkeyi) + Progress(notifier));
         *loaded = file.dvfkeyi == demosession::WeeklyFlyerKeys::kDvf ? m_flyer
-                  : stand && file.dvfkeyi == kStand                 ? stand
-                                                                    : nullptr;
+                  : stand && file.dvfkeyi == kStand                  ? stand
+                                                                     : nullptr;
         return *loaded ? 0 : VESKNGERR_DVF_NOTFOUND;
     }
     int32_t SaveDocument(const dvfKeyObj &file, ZTNotify *notifier, IMergeObjectHelper *merge) override {
@@ -495,7 +495,8 @@ protected:
             "kompoyi) VALUES (" +
             std::to_string(kKept) + ", " + std::to_string(K::kVariant) + ", 18901000, " + std::to_string(K::kDok) +
             ", 'Crate picture', 1, 2, 0, 0);");
-        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i) VALUES (" +
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i) VALUES "
+            "(" +
             std::to_string(kTexts) + ", " + std::to_string(K::kVariant) + ", 18901000, " + std::to_string(K::kDok) +
             ", 'Pear texts', 1, 1, 1);");
         // As the application's start-up sets it: new layout objects are the host's.
@@ -532,8 +533,9 @@ protected:
     // components.
     void MakeElementDocumentOf(int32_t file) {
         using K = demosession::WeeklyFlyerKeys;
-        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, new LayoutRight(ObjectModel())),
-                  0);
+        ASSERT_EQ(
+            domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, new LayoutRight(ObjectModel())),
+            0);
         ZTKeyArr files;
         ASSERT_EQ(files.Add(file), 0);
         SectionSlug section(0, K::kCatalog, K::kVariant, K::kTemplate, &files);
@@ -620,8 +622,9 @@ TEST_F(SectionReimportTest, ASpreadIsWrittenBackIntoItsDocumentAndAGoneComponent
     ASSERT_EQ(first.Add(H(spreads[0])), 0);
     ASSERT_EQ(ui.ReimportSectionDocument(Doc(), first), 0) << log.All() << testing::PrintToString(documents->calls);
     const std::string file = std::to_string(K::kDvf);
-    EXPECT_EQ(documents->calls, (std::vector<std::string>{"load " + file + " at level 1",
-                                                          "save " + file + " at level 1 merging", "release " + file + " 1"}))
+    EXPECT_EQ(documents->calls,
+              (std::vector<std::string>{"load " + file + " at level 1", "save " + file + " at level 1 merging",
+                                        "release " + file + " 1"}))
         << "only the selected spread's document, under one level of the application's progress";
     EXPECT_EQ(app->GetProgressNotifier()->GetLevel(), 0);
     KomSlug noComponent;
@@ -654,6 +657,13 @@ TEST_F(SectionReimportTest, ASpreadIsWrittenBackIntoItsDocumentAndAGoneComponent
     EXPECT_EQ(textRow->GetData().komtyps, 4) << "copy texts only: a copy-text box";
     EXPECT_EQ(textRow->GetData().komlf1i, 0);
     EXPECT_EQ(textRow->GetName(), ZTWString(u"Copy text box"));
+    // Converted just now, the box takes the texts it shows as its assigned text components.
+    for (const int32_t mark : {18907990, 18907991}) {
+        const ComponentAssignment *assigned =
+            ClientComponentMgr(factory).FindComponentAssignment(komKeyObj(mark, 0), 0);
+        ASSERT_NE(assigned, nullptr) << mark;
+        EXPECT_EQ(assigned->GetData().tczcobkeyi, kTexts) << mark;
+    }
     EXPECT_EQ(g_alerts, std::vector<std::string>{"The changes in section document were imported"});
 
     // All spreads: the second one's document cannot be opened; the flyer was written first.
@@ -709,7 +719,8 @@ TEST_F(SectionReimportTest, AHandDrawnImageFrameGoesToTheElementItsImageIsAssign
     ASSERT_NO_FATAL_FAILURE(MakeElementDocumentOf(K::kDvf));
     const ZTWString standName(u"stand.jpg"), looseName(u"loose.jpg");
     const UID assigned = host.driver.Frame(doc, host.driver.LayerOf(doc, 0), PMRect(200, 50, 260, 90));
-    IxBldSlug standImage(kStandImage, 1, 1, &standName, &standName), looseImage(kLooseImage, 1, 1, &looseName, &looseName);
+    IxBldSlug standImage(kStandImage, 1, 1, &standName, &standName),
+        looseImage(kLooseImage, 1, 1, &looseName, &looseName);
     ASSERT_EQ(InSlugUtils::WriteSlug(H(assigned), standImage), 0);
     // A frame holding the stand's image: an image component of the stand with the image's key.
     testsupport::TempFolder pictures("vesk-section-image");
@@ -724,9 +735,9 @@ TEST_F(SectionReimportTest, AHandDrawnImageFrameGoesToTheElementItsImageIsAssign
     // The stand's image, assigned in the session.
     ZTObjArr images;
     ASSERT_EQ(images.Add(bldKeyObj(kStandImage)), 0);
-    ASSERT_EQ(ClientElementMgr(factory).InsertImageAssignments(proKeyObj(kStandElement, K::kVariant), bozKeyObj(),
-                                                                images),
-              0);
+    ASSERT_EQ(
+        ClientElementMgr(factory).InsertImageAssignments(proKeyObj(kStandElement, K::kVariant), bozKeyObj(), images),
+        0);
 
     IxUIDRefList first;
     ASSERT_EQ(first.Add(H(spreads[0])), 0);

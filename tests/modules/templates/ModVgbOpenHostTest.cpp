@@ -84,6 +84,9 @@
 #include "managers/impl/IDocumentFileMgr.h"
 #include "managers/objects/CompTemplate.h"
 #include "managers/objects/DocTemplate.h"
+#include "host/values/records/TempDocSlug.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/DocumentMgr.h"
 #include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/proxies/DocTemplateMgr.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -138,6 +141,7 @@
 #include "tests/support/PictUIModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/RasterModuleDouble.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -454,7 +458,8 @@ TEST_F(ModVgbOpenHostTest, RecoveryTakesTheNewestCachedVersionAfterTheQuestionAn
     const int32_t made = std::stoi(key);
     const int32_t version = std::stoi(Text("SELECT vgbvnrs FROM vgb WHERE vgbkeyi = " + key));
     EXPECT_TRUE(std::filesystem::exists(files->Cached(made, version)));
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM ohz WHERE ohzhirkeyi = 9810001 AND ohztyps = 17 AND ohzobjkeyi = " + key), "1");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM ohz WHERE ohzhirkeyi = 9810001 AND ohztyps = 17 AND ohzobjkeyi = " + key),
+              "1");
     IxUIDRefList open;
     IxDocUtils::GetOpenDocuments(open);
     bool found = false;
@@ -493,12 +498,23 @@ TEST_F(ModVgbOpenHostTest, ADuplicateGetsTheSourcesFileUnderItsOwnKeyAndOneWitho
     EXPECT_EQ(SlugOf(*open.GetAt(0)).version, version);
     EXPECT_FALSE(HasDokSlug(*open.GetAt(0)));
 
+    // A copy a document is laid out with is refused and keeps its stored file.
+    Sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokvgbkeyi, doksnei, doksnli) VALUES (9870001, 0, 0, " +
+        key + ", 0, 0)");
+    g_asked.clear();
+    EXPECT_EQ(module.DeleteTemplateDocument(Job(made)), 0);
+    ASSERT_EQ(g_asked.size(), 1u) << "the refusal is shown once";
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM vgb WHERE vgbkeyi = " + key), "1");
+    EXPECT_TRUE(std::filesystem::exists(files->Stored(made, version))) << "the file stays with its rows";
+    Sql("DELETE FROM dok WHERE dokkeyi = 9870001");
+    g_asked.clear();
+
     // The copy deleted again by its own holder: its rows first, then its stored file.
     EXPECT_EQ(module.DeleteTemplateDocument(Job(made)), 0) << log.All();
     EXPECT_EQ(Text("SELECT COUNT(*) FROM vgb WHERE vgbkeyi = " + key), "0");
     EXPECT_FALSE(std::filesystem::exists(files->Stored(made, version)));
-    // A second delete finds no row and says so.
-    EXPECT_NE(module.DeleteTemplateDocument(Job(made)), 0);
+    // A second delete finds no row and says so, once: the dialog is left nothing to show.
+    EXPECT_EQ(module.DeleteTemplateDocument(Job(made)), 0);
     ASSERT_EQ(g_asked.size(), 1u) << "the error is shown";
 
     // Into a cluster from a global template: the localisation question.
@@ -612,11 +628,11 @@ TEST_F(ModVgbOpenHostTest, PlacingATemplateTwiceGivesConsecutiveInstancesUndoTak
     ASSERT_EQ(InLayoutUtils::GetPageOrigin(StorageHost::Handle(scratch, page), origin), 0);
     IxUIDRefList drawn;
     for (double left : {10.0, 70.0})
-        ASSERT_EQ(drawn.Add(StorageHost::Handle(
-                      scratch, host.driver.TextFrame(scratch, layer,
-                                                 PMRect(origin.x + left, origin.y + 10, origin.x + left + 50,
-                                                        origin.y + 60)))),
-                  0);
+        ASSERT_EQ(
+            drawn.Add(StorageHost::Handle(scratch, host.driver.TextFrame(scratch, layer,
+                                                                         PMRect(origin.x + left, origin.y + 10,
+                                                                                origin.x + left + 50, origin.y + 60)))),
+            0);
     IxLayObj layout;
     ASSERT_EQ(IxLayObjUtils::GetLayObj(drawn, layout, 1, 0, nullptr, nullptr), 0);
     ZTBinary bytes;
@@ -724,7 +740,7 @@ TEST_F(ModVgbOpenHostTest, PlacingATemplateWithAFontTheDocumentLacksTellsTheUser
     IxUIDRefList drawn;
     ASSERT_EQ(drawn.Add(StorageHost::Handle(
                   scratch, host.driver.TextFrame(scratch, layer,
-                                             PMRect(origin.x + 10, origin.y + 10, origin.x + 60, origin.y + 60)))),
+                                                 PMRect(origin.x + 10, origin.y + 10, origin.x + 60, origin.y + 60)))),
               0);
     IxLayObj layout;
     ASSERT_EQ(IxLayObjUtils::GetLayObj(drawn, layout, 1, 0, nullptr, nullptr), 0);
@@ -777,8 +793,11 @@ TEST_F(ModVgbOpenHostTest, TheStoredStylesOfTheTemplateComeIntoItsDocumentByVari
         const char16_t *name;
         int16_t paragraph;
         double size;
-    } rows[] = {{9810301, 0, u"Body", 1, 12}, {9810302, 5, u"Head", 1, 20}, {9810303, 0, u"Emph", 0, 7},
-                {9810304, 5, u"North", 0, 8}, {9810305, 6, u"South", 0, 10}};
+    } rows[] = {{9810301, 0, u"Body", 1, 12},
+                {9810302, 5, u"Head", 1, 20},
+                {9810303, 0, u"Emph", 0, 7},
+                {9810304, 5, u"North", 0, 8},
+                {9810305, 6, u"South", 0, 10}};
     Styles definitions;
     for (const auto &row : rows) {
         LStyle *style = stored.GetStyle(stlKeyObj(row.key, row.variant), 1);
@@ -924,6 +943,7 @@ IxModuleManager *g_activationModules = nullptr;
 // (the document's definition wins) and the document takes the stored ones. Without the context
 // module nothing happens.
 TEST_F(ModVgbOpenHostTest, ActivatingATemplateDocumentNamesItAndStoresItsStyles) {
+    Sql("INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtbezc) VALUES (6, 1, 'Coast')");
     Sql("INSERT INTO stl (stlkeyi, stlkvtkeyi, stlvgbkeyi, stlbezc, stlcsts) VALUES (9810501, 0, 20, 'Body', 0)");
     StoreFile(files->Stored(20, 3));
     IxUIDRef doc;
@@ -972,10 +992,33 @@ TEST_F(ModVgbOpenHostTest, ActivatingATemplateDocumentNamesItAndStoresItsStyles)
     EXPECT_EQ(sizes.at("Body"), 9) << "the document's definition is stored";
     EXPECT_EQ(sizes.at("Extra"), 11);
     EXPECT_EQ(Styles::Of(doc, 1).at("Body"), 9);
+    // Another variant type shown: the name follows it, not the one the template holds.
+    EXPECT_EQ(module.ActivateTemplateDocument(vgbKeyObj(20), kvtKeyObj(6)), 0) << log.All();
+    EXPECT_EQ(IxDocUtils::GetDocName(doc, name), 0);
+    EXPECT_EQ(Narrow(name).substr(Narrow(name).rfind('_') + 1), "Coast") << Narrow(name);
+    // As its catalogue type's General Template it goes by the fixed text alone.
+    {
+        const shippedtexts::ShippedMessages texts(3);
+        ASSERT_EQ(ClientCatalogTypeMgr(factory).SetGeneralTemplate(ktyKeyObj(1), vgbKeyObj(20)), 0);
+        EXPECT_EQ(module.ActivateTemplateDocument(vgbKeyObj(20), kvtKeyObj(6)), 0) << log.All();
+        EXPECT_EQ(IxDocUtils::GetDocName(doc, name), 0);
+        EXPECT_EQ(Narrow(name), " <General Template>_Coast");
+    }
     module.RemoveOpenDocument(doc);
     modules.Remove(&module);
     g_activationModules = nullptr;
 }
+
+// The raster module as the context's change reaches it: the template its element layouts show.
+class ShowingRaster : public ModVeskLayoutBase, public testsupport::RasterModuleDouble {
+public:
+    ShowingRaster() : ModVeskLayoutBase(ModuleIds::kModRaster) {}
+    int32_t ShowTemplateInElementLayouts(const vgbKeyObj &docTemplate, int32_t edit, int32_t force) override {
+        shown.push_back(std::to_string(docTemplate.vgbkeyi) + "/" + std::to_string(edit) + "/" + std::to_string(force));
+        return 0;
+    }
+    std::vector<std::string> shown;
+};
 
 // A variant type chosen elsewhere (message 1053) becomes the component-template context's; the
 // context's change (1047) brings a template document in front into that variant type: its name
@@ -991,6 +1034,7 @@ TEST_F(ModVgbOpenHostTest, AChosenVariantTypeReachesTheContextAndTheTemplateDocu
     ASSERT_EQ(IxSlugUtils::SetSlug(doc, none), 0);
     ASSERT_FALSE(HasDokSlug(doc));
     ASSERT_NE(DocTemplateMgr(factory).FindTemplate(vgbKeyObj(20), 1)->GetKvtKey().kvtkeyi, 6);
+    ShowingRaster raster;
     IxModuleManager modules;
     IxSessionData withModules = IxSessionDataSlot.Get();
     withModules.moduleManager = [] { return g_activationModules; };
@@ -998,6 +1042,7 @@ TEST_F(ModVgbOpenHostTest, AChosenVariantTypeReachesTheContextAndTheTemplateDocu
     g_activationModules = &modules;
     auto *context = new ModContext; // registers itself; the manager deletes it
     modules.Add(&module);
+    modules.Add(&raster);
     ASSERT_EQ(module.AddOpenDocument(doc), 0);
     CompTemplateContext start;
     start.vgbKey = vgbKeyObj(20);
@@ -1025,6 +1070,7 @@ TEST_F(ModVgbOpenHostTest, AChosenVariantTypeReachesTheContextAndTheTemplateDocu
     const DocTemplate *open = DocTemplateMgr(factory).FindTemplate(vgbKeyObj(20), 1);
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open->GetKvtKey().kvtkeyi, 6);
+    EXPECT_EQ(raster.shown, std::vector<std::string>{"20/1/1"}) << "the element layouts load the template again";
     // The activation stored the document's styles for the variant type.
     ZTPtrArr loaded;
     ModVgb &templates = module;
@@ -1038,6 +1084,7 @@ TEST_F(ModVgbOpenHostTest, AChosenVariantTypeReachesTheContextAndTheTemplateDocu
     EXPECT_NE(std::find(names.begin(), names.end(), "Extra"), names.end()) << ::testing::PrintToString(names);
     EXPECT_TRUE(g_asked.empty()) << ::testing::PrintToString(g_asked);
     module.RemoveOpenDocument(doc);
+    modules.Remove(&raster);
     modules.Remove(&module);
     g_activationModules = nullptr;
 }
@@ -1084,7 +1131,8 @@ TEST_F(ModVgbOpenHostTest, ADuplicateTakesTheCopiedStylesOfItsVariantTypeIntoIts
     Styles stored;
     const std::string hex = Styles::BlobHex(*stored.Add(u"Body", 1, 12));
     Sql("INSERT INTO stl (stlkeyi, stlkvtkeyi, stlvgbkeyi, stlbezc, stlcsts, stlstlb) VALUES "
-        "(9810311, 0, 20, 'Body', 0, X'" + hex + "')");
+        "(9810311, 0, 20, 'Body', 0, X'" +
+        hex + "')");
     StoreFile(files->Stored(20, 3));
     DocParam job = Job(20);
     job._aName = ZTWString(u"Styled copy");
@@ -1274,8 +1322,8 @@ TEST_F(ModVgbOpenHostTest, PageItemsBecomeATemplateOfEveryVariantTypeTiedToItsIt
     // own name among the taken ones; every variant row gets the new layout and size.
     const UID wide = host.driver.Frame(db, layer, PMRect(200, 0, 400, 100));
     const auto storedLimits = [&](int32_t i) {
-        CompTemplate *variant = ClientCompTemplateMgr(factory).GetCompTemplate(
-            *static_cast<const kypKeyObj *>(keys.GetAt(i)), 1, 0);
+        CompTemplate *variant =
+            ClientCompTemplateMgr(factory).GetCompTemplate(*static_cast<const kypKeyObj *>(keys.GetAt(i)), 1, 0);
         LimitTextDefinition limits;
         EXPECT_TRUE(variant && ModVgb::ReadTextLimits(*variant, limits) == 0);
         return LimitStyles(limits);
@@ -1307,8 +1355,8 @@ TEST_F(ModVgbOpenHostTest, PageItemsBecomeATemplateOfEveryVariantTypeTiedToItsIt
     for (int32_t i = 0; i < keys.GetCount(); ++i)
         EXPECT_EQ(storedLimits(i), (std::vector<std::string>{"Body", "Caption"})) << "the edited limits on row " << i;
     for (int32_t i = 0; i < keys.GetCount(); ++i) {
-        CompTemplate *variant = ClientCompTemplateMgr(factory).GetCompTemplate(
-            *static_cast<const kypKeyObj *>(keys.GetAt(i)), 1, 0);
+        CompTemplate *variant =
+            ClientCompTemplateMgr(factory).GetCompTemplate(*static_cast<const kypKeyObj *>(keys.GetAt(i)), 1, 0);
         ASSERT_NE(variant, nullptr);
         double width = 0, height = 0;
         variant->GetSize(width, height);
@@ -1369,10 +1417,10 @@ TEST_F(ModVgbOpenHostTest, ABriefingTemplateOfOneFrameStoresItsTextPropertiesOnI
     EXPECT_EQ(module.CreateCompTemplate(doc, two, vgbKeyObj(10000010), thiKeyObj(0), prototype, keys), 0x100024);
     EXPECT_EQ(Text("SELECT COUNT(*) FROM kyp WHERE kypbezc = 'Briefing box'"), "0") << "nothing stored";
 
-    ASSERT_EQ(module.CreateCompTemplate(doc, one, vgbKeyObj(10000010), thiKeyObj(0), prototype, keys), 0)
-        << log.All();
+    ASSERT_EQ(module.CreateCompTemplate(doc, one, vgbKeyObj(10000010), thiKeyObj(0), prototype, keys), 0) << log.All();
     ASSERT_GE(keys.GetCount(), 1);
-    CompTemplate *made = ClientCompTemplateMgr(factory).GetCompTemplate(*static_cast<const kypKeyObj *>(keys.GetAt(0)), 1, 0);
+    CompTemplate *made =
+        ClientCompTemplateMgr(factory).GetCompTemplate(*static_cast<const kypKeyObj *>(keys.GetAt(0)), 1, 0);
     ASSERT_NE(made, nullptr);
     IxLayObj stored;
     ASSERT_NE(stored.GetData(), nullptr);
@@ -1434,8 +1482,8 @@ TEST_F(ModVgbOpenHostTest, ABriefingTemplateIsOneRectangularItem) {
         ASSERT_EQ(framed.SetStory(0, story), 0);
         framed.GetOrigin(origin, &page);
         IxUIDRefList placed;
-        ASSERT_EQ(IxLayObjUtils::PutLayObj(UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID())), framed, 0, page + 1,
-                                           origin, nullptr, placed),
+        ASSERT_EQ(IxLayObjUtils::PutLayObj(UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID())), framed, 0, page + 1, origin,
+                                           nullptr, placed),
                   0);
         ASSERT_EQ(placed.GetCount(), 1);
         EXPECT_EQ(ModVgb::CheckBriefingTemplate(placed), m.result) << m.columns << " x " << m.rows;
@@ -1462,8 +1510,7 @@ public:
 };
 
 // Making a template from page items and reading one again let the pictures module check the
-// items' graphics first: its code ends either with that code (a cancel ends the reading quietly),
-// before the editor opens.
+// items' graphics first: its refusal ends either before the editor opens.
 TEST_F(ModVgbOpenHostTest, ThePicturesModulesGraphicsCheckComesFirstAndItsCodeEndsTheWork) {
     IxUIDRef doc;
     ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
@@ -1488,10 +1535,10 @@ TEST_F(ModVgbOpenHostTest, ThePicturesModulesGraphicsCheckComesFirstAndItsCodeEn
     EXPECT_EQ(module.CreateCompTemplate(doc, items, vgbKeyObj(10000010), thiKeyObj(0), prototype, keys), notInserted);
     EXPECT_TRUE(g_editorJobs.empty()) << "no editor";
     ASSERT_EQ(keys.Add(kypKeyObj(10000030, 10000002)), 0);
-    EXPECT_EQ(module.ReplaceCompTemplateLayout(doc, items, vgbKeyObj(10000010), keys), notInserted)
-        << "the check's own code, not a template that cannot be found";
+    // Reading a layout back: any refusal of the check is the component template not found.
+    EXPECT_EQ(module.ReplaceCompTemplateLayout(doc, items, vgbKeyObj(10000010), keys), VESKNGERR_KYP_NOTFOUND);
     pictures.answer = ZTErr::CMDCANC;
-    EXPECT_EQ(module.ReplaceCompTemplateLayout(doc, items, vgbKeyObj(10000010), keys), 0);
+    EXPECT_EQ(module.ReplaceCompTemplateLayout(doc, items, vgbKeyObj(10000010), keys), VESKNGERR_KYP_NOTFOUND);
     EXPECT_TRUE(g_editorJobs.empty());
     EXPECT_EQ(pictures.checked, (std::vector<int32_t>{1, 1, 1}));
     modules.Remove(&pictures);
@@ -1641,7 +1688,8 @@ TEST_F(ModVgbOpenHostTest, TheFieldsModulesPlaceholdersReachTheEditorAndATemplat
     EXPECT_EQ(fields->asked[1].masterKey, 0) << "a new template has no key yet";
     EXPECT_EQ(fields->asked[1].items, 1);
     ASSERT_EQ(g_editorJobs.size(), 1u);
-    EXPECT_EQ(g_editorJobs[0].placeholders, (std::vector<int64_t>{PlaceholderFields::kPrice, PlaceholderFields::kNamed}))
+    EXPECT_EQ(g_editorJobs[0].placeholders,
+              (std::vector<int64_t>{PlaceholderFields::kPrice, PlaceholderFields::kNamed}))
         << "the field ids whole, the extension too";
     EXPECT_EQ(g_editorJobs[0].boxFormats, 2);
     ASSERT_GE(keys.GetCount(), 1);
@@ -1860,7 +1908,6 @@ TEST_F(ModVgbOpenHostTest, DroppedTemplatesLandStaggeredAroundTheDropPointAndOth
     EXPECT_EQ(placedOrigins().size(), 3u);
 }
 
-
 // The copy dialog as the user would answer it: what it was shown, then OK or Cancel, optionally
 // after choosing a style sheet that does not exist (the copier then fails), or its own failure.
 struct CopyDialogScript {
@@ -1880,7 +1927,8 @@ int32_t ScriptedCopyDialog(ZTUnknown *, TemplateCopier &copier, TemplateCopyJob 
     g_copyDialog.mode = copier.GetMode();
     g_copyDialog.sources.clear();
     for (int32_t i = 0; i < job.sources.GetCount(); ++i)
-        g_copyDialog.sources.push_back(Narrow(*job.sources.GetTextAt(i)) + "=" + std::to_string(job.sources.GetKeyAt(i)));
+        g_copyDialog.sources.push_back(Narrow(*job.sources.GetTextAt(i)) + "=" +
+                                       std::to_string(job.sources.GetKeyAt(i)));
     if (g_copyDialog.chooseMissingStyle) {
         copier.SetSource(vgbKeyObj(job.sources.GetKeyAt(0)));
         EXPECT_EQ(copier.AddObject(psys::New<stlKeyObj>(stlKeyObj(99999901, 0))), 0);
@@ -1965,7 +2013,8 @@ TEST_F(ModVgbOpenHostTest, TheGeneralTemplatesChangesAreOfferedOnceAndOnlyASucce
         if (c.dialogs) {
             EXPECT_EQ(g_copyDialog.titles[0], 0x60519);
             EXPECT_EQ(g_copyDialog.sources, std::vector<std::string>{" <General Template>=10000019"});
-            EXPECT_EQ(g_copyDialog.mode, c.isNew ? TemplateCopier::kFirstGeneralCopy : TemplateCopier::kChangedGeneralCopy);
+            EXPECT_EQ(g_copyDialog.mode,
+                      c.isNew ? TemplateCopier::kFirstGeneralCopy : TemplateCopier::kChangedGeneralCopy);
             ASSERT_FALSE(g_asked.empty());
             EXPECT_EQ(g_asked[0].rfind(c.note, 0), 0u) << g_asked[0];
         }
@@ -2112,10 +2161,35 @@ TEST_F(ModVgbOpenHostTest, TheTemplateSettingsConvertOnlyTheSwitchedKindAndNothi
         if (const auto *key = dynamic_cast<const stlKeyObj *>(keys.GetAt(i)))
             seen.push_back(std::to_string(key->stlkeyi) + ":" + std::to_string(key->stlkvtkeyi));
     std::sort(seen.begin(), seen.end());
-    EXPECT_EQ(seen, (std::vector<std::string>{"10000051:0", "10000051:10000002", "10000052:10000002",
-                                              "10000052:10000003"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"10000051:0", "10000051:10000002", "10000052:10000002", "10000052:10000003"}));
 }
 
+// A database document in front: its settings are those of its template, when that template is
+// open for editing. Here the element document of a temporary document, laid out with the flyer.
+TEST_F(ModVgbOpenHostTest, TheTemplateSettingsOfADatabaseDocumentAreThoseOfItsTemplate) {
+    testsupport::ScopedSlot<ModVgbPalettes> dialogs{ModVgbPalettesSlot, CopyRoutines()};
+    IxUIDRef doc;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
+    DocTemplate *templ = DocTemplateMgr(factory).FindTemplate(vgbKeyObj(10000010), 1);
+    ASSERT_NE(templ, nullptr);
+    ASSERT_FALSE(templ->IsFlag1Set());
+    Document *element = nullptr;
+    ASSERT_EQ(
+        DocumentMgr(factory).LoadElementDocument(vgbKeyObj(10000010), proKeyObj(2001, 101), nullptr, &element, 2, 63),
+        0)
+        << log.All();
+    IDataBase *db = host.driver.NewDocument("temporary");
+    ASSERT_NE(db, nullptr);
+    const IxUIDRef shown = UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID()));
+    TempDocSlug slug(1, 2001, 101, 0);
+    ASSERT_EQ(IxSlugUtils::SetSlug(shown, slug), 0);
+    g_settings = SettingsScript{0, 1, 0, 1, 0, {}};
+    EXPECT_EQ(module.EditTemplateSettings(shown), 0) << log.All();
+    EXPECT_EQ(g_settings.runs, 1) << "the dialog opens for the document's template";
+    EXPECT_TRUE(templ->IsFlag1Set());
+    ZTDiscard(DocumentMgr(factory).UnloadElementDocument(proKeyObj(2001, 101)), "the session ends next");
+}
 
 TEST_F(ModVgbOpenHostTest, TheCopySourcesFollowTheClustersTheUserMayUse) {
     // The regional flyer's clusters: the user works in the south only; a third cluster is nobody's.
@@ -2123,8 +2197,10 @@ TEST_F(ModVgbOpenHostTest, TheCopySourcesFollowTheClustersTheUserMayUse) {
         "(7100014, 7100001, 0, 0, 'East')");
     Sql("INSERT INTO bcz (bczbnunamc, bczcltkeyi) VALUES ('EDITOR', 7100012)");
     Sql("INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) VALUES "
-        "(12600001, 7100001, 7100011, 'Dest north', 1, NULL, 0), (12600002, 7100001, 7100011, 'Zeta north', 1, NULL, 0), "
-        "(12600003, 7100001, 7100012, 'Alpha south', 1, NULL, 0), (12600004, 7100001, 7100014, 'East only', 1, NULL, 0), "
+        "(12600001, 7100001, 7100011, 'Dest north', 1, NULL, 0), (12600002, 7100001, 7100011, 'Zeta north', 1, NULL, "
+        "0), "
+        "(12600003, 7100001, 7100012, 'Alpha south', 1, NULL, 0), (12600004, 7100001, 7100014, 'East only', 1, NULL, "
+        "0), "
         "(12600005, 7100001, 0, 'Beta none', 1, NULL, 1), (12600007, 7100001, 0, 'Gamma none', 1, NULL, 0), "
         "(12600009, 7100001, 0, 'Regional general', 1, NULL, 0)");
     Sql("UPDATE kty SET ktyvgbkeyi = 12600009 WHERE ktykeyi = 7100001");
@@ -2157,7 +2233,6 @@ TEST_F(ModVgbOpenHostTest, TheCopySourcesFollowTheClustersTheUserMayUse) {
         EXPECT_EQ(seen, c.expected);
     }
 }
-
 
 // The documents module's recovered list as the template documents reach it.
 class RecoveredDokuUI : public ModVeskLayoutBase, public testsupport::DokuUIModuleDouble {
@@ -2206,6 +2281,28 @@ TEST_F(ModVgbOpenHostTest, ATemplateDocumentNotHeldInTheSessionClosesWithoutAMes
     IxDocUtils::GetOpenDocuments(open);
     EXPECT_EQ(open.GetCount(), 0) << "closed";
     EXPECT_TRUE(g_asked.empty()) << ::testing::PrintToString(g_asked);
+}
+
+// Saved under another name, a template document gives its hold back and is marked changed: the
+// plug-in's records went from it outside the undo history.
+TEST_F(ModVgbOpenHostTest, ATemplateDocumentSavedUnderAnotherNameIsReleasedAndMarkedChanged) {
+    IxUIDRef doc;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
+    ASSERT_EQ(module.Init(), 0);
+    ModVgbMsgEventReceiver *receiver = nullptr;
+    IxMsgEventManager *messages = IxMsgEventManager::Get();
+    for (int32_t i = 0; messages && i < messages->GetCount() && !receiver; ++i)
+        receiver = dynamic_cast<ModVgbMsgEventReceiver *>(messages->GetAt(i));
+    ASSERT_NE(receiver, nullptr);
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    host.driver.RunIdle();
+    const int32_t refreshes = host.driver.CountRefreshes(db);
+    g_answer = IxAlertNo;
+    receiver->OnTemplateDocumentSaveAs(doc);
+    host.driver.RunIdle();
+    EXPECT_EQ(DocTemplateMgr(factory).FindTemplate(vgbKeyObj(10000010), 1), nullptr) << log.All();
+    EXPECT_TRUE(host.driver.IsModified(db));
+    EXPECT_GT(host.driver.CountRefreshes(db), refreshes) << "the host is told of the change";
 }
 
 TEST_F(ModVgbOpenHostTest, ARecoveredTemplateDocumentIsLoggedSavedListedAndReleasedAtTheClose) {

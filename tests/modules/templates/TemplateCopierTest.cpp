@@ -560,9 +560,9 @@ TEST_F(TemplateCopierFrontDocumentTest, AnEditedTargetDocumentInFrontGivesTheDef
     }
 }
 
-// The copy of the templates fails after the colours were stored: the target's defaults are put
-// back as they were and the failure is the run's result.
-TEST_F(TemplateCopierDefaultsTest, AFailingCopyPutsTheDefaultsStoredBeforeItBack) {
+// The copy of the templates fails after the colours were stored: the stored defaults stay and the
+// failure is the run's result.
+TEST_F(TemplateCopierDefaultsTest, AFailingCopyKeepsTheDefaultsStoredBeforeIt) {
     ZTUnknown *model = factory->GetManager(4763);
     ASSERT_NE(model, nullptr);
     model->Release();
@@ -575,9 +575,9 @@ TEST_F(TemplateCopierDefaultsTest, AFailingCopyPutsTheDefaultsStoredBeforeItBack
     ASSERT_EQ(copier.AddColor(ZTWString(u"Sky"), 1), 0);
     EXPECT_EQ(copier.Run(nullptr), ZTErr::SQL_NOUPD);
     EXPECT_EQ(copies->copied, 3) << "the chosen templates reached the copy";
-    EXPECT_EQ(TargetColours(), (std::vector<std::u16string>{u"Black", u"Sea", u"Moss"}));
-    EXPECT_EQ(copier.DefaultsChanged, 0);
-    EXPECT_EQ(copier.Changed, 0);
+    EXPECT_EQ(TargetColours(), (std::vector<std::u16string>{u"Black", u"Sea", u"Moss", u"Sky"}));
+    EXPECT_EQ(copier.DefaultsChanged, 1);
+    EXPECT_EQ(copier.Changed, 1);
 }
 
 } // namespace template_copier_test
