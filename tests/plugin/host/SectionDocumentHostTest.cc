@@ -500,12 +500,15 @@ TEST_F(SectionDocumentHostTest, ThePaletteListsTheSpreadsAndReimportsThemWhenThe
     EXPECT_EQ(testsupport::QueryText(m_database, versions), "1,1,1");
     // The headline and the roses' text stay placed in their documents, every other component is
     // no longer placed; the tools' drawn text and the roses' drawn frame are new components, named
-    // by their kind; the headline's stored layout holds the edited text.
+    // by their kind, of no variant (only a logo of a variant type takes the section's); the
+    // headline's stored layout holds the edited text.
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(kombezc || '/' || komdokkeyi || '/' || (komprokeyi "
                                                  "= (SELECT prokeyi FROM pro WHERE protyps = 2 AND promaskeyi = "
-                                                 "komdokkeyi))) FROM (SELECT * FROM kom WHERE komkavkeyi = 15100011 AND "
-                                                 "komdokkeyi IS NOT NULL ORDER BY kombezc)"),
-              "AutoLayoutObject/15100103/1,AutoText/15100101/1,Cover headline/15100102/0,Roses text/15100103/0");
+                                                 "komdokkeyi)) || '/' || komkavkeyi) FROM (SELECT * FROM kom WHERE "
+                                                 "(komkavkeyi = 15100011 OR (komkavkeyi = 0 AND kombezc LIKE 'Auto%')) "
+                                                 "AND komdokkeyi IS NOT NULL ORDER BY kombezc)"),
+              "AutoLayoutObject/15100103/1/0,AutoText/15100101/1/0,Cover headline/15100102/0/15100011,Roses "
+              "text/15100103/0/15100011");
     // The layout keeps its text in runs of eight UTF-16 characters, big-endian.
     const std::string stored = testsupport::QueryText(m_database, "SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = 15100305");
     EXPECT_NE(stored.find(HexOf(u"New Cove")), std::string::npos) << stored;
