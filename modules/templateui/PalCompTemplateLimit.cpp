@@ -47,8 +47,8 @@ using namespace pal_comp_template_limit;
 
 int32_t LimitStyleData::SetupColumn(int32_t width, int32_t headerTextId) {
     ZTDiscard(RemoveAllColumns(), "a list without columns has none to remove");
-    return AddColumnWithTextId(kColumnId, 0, headerTextId, static_cast<int16_t>(std::max<int32_t>(width, kLimitColumnWidth)),
-                               -1, -1);
+    return AddColumnWithTextId(kColumnId, 0, headerTextId,
+                               static_cast<int16_t>(std::max<int32_t>(width, kLimitColumnWidth)), -1, -1);
 }
 
 ZTWString LimitStyleData::GetCellText(int32_t columnId, int32_t rowKey) {
@@ -135,10 +135,10 @@ void PalCompTemplateLimit::CreateControls() {
         complete = complete && list;
     for (IxButton *button : m_buttons)
         complete = complete && button;
-    const int32_t rc = complete ? AttachControls({assign, paragraphs, m_lists[0], m_lists[1], m_buttons[0], m_buttons[1],
-                                                  characters, m_lists[2], m_lists[3], m_buttons[2], m_buttons[3],
-                                                  m_buttons[4], m_check})
-                                : ZTErr::ALLOCERR;
+    const int32_t rc =
+        complete ? AttachControls({assign, paragraphs, m_lists[0], m_lists[1], m_buttons[0], m_buttons[1], characters,
+                                   m_lists[2], m_lists[3], m_buttons[2], m_buttons[3], m_buttons[4], m_check})
+                 : ZTErr::ALLOCERR;
     if (rc != 0) {
         for (IxListBox *&list : m_lists)
             list = nullptr;
@@ -209,7 +209,8 @@ int32_t PalCompTemplateLimit::FillParagraphStyles() {
     }
     for (int32_t i = 0; i < m_documentParagraphs.GetCount(); ++i)
         if (selected.FindKey(m_documentParagraphs.GetKeyAt(i)) < 0)
-            if (const int32_t rc = notSelected.Add(*m_documentParagraphs.GetTextAt(i), m_documentParagraphs.GetKeyAt(i)))
+            if (const int32_t rc =
+                    notSelected.Add(*m_documentParagraphs.GetTextAt(i), m_documentParagraphs.GetKeyAt(i)))
                 return rc;
     if (const int32_t rc = m_paraIn.SetEntries(selected))
         return rc;
@@ -330,7 +331,8 @@ void PalCompTemplateLimit::OnControlEvent(int32_t widgetId, int32_t event) {
         const bool out = widgetId == view_pal_comp_template_limit::kChooseParagraphStylesPanel;
         if (event == kRowActivated) {
             list(out ? 1 : 0)->SelectAll(0);
-            rc = out ? Move(list(0), m_paraOut, list(1), m_paraIn, 1, 1) : Move(list(1), m_paraIn, list(0), m_paraOut, 1, 0);
+            rc = out ? Move(list(0), m_paraOut, list(1), m_paraIn, 1, 1)
+                     : Move(list(1), m_paraIn, list(0), m_paraOut, 1, 0);
         } else {
             if (list(out ? 0 : 1)->GetSelectedCount() > 0)
                 list(out ? 1 : 0)->SelectAll(0);
@@ -346,7 +348,8 @@ void PalCompTemplateLimit::OnControlEvent(int32_t widgetId, int32_t event) {
         if (list(out ? 2 : 3)->GetSelectedCount() > 0)
             list(out ? 3 : 2)->SelectAll(0);
         if (event == kRowActivated)
-            rc = out ? Move(list(2), m_charOut, list(3), m_charIn, 0, 1) : Move(list(3), m_charIn, list(2), m_charOut, 0, 0);
+            rc = out ? Move(list(2), m_charOut, list(3), m_charIn, 0, 1)
+                     : Move(list(3), m_charIn, list(2), m_charOut, 0, 0);
         break;
     }
     case view_pal_comp_template_limit::kButton:
