@@ -21,6 +21,8 @@
 namespace pal_comp_template_limit {
 
 constexpr int32_t kNotSelectedText = 0x60202, kSelectedText = 0x60203;
+// The lists' row counts: "%lu style sheet", "%lu style sheets".
+constexpr int32_t kStyleCountOne = 0x94001F, kStyleCountMany = 0x940020;
 constexpr int16_t kLimitColumnWidth = 100;
 
 int32_t FindName(const LBArray2 &list, const ZTWString &name) {
@@ -135,6 +137,9 @@ void PalCompTemplateLimit::CreateControls() {
         complete = complete && list;
     for (IxButton *button : m_buttons)
         complete = complete && button;
+    if (complete)
+        for (IxListBox *list : m_lists)
+            list->SetDisplayParams(kStyleCountOne, kStyleCountMany);
     const int32_t rc =
         complete ? AttachControls({assign, paragraphs, m_lists[0], m_lists[1], m_buttons[0], m_buttons[1], characters,
                                    m_lists[2], m_lists[3], m_buttons[2], m_buttons[3], m_buttons[4], m_check})
@@ -384,6 +389,13 @@ void PalCompTemplateLimit::UpdateControls() {
     for (int32_t i = 0; i < 4; ++i)
         m_buttons[i]->Enable(m_lists[i]->GetSelectedCount() > 0 ? 1 : 0);
     m_buttons[4]->Enable(1);
+}
+
+void PalCompTemplateLimit::OnActivate() {
+    if (!m_check)
+        return;
+    for (LimitStyleData *model : {&m_paraOut, &m_paraIn, &m_charOut, &m_charIn})
+        model->RedrawView();
 }
 
 void PalCompTemplateLimit::OnOk() {

@@ -2,6 +2,8 @@
 // own paragraph and character styles: the definition's styles the document lacks go, the
 // selected paragraph style shows its character styles, moves change the definition that the
 // editor hands back after OK, and "Reset all" keeps the check box.
+#include "host/ui/controls/IxListBoxImpl.h"
+#include "ix/window/IxControl.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "datamodel/ktyData.h"
@@ -158,7 +160,15 @@ TEST_F(PalCompTemplateLimitTest, TheDocumentsStylesAreAssignedAndTheEditorHandsT
                       characterName = testsupport::Narrow(character);
     Names selectedParagraphs, characters, otherCharacters, afterMove, charsOfPlain, othersOfPlain;
     std::vector<int32_t> atStart;
+    std::vector<std::pair<int32_t, int32_t>> countTexts;
     Run([&](IWindow *window, Tab &tab, Lists &screen) {
+        for (const int32_t id :
+             {view_pal_comp_template_limit::kChooseParagraphStylesPanel, view_pal_comp_template_limit::kPanel,
+              view_pal_comp_template_limit::kChooseCharacterStylesPanel, view_pal_comp_template_limit::kCharactersIn}) {
+            IxControl *list = tab.GetControlManager().FindControl(id);
+            const auto *impl = list ? dynamic_cast<const IxListBoxImpl *>(list->GetImpl()) : nullptr;
+            countTexts.emplace_back(impl ? impl->GetCountTextId(0) : 0, impl ? impl->GetCountTextId(1) : 0);
+        }
         selectedParagraphs = NamesOf(tab.GetParagraphs(1));
         // The basic paragraph is selected first: its character styles.
         characters = NamesOf(tab.GetCharacters(1));
@@ -177,56 +187,59 @@ TEST_F(PalCompTemplateLimitTest, TheDocumentsStylesAreAssignedAndTheEditorHandsT
         charsOfPlain = NamesOf(tab.GetCharacters(1));
         Click(window, kOk);
     });
-    EXPECT_EQ(selectedParagraphs, (Names{basicName})) << "Gone is no style of the document";
-    EXPECT_EQ(characters, (Names{characterName}));
-    EXPECT_EQ(IndexOf(otherCharacters, characterName), -1);
-    EXPECT_EQ(atStart, (std::vector<int32_t>{0, 1, 0, 0, 1})) << "the basic paragraph selected in the selected list";
-    EXPECT_EQ(afterMove, (Names{basicName, plainName})) << "by name";
-    EXPECT_GE(IndexOf(othersOfPlain, characterName), 0) << "the plain paragraph allows nothing yet";
-    EXPECT_EQ(charsOfPlain, (Names{characterName}));
+    EXPECT_EQ(countTexts, (std::vector<std::pair<int32_t, int32_t>>(4, {0x94001F, 0x940020})))
+        << "each list counts its style sheets";
+        EXPECT_EQ(selectedParagraphs, (Names{basicName})) << "Gone is no style of the document";
+        EXPECT_EQ(characters, (Names{characterName}));
+        EXPECT_EQ(IndexOf(otherCharacters, characterName), -1);
+        EXPECT_EQ(atStart, (std::vector<int32_t>{0, 1, 0, 0, 1}))
+            << "the basic paragraph selected in the selected list";
+        EXPECT_EQ(afterMove, (Names{basicName, plainName})) << "by name";
+        EXPECT_GE(IndexOf(othersOfPlain, characterName), 0) << "the plain paragraph allows nothing yet";
+        EXPECT_EQ(charsOfPlain, (Names{characterName}));
 
-    const LimitTextDefinition &back = dialog->GetLimitDefinition();
-    ZTWStrArr names;
-    back.GetParaStyleNames(names);
-    EXPECT_EQ(Strings(names), (Names{basicName, plainName}));
-    ZTWStrArr ofPlain, ofBasic;
-    ASSERT_EQ(back.GetCharStyles(ofPlain, &plain), 0);
-    ASSERT_EQ(back.GetCharStyles(ofBasic, &basic), 0);
-    EXPECT_EQ(Strings(ofPlain), (Names{characterName})) << "stored at OK";
-    EXPECT_EQ(Strings(ofBasic), (Names{characterName}));
-    EXPECT_EQ(back.textersMayLayout, 1);
-    for (const auto &alert : uitesthooks::Alerts())
-        ADD_FAILURE() << "alert: " << alert;
+        const LimitTextDefinition &back = dialog->GetLimitDefinition();
+        ZTWStrArr names;
+        back.GetParaStyleNames(names);
+        EXPECT_EQ(Strings(names), (Names{basicName, plainName}));
+        ZTWStrArr ofPlain, ofBasic;
+        ASSERT_EQ(back.GetCharStyles(ofPlain, &plain), 0);
+        ASSERT_EQ(back.GetCharStyles(ofBasic, &basic), 0);
+        EXPECT_EQ(Strings(ofPlain), (Names{characterName})) << "stored at OK";
+        EXPECT_EQ(Strings(ofBasic), (Names{characterName}));
+        EXPECT_EQ(back.textersMayLayout, 1);
+        for (const auto &alert : uitesthooks::Alerts())
+            ADD_FAILURE() << "alert: " << alert;
 }
 
 // "Reset all" brings the styles of the definition back but keeps the check box as the user left
 // it; an older definition's character styles without paragraph style go to each paragraph style.
 TEST_F(PalCompTemplateLimitTest, ResetAllKeepsTheCheckBoxAndOldGlobalCharacterStylesGoToEachParagraphStyle) {
-    ASSERT_EQ(definition.AddParaStyle(plain), 0);
-    ZTWStrArr global;
-    ASSERT_EQ(global.Add(character), 0);
-    ASSERT_EQ(definition.SetCharStyles(global), 0);
-    const std::string basicName = testsupport::Narrow(basic), plainName = testsupport::Narrow(plain);
-    Names afterUnassign, afterReset;
-    Run([&](IWindow *window, Tab &tab, Lists &screen) {
-        Click(window, view_pal_comp_template_limit::kTextersMayLayout);
-        screen.ClickRow(view_pal_comp_template_limit::kPanel, 0);
-        Click(window, view_pal_comp_template_limit::kUnassignParagraphs);
-        afterUnassign = NamesOf(tab.GetParagraphs(1));
-        Click(window, view_pal_comp_template_limit::kResetAll);
-        afterReset = NamesOf(tab.GetParagraphs(1));
-        Click(window, kOk);
-    });
-    EXPECT_EQ(afterUnassign, (Names{plainName}));
-    EXPECT_EQ(afterReset, (Names{basicName, plainName}));
-    const LimitTextDefinition &back = dialog->GetLimitDefinition();
-    EXPECT_EQ(back.textersMayLayout, 0) << "unchecked by the user, kept by the reset";
-    EXPECT_EQ(back.globalCharStyles.GetCount(), 0);
-    for (const ZTWString *paragraph : {&basic, &plain}) {
-        ZTWStrArr styles;
-        ASSERT_EQ(back.GetCharStyles(styles, paragraph), 0);
-        EXPECT_EQ(Strings(styles), (Names{testsupport::Narrow(character)})) << testsupport::Narrow(*paragraph);
-    }
+        ASSERT_EQ(definition.AddParaStyle(plain), 0);
+        ZTWStrArr global;
+        ASSERT_EQ(global.Add(character), 0);
+        ASSERT_EQ(definition.SetCharStyles(global), 0);
+        const std::string basicName = testsupport::Narrow(basic), plainName = testsupport::Narrow(plain);
+        Names afterUnassign, afterReset;
+        Run([&](IWindow *window, Tab &tab, Lists &screen) {
+            Click(window, view_pal_comp_template_limit::kTextersMayLayout);
+            screen.ClickRow(view_pal_comp_template_limit::kPanel, 0);
+            Click(window, view_pal_comp_template_limit::kUnassignParagraphs);
+            afterUnassign = NamesOf(tab.GetParagraphs(1));
+            Click(window, view_pal_comp_template_limit::kResetAll);
+            afterReset = NamesOf(tab.GetParagraphs(1));
+            Click(window, kOk);
+        });
+        EXPECT_EQ(afterUnassign, (Names{plainName}));
+        EXPECT_EQ(afterReset, (Names{basicName, plainName}));
+        const LimitTextDefinition &back = dialog->GetLimitDefinition();
+        EXPECT_EQ(back.textersMayLayout, 0) << "unchecked by the user, kept by the reset";
+        EXPECT_EQ(back.globalCharStyles.GetCount(), 0);
+        for (const ZTWString *paragraph : {&basic, &plain}) {
+            ZTWStrArr styles;
+            ASSERT_EQ(back.GetCharStyles(styles, paragraph), 0);
+            EXPECT_EQ(Strings(styles), (Names{testsupport::Narrow(character)})) << testsupport::Narrow(*paragraph);
+        }
 }
 
 } // namespace pal_comp_template_limit_test
