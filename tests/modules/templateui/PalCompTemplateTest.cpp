@@ -25,6 +25,7 @@
 #include "ix/core/IxDocDragManager.h"
 #include "ix/core/IxDocDragReceiver.h"
 #include "ix/core/IxModuleManager.h"
+#include "platform/hostsim/runtime/HostDataBase.h"
 #include "host/values/records/PlhFormatSlug.h"
 #include "app/contracts/ConfigData.h"
 #include "app/contracts/IModConfig.h"
@@ -927,6 +928,27 @@ TEST_F(PalCompTemplateCommandsTest, EditWritesTheEditorsRowBackIntoTheTemplate) 
 // with the message and the others still move; templates move into the group; over the free
 // area the top level is the target. Only the palette's payloads are taken, and only over a
 // template document.
+// The template manager of the session whose names list of a template document cannot be read.
+class FailingNameLists : public CompTemplateMgrImpl {
+public:
+    using CompTemplateMgrImpl::CompTemplateMgrImpl;
+    int32_t ListDocTemplateTemplateKeys(const vgbKeyObj &, int32_t, LBArray2 &, int32_t, int32_t) override {
+        return ZTErr::SQL_NOUPD;
+    }
+};
+
+// The template manager of the session that cannot move one template.
+class FailingTemplateMove : public CompTemplateMgrImpl {
+public:
+    FailingTemplateMove(ZTUnknown *model, int32_t stuck) : CompTemplateMgrImpl(model), m_stuck(stuck) {}
+    int32_t MoveCompTemplateToFolder(const kypKeyObj &key, const thiKeyObj &folder) override {
+        return key.kypkeyi == m_stuck ? ZTErr::SQL_NOUPD : CompTemplateMgrImpl::MoveCompTemplateToFolder(key, folder);
+    }
+
+private:
+    int32_t m_stuck;
+};
+
 TEST_F(PalCompTemplateCommandsTest, DroppedGroupsAndTemplatesMoveIntoTheTargetGroupUnlessRefused) {
     ShowTemplate(kNorth);
     const auto payload = [](int32_t type, std::initializer_list<int32_t> keys) {
@@ -1002,16 +1024,37 @@ TEST_F(PalCompTemplateCommandsTest, DroppedGroupsAndTemplatesMoveIntoTheTargetGr
     context->GetCompTemplates(chosen);
     ASSERT_EQ(chosen.GetCount(), 1);
     EXPECT_EQ(static_cast<const kypKeyObj *>(chosen.GetAt(0))->kypkeyi, kPriceTag) << "with the moved template";
-}
 
-// The template manager of the session whose names list of a template document cannot be read.
-class FailingNameLists : public CompTemplateMgrImpl {
-public:
-    using CompTemplateMgrImpl::CompTemplateMgrImpl;
-    int32_t ListDocTemplateTemplateKeys(const vgbKeyObj &, int32_t, LBArray2 &, int32_t, int32_t) override {
-        return ZTErr::SQL_NOUPD;
+    // Offers dropped on Shoes, where it is already: Shoes has a group of its name.
+    s_asked.clear();
+    const ZTBuffer offers = payload(PalCompTemplate::kDragGroups, {kOffers});
+    {
+        IxStorageReader reader(&offers);
+        EXPECT_EQ(palette->DropOnto(kShoes, reader), 0) << log.All();
     }
-};
+    EXPECT_EQ(s_asked, std::vector<std::string>{
+                           "The template group cannot be moved because there is already a group with this name."});
+    EXPECT_EQ(GroupsUnder(kShoes), std::vector<std::string>{"Offers"});
+
+    // A move that fails stops the moves; the one made before it still marks the document.
+    ZTUnknown *model = factory->GetManager(4763);
+    ASSERT_NE(model, nullptr);
+    model->Release();
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICompTemplateMgr::kInterfaceId,
+                                            new FailingTemplateMove(model, kPriceTag)),
+              0);
+    auto *host = static_cast<hostsim::HostDataBase *>(document);
+    host->SetModified(false);
+    const ZTBuffer stuck = payload(PalCompTemplate::kDragTemplates, {kBoxText, kPriceTag});
+    {
+        IxStorageReader reader(&stuck);
+        EXPECT_EQ(palette->DropOnto(kShoes, reader), ZTErr::SQL_NOUPD);
+    }
+    const CompTemplate *first = ClientCompTemplateMgr(factory).GetCompTemplate(kypKeyObj(kBoxText, 0), 1, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetData().kypthikeyi, kShoes);
+    EXPECT_TRUE(host->IsModified()) << "the move that was made is kept with the document";
+}
 
 // Edit ends with the names list's own code when that list cannot be read, and a template that
 // is gone is still "not found"; the editor never opens and nothing is announced.
