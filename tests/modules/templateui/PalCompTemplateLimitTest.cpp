@@ -2,6 +2,11 @@
 // own paragraph and character styles: the definition's styles the document lacks go, the
 // selected paragraph style shows its character styles, moves change the definition that the
 // editor hands back after OK, and "Reset all" keeps the check box.
+#include "app/core/ModVeskLayoutBase.h"
+#include "app/core/ModuleIds.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
+#include "tests/support/LimitModuleDouble.h"
 #include "host/ui/controls/IxListBoxImpl.h"
 #include "ix/window/IxControl.h"
 #include "base/core/container/LBArray2.h"
@@ -72,6 +77,15 @@ public:
 
 using Factory = templatetabdoubles::RasterFactory<Rasters>;
 
+// The text-limit module with its switch on; the session's module manager owns it.
+class LimitsOn : public ModVeskLayoutBase, public testsupport::LimitModuleDouble {
+public:
+    LimitsOn() : ModVeskLayoutBase(ModuleIds::kModLimit) {}
+    int32_t GetUseLimitText() const override { return 1; }
+};
+
+inline IxModuleManager *g_modules = nullptr;
+
 // Clicks on the tab's lists as the host's list widgets report them.
 using Lists = templatetabdoubles::ListClicks;
 
@@ -84,6 +98,11 @@ int32_t IndexOf(const Names &names, const std::string &name) {
 class PalCompTemplateLimitTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        g_modules = &modules;
+        IxSessionData withModules = IxSessionDataSlot.Get();
+        withModules.moduleManager = [] { return g_modules; };
+        session = std::make_unique<testsupport::ScopedSlot<IxSessionData>>(IxSessionDataSlot, withModules);
+        new LimitsOn;
         host.AddViews(TemplateDialogViewResources());
         uitesthooks::Alerts().clear();
         document = host.host.OpenDocument("Limits");
@@ -110,6 +129,8 @@ protected:
     void TearDown() override {
         if (document)
             host.host.CloseDocument(document);
+        session.reset();
+        g_modules = nullptr;
     }
     static Tab *TabOf() {
         auto *dialog = dynamic_cast<DlgCompTemplate *>(IxWindowManager::Get()->FindWindow(DlgCompTemplate::kWindowId));
@@ -126,7 +147,6 @@ protected:
         });
         dialog = std::make_unique<DlgCompTemplate>(&factory);
         dialog->SetMode(2);
-        dialog->SetLimitsInUse(true);
         dialog->GetRow().kypkeyi = 5;
         dialog->GetRow().kyptyps = 1;
         dialog->GetRow().kypbezc = ZTWString(u"Offer text");
@@ -143,6 +163,8 @@ protected:
         return out;
     }
 
+    IxModuleManager modules;
+    std::unique_ptr<testsupport::ScopedSlot<IxSessionData>> session;
     uidialoghost::UiDialogHost host;
     shippedtexts::ShippedMessages texts{3, 30005};
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
@@ -189,57 +211,56 @@ TEST_F(PalCompTemplateLimitTest, TheDocumentsStylesAreAssignedAndTheEditorHandsT
     });
     EXPECT_EQ(countTexts, (std::vector<std::pair<int32_t, int32_t>>(4, {0x94001F, 0x940020})))
         << "each list counts its style sheets";
-        EXPECT_EQ(selectedParagraphs, (Names{basicName})) << "Gone is no style of the document";
-        EXPECT_EQ(characters, (Names{characterName}));
-        EXPECT_EQ(IndexOf(otherCharacters, characterName), -1);
-        EXPECT_EQ(atStart, (std::vector<int32_t>{0, 1, 0, 0, 1}))
-            << "the basic paragraph selected in the selected list";
-        EXPECT_EQ(afterMove, (Names{basicName, plainName})) << "by name";
-        EXPECT_GE(IndexOf(othersOfPlain, characterName), 0) << "the plain paragraph allows nothing yet";
-        EXPECT_EQ(charsOfPlain, (Names{characterName}));
+    EXPECT_EQ(selectedParagraphs, (Names{basicName})) << "Gone is no style of the document";
+    EXPECT_EQ(characters, (Names{characterName}));
+    EXPECT_EQ(IndexOf(otherCharacters, characterName), -1);
+    EXPECT_EQ(atStart, (std::vector<int32_t>{0, 1, 0, 0, 1})) << "the basic paragraph selected in the selected list";
+    EXPECT_EQ(afterMove, (Names{basicName, plainName})) << "by name";
+    EXPECT_GE(IndexOf(othersOfPlain, characterName), 0) << "the plain paragraph allows nothing yet";
+    EXPECT_EQ(charsOfPlain, (Names{characterName}));
 
-        const LimitTextDefinition &back = dialog->GetLimitDefinition();
-        ZTWStrArr names;
-        back.GetParaStyleNames(names);
-        EXPECT_EQ(Strings(names), (Names{basicName, plainName}));
-        ZTWStrArr ofPlain, ofBasic;
-        ASSERT_EQ(back.GetCharStyles(ofPlain, &plain), 0);
-        ASSERT_EQ(back.GetCharStyles(ofBasic, &basic), 0);
-        EXPECT_EQ(Strings(ofPlain), (Names{characterName})) << "stored at OK";
-        EXPECT_EQ(Strings(ofBasic), (Names{characterName}));
-        EXPECT_EQ(back.textersMayLayout, 1);
-        for (const auto &alert : uitesthooks::Alerts())
-            ADD_FAILURE() << "alert: " << alert;
+    const LimitTextDefinition &back = dialog->GetLimitDefinition();
+    ZTWStrArr names;
+    back.GetParaStyleNames(names);
+    EXPECT_EQ(Strings(names), (Names{basicName, plainName}));
+    ZTWStrArr ofPlain, ofBasic;
+    ASSERT_EQ(back.GetCharStyles(ofPlain, &plain), 0);
+    ASSERT_EQ(back.GetCharStyles(ofBasic, &basic), 0);
+    EXPECT_EQ(Strings(ofPlain), (Names{characterName})) << "stored at OK";
+    EXPECT_EQ(Strings(ofBasic), (Names{characterName}));
+    EXPECT_EQ(back.textersMayLayout, 1);
+    for (const auto &alert : uitesthooks::Alerts())
+        ADD_FAILURE() << "alert: " << alert;
 }
 
 // "Reset all" brings the styles of the definition back but keeps the check box as the user left
 // it; an older definition's character styles without paragraph style go to each paragraph style.
 TEST_F(PalCompTemplateLimitTest, ResetAllKeepsTheCheckBoxAndOldGlobalCharacterStylesGoToEachParagraphStyle) {
-        ASSERT_EQ(definition.AddParaStyle(plain), 0);
-        ZTWStrArr global;
-        ASSERT_EQ(global.Add(character), 0);
-        ASSERT_EQ(definition.SetCharStyles(global), 0);
-        const std::string basicName = testsupport::Narrow(basic), plainName = testsupport::Narrow(plain);
-        Names afterUnassign, afterReset;
-        Run([&](IWindow *window, Tab &tab, Lists &screen) {
-            Click(window, view_pal_comp_template_limit::kTextersMayLayout);
-            screen.ClickRow(view_pal_comp_template_limit::kPanel, 0);
-            Click(window, view_pal_comp_template_limit::kUnassignParagraphs);
-            afterUnassign = NamesOf(tab.GetParagraphs(1));
-            Click(window, view_pal_comp_template_limit::kResetAll);
-            afterReset = NamesOf(tab.GetParagraphs(1));
-            Click(window, kOk);
-        });
-        EXPECT_EQ(afterUnassign, (Names{plainName}));
-        EXPECT_EQ(afterReset, (Names{basicName, plainName}));
-        const LimitTextDefinition &back = dialog->GetLimitDefinition();
-        EXPECT_EQ(back.textersMayLayout, 0) << "unchecked by the user, kept by the reset";
-        EXPECT_EQ(back.globalCharStyles.GetCount(), 0);
-        for (const ZTWString *paragraph : {&basic, &plain}) {
-            ZTWStrArr styles;
-            ASSERT_EQ(back.GetCharStyles(styles, paragraph), 0);
-            EXPECT_EQ(Strings(styles), (Names{testsupport::Narrow(character)})) << testsupport::Narrow(*paragraph);
-        }
+    ASSERT_EQ(definition.AddParaStyle(plain), 0);
+    ZTWStrArr global;
+    ASSERT_EQ(global.Add(character), 0);
+    ASSERT_EQ(definition.SetCharStyles(global), 0);
+    const std::string basicName = testsupport::Narrow(basic), plainName = testsupport::Narrow(plain);
+    Names afterUnassign, afterReset;
+    Run([&](IWindow *window, Tab &tab, Lists &screen) {
+        Click(window, view_pal_comp_template_limit::kTextersMayLayout);
+        screen.ClickRow(view_pal_comp_template_limit::kPanel, 0);
+        Click(window, view_pal_comp_template_limit::kUnassignParagraphs);
+        afterUnassign = NamesOf(tab.GetParagraphs(1));
+        Click(window, view_pal_comp_template_limit::kResetAll);
+        afterReset = NamesOf(tab.GetParagraphs(1));
+        Click(window, kOk);
+    });
+    EXPECT_EQ(afterUnassign, (Names{plainName}));
+    EXPECT_EQ(afterReset, (Names{basicName, plainName}));
+    const LimitTextDefinition &back = dialog->GetLimitDefinition();
+    EXPECT_EQ(back.textersMayLayout, 0) << "unchecked by the user, kept by the reset";
+    EXPECT_EQ(back.globalCharStyles.GetCount(), 0);
+    for (const ZTWString *paragraph : {&basic, &plain}) {
+        ZTWStrArr styles;
+        ASSERT_EQ(back.GetCharStyles(styles, paragraph), 0);
+        EXPECT_EQ(Strings(styles), (Names{testsupport::Narrow(character)})) << testsupport::Narrow(*paragraph);
+    }
 }
 
 } // namespace pal_comp_template_limit_test
