@@ -38,6 +38,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include <deque>
 #include <memory>
 #include <string>
@@ -195,8 +198,8 @@ TEST_F(DlgOpenVgbTest, OkLeavesTheOpenJobAndTheHoldersAreAskedOrTold) {
     D dialog(factory, &templates);
     dialog.Job()._nKtyKey = kWorkshop;
     ASSERT_EQ(dialog.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
-    EXPECT_EQ(rows, (std::vector<std::string>{" <General Template>", "beta harbour", "cluster-free layout",
-                                              "Inland layout"}))
+    EXPECT_EQ(rows,
+              (std::vector<std::string>{" <General Template>", "beta harbour", "cluster-free layout", "Inland layout"}))
         << "the catalogue type of the job selected, its active templates listed";
     EXPECT_EQ(afterOther, std::vector<std::string>{"This template is already in use by user LAYOUT."})
         << "OK keeps the dialog open without a second message";
@@ -362,8 +365,8 @@ TEST_F(DlgOpenVgbTest, NewAndDuplicateFillTheJobWithTheNameAndTheChosenCluster) 
     }
 }
 
-// No smaller than 650 by 330; resized, the side buttons, OK and Cancel keep 15 from the right border, the tree and the list
-// reach to 15 above the bottom, the list to 25 left of the button column.
+// No smaller than 650 by 330; resized, the side buttons, OK and Cancel keep 15 from the right border, the tree and the
+// list reach to 15 above the bottom, the list to 25 left of the button column.
 TEST_F(DlgOpenVgbTest, ResizedTheButtonsKeepToTheRightBorderAndTheListAndTreeGrow) {
     std::vector<PMRect> buttons;
     PMRect smallest, grown, list, tree, ok, cancel;
@@ -427,6 +430,35 @@ TEST_F(DlgOpenVgbOneClusterTest, NewWithoutGeneralTemplateAndSomeClustersOnlyIsR
     EXPECT_EQ(Shown(), std::vector<std::string>{
                            "The project type has no General Template yet and you are not allowed to create it."});
     EXPECT_EQ(dialog.Job()._nAction, 0);
+}
+
+// The folder editor follows the rights on the tree's cluster: the user of Harbour alone may
+// arrange Harbour's folders, not those of the Global entry, which needs every cluster.
+TEST_F(DlgOpenVgbOneClusterTest, TheHierarchyNeedsTheRightsOnTheTreesCluster) {
+    std::vector<std::string> tree;
+    std::map<std::string, int32_t> hierarchy;
+    const std::string workshop = Text("SELECT ktybezc FROM kty WHERE ktykeyi = " + std::to_string(kWorkshop));
+    host.Step([&](IWindow *window) {
+        selectionuser::Screen screen(window, {view_open_vgb::kPanel, D::kTree});
+        // The workshop's clusters below its catalogue type.
+        tree = TreeRows(window);
+        const auto typeRow = std::find(tree.begin(), tree.end(), workshop) - tree.begin();
+        ASSERT_LT(typeRow, static_cast<ptrdiff_t>(tree.size())) << workshop;
+        screen.ClickExpander(D::kTree, static_cast<int32_t>(typeRow));
+        tree = TreeRows(window);
+        for (const char *cluster : {"  Harbour", "  <Global>"}) {
+            const auto row = std::find(tree.begin(), tree.end(), cluster) - tree.begin();
+            ASSERT_LT(row, static_cast<ptrdiff_t>(tree.size())) << cluster;
+            screen.ClickNode(D::kTree, static_cast<int32_t>(row));
+            hierarchy[cluster] = Enabled(window, view_open_vgb::kHierarchy) ? 1 : 0;
+        }
+        ASSERT_TRUE(Click(window, uitesthooks::kCancel));
+    });
+    D dialog(factory, &templates);
+    dialog.Job()._nKtyKey = kWorkshop;
+    ASSERT_EQ(dialog.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_EQ(hierarchy["  Harbour"], 1);
+    EXPECT_EQ(hierarchy["  <Global>"], 0) << "the user lacks Inland";
 }
 
 // The template chooser over the folder tree of the cluster Harbour: a filed template is
