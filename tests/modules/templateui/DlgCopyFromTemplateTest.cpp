@@ -387,6 +387,7 @@ TEST_F(DlgCopyFromTemplateTest, LayoutsAreChosenFromTheirHierarchyAndTheNoticeCo
     const int32_t base = 710018;
     const int32_t tree = base + PalTemplCopyHierarchy::kSourceTree, flat = base + PalTemplCopyHierarchy::kFlatTree;
     Names top, allChosen, afterRemoveAll, expanded, afterAdd, chosen;
+    std::vector<const ZTBitMap *> icons;
     int32_t addOnHierarchy = -1;
     std::vector<std::string> notices;
     host.Step([&](IWindow *window) {
@@ -405,6 +406,9 @@ TEST_F(DlgCopyFromTemplateTest, LayoutsAreChosenFromTheirHierarchyAndTheNoticeCo
         ASSERT_TRUE(Click(window, base + PalTemplCopyHierarchy::kAdd));
         afterAdd = selectionuser::TreeRows(window, tree);
         chosen = selectionuser::TreeRows(window, flat);
+        if (_InTreeLB *list = selectionuser::TreeOf(window, flat))
+            for (int32_t r = 0; r < list->GetRowCount(); ++r)
+                icons.push_back(list->FindNode(list->GetRowKey(r))->GetIcon().GetBitMap());
         ASSERT_TRUE(hostsim::user::SelectTab(window, view_copy_from_template::kTabs, 5));
         ASSERT_TRUE(hostsim::user::SelectTab(window, view_copy_from_template::kTabs, 4));
         ASSERT_TRUE(hostsim::user::SelectTab(window, view_copy_from_template::kTabs, 5));
@@ -422,6 +426,12 @@ TEST_F(DlgCopyFromTemplateTest, LayoutsAreChosenFromTheirHierarchyAndTheNoticeCo
     EXPECT_EQ(addOnHierarchy, 0);
     EXPECT_EQ(afterAdd, (Names{u"boxes", u"Empty"}));
     EXPECT_EQ(chosen, (Names{u"Loose box", u"Ten"}));
+    // The chosen layouts show the element layouts' icon.
+    ZTBitMapRef layoutIcon;
+    ASSERT_EQ(BmpStore::Register(23285, layoutIcon), 0);
+    EXPECT_NE(layoutIcon.GetBitMap(), nullptr);
+    EXPECT_EQ(icons, (std::vector<const ZTBitMap *>(2, layoutIcon.GetBitMap())));
+    layoutIcon.Release();
     EXPECT_EQ(notices, std::vector<std::string>{"If you want to copy page layouts, please make sure that the used "
                                                 "element layouts exist in the destination template or copy them as "
                                                 "well."});
