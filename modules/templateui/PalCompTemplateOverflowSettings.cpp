@@ -42,9 +42,7 @@ int32_t Fill(LBArray2 &list, const Entry *entries, size_t count) {
     return 0;
 }
 
-template <size_t N> int32_t Fill(LBArray2 &list, const Entry (&entries)[N]) {
-    return Fill(list, entries, N);
-}
+template <size_t N> int32_t Fill(LBArray2 &list, const Entry (&entries)[N]) { return Fill(list, entries, N); }
 
 // The fields of the text, each ended by ";"; what follows the last ";" is a field too when not
 // empty.
@@ -97,9 +95,7 @@ int32_t UnitTextOf(int32_t mode) {
     }
 }
 
-int32_t IndexOfKey(const LBArray2 &list, int32_t key) {
-    return list.FindKey(key);
-}
+int32_t IndexOfKey(const LBArray2 &list, int32_t key) { return list.FindKey(key); }
 
 } // namespace pal_comp_template_overflow
 
@@ -178,10 +174,11 @@ void PalCompTemplateOverflowSettings::CreateControls() {
         return;
     }
     // The window owns its controls; without them the tab shows nothing and writes back nothing.
-    m_createResult =
-        AttachControls({m_frame[0], m_methodLabel[0], m_methodPopup[0], m_valueLabel[0], m_modePopup[0], m_minimum[0],
-                        m_maximum[0], m_unit[0], m_frame[1], m_methodLabel[1], m_methodPopup[1], m_valueLabel[1],
-                        m_modePopup[1], m_minimum[1], m_maximum[1], m_unit[1], m_message});
+    m_createResult = AttachControls({m_frame[0],      m_methodLabel[0], m_methodPopup[0], m_valueLabel[0],
+                                     m_modePopup[0],  m_minimum[0],     m_maximum[0],     m_unit[0],
+                                     m_frame[1],      m_methodLabel[1], m_methodPopup[1], m_valueLabel[1],
+                                     m_modePopup[1],  m_minimum[1],     m_maximum[1],     m_unit[1],
+                                     m_message});
     if (m_createResult != 0)
         m_methodPopup[0] = nullptr;
 }
@@ -315,7 +312,8 @@ void PalCompTemplateOverflowSettings::UpdateControls() {
     const int32_t first = m_method[0] != kMethodNone ? 1 : 0;
     const int32_t box = m_method[0] == kMethodBoxVertical || m_method[0] == kMethodBoxHorizontal ? 1 : 0;
     const int32_t second = box && m_method[1] != kMethodNone ? 1 : 0;
-    const int32_t secondBox = box && (m_method[1] == kMethodBoxVertical || m_method[1] == kMethodBoxHorizontal) ? 1 : 0;
+    const int32_t secondBox =
+        box && (m_method[1] == kMethodBoxVertical || m_method[1] == kMethodBoxHorizontal) ? 1 : 0;
     m_methodLabel[0]->Enable(1);
     m_methodPopup[0]->Enable(1);
     for (IxControl *control : {static_cast<IxControl *>(m_valueLabel[0]), static_cast<IxControl *>(m_modePopup[0]),
