@@ -2,6 +2,7 @@
 #include "modules/templateui/TemplateContentLanguage.h"
 
 #include "app/ui/AttachControls.h"
+#include "app/ui/ListLayoutConfig.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -60,8 +61,8 @@ void DlgCloneStyles::CreateControls() {
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     int32_t rc = ZTErr::ALLOCERR;
-    if (stylesLabel && m_stylesList && variantsLabel && fromLabel && m_from && toLabel && m_to &&
-        m_destinationsList && ok && cancel) {
+    if (stylesLabel && m_stylesList && variantsLabel && fromLabel && m_from && toLabel && m_to && m_destinationsList &&
+        ok && cancel) {
         m_stylesList->SetDisplayParams(dcs::kOneStyleText, dcs::kStylesCountText);
         m_destinationsList->SetDisplayParams(dcs::kOneVariantText, dcs::kVariantsCountText);
         rc = AttachControls({stylesLabel, m_stylesList, variantsLabel, fromLabel, m_from, toLabel, m_to,
@@ -109,6 +110,20 @@ int32_t DlgCloneStyles::FillStyles() {
     if (rc == 0)
         m_stylesList->SetListData(m_styleData);
     return rc;
+}
+
+void DlgCloneStyles::LoadSettings(ZTWConfig &config) {
+    if (!m_styleData)
+        return;
+    ListLayoutConfig layout(config);
+    ZTDiscard(m_styleData->LoadLayout(layout), "a missing layout keeps the defined columns");
+}
+
+void DlgCloneStyles::SaveSettings(ZTWConfig &config) {
+    if (!m_styleData)
+        return;
+    ListLayoutConfig layout(config);
+    ZTDiscard(m_styleData->SaveLayout(layout), "always 0");
 }
 
 int32_t DlgCloneStyles::FillDestinations() {
@@ -200,8 +215,8 @@ void DlgCloneStyles::OnControlEvent(int32_t widgetId, int32_t) {
 void DlgCloneStyles::UpdateControls() {
     if (!m_stylesList)
         return;
-    const bool ready = m_stylesList->GetSelectedCount() > 0 && m_source.kvtkeyi != 0 &&
-                       m_destinationsList->GetSelectedCount() > 0;
+    const bool ready =
+        m_stylesList->GetSelectedCount() > 0 && m_source.kvtkeyi != 0 && m_destinationsList->GetSelectedCount() > 0;
     EnableControl(GetOkButtonId(), ready ? 1 : 0);
 }
 

@@ -38,6 +38,9 @@ public:
     void OnControlEvent(int32_t widgetId, int32_t event) override;
     void UpdateControls() override;
     void OnOk() override;
+    // The style list keeps its column layout in the dialog's settings section.
+    void LoadSettings(ZTWConfig &config) override;
+    void SaveSettings(ZTWConfig &config) override;
 
     // Set by the caller before the run.
     vgbKeyObj &Template() { return m_template; }

@@ -1,6 +1,7 @@
 #include "modules/templateui/DlgCompTemplate.h"
 #include "modules/templateui/PalPlhFormat.h"
 
+#include "app/core/ModLimitPtr.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
@@ -76,7 +77,10 @@ int32_t DlgCompTemplate::GetPlaceholderFormats(ZTObjArr &out) const {
 }
 
 int32_t DlgCompTemplate::CreateTabs() {
-    const CompTemplateEditorTabs tabs = GetCompTemplateEditorTabs(m_mode, m_row.kyptyps, m_limitsInUse);
+    // The text-limit module's switch; off while the module is absent.
+    const ModLimitPtr limits;
+    const bool limitsInUse = limits && limits->GetUseLimitText() != 0;
+    const CompTemplateEditorTabs tabs = GetCompTemplateEditorTabs(m_mode, m_row.kyptyps, limitsInUse);
     if (tabs.image) {
         m_image = new (std::nothrow) PalImageTemplate(m_row, m_mode);
         if (!m_image)
@@ -115,6 +119,8 @@ int32_t DlgCompTemplate::CreateTabs() {
     if (m_rider) {
         if (m_general)
             m_rider->AddTab(PalCompTemplateGeneral::kWindowId);
+        if (m_formatsTab)
+            m_rider->AddTab(PalPlhFormat::kWindowId);
         if (m_image)
             m_rider->AddTab(PalImageTemplate::kWindowId);
         if (m_copyTexts)
@@ -123,8 +129,6 @@ int32_t DlgCompTemplate::CreateTabs() {
             m_rider->AddTab(PalCompTemplateLimit::kWindowId);
         if (m_overflow)
             m_rider->AddTab(PalCompTemplateOverflowSettings::kWindowId);
-        if (m_formatsTab)
-            m_rider->AddTab(PalPlhFormat::kWindowId);
     }
     return 0;
 }
@@ -151,6 +155,8 @@ void DlgCompTemplate::CreateControls() {
 int32_t DlgCompTemplate::GetFirstTab() const {
     if (m_general)
         return PalCompTemplateGeneral::kWindowId;
+    if (m_formatsTab)
+        return PalPlhFormat::kWindowId;
     if (m_image)
         return PalImageTemplate::kWindowId;
     if (m_copyTexts)

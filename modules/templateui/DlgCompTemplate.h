@@ -76,9 +76,6 @@ public:
     // The tab control selects this tab first; 0 for none.
     int32_t GetFirstTab() const;
 
-    // The text-limit module's switch; false while the module is absent.
-    void SetLimitsInUse(bool inUse) { m_limitsInUse = inUse; }
-
 private:
     [[nodiscard]] int32_t CreateTabs();
 
@@ -101,6 +98,5 @@ private:
     LBArray64 m_formatTexts;
     LBObjArr m_available;
     LBObjArr m_selected;
-    bool m_limitsInUse = false;
     int32_t m_confirmed = 0;
 };

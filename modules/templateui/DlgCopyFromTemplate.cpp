@@ -16,6 +16,7 @@
 #include "datamodel/rasData.h"
 #include "datamodel/stlData.h"
 #include "datamodel/tbfData.h"
+#include "datamodel/tbfInfoData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/objects/IxColor.h"
 #include "ix/objects/IxVorgaben.h"
@@ -183,8 +184,8 @@ void DlgCopyFromTemplate::CreateControls() {
             PalTemplCopySimple(kTableStylesTab, view_table_styles::kView, kTableStylesBase, 0x94001B, 0x94001C);
         m_cellStylesTab = new (std::nothrow)
             PalTemplCopySimple(kCellStylesTab, view_cell_styles::kView, kCellStylesBase, 0x94001D, 0x94001E);
-        rc = m_compTemplates && m_tableFormats && m_colorsTab && m_styles && m_elementLayouts && m_pageLayouts && m_tableStylesTab &&
-                     m_cellStylesTab
+        rc = m_compTemplates && m_tableFormats && m_colorsTab && m_styles && m_elementLayouts && m_pageLayouts &&
+                     m_tableStylesTab && m_cellStylesTab
                  ? 0
                  : ZTErr::ALLOCERR;
     }
@@ -215,8 +216,8 @@ void DlgCopyFromTemplate::InitControls() {
             rc = rows.Add(GetTextById(kind.text), kind.tab);
     ZTDiscard(m_kinds.RemoveAllColumns(), "a model without columns has none to remove");
     if (rc == 0)
-        rc = m_kinds.AddColumnWithTextId(CopyFromTemplatePanelsData::kColumnId, 0, dcft::kKindsTitle,
-                                         dcft::kKindsWidth, -1, -1);
+        rc = m_kinds.AddColumnWithTextId(CopyFromTemplatePanelsData::kColumnId, 0, dcft::kKindsTitle, dcft::kKindsWidth,
+                                         -1, -1);
     if (rc == 0)
         rc = m_kinds.SetItems(rows);
     if (rc != 0) {
@@ -312,11 +313,31 @@ int32_t DlgCopyFromTemplate::ListTableFormats(int32_t otherCluster, LBArray2 &fo
     if (const int32_t rc = ClientTbfMgr(m_factory).LoadTemplateFormats(m_source, rows); rc != 0)
         return rc;
     for (int32_t i = 0; i < rows.GetCount(); ++i) {
-        const auto *row = dynamic_cast<const tbfData *>(rows.GetAt(i));
-        // A template of another cluster has none of our variant types: only formats for all.
-        if (!row || formats.FindKey(row->tbfkeyi) >= 0 || (otherCluster && row->tbfkvtkeyi != 0))
+        if (const auto *row = dynamic_cast<const tbfData *>(rows.GetAt(i))) {
+            // A template of another cluster has none of our variant types: only formats for all.
+            if (formats.FindKey(row->tbfkeyi) >= 0 || (otherCluster && row->tbfkvtkeyi != 0))
+                continue;
+            if (const int32_t rc = formats.Add(row->tbfbezc, row->tbfkeyi); rc != 0)
+                return rc;
             continue;
-        if (const int32_t rc = formats.Add(row->tbfbezc, row->tbfkeyi); rc != 0)
+        }
+        // A template with many formats lists them without their variant types.
+        const auto *info = dynamic_cast<const tbfInfoData *>(rows.GetAt(i));
+        if (!info || formats.FindKey(info->tbfkeyi) >= 0)
+            continue;
+        if (otherCluster) {
+            // Only a format that is one row for all variant types.
+            ZTObjArr variants;
+            const int32_t rc = ClientTbfMgr(m_factory).LoadFormatRows(tbfKeyObj(info->tbfkeyi, 0), variants);
+            if (rc == VESKNGERR_TBF_NOT_IN_DB)
+                continue;
+            if (rc != 0)
+                return rc;
+            const auto *only = variants.GetCount() == 1 ? dynamic_cast<const tbfData *>(variants.GetAt(0)) : nullptr;
+            if (!only || only->tbfkvtkeyi != 0)
+                continue;
+        }
+        if (const int32_t rc = formats.Add(info->tbfbezc, info->tbfkeyi); rc != 0)
             return rc;
     }
     return 0;

@@ -1,6 +1,9 @@
 #include "modules/templateui/DlgEditDocTemplateTree.h"
 
 #include "app/core/KeyMessage.h"
+#include "app/ui/ControlGeometry.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/window/IxControlManager.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjHashTable.h"
@@ -33,7 +36,8 @@ namespace dlg_edit_doc_template_tree {
 
 constexpr int32_t kNodeBuckets = 101, kDoubleClick = 4;
 // The cursor of a drop the dialog takes.
-constexpr int32_t kDropCursor = 3;
+// The host's feedback over a folder row: the box class of kind 3.
+constexpr int32_t kDropFeedbackKind = 3;
 constexpr int32_t kCloseText = (258 << 16) | 2, kIntroText = (258 << 16) | 3, kMoveRightText = (258 << 16) | 5,
                   kMoveLeftText = (258 << 16) | 6, kMoveToTopText = (258 << 16) | 7, kNewFolderText = (258 << 16) | 8,
                   kRenameFolderText = (258 << 16) | 9, kDeleteFolderText = (258 << 16) | 10;
@@ -104,12 +108,13 @@ void DlgEditDocTemplateTree::CreateControls() {
     auto *remove =
         new (std::nothrow) IxButton(this, view_edit_doc_template_tree::kDeleteFolder, dedt::kDeleteFolderText);
     auto *close = new (std::nothrow) IxButton(this, GetOkButtonId(), dedt::kCloseText);
-    int32_t rc = intro && m_header && m_left.tree && m_right.tree && right && left && top && make && rename &&
-                         remove && close
-                     ? 0
-                     : ZTErr::ALLOCERR;
+    int32_t rc =
+        intro && m_header && m_left.tree && m_right.tree && right && left && top && make && rename && remove && close
+            ? 0
+            : ZTErr::ALLOCERR;
     if (rc == 0)
-        rc = AttachControls({intro, m_header, m_left.tree, m_right.tree, right, left, top, make, rename, remove, close});
+        rc =
+            AttachControls({intro, m_header, m_left.tree, m_right.tree, right, left, top, make, rename, remove, close});
     if (rc != 0) {
         m_header = nullptr;
         m_left.tree = m_right.tree = nullptr;
@@ -280,9 +285,8 @@ int32_t DlgEditDocTemplateTree::GetDragData(int32_t source, IxStorageWriter &dat
     const dedt::Picked picked = dedt::PickedOf(side->data);
     if (!picked.isFolder && !picked.isTemplate)
         return 0;
-    KeyMessage message = picked.isFolder
-                             ? KeyMessage(kDragFolder, picked.folder.hirkeyi, picked.folder.hirvarkeyi)
-                             : KeyMessage(kDragTemplate, picked.docTemplate.vgbkeyi, picked.parent.hirkeyi);
+    KeyMessage message = picked.isFolder ? KeyMessage(kDragFolder, picked.folder.hirkeyi, picked.folder.hirvarkeyi)
+                                         : KeyMessage(kDragTemplate, picked.docTemplate.vgbkeyi, picked.parent.hirkeyi);
     if (const int32_t rc = data.Write(message); rc != 0) {
         IxErrorAlert(rc);
         return 0;
@@ -295,6 +299,43 @@ int32_t DlgEditDocTemplateTree::CanAcceptDrag(const ZTRealPoint &target, IxStora
     return data.GetType() == kDragTemplate || data.GetType() == kDragFolder ? 1 : 0;
 }
 
+void DlgEditDocTemplateTree::GetSizeLimits() {
+    m_minWidth = 560;
+    m_minHeight = 430;
+    m_maxWidth = 2500;
+    m_maxHeight = 1000;
+}
+
+void DlgEditDocTemplateTree::OnResize(int32_t width, int32_t height) {
+    using namespace control_geometry;
+    namespace v = view_edit_doc_template_tree;
+    const IxControlManager &controls = GetControlManager();
+    IxControl *intro = controls.FindControl(v::kSelectADocumentTemplateOrATemplateFolder);
+    IxControl *left = controls.FindControl(v::kPanel), *right = controls.FindControl(v::kRightTree);
+    IxControl *assign = controls.FindControl(v::kButton), *back = controls.FindControl(v::kMoveLeft);
+    IxControl *top = controls.FindControl(v::kMoveToTopLevel), *close = controls.FindControl(GetOkButtonId());
+    IxControl *folders[3] = {controls.FindControl(v::kNewFolder), controls.FindControl(v::kRenameFolder),
+                             controls.FindControl(v::kDeleteFolder)};
+    if (!intro || !left || !right || !assign || !back || !top || !close || !folders[0] || !folders[1] || !folders[2])
+        return;
+    const int32_t introHeight = Height(intro), arrow = Width(assign);
+    const int32_t tree = (width - arrow - 50) / 2, treeHeight = height - introHeight - 130, third = (width - 50) / 3;
+    intro->SetSize(width - X(intro), introHeight);
+    left->SetSize(tree, treeHeight);
+    assign->MoveTo(tree + 25, Y(assign));
+    back->MoveTo(tree + 25, Y(back));
+    right->MoveTo(tree + arrow + 35, Y(right));
+    right->SetSize(tree, treeHeight);
+    const int32_t row = introHeight + treeHeight + 65;
+    const int32_t xs[3] = {15, third + 25, 2 * third + 35};
+    for (int32_t i = 0; i < 3; ++i) {
+        folders[i]->MoveTo(xs[i], row);
+        folders[i]->SetSize(third, Height(folders[i]));
+    }
+    top->MoveTo(15, height - 15 - Height(top));
+    close->MoveTo(width - 2 * Width(close) - 25, height - 15 - Height(close));
+}
+
 int32_t DlgEditDocTemplateTree::DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) {
     if (data.GetType() != kDragTemplate && data.GetType() != kDragFolder)
         return 0;
@@ -303,7 +344,7 @@ int32_t DlgEditDocTemplateTree::DragOver(const ZTRealPoint &point, IxStorageRead
     if (FolderAt(side, point, &node) == 0)
         return 0;
     side.tree->SetDropNode(node);
-    cursor = dedt::kDropCursor;
+    cursor = IxLayObjUtils::GetBoxClassId(dedt::kDropFeedbackKind);
     return 1;
 }
 

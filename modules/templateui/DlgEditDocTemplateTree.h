@@ -44,6 +44,11 @@ public:
     void InitControls() override;
     void OnControlEvent(int32_t widgetId, int32_t event) override;
     void OnOk() override;
+    // No smaller than 560 by 430, no larger than 2500 by 1000.
+    void GetSizeLimits() override;
+    // The two trees share the width between the arrow buttons and grow downwards; the folder
+    // buttons share the width below them; "Move to top level" and "Close" keep to the bottom.
+    void OnResize(int32_t width, int32_t height) override;
     void UpdateControls() override;
     // A tree with exactly one row selected drags it: a folder as a message of type 26 (hirkeyi,
     // hirvarkeyi), a template as one of type 25 (vgbkeyi, the folder holding it or 0).

@@ -45,10 +45,10 @@
 
 namespace dlg_open_vgb {
 
-constexpr int32_t kShowInactiveText = 0x6B0002, kNewText = 0x6B0005, kDuplicateText = 0x6B0006,
-                  kImportText = 0x6B0007, kLockText = 0x6B0008, kDeleteText = 0x6B0009, kHierarchyText = 0x6B000A,
-                  kTreeTitleText = 0x6B0003, kRecoverText = 0x6B000B, kCountSingular = 0x602B3,
-                  kCountPlural = 0x602B4, kActivateText = 0x60690, kDeactivateText = 0x60691;
+constexpr int32_t kShowInactiveText = 0x6B0002, kNewText = 0x6B0005, kDuplicateText = 0x6B0006, kImportText = 0x6B0007,
+                  kLockText = 0x6B0008, kDeleteText = 0x6B0009, kHierarchyText = 0x6B000A, kTreeTitleText = 0x6B0003,
+                  kRecoverText = 0x6B000B, kCountSingular = 0x602B3, kCountPlural = 0x602B4, kActivateText = 0x60690,
+                  kDeactivateText = 0x60691;
 constexpr int32_t kReleaseOwnHold = 0x602F5, kHeldByOther = 0x6036B, kAskDelete = 0x602F6, kNoneEntry = 0x60006,
                   kNoGeneralTemplate = 0x606C8, kGeneralTemplateName = 0x500D1, kCopyOf = 0x6000F,
                   kTemplateNameTitle = 0x602C4, kGlobalEntry = 0x6000D, kSelectCluster = 0x606C4;
@@ -394,14 +394,9 @@ void DlgOpenVgb::UpdateControls() {
     EnableControl(view_open_vgb::kLock, any && holder.IsEmpty() && rights ? 1 : 0);
     EnableControl(view_open_vgb::kDuplicate, one && (rights || firstCluster == 0) ? 1 : 0);
     EnableControl(view_open_vgb::kDelete, one && rights && !editing && !readOnly && !inUse && !general ? 1 : 0);
-    // The folder editor: for a catalogue type with clusters only on a cluster (or the Global
-    // entry) the user may work in.
-    bool hierarchy = treeType.ktykeyi != 0;
-    if (hierarchy && ClientCluMgr(m_factory).CountByKty(treeType) > 0) {
-        bool allowed = false;
-        int32_t n = 0;
-        hierarchy = treeCluster != -1 && Rights(treeType.ktykeyi, treeCluster, allowed, n) == 0 && allowed;
-    }
+    // The folder editor: with clusters in use only on a cluster node (or the Global entry) and
+    // with the rights; otherwise on a catalogue type.
+    const bool hierarchy = clusters > 0 ? treeCluster != -1 && rights : treeType.ktykeyi != 0;
     EnableControl(view_open_vgb::kHierarchy, hierarchy ? 1 : 0);
     EnableControl(view_open_vgb::kRecover, one && !editing && rights ? 1 : 0);
     EnableControl(GetOkButtonId(), one && !editing && rights ? 1 : 0);
@@ -484,7 +479,8 @@ int32_t DlgOpenVgb::OnNew() {
             if (const int32_t rc = dialog.Clusters().Add(dov::Text(dov::kNoneEntry), 0))
                 return rc;
         } else if (!hasGeneral) {
-            ZTDiscard(IxModalAlert(dov::Text(dov::kNoGeneralTemplate), IxAlertOk, 3, IxAlertOk), "a message with one button");
+            ZTDiscard(IxModalAlert(dov::Text(dov::kNoGeneralTemplate), IxAlertOk, 3, IxAlertOk),
+                      "a message with one button");
             return 0;
         }
         for (int32_t i = 0; i < own.GetCount(); ++i)

@@ -35,9 +35,9 @@ namespace dlg_template_settings {
 
 constexpr int32_t kNameText = 0x830002, kVariantText = 0x830004, kBackToAllText = 0x830005;
 constexpr int32_t kAllText = 0x60005, kGeneralTemplateText = 0x500D1, kGlobalQuestion = 0x602F3;
-constexpr int32_t kLabelTexts[PalGeneralTemplateSet::kEditCount] = {
-    0x830008, 0x830009, 0x83000A, 0x83000B, 0x83000D, 0x83000E, 0x83000F, 0x830014, 0x830015, 0x830016,
-    0x830011, 0x830012};
+constexpr int32_t kLabelTexts[PalGeneralTemplateSet::kEditCount] = {0x830008, 0x830009, 0x83000A, 0x83000B,
+                                                                    0x83000D, 0x83000E, 0x83000F, 0x830014,
+                                                                    0x830015, 0x830016, 0x830011, 0x830012};
 constexpr int32_t kGroups[][2] = {{view_pal_general_template_set::kPricePlaceholder, 0x830007},
                                   {view_pal_general_template_set::kIntegerFractionPlaceholder, 0x83000C},
                                   {view_pal_general_template_set::kDelimiterForNumericalValues, 0x830010},
@@ -94,8 +94,9 @@ ZTWString PalGeneralTemplateSet::GetClassName() {
 }
 
 ZTWString *PalGeneralTemplateSet::Column(tvdData &row, int32_t edit) {
-    ZTWString *columns[kEditCount] = {&row.tvdnkgc, &row.tvdvkgc, &row.tvdtpgc, &row.tvddpgc, &row.tvdnknc, &row.tvdvkvc,
-                                      &row.tvdtpvc, &row.tvdgrac, &row.tvdgrrc, &row.tvdgrzc, &row.tvddpnc, &row.tvdtpnc};
+    ZTWString *columns[kEditCount] = {&row.tvdnkgc, &row.tvdvkgc, &row.tvdtpgc, &row.tvddpgc,
+                                      &row.tvdnknc, &row.tvdvkvc, &row.tvdtpvc, &row.tvdgrac,
+                                      &row.tvdgrrc, &row.tvdgrzc, &row.tvddpnc, &row.tvdtpnc};
     return edit >= 0 && edit < kEditCount ? columns[edit] : nullptr;
 }
 
@@ -129,7 +130,7 @@ void PalGeneralTemplateSet::CreateControls() {
     m_multilanguage =
         new (std::nothrow) IxCheckBox(this, view_pal_general_template_set::kMultilanguage, dts::kMultilanguageText);
     for (IxControl *control : std::initializer_list<IxControl *>{m_noRanges, m_paragraphBox, m_characterBox,
-                                                                   m_copyStyles, m_multilanguage}) {
+                                                                 m_copyStyles, m_multilanguage}) {
         complete = complete && control;
         controls.push_back(control);
     }
@@ -269,6 +270,13 @@ int32_t PalGeneralTemplateSet::ConfirmStyleChange() {
     return IxModalAlert(GetTextById(dts::kGlobalQuestion), IxAlertYes | IxAlertNo, 1, IxAlertYes) == IxAlertNo ? 0 : 1;
 }
 
+void PalGeneralTemplateSet::KeepLocalization() {
+    const DocTemplate *docTemplate = OpenTemplate();
+    m_paragraphs = docTemplate && docTemplate->IsFlag0Set() ? 1 : 0;
+    m_characters = docTemplate && docTemplate->IsFlag1Set() ? 1 : 0;
+    m_clones.Clear();
+}
+
 int32_t PalGeneralTemplateSet::Save() {
     if (m_noRanges) {
         m_paragraphs = m_paragraphBox->IsChecked() ? 1 : 0;
@@ -382,8 +390,7 @@ DlgTemplateSettings::~DlgTemplateSettings() {
     IxWindowManager *windows = IxWindowManager::Get();
     if (m_generalTab && !(windows && windows->FindWindow(PalGeneralTemplateSet::kWindowId) == m_generalTab))
         delete m_generalTab;
-    if (m_placeholderTab &&
-        !(windows && windows->FindWindow(PalPlaceholderTemplateSet::kWindowId) == m_placeholderTab))
+    if (m_placeholderTab && !(windows && windows->FindWindow(PalPlaceholderTemplateSet::kWindowId) == m_placeholderTab))
         delete m_placeholderTab;
 }
 
@@ -452,7 +459,8 @@ int32_t DlgTemplateSettings::Fill() {
     }
     m_otherNames.Clear();
     if (type) {
-        if (const int32_t rc = DocTemplateMgr(m_factory).ListCatalogTypeTemplates(type->GetKey(), m_otherNames, 0, nullptr);
+        if (const int32_t rc =
+                DocTemplateMgr(m_factory).ListCatalogTypeTemplates(type->GetKey(), m_otherNames, 0, nullptr);
             rc != 0)
             return rc;
         if (!m_isGeneral)
@@ -512,8 +520,12 @@ void DlgTemplateSettings::OnControlEvent(int32_t widgetId, int32_t) {
 void DlgTemplateSettings::OnOk() {
     DocTemplate *docTemplate = DocTemplateMgr(m_factory).FindTemplate(m_template, 1);
     if (docTemplate) {
-        if (!m_generalTab->ConfirmStyleChange())
+        // No: nothing of the dialog is stored, and the caller leaves the localization as it is.
+        if (!m_generalTab->ConfirmStyleChange()) {
+            m_generalTab->KeepLocalization();
+            IxDialog::OnOk();
             return;
+        }
         ZTWString name;
         m_name->GetText(name);
         docTemplate->SetName(name);

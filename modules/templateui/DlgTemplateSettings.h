@@ -36,7 +36,9 @@ public:
     int32_t Hash() const override { return m_style.stlkeyi; }
     const stlKeyObj &GetStyle() const { return m_style; }
     const ZTObjArr &GetDestinations() const { return m_destinations; }
-    [[nodiscard]] int32_t SetDestinations(const ZTObjArr &destinations) { return m_destinations.CopyFrom(destinations); }
+    [[nodiscard]] int32_t SetDestinations(const ZTObjArr &destinations) {
+        return m_destinations.CopyFrom(destinations);
+    }
     int32_t GetResult() const { return m_result; }
 
 private:
@@ -70,6 +72,9 @@ public:
     [[nodiscard]] int32_t ResetToAll();
     // 0 when the user keeps localized style sheets that a cleared box would make global.
     [[nodiscard]] int32_t ConfirmStyleChange();
+    // After No to that question: the switches handed on are the template's own and no style copy
+    // is handed on, so that the caller changes nothing.
+    void KeepLocalization();
     // The shown rows into the template's definitions: an emptied variant type loses its row, the
     // row for all variant types is kept even empty. The first error.
     [[nodiscard]] int32_t Save();

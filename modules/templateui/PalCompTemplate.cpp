@@ -176,8 +176,9 @@ void PalCompTemplate::CreateControls() {
     m_splitBar = new (std::nothrow) IxSplitBar(this, view_pal_comp_template::kSplitbar);
     m_thumbnails = new (std::nothrow) IxImageList(this, view_pal_comp_template::kThumbnails);
     m_info = new (std::nothrow) IxStaticText(this, view_pal_comp_template::kInfo, 0);
-    IxControl *const controls[] = {m_useArticleSelection, m_filterLabel, m_filterPopup, m_variantLabel, m_variantPopup,
-                                   m_tree,                m_splitBar,    m_thumbnails,  m_info};
+    IxControl *const controls[] = {
+        m_useArticleSelection, m_filterLabel, m_filterPopup, m_variantLabel, m_variantPopup, m_tree, m_splitBar,
+        m_thumbnails,          m_info};
     for (IxControl *control : controls)
         if (!control) {
             IxErrorAlert(ZTErr::ALLOCERR);
@@ -236,8 +237,8 @@ int32_t PalCompTemplate::FillVariantPopup(const vgbKeyObj &docTemplate, int32_t 
     m_variants.Clear();
     int32_t rc = 0;
     DataModelFactory *factory = Factory();
-    const DocTemplate *found = factory && docTemplate.vgbkeyi ? DocTemplateMgr(factory).FindTemplate(docTemplate, edit)
-                                                               : nullptr;
+    const DocTemplate *found =
+        factory && docTemplate.vgbkeyi ? DocTemplateMgr(factory).FindTemplate(docTemplate, edit) : nullptr;
     if (found) {
         LanguageContext language;
         ModContextPtr context;
@@ -568,7 +569,7 @@ int32_t PalCompTemplate::TreeTop() const {
 }
 
 void PalCompTemplate::ComputeSizeLimits(int32_t &minWidth, int32_t &minHeight, int32_t &maxWidth,
-                                    int32_t &maxHeight) const {
+                                        int32_t &maxHeight) const {
     minWidth = 300;
     maxWidth = 2500;
     const int32_t shown = IsTreeShown() + IsThumbnailsShown();
@@ -581,4 +582,8 @@ void PalCompTemplate::ComputeSizeLimits(int32_t &minWidth, int32_t &minHeight, i
     } else {
         minHeight = maxHeight = TreeTop() + InfoHeight();
     }
+}
+
+void PalCompTemplate::GetSizeLimits() {
+    ComputeSizeLimits(m_minWidth, m_minHeight, m_maxWidth, m_maxHeight);
 }

@@ -57,7 +57,10 @@ public:
     void CreateControls() override;
     void InitControls() override;
     void OnControlEvent(int32_t widgetId, int32_t event) override;
-    void OnResize(int32_t width, int32_t height) override;
+    // The button row by the palette set, the controls below it in the rest of the palette.
+    void ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) override;
+    // The window's limits by the views shown (ComputeSizeLimits).
+    void GetSizeLimits() override;
     // Applies the context module's context, as the host shows the palette.
     void OnShow();
     void OnActivate() override;
@@ -166,7 +169,6 @@ private:
     [[nodiscard]] int32_t MoveDroppedGroups(int32_t target, const ZTObjArr &groups);
     // The dragged templates and groups of the view; 0 for another widget.
     [[nodiscard]] int32_t DraggedItems(int32_t source, ZTObjArr &templates, ZTObjArr &groups);
-    void LayoutControls(int32_t width, int32_t height);
     int32_t InfoHeight() const;
     int32_t TreeTop() const;
 

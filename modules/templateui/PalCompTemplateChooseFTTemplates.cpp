@@ -15,6 +15,8 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/templateui/DlgCompTemplate.h"
 
+#include <algorithm>
+#include <utility>
 #include <new>
 #include <vector>
 
@@ -223,10 +225,16 @@ void PalCompTemplateChooseFTTemplates::CreateControls() {
 void PalCompTemplateChooseFTTemplates::InitControls() {
     if (!m_availableList)
         return;
-    for (CompTemplateChooseFTTemplatesData *data : {&m_available, &m_selected}) {
+    const std::pair<CompTemplateChooseFTTemplatesData *, IxListBox *> lists[] = {{&m_available, m_availableList},
+                                                                                 {&m_selected, m_selectedList}};
+    for (const auto &[data, list] : lists) {
         ZTDiscard(data->RemoveAllColumns(), "a list without columns has none to remove");
+        // As wide as the list box, but at least the minimum.
+        int32_t left = 0, top = 0, right = 0, bottom = 0;
+        list->GetFrame(left, top, right, bottom);
+        const auto width = static_cast<int16_t>(std::max<int32_t>(right - left, kMinimumWidth));
         if (const int32_t rc = data->AddColumnWithTextId(CompTemplateChooseFTTemplatesData::kColumnId, 0,
-                                                         kTextNameColumn, kMinimumWidth, -1, -1);
+                                                         kTextNameColumn, width, -1, -1);
             rc != 0) {
             IxErrorAlert(rc);
             return;

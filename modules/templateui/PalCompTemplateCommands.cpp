@@ -38,6 +38,8 @@
 #include "ix/objects/IxUIDRef.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
+#include "ix/window/IxCheckBox.h"
+#include "ix/window/IxPopup.h"
 #include "ix/window/IxImageButton.h"
 #include "managers/objects/CompTemplate.h"
 #include "managers/objects/CompTemplateSelector.h"
@@ -650,7 +652,7 @@ int32_t PalCompTemplate::PutTemplatesIntoDocument(const ZTObjArr &templates, con
             return 0;
         for (int32_t i = 0; i < templates.GetCount(); ++i)
             if (const int32_t rc = m_module->PlaceCompTemplate(front, m_context.vgbKey,
-                                                              *static_cast<const kypKeyObj *>(templates.GetAt(i))))
+                                                               *static_cast<const kypKeyObj *>(templates.GetAt(i))))
                 return rc;
         return 0;
     }
@@ -694,10 +696,10 @@ int32_t PalCompTemplate::PutTemplatesIntoDocument(const ZTObjArr &templates, con
             if (!element)
                 continue;
             ZTObjArr created;
-            const int32_t rc =
-                atCursor ? components->PutTemplateIntoText(front, *document, *element, key, frame, cursor, choices, &created)
-                         : components->PutTemplateIntoDoc(front, *document, *element, key, own ? nullptr : &at, choices,
-                                                          &created);
+            const int32_t rc = atCursor ? components->PutTemplateIntoText(front, *document, *element, key, frame,
+                                                                          cursor, choices, &created)
+                                        : components->PutTemplateIntoDoc(front, *document, *element, key,
+                                                                         own ? nullptr : &at, choices, &created);
             if (rc)
                 return rc;
             for (int32_t c = 0; c < created.GetCount(); ++c)
@@ -755,14 +757,19 @@ void PalCompTemplate::UpdateControls() {
         for (const auto &rule : rules)
             if (m_buttons[i] && m_buttons[i]->GetWidgetId() == rule.id)
                 m_buttons[i]->Enable(rule.on ? 1 : 0);
+    if (m_filterPopup)
+        m_filterPopup->Enable(D || T ? 1 : 0);
+    if (m_variantPopup)
+        m_variantPopup->Enable(T ? 1 : 0);
+    if (m_useArticleSelection)
+        m_useArticleSelection->Enable(D ? 1 : 0);
 }
 
 bool PalCompTemplate::IsBoundToVariantType(const ZTObjArr &templates) const {
     DataModelFactory *factory = Factory();
     if (!factory || templates.GetCount() != 1)
         return false;
-    const CompTemplate *found =
-        ClientCompTemplateMgr(factory).GetCompTemplate(*static_cast<const kypKeyObj *>(templates.GetAt(0)),
-                                                       m_context.editMode, 0);
+    const CompTemplate *found = ClientCompTemplateMgr(factory).GetCompTemplate(
+        *static_cast<const kypKeyObj *>(templates.GetAt(0)), m_context.editMode, 0);
     return found && found->GetData().kypkvtkeyi != 0;
 }

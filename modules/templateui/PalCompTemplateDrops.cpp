@@ -157,9 +157,6 @@ int32_t PalCompTemplate::MoveDroppedGroups(int32_t target, const ZTObjArr &group
         const CompTemplateTree *found = manager.GetTemplateFolder(group, 1);
         if (!found)
             return VESKNGERR_THI_NOTFOUND;
-        // Already there: nothing to move and nothing to tell.
-        if (found->GetData().thithikeyi == target)
-            continue;
         if (siblings.FindText(found->GetData().thibezc) >= 0) {
             Tell(kNameTakenText);
             continue;
@@ -210,6 +207,8 @@ int32_t PalCompTemplate::DropOnto(int32_t group, IxStorageReader &data) {
         if ((rc = manager.MoveCompTemplateToFolder(*static_cast<const kypKeyObj *>(payload.m_keys.GetAt(i)),
                                                    thiKeyObj(group))) == 0)
             ++moved;
+    // Templates moved before an error are moved in the store: the document is marked changed
+    // for them too, or closing it would not offer to keep them.
     if (moved > 0) {
         IxDocUtils::SetFrontDocDirty(front, 1);
         if (const int32_t reloaded = Reload(1); rc == 0)

@@ -21,6 +21,8 @@
 namespace pal_comp_template_limit {
 
 constexpr int32_t kNotSelectedText = 0x60202, kSelectedText = 0x60203;
+// The lists' row counts: "%lu style sheet", "%lu style sheets".
+constexpr int32_t kStyleCountOne = 0x94001F, kStyleCountMany = 0x940020;
 constexpr int16_t kLimitColumnWidth = 100;
 
 int32_t FindName(const LBArray2 &list, const ZTWString &name) {
@@ -47,8 +49,8 @@ using namespace pal_comp_template_limit;
 
 int32_t LimitStyleData::SetupColumn(int32_t width, int32_t headerTextId) {
     ZTDiscard(RemoveAllColumns(), "a list without columns has none to remove");
-    return AddColumnWithTextId(kColumnId, 0, headerTextId, static_cast<int16_t>(std::max<int32_t>(width, kLimitColumnWidth)),
-                               -1, -1);
+    return AddColumnWithTextId(kColumnId, 0, headerTextId,
+                               static_cast<int16_t>(std::max<int32_t>(width, kLimitColumnWidth)), -1, -1);
 }
 
 ZTWString LimitStyleData::GetCellText(int32_t columnId, int32_t rowKey) {
@@ -135,10 +137,13 @@ void PalCompTemplateLimit::CreateControls() {
         complete = complete && list;
     for (IxButton *button : m_buttons)
         complete = complete && button;
-    const int32_t rc = complete ? AttachControls({assign, paragraphs, m_lists[0], m_lists[1], m_buttons[0], m_buttons[1],
-                                                  characters, m_lists[2], m_lists[3], m_buttons[2], m_buttons[3],
-                                                  m_buttons[4], m_check})
-                                : ZTErr::ALLOCERR;
+    if (complete)
+        for (IxListBox *list : m_lists)
+            list->SetDisplayParams(kStyleCountOne, kStyleCountMany);
+    const int32_t rc =
+        complete ? AttachControls({assign, paragraphs, m_lists[0], m_lists[1], m_buttons[0], m_buttons[1], characters,
+                                   m_lists[2], m_lists[3], m_buttons[2], m_buttons[3], m_buttons[4], m_check})
+                 : ZTErr::ALLOCERR;
     if (rc != 0) {
         for (IxListBox *&list : m_lists)
             list = nullptr;
@@ -209,7 +214,8 @@ int32_t PalCompTemplateLimit::FillParagraphStyles() {
     }
     for (int32_t i = 0; i < m_documentParagraphs.GetCount(); ++i)
         if (selected.FindKey(m_documentParagraphs.GetKeyAt(i)) < 0)
-            if (const int32_t rc = notSelected.Add(*m_documentParagraphs.GetTextAt(i), m_documentParagraphs.GetKeyAt(i)))
+            if (const int32_t rc =
+                    notSelected.Add(*m_documentParagraphs.GetTextAt(i), m_documentParagraphs.GetKeyAt(i)))
                 return rc;
     if (const int32_t rc = m_paraIn.SetEntries(selected))
         return rc;
@@ -330,7 +336,8 @@ void PalCompTemplateLimit::OnControlEvent(int32_t widgetId, int32_t event) {
         const bool out = widgetId == view_pal_comp_template_limit::kChooseParagraphStylesPanel;
         if (event == kRowActivated) {
             list(out ? 1 : 0)->SelectAll(0);
-            rc = out ? Move(list(0), m_paraOut, list(1), m_paraIn, 1, 1) : Move(list(1), m_paraIn, list(0), m_paraOut, 1, 0);
+            rc = out ? Move(list(0), m_paraOut, list(1), m_paraIn, 1, 1)
+                     : Move(list(1), m_paraIn, list(0), m_paraOut, 1, 0);
         } else {
             if (list(out ? 0 : 1)->GetSelectedCount() > 0)
                 list(out ? 1 : 0)->SelectAll(0);
@@ -346,7 +353,8 @@ void PalCompTemplateLimit::OnControlEvent(int32_t widgetId, int32_t event) {
         if (list(out ? 2 : 3)->GetSelectedCount() > 0)
             list(out ? 3 : 2)->SelectAll(0);
         if (event == kRowActivated)
-            rc = out ? Move(list(2), m_charOut, list(3), m_charIn, 0, 1) : Move(list(3), m_charIn, list(2), m_charOut, 0, 0);
+            rc = out ? Move(list(2), m_charOut, list(3), m_charIn, 0, 1)
+                     : Move(list(3), m_charIn, list(2), m_charOut, 0, 0);
         break;
     }
     case view_pal_comp_template_limit::kButton:
@@ -381,6 +389,13 @@ void PalCompTemplateLimit::UpdateControls() {
     for (int32_t i = 0; i < 4; ++i)
         m_buttons[i]->Enable(m_lists[i]->GetSelectedCount() > 0 ? 1 : 0);
     m_buttons[4]->Enable(1);
+}
+
+void PalCompTemplateLimit::OnActivate() {
+    if (!m_check)
+        return;
+    for (LimitStyleData *model : {&m_paraOut, &m_paraIn, &m_charOut, &m_charIn})
+        model->RedrawView();
 }
 
 void PalCompTemplateLimit::OnOk() {

@@ -63,6 +63,8 @@ public:
     void OnControlEvent(int32_t widgetId, int32_t event) override;
     void OnOk() override;
     void UpdateControls() override;
+    // The tab shown: its four lists refreshed.
+    void OnActivate() override;
     ZTWString GetClassName() override { return ZTWString(u"PalCompTemplateLimit"); }
 
     // The editor's definition: kept for "Reset all" and edited.

@@ -4,8 +4,18 @@
 #include "modules/templateui/PalCompTemplateMakers.h"
 
 #include "app/core/DataSetArrMessage.h"
+#include "datamodel/proData.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/objects/Element.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "app/core/ModContextPtr.h"
+#include "app/contracts/IModContext.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/ui/ControlGeometry.h"
+#include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTConfig.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -23,6 +33,7 @@
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxImageList.h"
 #include "ix/window/IxCheckBox.h"
+#include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxStaticText.h"
@@ -41,6 +52,9 @@
 namespace pal_comp_template_views {
 
 constexpr int32_t kMaxPaletteHeight = 1000;
+// The text tool's bit of the active tool kinds; the template type of copy-text boxes.
+constexpr int16_t kTextToolBit = 2;
+constexpr int16_t kBoxTemplateType = 4;
 
 // The window's settings section seen as the 8-bit configuration the view state is kept in.
 class SettingsConfig final : public ZTConfig {
@@ -95,22 +109,58 @@ bool FrontIsTemplateDocument() {
            IxSlugUtils::GetSlugUnchecked(front, document) != 1;
 }
 
+// A copy text goes in at the text cursor: the text tool in the one selected text frame, not a
+// text on a path, for the one current product unless its element is of kind 2.
+bool CopyTextFitsSelection(DataModelFactory *factory, IModContext *context) {
+    if ((IxLayoutUtils::GetActiveToolKinds() & kTextToolBit) == 0 || !context)
+        return false;
+    IxUIDRefList selected;
+    ZTDiscard(IxDocUtils::GetSelectedItems(selected), "nothing selected: an empty list");
+    if (selected.GetCount() != 1 || !IxLayObjUtils::IsTextFrame(*selected.GetAt(0)) ||
+        IxLayObjUtils::HasPathText(*selected.GetAt(0)))
+        return false;
+    ZTObjArr products;
+    context->GetProducts(products);
+    if (products.GetCount() != 1)
+        return false;
+    const auto *product = dynamic_cast<const proKeyObj *>(products.GetAt(0));
+    const Element *element = product ? ClientElementMgr(factory).FindElement(*product, 0) : nullptr;
+    return !element || !element->IsKindTwo();
+}
+
+// A copy-text box goes to any element when the central setting says so, else to the single
+// current product's element of kind 2.
+bool CopyTextBoxFitsElement(DataModelFactory *factory, IModContext *context) {
+    if (CentralConfig(factory).GetCopytextBoxesAtEveryElement() != 0)
+        return true;
+    if (!context)
+        return false;
+    proKeyObj single;
+    context->GetSingleProduct(single);
+    const Element *element = single.prokeyi ? ClientElementMgr(factory).FindElement(single, 0) : nullptr;
+    return element && element->IsKindTwo();
+}
+
+// Steps of the placement test; the text cursor's test only for the palette's own placement.
+int32_t MayPlace(DataModelFactory *factory, const dokKeyObj &document, const ZTObjArr &templates, bool atCursor);
+
 } // namespace pal_comp_template_views
 
 using namespace pal_comp_template_views;
 
-void PalCompTemplate::OnResize(int32_t width, int32_t height) {
-    PalBasePalette::OnResize(width, height);
-    if (m_ready)
-        LayoutControls(width, height);
-}
-
-void PalCompTemplate::LayoutControls(int32_t width, int32_t height) {
-    // The button row: the palette set hides the buttons it switches off; the row's bottom.
-    int32_t bottom = 0;
+void PalCompTemplate::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) {
+    if (!m_ready)
+        return;
+    // The button row: the palette set hides the buttons it switches off and flows the others.
+    ZTKeyArr row;
     for (IxImageButton *button : m_buttons)
-        if (button->IsVisible())
-            bottom = std::max(bottom, Y(button) + Height(button));
+        if (row.Add(button->GetWidgetId()) != 0)
+            return;
+    int32_t bottom = 0;
+    if (const int32_t rc = IxPalleteUtils::CreatePaletteMenu(this, row, config, width, bottom)) {
+        IxErrorAlert(rc);
+        return;
+    }
     IxImageButton *toggleTree = m_buttons[8], *toggleThumbs = m_buttons[9];
     toggleTree->MoveTo(width - 10 - 2 * Width(toggleTree), Y(toggleTree));
     toggleThumbs->MoveTo(width - 5 - Width(toggleThumbs), Y(toggleThumbs));
@@ -216,8 +266,7 @@ void PalCompTemplate::ToggleThumbnails() {
         ShowControl(m_thumbnails, 0);
         m_views.showThumbs = 0;
         const int32_t lowest = Y(m_tree) + Height(m_info) + (tree ? 100 : 0);
-        const int32_t newHeight =
-            std::max(height - m_views.thumbsHeight - (split ? Height(m_splitBar) : 0), lowest);
+        const int32_t newHeight = std::max(height - m_views.thumbsHeight - (split ? Height(m_splitBar) : 0), lowest);
         SetSize(width, newHeight);
         const int32_t infoTop = newHeight - Height(m_info);
         if (tree)
@@ -294,31 +343,49 @@ int32_t PalCompTemplate::DraggedItems(int32_t source, ZTObjArr &templates, ZTObj
 int32_t PalCompTemplate::MayPlaceTemplates(const ZTObjArr &templates) {
     DataModelFactory *factory = Factory();
     const Document *front = factory ? GetFrontDocDbContext(factory) : nullptr;
-    return front ? MayPlaceCompTemplates(factory, front->GetDokKey(), templates) : 0;
+    return front ? MayPlace(factory, front->GetDokKey(), templates, true) : 0;
 }
 
 int32_t MayPlaceCompTemplates(DataModelFactory *factory, const dokKeyObj &document, const ZTObjArr &templates) {
+    // A drop puts a copy text into the text frame under the mouse, whatever is selected.
+    return MayPlace(factory, document, templates, false);
+}
+
+namespace pal_comp_template_views {
+
+int32_t MayPlace(DataModelFactory *factory, const dokKeyObj &document, const ZTObjArr &templates, bool atCursor) {
     if (!factory || document.dokkeyi == 0)
         return 0;
     ComponentRightsMgr rights(factory);
     ClientCompTemplateMgr manager(factory);
+    ModContextPtr context;
+    bool texts = false, others = false;
     for (int32_t i = 0; i < templates.GetCount(); ++i) {
         const auto *key = static_cast<const kypKeyObj *>(templates.GetAt(i));
         const CompTemplate *found = manager.GetCompTemplate(*key, 0, 0);
-        // A template that is gone leaves the answer as it is.
         if (!found)
-            continue;
+            return 0;
         const kypData &row = found->GetData();
+        const bool text = GetCompTemplateNodeKind(row) == comptemplatekinds::kCopyText;
+        (text ? texts : others) = true;
+        // Copy texts and boxes do not go in together.
+        if (texts && others)
+            return 0;
+        if (text && atCursor && !CopyTextFitsSelection(factory, context.Get()))
+            return 0;
+        if (row.kyptyps == kBoxTemplateType && !CopyTextBoxFitsElement(factory, context.Get()))
+            return 0;
         int32_t out = 0;
-        const int32_t result = GetCompTemplateNodeKind(row) == comptemplatekinds::kCopyText
-                                   ? rights.MayModifyTextContent(document, &out)
-                                   : rights.MayModifyCompLayout(document, &out);
+        const int32_t result =
+            text ? rights.MayModifyTextContent(document, &out) : rights.MayModifyCompLayout(document, &out);
         // A template of a variant type needs the right itself, one without the right in general.
         if ((row.kypkvtkeyi != 0 ? result : out) == 0)
             return 0;
     }
     return 1;
 }
+
+} // namespace pal_comp_template_views
 
 int32_t PalCompTemplate::GetDragData(int32_t source, IxStorageWriter &data) {
     ZTObjArr templates, groups;

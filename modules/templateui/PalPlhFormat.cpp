@@ -1,8 +1,10 @@
 #include "modules/templateui/PalPlhFormat.h"
 
+#include "app/ui/ListLayoutConfig.h"
 #include "app/contracts/IModField.h"
 #include "app/core/ModFieldPtr.h"
 #include "app/ui/AttachControls.h"
+#include "app/ui/ListLayoutConfig.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCVarData2.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -204,7 +206,8 @@ int32_t PalPlhFormat::ReadStoredFormats() {
     if (const int32_t templateKey = SelectedTemplateFrame(); templateKey != 0) {
         // The check box belongs to the component template: hidden for the template's own formats.
         if (session)
-            if (const int32_t rc = PlhFormatMgr(session).GetPlhFormatRowsOfDocumentTemplate(vgbKeyObj(templateKey), 1, rows))
+            if (const int32_t rc =
+                    PlhFormatMgr(session).GetPlhFormatRowsOfDocumentTemplate(vgbKeyObj(templateKey), 1, rows))
                 return rc;
     } else {
         if (UppercaseSwitch(m_factory)) {
@@ -416,8 +419,8 @@ int32_t PalPlhFormat::EditPriceFraction() {
     if (SelectedField() != kPriceField)
         return 0;
     const int32_t existing = FindField(m_working, kFractionlessField);
-    const bool update =
-        existing >= 0 && IxModalAlert(GetTextById(kAskUpdateFraction), IxAlertYes | IxAlertNo, 1, IxAlertYes) == IxAlertYes;
+    const bool update = existing >= 0 && IxModalAlert(GetTextById(kAskUpdateFraction), IxAlertYes | IxAlertNo, 1,
+                                                      IxAlertYes) == IxAlertYes;
     const int32_t priceAt = FindField(m_working, kPriceField);
     plfData price;
     price.plftyps = kPriceField;
@@ -501,6 +504,20 @@ int32_t PalPlhFormat::WriteFormats() {
                 return rc;
     }
     return 0;
+}
+
+void PalPlhFormat::LoadSettings(ZTWConfig &config) {
+    ListLayoutConfig layout(config);
+    for (MCVarData2 *model : {m_boxModel, m_formatModel})
+        if (model)
+            ZTDiscard(model->LoadLayout(layout), "a missing layout keeps the defined columns");
+}
+
+void PalPlhFormat::SaveSettings(ZTWConfig &config) {
+    ListLayoutConfig layout(config);
+    for (MCVarData2 *model : {m_boxModel, m_formatModel})
+        if (model)
+            ZTDiscard(model->SaveLayout(layout), "always 0");
 }
 
 void PalPlhFormat::OnOk() {

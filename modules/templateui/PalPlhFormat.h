@@ -49,6 +49,9 @@ public:
     void OnControlEvent(int32_t widgetId, int32_t event) override;
     void OnOk() override;
     void UpdateControls() override;
+    // Both list models keep their column layout in the tab's settings, under their list names.
+    void LoadSettings(ZTWConfig &config) override;
+    void SaveSettings(ZTWConfig &config) override;
     ZTWString GetClassName() override { return ZTWString(u"PalPlhFormat"); }
 
     const ZTObjArr &GetWorkingFormats() const { return m_working; }

@@ -14,6 +14,7 @@
 #include "datamodel/rafData.h"
 #include "datamodel/rasData.h"
 #include "ix/core/IxAlert.h"
+#include "ix/window/BmpStore.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxCheckBox.h"
 #include "ix/window/IxStaticText.h"
@@ -30,8 +31,8 @@
 
 namespace pal_templ_copy_hierarchy {
 
-constexpr int32_t kAvailableText = 0x940005, kSelectedText = 0x940006, kAddText = 0x940007,
-                  kRemoveText = 0x940008, kSelectAllText = 0x940009, kRemoveAllText = 0x94000A;
+constexpr int32_t kAvailableText = 0x940005, kSelectedText = 0x940006, kAddText = 0x940007, kRemoveText = 0x940008,
+                  kSelectAllText = 0x940009, kRemoveAllText = 0x94000A;
 constexpr int32_t kBlankTitle = 0x940016, kNodeBuckets = 101, kRootClass = 2;
 // The hierarchies of layouts hang on the template (master type 2).
 constexpr int16_t kTemplateMaster = 2;
@@ -190,7 +191,8 @@ int32_t TemplCopyHierarchyTreeLoader::LoadChildren(ZTObjGroup &group) {
         }
     } else {
         for (int32_t j = 0; j < m_assignments.GetCount(); ++j)
-            if (const auto *row = dynamic_cast<const ohzData *>(m_assignments.GetAt(j)); row && row->ohzhirkeyi == parent) {
+            if (const auto *row = dynamic_cast<const ohzData *>(m_assignments.GetAt(j));
+                row && row->ohzhirkeyi == parent) {
                 const std::string number = std::to_string(row->ohznums);
                 addLayout(row->ohzobjkeyi, std::u16string(number.begin(), number.end()));
             }
@@ -226,10 +228,12 @@ int32_t TemplCopyHierarchyTreeLoader::HasChildren(ZTObjGroup &group) {
     if (!node)
         return 0;
     for (int32_t i = 0; i < m_hierarchies.GetCount(); ++i)
-        if (const auto *row = dynamic_cast<const hirData *>(m_hierarchies.GetAt(i)); row && row->hirhirkeyi == node->hirkeyi)
+        if (const auto *row = dynamic_cast<const hirData *>(m_hierarchies.GetAt(i));
+            row && row->hirhirkeyi == node->hirkeyi)
             return 1;
     for (int32_t j = 0; j < m_assignments.GetCount(); ++j)
-        if (const auto *row = dynamic_cast<const ohzData *>(m_assignments.GetAt(j)); row && row->ohzhirkeyi == node->hirkeyi)
+        if (const auto *row = dynamic_cast<const ohzData *>(m_assignments.GetAt(j));
+            row && row->ohzhirkeyi == node->hirkeyi)
             return 1;
     return 0;
 }
@@ -275,6 +279,8 @@ PalTemplCopyHierarchy::~PalTemplCopyHierarchy() {
     if (m_flatTree)
         m_flatTree->SetController(nullptr);
     delete m_flat;
+    m_objectIcon.Release();
+    m_objectIcon.Detach();
     delete m_treeCtrlr;
     delete m_loader;
     delete m_nodes;
@@ -298,9 +304,8 @@ void PalTemplCopyHierarchy::CreateControls() {
     m_sortBox = new (std::nothrow) IxCheckBox(this, WidgetId(kSortBox), -1);
     auto *sortText = new (std::nothrow) IxStaticText(this, WidgetId(kSortText), m_sortText);
     complete = complete && m_sortBox && sortText;
-    const int32_t rc = complete ? AttachControls({availableLabel, selectedLabel, m_sourceTree, m_flatTree,
-                                                  m_buttons[0], m_buttons[1], m_buttons[2], m_buttons[3], m_sortBox,
-                                                  sortText})
+    const int32_t rc = complete ? AttachControls({availableLabel, selectedLabel, m_sourceTree, m_flatTree, m_buttons[0],
+                                                  m_buttons[1], m_buttons[2], m_buttons[3], m_sortBox, sortText})
                                 : ZTErr::ALLOCERR;
     if (rc != 0) {
         m_sourceTree = nullptr;
@@ -315,7 +320,8 @@ void PalTemplCopyHierarchy::InitControls() {
         return;
     m_sortBox->SetChecked(m_sort);
     m_nodes = new (std::nothrow) ZTObjHashTable(ptch::kNodeBuckets);
-    m_loader = m_nodes ? new (std::nothrow) TemplCopyHierarchyTreeLoader(m_factory, m_objectClass, m_nodes, &m_selection)
+    m_loader = m_nodes ? new (std::nothrow)
+                             TemplCopyHierarchyTreeLoader(m_factory, m_objectClass, m_nodes, &m_selection)
                        : nullptr;
     m_treeCtrlr = m_loader ? new (std::nothrow) TemplCopyHierarchyTreeCtrlr(m_nodes, m_loader) : nullptr;
     m_flat = m_treeCtrlr ? new (std::nothrow) FlatHierarchyTreeCtrlr() : nullptr;
@@ -324,6 +330,10 @@ void PalTemplCopyHierarchy::InitControls() {
         rc = m_treeCtrlr->AddNodeIcon(TemplCopyHierarchyTreeLoader::kHierarchyClass, 20050);
     if (rc == 0)
         rc = m_treeCtrlr->AddNodeIcon(m_objectClass, m_icon);
+    if (rc == 0)
+        rc = BmpStore::Register(m_icon, m_objectIcon);
+    if (rc == 0)
+        m_flat->SetIcon(&m_objectIcon);
     if (rc != 0) {
         IxErrorAlert(rc);
         return;

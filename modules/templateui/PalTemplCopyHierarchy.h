@@ -6,6 +6,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/list/ZTNodeTableLoader.h"
 #include "base/core/string/ZTWString.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "datamodel/vgbData.h"
 #include "host/values/InPlugInIds.h"
 #include "ix/window/IxPallete.h"
@@ -16,7 +17,6 @@
 class IxButton;
 class IxCheckBox;
 class IxTreeCtrl;
-class ZTBitMapRef;
 class ZTDataSet2;
 class ZTObjHashTable;
 class ZTTreeLB2;
@@ -127,4 +127,6 @@ private:
     TemplCopyHierarchyTreeLoader *m_loader = nullptr;
     TemplCopyHierarchyTreeCtrlr *m_treeCtrlr = nullptr;
     FlatHierarchyTreeCtrlr *m_flat = nullptr;
+    // The object icon of the flat list's rows.
+    ZTBitMapRef m_objectIcon;
 };

@@ -7,12 +7,14 @@
 #include "ix/window/IxButton.h"
 #include "ix/window/IxListBox.h"
 
+#include <algorithm>
 #include <new>
+#include <utility>
 
 namespace pal_templ_copy_simple {
 
-constexpr int32_t kAvailableText = 0x940005, kSelectedText = 0x940006, kAddText = 0x940007,
-                  kRemoveText = 0x940008, kSelectAllText = 0x940009, kRemoveAllText = 0x94000A;
+constexpr int32_t kAvailableText = 0x940005, kSelectedText = 0x940006, kAddText = 0x940007, kRemoveText = 0x940008,
+                  kSelectAllText = 0x940009, kRemoveAllText = 0x94000A;
 constexpr int32_t kBlankTitle = 0x940016, kNameTitle = 0x60021;
 constexpr int16_t kMinimumWidth = 100;
 
@@ -77,24 +79,30 @@ ZTWString PalTemplCopySimple::GetClassName() {
 }
 
 void PalTemplCopySimple::CreateControls() {
-    const TemplCopyTwoListLayout layout{{WidgetId(kAvailableLabel), WidgetId(kSelectedLabel)},
-                                        {ptcsimple::kAvailableText, ptcsimple::kSelectedText},
-                                        {WidgetId(kAvailable), WidgetId(kSelected)},
-                                        {WidgetId(kAdd), WidgetId(kAdd + 1), WidgetId(kAdd + 2), WidgetId(kAdd + 3)},
-                                        {ptcsimple::kAddText, ptcsimple::kRemoveText, ptcsimple::kSelectAllText,
-                                         ptcsimple::kRemoveAllText},
-                                        m_oneText,
-                                        m_manyText};
+    const TemplCopyTwoListLayout layout{
+        {WidgetId(kAvailableLabel), WidgetId(kSelectedLabel)},
+        {ptcsimple::kAvailableText, ptcsimple::kSelectedText},
+        {WidgetId(kAvailable), WidgetId(kSelected)},
+        {WidgetId(kAdd), WidgetId(kAdd + 1), WidgetId(kAdd + 2), WidgetId(kAdd + 3)},
+        {ptcsimple::kAddText, ptcsimple::kRemoveText, ptcsimple::kSelectAllText, ptcsimple::kRemoveAllText},
+        m_oneText,
+        m_manyText};
     CreateTemplCopyTwoLists(this, layout, m_availableList, m_selectedList, m_buttons);
 }
 
 void PalTemplCopySimple::InitControls() {
     if (!m_availableList)
         return;
-    for (TemplCopySimpleData *data : {&m_available, &m_selected}) {
+    const std::pair<TemplCopySimpleData *, IxListBox *> lists[] = {{&m_available, m_availableList},
+                                                                   {&m_selected, m_selectedList}};
+    for (const auto &[data, list] : lists) {
         ZTDiscard(data->RemoveAllColumns(), "a model without columns has none to remove");
-        if (const int32_t rc = data->AddColumnWithTextId(TemplCopySimpleData::kNameColumn, 0, ptcsimple::kNameTitle,
-                                                         ptcsimple::kMinimumWidth, -1, -1);
+        // As wide as the list box, but at least the minimum.
+        int32_t left = 0, top = 0, right = 0, bottom = 0;
+        list->GetFrame(left, top, right, bottom);
+        const auto width = static_cast<int16_t>(std::max<int32_t>(right - left, ptcsimple::kMinimumWidth));
+        if (const int32_t rc =
+                data->AddColumnWithTextId(TemplCopySimpleData::kNameColumn, 0, ptcsimple::kNameTitle, width, -1, -1);
             rc != 0) {
             IxErrorAlert(rc);
             return;

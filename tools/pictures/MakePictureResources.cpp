@@ -111,6 +111,8 @@ int main(int argc, char **argv) {
                                 {23260, 16, 16, "#FFFFFF", "#6A1B9A"},  {23265, 16, 16, "#FFFFFF", "#00838F"},
                                 // The debug palette's copy button (a green plus).
                                 {23805, 16, 16, "#FFFFFF", "#2E7D32"},
+                                // The copy-from-template dialog's page layouts.
+                                {23520, 16, 16, "#FFFFFF", "#6A1B9A"},
                                 // The mobile palette's content tree: main text, assets, gallery,
                                 // overlays.
                                 {23660, 16, 16, "#FFFFFF", "#1F4E79"},  {23665, 16, 16, "#FFFFFF", "#2E7D32"},

@@ -25,6 +25,8 @@ public:
     virtual void SetSelectable(int32_t flag);
     virtual int32_t IsSelectable() const { return m_selectable; }
     virtual int32_t HasCountTexts() const { return m_singular != -1 && m_plural != -1; }
+    // The text id of the row-count format for one row (plural 0) or any other number; -1 for none.
+    int32_t GetCountTextId(int32_t plural) const { return plural ? m_plural : m_singular; }
 
     void SetListData(MCDataBas2 *model);
     MCDataBas2 *GetListData() const { return m_model; }

@@ -1129,6 +1129,11 @@ TEST_F(CompDropHostTest, TemplatesDroppedTogetherLandStaggeredAndWhatCannotGoInA
     EXPECT_FALSE(canAccept(text));
     rights->layout = rights->text = 1;
     EXPECT_TRUE(canAccept(three));
+    // The palette's test itself: a template that is gone, texts with boxes, and a copy-text box
+    // for an element of another kind refuse the whole drag.
+    EXPECT_FALSE(canAccept(Templates({kFirst, kFirst + 1000}))) << "a template that does not exist";
+    EXPECT_FALSE(canAccept(Templates({kFirst, kRawText}))) << "text and box templates together";
+    EXPECT_FALSE(canAccept(Templates({kBoxes}))) << "the current element is not of kind 2";
     // Without the palette's test no template is taken.
     testsupport::ScopedSlot<CompTemplatePlacementTest> none{CompTemplatePlacementSlot, nullptr};
     EXPECT_FALSE(canAccept(three));

@@ -1,6 +1,13 @@
 // The style cloning dialog on a copy of the demo database: the localized kinds of style sheets
 // of the template, the source variant type with its fall-backs, the destinations without the
 // source and their names in the "To" field, and the choice read after OK.
+#include "app/ui/UiIniConfig.h"
+#include "base/core/misc/ConfigW.h"
+#include "host/ui/dialogs/InUIConfig.h"
+#include "tests/support/TempFolder.h"
+#include "host/ui/controls/IxListBoxImpl.h"
+#include "ix/window/IxWindowManager.h"
+#include "ix/window/IxControl.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -46,8 +53,7 @@ protected:
         Sql("INSERT INTO stl (stlkeyi, stlkvtkeyi, stlvgbkeyi, stlbezc, stlcsts, stlstlb) VALUES "
             "(12200943, 0, 12200010, 'alpha lead', 0, NULL), (12200944, 0, 12200010, '[Kein Absatzstil]', 0, NULL), "
             "(12200945, 0, 12200010, '[No character style]', 1, NULL)");
-        ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, &docTemplate), 0)
-            << log.All();
+        ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, &docTemplate), 0) << log.All();
     }
     void TearDown() override {
         if (docTemplate)
@@ -111,6 +117,44 @@ TEST_F(DlgCloneStylesTest, TheChosenStylesOfTheSourceAndTheDestinationsComeBack)
     EXPECT_EQ(KeysOf(dialog.GetChosenStyles()), (std::vector<int32_t>{12200040, kWest}));
     EXPECT_EQ(KeysOf(dialog.GetChosenDestinations()), (std::vector<int32_t>{kSouth}));
     EXPECT_TRUE(uitesthooks::Alerts().empty());
+}
+
+// The style list keeps its column layout in the dialog's settings: a stored width is shown, and
+// a width the user changed is stored when the dialog closes.
+TEST_F(DlgCloneStylesTest, TheStyleListsColumnLayoutComesFromTheSettingsAndGoesBack) {
+    testsupport::TempFolder folder{"vesk-clone-styles"};
+    ASSERT_TRUE(folder.Ok());
+    ConfigW ini((folder.Path() + "/ZI6.ini").c_str());
+    UiIniConfig settings(ini);
+    uitesthooks::SettingsInUse() = &settings;
+    testsupport::ScopedSlot<InUIConfigHook> settingsSlot{InUIConfigSlot, &uitesthooks::Settings};
+    ini.m_section = ZTString("DlgCloneStyles");
+    for (const auto &[key, value] : {std::pair{"Order1", "0"}, {"Width1", "140"}, {"Order2", "1"}, {"Width2", "60"}})
+        ASSERT_NE(ini.SetString(key, value), 0);
+    int16_t shown = 0;
+    host.Step([&](IWindow *window) {
+        D *open = dynamic_cast<D *>(IxWindowManager::Get()->FindWindow(D::kWindowId));
+        ASSERT_NE(open, nullptr);
+        IxControl *list = open->GetControlManager().FindControl(view_clone_styles::kSelectStyleSheetSPanel);
+        auto *impl = list ? dynamic_cast<IxListBoxImpl *>(list->GetImpl()) : nullptr;
+        ASSERT_NE(impl, nullptr);
+        ASSERT_NE(impl->GetListData(), nullptr);
+        shown = impl->GetListData()->GetColumnWidth(1);
+        // The user widens the name column.
+        impl->GetListData()->SetColumnWidth(1, 180);
+        ASSERT_TRUE(uidialoghost::Click(window, uitesthooks::kCancel));
+    });
+    D dialog(factory);
+    dialog.Template() = vgbKeyObj(kTemplate);
+    dialog.SourceVariantType() = kvtKeyObj(12200099);
+    dialog.SetLocalized(1, 1);
+    ASSERT_EQ(dialog.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    uitesthooks::SettingsInUse() = nullptr;
+    EXPECT_EQ(shown, 140);
+    ini.m_section = ZTString("DlgCloneStyles");
+    ZTString stored;
+    EXPECT_NE(ini.GetString("Width1", stored, ""), 0);
+    EXPECT_EQ(std::string(stored.GetText()), "180");
 }
 
 // Only the localized kinds are offered: without either, nothing, and OK stays disabled.

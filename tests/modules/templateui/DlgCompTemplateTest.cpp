@@ -10,8 +10,10 @@
 #include "managers/impl/IRasterMgr.h"
 #include "modules/templateui/DlgCompTemplate.h"
 #include "modules/templateui/PalCompTemplateGeneral.h"
+#include "modules/templateui/PalCompTemplateLimit.h"
 #include "modules/templateui/PalCompTemplateOverflowSettings.h"
 #include "modules/templateui/PalImageTemplate.h"
+#include "modules/templateui/PalPlhFormat.h"
 #include "modules/templateui/TemplateDialogViews.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/UiDialogHost.h"
@@ -83,13 +85,14 @@ TEST_F(DlgCompTemplateTest, ANewTextTemplateIsNamedAndItsOverflowOrderCheckedBef
     std::vector<std::pair<std::string, bool>> ok;
     size_t alertsAfterFirstOk = 0;
     std::u16string rowNameWhileOpen;
+    std::vector<int32_t> order;
     host.Step([&](IWindow *window) {
         DlgCompTemplate *dialog = Open();
         ASSERT_NE(dialog, nullptr);
         title = TitleOf(window);
         tabs = {dialog->GetGeneral() != nullptr, dialog->GetImageTab() != nullptr, dialog->GetOverflowTab() != nullptr};
         ASSERT_NE(dialog->GetRider(), nullptr);
-        EXPECT_EQ(dialog->GetRider()->GetTabCount(), 4) << "general, limits, overflow, placeholder formats";
+        EXPECT_EQ(dialog->GetRider()->GetTabCount(), 4) << "general, placeholder formats, limits, overflow";
         firstTab = dialog->GetFirstTab();
         auto state = [&](const std::string &what) { ok.emplace_back(what, Enabled(window, kOk)); };
         state("its name as given");
@@ -104,7 +107,11 @@ TEST_F(DlgCompTemplateTest, ANewTextTemplateIsNamedAndItsOverflowOrderCheckedBef
         Click(window, kOk);
         alertsAfterFirstOk = uitesthooks::Alerts().size();
         rowNameWhileOpen = Open() ? Open()->GetRow().kypbezc.GetText() : u"closed";
-        ASSERT_TRUE(hostsim::user::SelectTab(window, view_comp_template::kRiderId, 2));
+        // The tabs in their order; the last one is the overflow tab.
+        for (int32_t i = 0; i < 4; ++i) {
+            ASSERT_TRUE(hostsim::user::SelectTab(window, view_comp_template::kRiderId, i));
+            order.push_back(dialog->GetRider()->GetCurrentTab());
+        }
         hostsim::user::Type(window, view_pal_comp_template_overflow_settings::kStep1Maximum, u"30");
         Click(window, kOk);
     });
@@ -115,6 +122,9 @@ TEST_F(DlgCompTemplateTest, ANewTextTemplateIsNamedAndItsOverflowOrderCheckedBef
     EXPECT_EQ(title, u"New component template");
     EXPECT_EQ(tabs, (std::vector<int32_t>{1, 0, 1})) << "a text template has no asset tab";
     EXPECT_EQ(firstTab, PalCompTemplateGeneral::kWindowId);
+    EXPECT_EQ(order,
+              (std::vector<int32_t>{PalCompTemplateGeneral::kWindowId, PalPlhFormat::kWindowId,
+                                    PalCompTemplateLimit::kWindowId, PalCompTemplateOverflowSettings::kWindowId}));
     EXPECT_EQ(ok, (std::vector<std::pair<std::string, bool>>{{"its name as given", true},
                                                              {"the name of another template", false},
                                                              {"two characters", false},
@@ -151,8 +161,8 @@ TEST_F(DlgCompTemplateTest, TheModesTitlesAndTabsAndTheNoLocalFlag) {
          PalCompTemplateGeneral::kWindowId},
         {"an edited asset template", 2, 3, u"Edit component template", {1, 1, 0}, PalCompTemplateGeneral::kWindowId},
         {"read into a layout object", 4, 2, u"Read component template", {1, 0, 0}, PalCompTemplateGeneral::kWindowId},
-        // Its placeholder-format tab is the only one there; this editor does not have it yet.
-        {"placeholder formats only", 8, 1, u"Placeholder formats (Template)", {0, 0, 0}, 0},
+        // Its placeholder-format tab is the only one there, and the one shown.
+        {"placeholder formats only", 8, 1, u"Placeholder formats (Template)", {0, 0, 0}, PalPlhFormat::kWindowId},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

@@ -202,7 +202,7 @@ protected:
 // in name order; OK hands both choices to the copier, which copies them into the destination.
 TEST_F(DlgCopyFromTemplateTest, TheChosenStylesAndTableFormatsReachTheCopierInTheirOrder) {
     Names styles, stylesAfterMove, chosenStyles, formats, formatsAfterMove, formatsBack, kinds;
-    std::vector<int32_t> buttonsAtStart, buttonsAfterMove;
+    std::vector<int32_t> buttonsAtStart, buttonsAfterMove, listWidths, columnWidths;
     host.Step([&](IWindow *window) {
         templatetabdoubles::ListClicks screen{window};
         kinds = selectionuser::Rows(window, D::kKinds);
@@ -223,6 +223,16 @@ TEST_F(DlgCopyFromTemplateTest, TheChosenStylesAndTableFormatsReachTheCopierInTh
             buttonsAfterMove.push_back(Enabled(window, id) ? 1 : 0);
         ASSERT_TRUE(hostsim::user::SelectTab(window, view_copy_from_template::kTabs, 1));
         const int32_t base = D::kTableFormatsBase;
+        // Each list's name column as wide as the list, at least 100.
+        if (PalTemplCopySimple *tab = Open() ? Open()->GetSimpleTab(D::kTableFormatsTab) : nullptr) {
+            for (const int32_t id : {base + PalTemplCopySimple::kAvailable, base + PalTemplCopySimple::kSelected}) {
+                int32_t left = 0, top = 0, right = 0, bottom = 0;
+                tab->GetControlManager().FindControl(id)->GetFrame(left, top, right, bottom);
+                listWidths.push_back(std::max(right - left, 100));
+            }
+            for (TemplCopySimpleData *data : {&tab->GetAvailableData(), &tab->GetSelectedData()})
+                columnWidths.push_back(data->GetColumnWidth(TemplCopySimpleData::kNameColumn));
+        }
         formats = selectionuser::Rows(window, base + PalTemplCopySimple::kAvailable);
         screen.ClickRow(base + PalTemplCopySimple::kAvailable, 0);
         ASSERT_TRUE(Click(window, base + PalTemplCopySimple::kAdd));
@@ -236,8 +246,8 @@ TEST_F(DlgCopyFromTemplateTest, TheChosenStylesAndTableFormatsReachTheCopierInTh
     });
     auto dialog = MakeDialog();
     ASSERT_EQ(dialog->DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
-    EXPECT_EQ(kinds, (Names{u"Component templates", u"Table formats", u"Style sheets", u"Colors", u"Element layouts", u"Page layouts",
-                           u"Table styles", u"Cell styles"}));
+    EXPECT_EQ(kinds, (Names{u"Component templates", u"Table formats", u"Style sheets", u"Colors", u"Element layouts",
+                            u"Page layouts", u"Table styles", u"Cell styles"}));
     EXPECT_EQ(styles, (Names{u"[no paragraph style]", u"alpha lead", u"Copy body", u"Bold", u"Copy emphasis north"}))
         << "paragraph styles first, by name ignoring case; the four names, spelt exactly, never";
     EXPECT_EQ(buttonsAtStart, (std::vector<int32_t>{0, 0, 1, 0}));
@@ -245,6 +255,9 @@ TEST_F(DlgCopyFromTemplateTest, TheChosenStylesAndTableFormatsReachTheCopierInTh
     EXPECT_EQ(chosenStyles, (Names{u"alpha lead", u"Copy emphasis north"}));
     EXPECT_EQ(buttonsAfterMove, (std::vector<int32_t>{0, 0, 1, 1}));
     EXPECT_EQ(formats, (Names{u"Alpha grid", u"beta grid", u"Copy price table"}));
+    ASSERT_EQ(listWidths.size(), 2u);
+    EXPECT_EQ(columnWidths, listWidths);
+    EXPECT_GT(listWidths[0], 100) << "the fixture's lists are wider than the minimum";
     EXPECT_EQ(formatsAfterMove, (Names{u"Copy price table"}));
     EXPECT_EQ(formatsBack, (Names{u"Alpha grid", u"beta grid"})) << "back at its place in the name order";
     ASSERT_EQ(dialog->GetResult(), dialog->GetOkButtonId());
@@ -305,6 +318,39 @@ TEST_F(DlgCopyFromTemplateTest, TheSourceComesFromThePopupAndBackFromTheSettings
     EXPECT_EQ(copier->GetSelectedCount(), 0) << "nothing chosen";
 }
 
+// A source with many table formats lists them without their variant types: one of another
+// cluster still offers only the formats that are one row for all variant types.
+TEST_F(DlgCopyFromTemplateTest, ManyTableFormatsOfAnotherClusterAreOfferedOnlyWhenForAllVariants) {
+    std::string rows = "(12200953, 12200002, 12200020, 0, 'North grid', 1, NULL), "
+                       "(12200954, 0, 12200020, 0, 'Whole grid', 1, NULL)";
+    for (int32_t i = 0; i < 50; ++i)
+        rows += ", (" + std::to_string(12201000 + i) + ", 0, 12200020, 0, 'Filler " + std::to_string(100 + i) +
+                "', 1, NULL)";
+    Sql("INSERT INTO tbf (tbfkeyi, tbfkvtkeyi, tbfvgbkeyi, tbftbmkeyi, tbfbezc, tbftyps, tbftbfb) VALUES " + rows);
+    Sql("UPDATE vgb SET vgbcltkeyi = 12200099 WHERE vgbkeyi = 12200020");
+    const struct {
+        const char *what;
+        int32_t cluster;
+        bool north;
+    } cases[] = {{"another cluster", 12200098, false}, {"the same cluster", 12200099, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Names formats;
+        host.Step([&](IWindow *window) {
+            ASSERT_TRUE(hostsim::user::Choose(window, view_copy_from_template::kTemplatePopup, 1));
+            ASSERT_TRUE(hostsim::user::SelectTab(window, view_copy_from_template::kTabs, 1));
+            formats = selectionuser::Rows(window, D::kTableFormatsBase + PalTemplCopySimple::kAvailable);
+            ASSERT_TRUE(Click(window, uitesthooks::kCancel));
+        });
+        auto dialog = MakeDialog();
+        dialog->DestinationCluster() = cltKeyObj(c.cluster);
+        ASSERT_EQ(dialog->DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+        EXPECT_EQ(formats.size(), c.north ? 52u : 51u);
+        EXPECT_EQ(std::count(formats.begin(), formats.end(), u"North grid"), c.north ? 1 : 0);
+        EXPECT_EQ(std::count(formats.begin(), formats.end(), u"Whole grid"), 1);
+    }
+}
+
 // A choice that cannot be handed over completely leaves the copier empty, is shown, and is the
 // dialog's result instead of OK, so that the caller copies nothing as if it were chosen.
 TEST_F(DlgCopyFromTemplateTest, AFailingCollectionEmptiesTheCopierAndIsTheResult) {
@@ -341,6 +387,7 @@ TEST_F(DlgCopyFromTemplateTest, LayoutsAreChosenFromTheirHierarchyAndTheNoticeCo
     const int32_t base = 710018;
     const int32_t tree = base + PalTemplCopyHierarchy::kSourceTree, flat = base + PalTemplCopyHierarchy::kFlatTree;
     Names top, allChosen, afterRemoveAll, expanded, afterAdd, chosen;
+    std::vector<const ZTBitMap *> icons;
     int32_t addOnHierarchy = -1;
     std::vector<std::string> notices;
     host.Step([&](IWindow *window) {
@@ -359,6 +406,9 @@ TEST_F(DlgCopyFromTemplateTest, LayoutsAreChosenFromTheirHierarchyAndTheNoticeCo
         ASSERT_TRUE(Click(window, base + PalTemplCopyHierarchy::kAdd));
         afterAdd = selectionuser::TreeRows(window, tree);
         chosen = selectionuser::TreeRows(window, flat);
+        if (_InTreeLB *list = selectionuser::TreeOf(window, flat))
+            for (int32_t r = 0; r < list->GetRowCount(); ++r)
+                icons.push_back(list->FindNode(list->GetRowKey(r))->GetIcon().GetBitMap());
         ASSERT_TRUE(hostsim::user::SelectTab(window, view_copy_from_template::kTabs, 5));
         ASSERT_TRUE(hostsim::user::SelectTab(window, view_copy_from_template::kTabs, 4));
         ASSERT_TRUE(hostsim::user::SelectTab(window, view_copy_from_template::kTabs, 5));
@@ -376,6 +426,12 @@ TEST_F(DlgCopyFromTemplateTest, LayoutsAreChosenFromTheirHierarchyAndTheNoticeCo
     EXPECT_EQ(addOnHierarchy, 0);
     EXPECT_EQ(afterAdd, (Names{u"boxes", u"Empty"}));
     EXPECT_EQ(chosen, (Names{u"Loose box", u"Ten"}));
+    // The chosen layouts show the element layouts' icon.
+    ZTBitMapRef layoutIcon;
+    ASSERT_EQ(BmpStore::Register(23285, layoutIcon), 0);
+    EXPECT_NE(layoutIcon.GetBitMap(), nullptr);
+    EXPECT_EQ(icons, (std::vector<const ZTBitMap *>(2, layoutIcon.GetBitMap())));
+    layoutIcon.Release();
     EXPECT_EQ(notices, std::vector<std::string>{"If you want to copy page layouts, please make sure that the used "
                                                 "element layouts exist in the destination template or copy them as "
                                                 "well."});

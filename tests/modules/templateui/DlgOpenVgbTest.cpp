@@ -23,6 +23,12 @@
 #include "modules/templateui/DlgOpenVgb.h"
 #include "modules/templateui/DlgSelectDocTemplate.h"
 #include "modules/templateui/DlgEditDocTemplateTree.h"
+#include "ix/window/IxWindowManager.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
+#include "app/core/KeyMessage.h"
 #include "modules/templates/ModVgb.h"
 #include "tests/modules/support/FactoryApp.h"
 #include "modules/templateui/TemplateDialogViews.h"
@@ -37,6 +43,10 @@
 #include "tests/support/VgbModuleDouble.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 #include <deque>
 #include <memory>
@@ -195,8 +205,8 @@ TEST_F(DlgOpenVgbTest, OkLeavesTheOpenJobAndTheHoldersAreAskedOrTold) {
     D dialog(factory, &templates);
     dialog.Job()._nKtyKey = kWorkshop;
     ASSERT_EQ(dialog.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
-    EXPECT_EQ(rows, (std::vector<std::string>{" <General Template>", "beta harbour", "cluster-free layout",
-                                              "Inland layout"}))
+    EXPECT_EQ(rows,
+              (std::vector<std::string>{" <General Template>", "beta harbour", "cluster-free layout", "Inland layout"}))
         << "the catalogue type of the job selected, its active templates listed";
     EXPECT_EQ(afterOther, std::vector<std::string>{"This template is already in use by user LAYOUT."})
         << "OK keeps the dialog open without a second message";
@@ -362,8 +372,8 @@ TEST_F(DlgOpenVgbTest, NewAndDuplicateFillTheJobWithTheNameAndTheChosenCluster) 
     }
 }
 
-// No smaller than 650 by 330; resized, the side buttons, OK and Cancel keep 15 from the right border, the tree and the list
-// reach to 15 above the bottom, the list to 25 left of the button column.
+// No smaller than 650 by 330; resized, the side buttons, OK and Cancel keep 15 from the right border, the tree and the
+// list reach to 15 above the bottom, the list to 25 left of the button column.
 TEST_F(DlgOpenVgbTest, ResizedTheButtonsKeepToTheRightBorderAndTheListAndTreeGrow) {
     std::vector<PMRect> buttons;
     PMRect smallest, grown, list, tree, ok, cancel;
@@ -427,6 +437,35 @@ TEST_F(DlgOpenVgbOneClusterTest, NewWithoutGeneralTemplateAndSomeClustersOnlyIsR
     EXPECT_EQ(Shown(), std::vector<std::string>{
                            "The project type has no General Template yet and you are not allowed to create it."});
     EXPECT_EQ(dialog.Job()._nAction, 0);
+}
+
+// The folder editor follows the rights on the tree's cluster: the user of Harbour alone may
+// arrange Harbour's folders, not those of the Global entry, which needs every cluster.
+TEST_F(DlgOpenVgbOneClusterTest, TheHierarchyNeedsTheRightsOnTheTreesCluster) {
+    std::vector<std::string> tree;
+    std::map<std::string, int32_t> hierarchy;
+    const std::string workshop = Text("SELECT ktybezc FROM kty WHERE ktykeyi = " + std::to_string(kWorkshop));
+    host.Step([&](IWindow *window) {
+        selectionuser::Screen screen(window, {view_open_vgb::kPanel, D::kTree});
+        // The workshop's clusters below its catalogue type.
+        tree = TreeRows(window);
+        const auto typeRow = std::find(tree.begin(), tree.end(), workshop) - tree.begin();
+        ASSERT_LT(typeRow, static_cast<ptrdiff_t>(tree.size())) << workshop;
+        screen.ClickExpander(D::kTree, static_cast<int32_t>(typeRow));
+        tree = TreeRows(window);
+        for (const char *cluster : {"  Harbour", "  <Global>"}) {
+            const auto row = std::find(tree.begin(), tree.end(), cluster) - tree.begin();
+            ASSERT_LT(row, static_cast<ptrdiff_t>(tree.size())) << cluster;
+            screen.ClickNode(D::kTree, static_cast<int32_t>(row));
+            hierarchy[cluster] = Enabled(window, view_open_vgb::kHierarchy) ? 1 : 0;
+        }
+        ASSERT_TRUE(Click(window, uitesthooks::kCancel));
+    });
+    D dialog(factory, &templates);
+    dialog.Job()._nKtyKey = kWorkshop;
+    ASSERT_EQ(dialog.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_EQ(hierarchy["  Harbour"], 1);
+    EXPECT_EQ(hierarchy["  <Global>"], 0) << "the user lacks Inland";
 }
 
 // The template chooser over the folder tree of the cluster Harbour: a filed template is
@@ -571,6 +610,72 @@ TEST_F(DlgOpenVgbTest, TheFolderEditorMovesTemplatesAndFoldersBetweenItsTrees) {
     EXPECT_EQ(Shown(), std::vector<std::string>{"A template group cannot be moved into itself."});
     EXPECT_EQ(Text("SELECT hirhirkeyi FROM hir WHERE hirkeyi = 9820004"), "9820006") << "under Quays";
     EXPECT_EQ(afterTop, (std::vector<std::string>{"Quays"})) << "both trees reloaded";
+}
+
+// The folder editor keeps between 560 by 430 and 2500 by 1000; resized, the trees share the
+// width beside the arrow buttons, the folder buttons a third each, Close keeps to the corner;
+// over a folder row a dragged template gets the host's box feedback.
+TEST_F(DlgOpenVgbTest, TheFolderEditorResizesItsTreesAndButtonsAndMarksAFolderRowForADrop) {
+    Sql("INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, hirdtys, hirnumi) VALUES "
+        "(9820004, 0, 0, 'Harbour work', 9600011, 5, 17, 0)");
+    using E = DlgEditDocTemplateTree;
+    namespace v = view_edit_doc_template_tree;
+    FolderModule folders(factory);
+    PMRect smallest, largest, intro, left, right, assign, buttons[3], close;
+    int32_t feedback = -1, accepted = -1;
+    host.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::Resize(window, 100, 100));
+        smallest = uidialoghost::WindowFrame(window);
+        ASSERT_TRUE(hostsim::user::Resize(window, 3000, 1200));
+        largest = uidialoghost::WindowFrame(window);
+        ASSERT_TRUE(hostsim::user::Resize(window, 900, 600));
+        intro = uidialoghost::Frame(window, v::kSelectADocumentTemplateOrATemplateFolder);
+        left = uidialoghost::Frame(window, v::kPanel);
+        right = uidialoghost::Frame(window, v::kRightTree);
+        assign = uidialoghost::Frame(window, v::kButton);
+        buttons[0] = uidialoghost::Frame(window, v::kNewFolder);
+        buttons[1] = uidialoghost::Frame(window, v::kRenameFolder);
+        buttons[2] = uidialoghost::Frame(window, v::kDeleteFolder);
+        close = uidialoghost::Frame(window, uitesthooks::kOk);
+        auto *open = dynamic_cast<E *>(IxWindowManager::Get()->FindWindow(E::kWindowId));
+        ASSERT_NE(open, nullptr);
+        KeyMessage dragged(E::kDragTemplate, 9600102, 0);
+        ZTBuffer buffer;
+        IxStorageWriter writer(&buffer);
+        ASSERT_EQ(writer.Write(dragged), 0);
+        IxStorageReader reader(&buffer);
+        int32_t cursor = -1;
+        accepted = open->DragOver(ZTRealPoint(left.Left() + 10, left.Top() + 5), reader, cursor);
+        feedback = cursor;
+        Click(window, uitesthooks::kOk);
+    });
+    E editor(factory, &folders.module);
+    editor.CatalogType() = ktyKeyObj(kWorkshop);
+    editor.Cluster() = cltKeyObj(kHarbour);
+    ASSERT_EQ(editor.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_EQ(smallest.Width(), 560);
+    EXPECT_EQ(smallest.Height(), 430);
+    EXPECT_EQ(largest.Width(), 2500);
+    EXPECT_EQ(largest.Height(), 1000);
+    // The panel's width, which the intro text spans.
+    const double width = intro.Right();
+    EXPECT_NEAR(width, 900, 2);
+    const double tree = std::floor((width - assign.Width() - 50) / 2), third = std::floor((width - 50) / 3.0);
+    EXPECT_EQ(left.Width(), tree);
+    // The panel's height, 15 below which Close ends.
+    EXPECT_EQ(left.Height(), close.Bottom() + 15 - intro.Height() - 130);
+    EXPECT_EQ(assign.Left(), tree + 25);
+    EXPECT_EQ(right.Left(), tree + assign.Width() + 35);
+    EXPECT_EQ(right.Width(), tree);
+    const double xs[3] = {15, third + 25, 2 * third + 35};
+    for (int32_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(buttons[i].Left(), xs[i]) << i;
+        EXPECT_EQ(buttons[i].Width(), third) << i;
+        EXPECT_EQ(buttons[i].Top(), intro.Height() + left.Height() + 65) << i;
+    }
+    EXPECT_EQ(close.Left(), width - 2 * close.Width() - 25);
+    EXPECT_EQ(accepted, 1) << "the folder row at the top of the left tree";
+    EXPECT_EQ(feedback, IxLayObjUtils::GetBoxClassId(3));
 }
 
 // The folder editor's folder buttons on the left tree: New folder under the selected folder with

@@ -84,8 +84,7 @@ protected:
         Sql("INSERT INTO tvd (tvdvgbkeyi, tvdkvtkeyi, tvdvkvc, tvdvkgc, tvdnknc, tvdnkgc, tvddpgc, tvdtpvc, tvdtpgc, "
             "tvdgrac, tvdgrrc, tvdgrzc, tvdgrvs, tvddpnc, tvdtpnc) VALUES "
             "(12200010, 0, '', '', '', '', '#', '', '', '', '', '', 0, '', '')");
-        ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, &docTemplate), 0)
-            << log.All();
+        ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, &docTemplate), 0) << log.All();
     }
     void TearDown() override {
         if (docTemplate)
@@ -285,8 +284,8 @@ int32_t AnswerNo(const ZTWString &text, const ZTWString &, int16_t, int16_t, int
     return IxAlertNo;
 }
 
-// Making localized style sheets global asks first; No stores nothing (not even the name) and
-// keeps the dialog open.
+// Making localized style sheets global asks first; No stores nothing (not even the name), closes
+// the dialog with OK and hands on the template's own localization, so the caller changes nothing.
 TEST_F(DlgTemplateSettingsTest, NoToMakingLocalizedStylesGlobalStoresNothing) {
     Sql("UPDATE vgb SET vgbflgi = 1 WHERE vgbkeyi = 12200010");
     ZTDiscard(DocTemplateMgr(factory).ReleaseTemplate(vgbKeyObj(kTemplate), 1), "opened again with its flags");
@@ -299,16 +298,21 @@ TEST_F(DlgTemplateSettingsTest, NoToMakingLocalizedStylesGlobalStoresNothing) {
         ASSERT_TRUE(Click(window, view_pal_general_template_set::kParagraphStyleSheetsAreLocalized));
         ASSERT_TRUE(Click(window, uitesthooks::kOk));
         open = window->IsOpen();
-        ASSERT_TRUE(Click(window, uitesthooks::kCancel));
     });
     D dialog(factory);
     dialog.Template() = vgbKeyObj(kTemplate);
     ASSERT_EQ(dialog.DoModal(), 0);
-    EXPECT_TRUE(open);
+    EXPECT_FALSE(open);
     EXPECT_EQ(Asked(), std::vector<std::string>{"If you change localized style sheets to global, settings that "
                                                 "differ in other variants will be lost. Are you sure?"});
     EXPECT_EQ(testsupport::Narrow(docTemplate->GetData().vgbbezc), "Copy source");
-    EXPECT_NE(dialog.GetResult(), dialog.GetOkButtonId());
+    EXPECT_EQ(dialog.GetResult(), dialog.GetOkButtonId());
+    int32_t paragraphs = -1, characters = -1;
+    ZTHashTable clones(17);
+    ASSERT_EQ(dialog.GetStyleSettings(paragraphs, characters, clones), 0);
+    EXPECT_EQ(paragraphs, 1) << "the paragraph style sheets stay localized";
+    EXPECT_EQ(characters, 0);
+    EXPECT_EQ(clones.First(), nullptr) << "no style copy";
 }
 
 // The placeholder grid's column widths kept at close come back with the next dialog; a first

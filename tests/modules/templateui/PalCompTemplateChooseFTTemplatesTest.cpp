@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -174,8 +176,18 @@ protected:
 TEST_F(PalCompTemplateChooseFTTemplatesTest, OneTemplateOfACategoryIsSelectedAndOkGivesTheUsersOrder) {
     Names shown, afterMove, availableAfterMove, afterAll, availableAfterAll, afterUp;
     std::vector<int32_t> atStart, withSameCategory, withTwoSelected, onFirst, onLast;
+    std::vector<int32_t> listWidths, columnWidths;
     Run(LBObjArr(), [&](IWindow *window, Tab &tab) {
         Lists screen{window};
+        for (const int32_t id : {view_pal_comp_template_choose_ft_templates::kAvailable,
+                                 view_pal_comp_template_choose_ft_templates::kSelected}) {
+            int32_t left = 0, top = 0, right = 0, bottom = 0;
+            tab.GetControlManager().FindControl(id)->GetFrame(left, top, right, bottom);
+            listWidths.push_back(std::max(right - left, 100));
+        }
+        for (const auto *data : {&tab.GetAvailableData(), &tab.GetSelectedData()})
+            columnWidths.push_back(const_cast<CompTemplateChooseFTTemplatesData *>(data)->GetColumnWidth(
+                CompTemplateChooseFTTemplatesData::kColumnId));
         shown = selectionuser::Rows(window, view_pal_comp_template_choose_ft_templates::kAvailable);
         atStart = Buttons(window);
         // "Title/Headlines" moves; "banner/Headlines" is then of a selected category.
@@ -200,6 +212,8 @@ TEST_F(PalCompTemplateChooseFTTemplatesTest, OneTemplateOfACategoryIsSelectedAnd
         withTwoSelected = Buttons(window);
         Click(window, kOk);
     });
+    EXPECT_EQ(columnWidths, listWidths) << "the name column as wide as its list, at least 100";
+    EXPECT_GT(listWidths[0], 100) << "the fixture's lists are wider than the minimum";
     EXPECT_EQ(shown, (Names{u"banner/Headlines", u"Note", u"Price/Prices", u"Title/Headlines"}))
         << "by name, the category after the name";
     EXPECT_EQ(atStart, (std::vector<int32_t>{0, 0, 1, 0, 0, 0}));

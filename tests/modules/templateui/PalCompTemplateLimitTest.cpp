@@ -2,6 +2,13 @@
 // own paragraph and character styles: the definition's styles the document lacks go, the
 // selected paragraph style shows its character styles, moves change the definition that the
 // editor hands back after OK, and "Reset all" keeps the check box.
+#include "app/core/ModVeskLayoutBase.h"
+#include "app/core/ModuleIds.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
+#include "tests/support/LimitModuleDouble.h"
+#include "host/ui/controls/IxListBoxImpl.h"
+#include "ix/window/IxControl.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "datamodel/ktyData.h"
@@ -70,6 +77,15 @@ public:
 
 using Factory = templatetabdoubles::RasterFactory<Rasters>;
 
+// The text-limit module with its switch on; the session's module manager owns it.
+class LimitsOn : public ModVeskLayoutBase, public testsupport::LimitModuleDouble {
+public:
+    LimitsOn() : ModVeskLayoutBase(ModuleIds::kModLimit) {}
+    int32_t GetUseLimitText() const override { return 1; }
+};
+
+inline IxModuleManager *g_modules = nullptr;
+
 // Clicks on the tab's lists as the host's list widgets report them.
 using Lists = templatetabdoubles::ListClicks;
 
@@ -82,6 +98,11 @@ int32_t IndexOf(const Names &names, const std::string &name) {
 class PalCompTemplateLimitTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        g_modules = &modules;
+        IxSessionData withModules = IxSessionDataSlot.Get();
+        withModules.moduleManager = [] { return g_modules; };
+        session = std::make_unique<testsupport::ScopedSlot<IxSessionData>>(IxSessionDataSlot, withModules);
+        new LimitsOn;
         host.AddViews(TemplateDialogViewResources());
         uitesthooks::Alerts().clear();
         document = host.host.OpenDocument("Limits");
@@ -108,6 +129,8 @@ protected:
     void TearDown() override {
         if (document)
             host.host.CloseDocument(document);
+        session.reset();
+        g_modules = nullptr;
     }
     static Tab *TabOf() {
         auto *dialog = dynamic_cast<DlgCompTemplate *>(IxWindowManager::Get()->FindWindow(DlgCompTemplate::kWindowId));
@@ -124,7 +147,6 @@ protected:
         });
         dialog = std::make_unique<DlgCompTemplate>(&factory);
         dialog->SetMode(2);
-        dialog->SetLimitsInUse(true);
         dialog->GetRow().kypkeyi = 5;
         dialog->GetRow().kyptyps = 1;
         dialog->GetRow().kypbezc = ZTWString(u"Offer text");
@@ -141,6 +163,8 @@ protected:
         return out;
     }
 
+    IxModuleManager modules;
+    std::unique_ptr<testsupport::ScopedSlot<IxSessionData>> session;
     uidialoghost::UiDialogHost host;
     shippedtexts::ShippedMessages texts{3, 30005};
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
@@ -158,7 +182,15 @@ TEST_F(PalCompTemplateLimitTest, TheDocumentsStylesAreAssignedAndTheEditorHandsT
                       characterName = testsupport::Narrow(character);
     Names selectedParagraphs, characters, otherCharacters, afterMove, charsOfPlain, othersOfPlain;
     std::vector<int32_t> atStart;
+    std::vector<std::pair<int32_t, int32_t>> countTexts;
     Run([&](IWindow *window, Tab &tab, Lists &screen) {
+        for (const int32_t id :
+             {view_pal_comp_template_limit::kChooseParagraphStylesPanel, view_pal_comp_template_limit::kPanel,
+              view_pal_comp_template_limit::kChooseCharacterStylesPanel, view_pal_comp_template_limit::kCharactersIn}) {
+            IxControl *list = tab.GetControlManager().FindControl(id);
+            const auto *impl = list ? dynamic_cast<const IxListBoxImpl *>(list->GetImpl()) : nullptr;
+            countTexts.emplace_back(impl ? impl->GetCountTextId(0) : 0, impl ? impl->GetCountTextId(1) : 0);
+        }
         selectedParagraphs = NamesOf(tab.GetParagraphs(1));
         // The basic paragraph is selected first: its character styles.
         characters = NamesOf(tab.GetCharacters(1));
@@ -177,6 +209,8 @@ TEST_F(PalCompTemplateLimitTest, TheDocumentsStylesAreAssignedAndTheEditorHandsT
         charsOfPlain = NamesOf(tab.GetCharacters(1));
         Click(window, kOk);
     });
+    EXPECT_EQ(countTexts, (std::vector<std::pair<int32_t, int32_t>>(4, {0x94001F, 0x940020})))
+        << "each list counts its style sheets";
     EXPECT_EQ(selectedParagraphs, (Names{basicName})) << "Gone is no style of the document";
     EXPECT_EQ(characters, (Names{characterName}));
     EXPECT_EQ(IndexOf(otherCharacters, characterName), -1);

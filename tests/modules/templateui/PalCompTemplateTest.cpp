@@ -25,6 +25,7 @@
 #include "ix/core/IxDocDragManager.h"
 #include "ix/core/IxDocDragReceiver.h"
 #include "ix/core/IxModuleManager.h"
+#include "platform/hostsim/runtime/HostDataBase.h"
 #include "host/values/records/PlhFormatSlug.h"
 #include "app/contracts/ConfigData.h"
 #include "app/contracts/IModConfig.h"
@@ -35,6 +36,8 @@
 #include "managers/impl/ICentralConfigMgr.h"
 #include "tests/support/ConfigModuleDouble.h"
 #include "tests/support/FieldModuleDouble.h"
+#include "ix/core/IxControlConfig.h"
+#include "ix/core/IxPaletteConfig.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/core/IxStorageReader.h"
@@ -348,20 +351,20 @@ TEST_F(PalCompTemplateTest, TheContextsTemplateDocumentFillsThePopupsAndTheTree)
     EXPECT_EQ(palette->GetContext().vgbKey.vgbkeyi, kTemplate);
     EXPECT_EQ(palette->GetProvider()->GetContext().kvtKey.kvtkeyi, kSouth) << "the tree is built for it";
 
-    // Choosing a filter stores it in the shared context; the tree follows when it comes back.
+    // Without a document in front neither popup can be used, so the shared context stays.
+    ShowTemplate(kSouth, 0, kCoastTemplate);
+    EXPECT_FALSE(ui.host.PanelWidget(PalCompTemplate::kWindowId, view_pal_comp_template::kFilterPopup)->IsEnabled());
+    EXPECT_FALSE(ui.host.PanelWidget(PalCompTemplate::kWindowId, view_pal_comp_template::kVariantPopup)->IsEnabled());
+    EXPECT_EQ(Shared().vgbKey.vgbkeyi, kCoastTemplate);
+    // With a template document in front: choosing a filter stores it in the shared context (the
+    // tree follows when it comes back); the variant popup gives the shared context that
+    // document, the chosen variant type and edit mode.
+    TemplateDocumentInFront();
+    ASSERT_FALSE(HasFatalFailure());
+    palette->UpdateControls();
     ASSERT_TRUE(
         hostsim::user::Choose(ui.host.Panel(PalCompTemplate::kWindowId), view_pal_comp_template::kFilterPopup, 3));
     EXPECT_EQ(Shared().typeFilter, comptemplatekinds::kCopyText);
-    // Another variant chosen without a template document in front: the shared context stays.
-    ShowTemplate(kSouth, 0, kCoastTemplate);
-    ASSERT_TRUE(
-        hostsim::user::Choose(ui.host.Panel(PalCompTemplate::kWindowId), view_pal_comp_template::kVariantPopup, 0));
-    EXPECT_EQ(Shared().kvtKey.kvtkeyi, kSouth);
-    EXPECT_EQ(Shared().vgbKey.vgbkeyi, kCoastTemplate);
-    // With a template document in front the shared context gets that document, the chosen
-    // variant type and edit mode.
-    TemplateDocumentInFront();
-    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(Shared().kvtKey.kvtkeyi, kSouth);
     ASSERT_TRUE(
         hostsim::user::Choose(ui.host.Panel(PalCompTemplate::kWindowId), view_pal_comp_template::kVariantPopup, 0));
@@ -379,8 +382,11 @@ TEST_F(PalCompTemplateTest, SelectionsPublishTemplatesAndGroupsAndDescribeTheOne
         std::vector<int32_t> published;
         int32_t group;
     } cases[] = {
-        {"two of one group: both and their group", Templates({kPriceTag, kBoxText}), ZTObjArr(),
-         {kPriceTag, kBoxText}, kProducts},
+        {"two of one group: both and their group",
+         Templates({kPriceTag, kBoxText}),
+         ZTObjArr(),
+         {kPriceTag, kBoxText},
+         kProducts},
         {"of two groups: nothing", Templates({kPriceTag, kSandal}), ZTObjArr(), {}, 0},
         {"one group alone: the group, no template", ZTObjArr(), Groups({kOffers}), {}, kOffers},
         {"a group and a template: nothing", Templates({kSandal}), Groups({kOffers}), {}, 0},
@@ -444,7 +450,12 @@ TEST_F(PalCompTemplateTest, TemplatesOrGroupsAreDraggedOutOfEitherViewOverATempl
 TEST_F(PalCompTemplateTest, HiddenViewsComeBackAtTheirHeightsFromTheSettingsAndLimitTheSize) {
     ShowTemplate(kNorth);
     int32_t minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
-    palette->ComputeSizeLimits(minWidth, minHeight, maxWidth, maxHeight);
+    // As the host asks the window for its limits.
+    const auto limits = [&] {
+        palette->GetImpl()->GetSizeLimits();
+        palette->GetLimits(minWidth, minHeight, maxWidth, maxHeight);
+    };
+    limits();
     EXPECT_EQ(minWidth, 300);
     EXPECT_EQ(maxWidth, 2500);
     EXPECT_EQ(maxHeight, 1000) << "both views shown";
@@ -456,13 +467,14 @@ TEST_F(PalCompTemplateTest, HiddenViewsComeBackAtTheirHeightsFromTheSettingsAndL
     EXPECT_EQ(palette->IsThumbnailsShown(), 0);
     EXPECT_EQ(palette->IsTreeShown(), 1);
     EXPECT_EQ(palette->GetViewState().treeHeight, 100) << "a height below 100 is raised";
-    palette->ComputeSizeLimits(minWidth, minHeight, maxWidth, maxHeight);
+    limits();
     EXPECT_EQ(maxHeight, 894) << "one view shown";
 
     // Both hidden: the height cannot change.
+    const PMRect tree = ui.host.PanelWidget(PalCompTemplate::kWindowId, PalCompTemplate::kTree)->GetFrame();
     palette->OnControlEvent(view_pal_comp_template::kToggleTree, 0);
     EXPECT_EQ(palette->IsTreeShown(), 0);
-    palette->ComputeSizeLimits(minWidth, minHeight, maxWidth, maxHeight);
+    limits();
     EXPECT_EQ(minHeight, maxHeight);
 
     testsupport::SectionSettings saved;
@@ -470,15 +482,35 @@ TEST_F(PalCompTemplateTest, HiddenViewsComeBackAtTheirHeightsFromTheSettingsAndL
     EXPECT_EQ(saved.Value(u"ShowThumbs").substr(0, 1), u"n");
     EXPECT_EQ(saved.Value(u"ShowTree").substr(0, 1), u"n");
 
-    EXPECT_EQ(saved.Value(u"TreeHeight"), u"200") << "the height the tree had when it was hidden";
+    const std::string treeHeight = std::to_string(int32_t(tree.Height()));
+    EXPECT_EQ(saved.Value(u"TreeHeight"), std::u16string(treeHeight.begin(), treeHeight.end()))
+        << "the height the tree had when it was hidden";
 
     // Shown again, and saved so.
     palette->OnControlEvent(view_pal_comp_template::kToggleThumbnails, 0);
     EXPECT_EQ(palette->IsThumbnailsShown(), 1);
-    palette->ComputeSizeLimits(minWidth, minHeight, maxWidth, maxHeight);
+    limits();
     EXPECT_EQ(maxHeight, 894);
     palette->SaveSettings(saved);
     EXPECT_EQ(saved.Value(u"ShowThumbs").substr(0, 1), u"y");
+}
+
+// The button row comes from the palette set: a button it switches off is hidden and the others
+// close up; the check box starts below the row and the toggles sit at the right edge.
+TEST_F(PalCompTemplateTest, ThePaletteSetLaysOutTheButtonRowAndTheControlsBelowIt) {
+    const auto frame = [this](WidgetID id) { return ui.host.PanelWidget(PalCompTemplate::kWindowId, id)->GetFrame(); };
+    IxPaletteConfig config;
+    palette->ApplyPaletteConfig(400, 600, config);
+    const PMRect duplicate = frame(view_pal_comp_template::kDuplicate);
+    const PMRect toggle = frame(view_pal_comp_template::kToggleThumbnails);
+    EXPECT_EQ(toggle.Right(), 400 - 5);
+    EXPECT_GE(frame(view_pal_comp_template::kUseCurrentArticleSelectionForPlaceholder).Top(), duplicate.Bottom());
+
+    ASSERT_EQ(config.GetControls().Add(new IxControlConfig(ZTWString(u"Duplicate"), 0, 10211, 0, 1)), 0);
+    palette->ApplyPaletteConfig(400, 600, config);
+    EXPECT_FALSE(ui.host.PanelWidget(PalCompTemplate::kWindowId, view_pal_comp_template::kDuplicate)->IsVisible(0));
+    EXPECT_EQ(frame(view_pal_comp_template::kNewGroup).Left(), duplicate.Left()) << "the next button closes up";
+    EXPECT_EQ(frame(view_pal_comp_template::kToggleThumbnails).Right(), 400 - 5);
 }
 
 // The module's receiver: the context module's context and selected templates reach the palette,
@@ -685,6 +717,14 @@ TEST_F(PalCompTemplateCommandsTest, TheButtonsFollowTheFrontDocumentAndTheSelect
     };
     Select(Templates({kPriceTag}), ZTObjArr());
     EXPECT_EQ(states(), (std::vector<int32_t>{0, 0, 0, 0, 0, 0, 1, 1})) << "no front document";
+    // The popups and the check box: the filter over either kind of document, the variants over a
+    // template document, the article selection over a database document only.
+    const auto others = [&] {
+        return std::vector<int32_t>{Enabled(view_pal_comp_template::kFilterPopup) ? 1 : 0,
+                                    Enabled(view_pal_comp_template::kVariantPopup) ? 1 : 0,
+                                    Enabled(view_pal_comp_template::kUseCurrentArticleSelectionForPlaceholder) ? 1 : 0};
+    };
+    EXPECT_EQ(others(), (std::vector<int32_t>{0, 0, 0})) << "no front document";
 
     TemplateDocumentInFront();
     ASSERT_FALSE(HasFatalFailure());
@@ -695,19 +735,26 @@ TEST_F(PalCompTemplateCommandsTest, TheButtonsFollowTheFrontDocumentAndTheSelect
     } cases[] = {
         // Put and delete of templates go only through the module, which is absent.
         {"one template: edited and duplicated", Templates({kPriceTag}), ZTObjArr(), {1, 0, 1, 1, 1, 0, 1, 1}},
-        {"a template of a variant type is edited only through the module", Templates({kTwin}, kNorth), ZTObjArr(),
+        {"a template of a variant type is edited only through the module",
+         Templates({kTwin}, kNorth),
+         ZTObjArr(),
          {0, 0, 1, 1, 1, 0, 1, 1}},
-        {"two templates: neither edited nor duplicated", Templates({kPriceTag, kBoxText}), ZTObjArr(),
+        {"two templates: neither edited nor duplicated",
+         Templates({kPriceTag, kBoxText}),
+         ZTObjArr(),
          {0, 0, 0, 1, 1, 0, 1, 1}},
         {"one group", ZTObjArr(), Groups({kShoes}), {1, 0, 0, 1, 1, 1, 1, 1}},
         {"two groups", ZTObjArr(), Groups({kShoes, kOffers}), {0, 0, 0, 1, 1, 1, 1, 1}},
-        {"a template and a group: only what needs no selection", Templates({kSandal}), Groups({kOffers}),
+        {"a template and a group: only what needs no selection",
+         Templates({kSandal}),
+         Groups({kOffers}),
          {0, 0, 0, 1, 1, 0, 1, 1}},
     };
     for (const auto &c : cases) {
         Select(c.templates, c.groups);
         EXPECT_EQ(states(), c.on) << c.selection;
     }
+    EXPECT_EQ(others(), (std::vector<int32_t>{1, 1, 0})) << "a template document";
 }
 
 // A new group goes under the one selected group, named as no sibling is; renaming keeps its own
@@ -730,7 +777,9 @@ TEST_F(PalCompTemplateCommandsTest, NewAndRenamedGroupsTakeNamesTheirSiblingsDoN
     EXPECT_EQ(offered, u"");
     EXPECT_FALSE(okForSibling) << "a sibling's name";
     EXPECT_EQ(GroupsUnder(kProducts), (std::vector<std::string>{"Bags", "Boots", "Shoes"}));
-    EXPECT_EQ(Text("SELECT thithikeyi FROM thi WHERE thibezc = 'Boots' AND thivgbkeyi = 9810600"), std::to_string(kProducts)) << "stored";
+    EXPECT_EQ(Text("SELECT thithikeyi FROM thi WHERE thibezc = 'Boots' AND thivgbkeyi = 9810600"),
+              std::to_string(kProducts))
+        << "stored";
     EXPECT_EQ(Posted(), (std::vector<int32_t>{1045}));
     IxUIDRef front;
     ASSERT_TRUE(IxDocUtils::GetFrontDocument(front));
@@ -879,6 +928,27 @@ TEST_F(PalCompTemplateCommandsTest, EditWritesTheEditorsRowBackIntoTheTemplate) 
 // with the message and the others still move; templates move into the group; over the free
 // area the top level is the target. Only the palette's payloads are taken, and only over a
 // template document.
+// The template manager of the session whose names list of a template document cannot be read.
+class FailingNameLists : public CompTemplateMgrImpl {
+public:
+    using CompTemplateMgrImpl::CompTemplateMgrImpl;
+    int32_t ListDocTemplateTemplateKeys(const vgbKeyObj &, int32_t, LBArray2 &, int32_t, int32_t) override {
+        return ZTErr::SQL_NOUPD;
+    }
+};
+
+// The template manager of the session that cannot move one template.
+class FailingTemplateMove : public CompTemplateMgrImpl {
+public:
+    FailingTemplateMove(ZTUnknown *model, int32_t stuck) : CompTemplateMgrImpl(model), m_stuck(stuck) {}
+    int32_t MoveCompTemplateToFolder(const kypKeyObj &key, const thiKeyObj &folder) override {
+        return key.kypkeyi == m_stuck ? ZTErr::SQL_NOUPD : CompTemplateMgrImpl::MoveCompTemplateToFolder(key, folder);
+    }
+
+private:
+    int32_t m_stuck;
+};
+
 TEST_F(PalCompTemplateCommandsTest, DroppedGroupsAndTemplatesMoveIntoTheTargetGroupUnlessRefused) {
     ShowTemplate(kNorth);
     const auto payload = [](int32_t type, std::initializer_list<int32_t> keys) {
@@ -954,16 +1024,37 @@ TEST_F(PalCompTemplateCommandsTest, DroppedGroupsAndTemplatesMoveIntoTheTargetGr
     context->GetCompTemplates(chosen);
     ASSERT_EQ(chosen.GetCount(), 1);
     EXPECT_EQ(static_cast<const kypKeyObj *>(chosen.GetAt(0))->kypkeyi, kPriceTag) << "with the moved template";
-}
 
-// The template manager of the session whose names list of a template document cannot be read.
-class FailingNameLists : public CompTemplateMgrImpl {
-public:
-    using CompTemplateMgrImpl::CompTemplateMgrImpl;
-    int32_t ListDocTemplateTemplateKeys(const vgbKeyObj &, int32_t, LBArray2 &, int32_t, int32_t) override {
-        return ZTErr::SQL_NOUPD;
+    // Offers dropped on Shoes, where it is already: Shoes has a group of its name.
+    s_asked.clear();
+    const ZTBuffer offers = payload(PalCompTemplate::kDragGroups, {kOffers});
+    {
+        IxStorageReader reader(&offers);
+        EXPECT_EQ(palette->DropOnto(kShoes, reader), 0) << log.All();
     }
-};
+    EXPECT_EQ(s_asked, std::vector<std::string>{
+                           "The template group cannot be moved because there is already a group with this name."});
+    EXPECT_EQ(GroupsUnder(kShoes), std::vector<std::string>{"Offers"});
+
+    // A move that fails stops the moves; the one made before it still marks the document.
+    ZTUnknown *model = factory->GetManager(4763);
+    ASSERT_NE(model, nullptr);
+    model->Release();
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICompTemplateMgr::kInterfaceId,
+                                            new FailingTemplateMove(model, kPriceTag)),
+              0);
+    auto *host = static_cast<hostsim::HostDataBase *>(document);
+    host->SetModified(false);
+    const ZTBuffer stuck = payload(PalCompTemplate::kDragTemplates, {kBoxText, kPriceTag});
+    {
+        IxStorageReader reader(&stuck);
+        EXPECT_EQ(palette->DropOnto(kShoes, reader), ZTErr::SQL_NOUPD);
+    }
+    const CompTemplate *first = ClientCompTemplateMgr(factory).GetCompTemplate(kypKeyObj(kBoxText, 0), 1, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetData().kypthikeyi, kShoes);
+    EXPECT_TRUE(host->IsModified()) << "the move that was made is kept with the document";
+}
 
 // Edit ends with the names list's own code when that list cannot be read, and a template that
 // is gone is still "not found"; the editor never opens and nothing is announced.
@@ -1231,8 +1322,7 @@ TEST_F(PalCompTemplateFromPageTest, NewFromDocumentMakesATemplateOfTheFiltersKin
     s_answers = {IxAlertYes};
     std::vector<ZTWString> shownFormat;
     ui.Step([&](IWindow *window) {
-        auto *editor =
-            dynamic_cast<DlgCompTemplate *>(IxWindowManager::Get()->FindWindow(DlgCompTemplate::kWindowId));
+        auto *editor = dynamic_cast<DlgCompTemplate *>(IxWindowManager::Get()->FindWindow(DlgCompTemplate::kWindowId));
         ASSERT_NE(editor, nullptr);
         ASSERT_NE(editor->GetPlaceholderFormatTab(), nullptr) << "the read mode has the format tab";
         ASSERT_EQ(editor->GetPlaceholderFormatTab()->GetWorkingFormats().GetCount(), 1) << "the stored format";

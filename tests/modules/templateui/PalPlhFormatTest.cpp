@@ -3,6 +3,12 @@
 // (written as the two attribute texts the story reader reads back to the same values), "99/,-..."
 // enabled only once the price has a format, no attribute chosen removing the format again, and a
 // new template's formats handed to the editor's caller.
+#include "app/ui/UiIniConfig.h"
+#include "base/core/misc/ConfigW.h"
+#include "host/ui/dialogs/InUIConfig.h"
+#include "tests/support/TempFolder.h"
+#include "host/ui/controls/IxListBoxImpl.h"
+#include "ix/window/IxControl.h"
 #include "base/core/container/LBArray64.h"
 #include "datamodel/kypData.h"
 #include "datamodel/plfData.h"
@@ -66,8 +72,7 @@ class PalPlhFormatTest : public ::testing::Test {
 protected:
     void SetUp() override { host.AddViews(TemplateDialogViewResources()); }
     static PalPlhFormat *Tab() {
-        auto *dialog =
-            dynamic_cast<DlgCompTemplate *>(IxWindowManager::Get()->FindWindow(DlgCompTemplate::kWindowId));
+        auto *dialog = dynamic_cast<DlgCompTemplate *>(IxWindowManager::Get()->FindWindow(DlgCompTemplate::kWindowId));
         return dialog ? dialog->GetPlaceholderFormatTab() : nullptr;
     }
     // The price placeholder's format in the box: size, caps and position.
@@ -187,6 +192,48 @@ TEST_F(PalPlhFormatTest, FormatChoosesTheBoxAttributesOfThePriceAndNoneRemovesIt
     ASSERT_EQ(out.GetCount(), 1);
     EXPECT_EQ(Values(*static_cast<const plfData *>(out.GetAt(0))).size(), 2u);
     EXPECT_EQ(dialog.GetRow().kypflgi, 1);
+}
+
+// Both lists keep their column layout in the tab's settings under their list names: the stored
+// widths are shown, and a width the user changed is stored when the editor closes.
+TEST_F(PalPlhFormatTest, BothListsKeepTheirColumnLayoutInTheSettings) {
+    testsupport::TempFolder folder{"vesk-plh-format"};
+    ASSERT_TRUE(folder.Ok());
+    ConfigW ini((folder.Path() + "/ZI6.ini").c_str());
+    UiIniConfig settings(ini);
+    uitesthooks::SettingsInUse() = &settings;
+    testsupport::ScopedSlot<InUIConfigHook> settingsSlot{InUIConfigSlot, &uitesthooks::Settings};
+    ini.m_section = ZTString("PalPlhFormat");
+    for (const auto &[key, value] : {std::pair{"BoxFormatListOrder1", "0"},
+                                     {"BoxFormatListWidth1", "180"},
+                                     {"FormatAttrListOrder1", "0"},
+                                     {"FormatAttrListWidth1", "120"}})
+        ASSERT_NE(ini.SetString(key, value), 0);
+    std::vector<int32_t> shown;
+    host.Step([&](IWindow *window) {
+        PalPlhFormat *tab = Tab();
+        ASSERT_NE(tab, nullptr);
+        for (const int32_t id : {view_pal_plh_format::kPanel, view_pal_plh_format::kFormatAttributes}) {
+            IxControl *list = tab->GetControlManager().FindControl(id);
+            auto *impl = list ? dynamic_cast<IxListBoxImpl *>(list->GetImpl()) : nullptr;
+            ASSERT_TRUE(impl && impl->GetListData()) << id;
+            shown.push_back(impl->GetListData()->GetColumnWidth(1));
+            // The user widens the column.
+            impl->GetListData()->SetColumnWidth(1, id == view_pal_plh_format::kPanel ? 200 : 210);
+        }
+        Click(window, uitesthooks::kCancel);
+    });
+    DlgCompTemplate dialog(nullptr);
+    dialog.SetMode(8);
+    ASSERT_EQ(dialog.DoModal(), 0);
+    uitesthooks::SettingsInUse() = nullptr;
+    EXPECT_EQ(shown, (std::vector<int32_t>{180, 120}));
+    ini.m_section = ZTString("PalPlhFormat");
+    ZTString box, format;
+    EXPECT_NE(ini.GetString("BoxFormatListWidth1", box, ""), 0);
+    EXPECT_NE(ini.GetString("FormatAttrListWidth1", format, ""), 0);
+    EXPECT_EQ(std::string(box.GetText()), "200");
+    EXPECT_EQ(std::string(format.GetText()), "210");
 }
 
 // Two placeholders of one field code with different extensions are two placeholders: each shows
