@@ -811,6 +811,18 @@ TEST_F(PalLogoAdminTest, ANewLogoGoesBelowTheSelectedOneUnderAFreeNameAndARename
     });
     EXPECT_TRUE(okForOwn);
     EXPECT_EQ(Children(Open(Open(0, "Brands"), "Fruit")), (std::vector<std::string>{"Apple", "Quince"}));
+
+    // A top-level logo has no parent to refresh: its thumbnails stay those of the logo.
+    Pick(Open(0, "Seals"));
+    ASSERT_EQ(palette->GetLogoContext().GetLogoKey().lgokeyi, 14800105);
+    ASSERT_EQ(palette->GetThumbData()->GetCount(), 1) << "Seal gold";
+    Press(view_pal_logo::kEdit, [&](IWindow *window) {
+        hostsim::user::Type(window, view_dlg_edit_text::kEdit, u"Stamps");
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    EXPECT_EQ(demosession::S(ClientLogoMgr(factory).GetLogo(lgoKeyObj(14800105))->GetData().lgobezc), "Stamps");
+    EXPECT_EQ(palette->GetThumbData()->GetCount(), 1) << "still the renamed logo's variants";
+    EXPECT_TRUE(g_alerts.empty()) << ::testing::PrintToString(g_alerts);
 }
 
 TEST_F(PalLogoAdminTest, DeletingTheLastPlaceOfALogoIsAskedFirstAndOneOfTwoPlacesIsNot) {
@@ -839,6 +851,17 @@ TEST_F(PalLogoAdminTest, DeletingTheLastPlaceOfALogoIsAskedFirstAndOneOfTwoPlace
     Press(view_pal_logo::kDelete);
     EXPECT_EQ(g_alerts, (std::vector<std::string>{"Are you sure you want to delete the selected logo variants?"}));
     EXPECT_EQ(ClientLogoMgr(factory).GetLogoVariant(lvaKeyObj(kApplePlain, 0)), nullptr);
+
+    // Its last place with Yes while it is a found logo: the logo goes, and the refresh after it
+    // reports nothing missing.
+    g_alerts.clear();
+    ASSERT_EQ(palette->GetTreeData()->SetSearchResults(Logos({kApple}), 0), 0);
+    Pick(Open(Open(0, "Red things"), "Apple"));
+    g_answers = {IxAlertYes};
+    Press(view_pal_logo::kDelete, onlyHere);
+    ASSERT_EQ(g_alerts.size(), 1u) << "only the question: " << ::testing::PrintToString(g_alerts);
+    EXPECT_EQ(ClientLogoMgr(factory).GetLogo(lgoKeyObj(kApple)), nullptr);
+    EXPECT_EQ(palette->GetLogoContext().GetLogoKey().lgokeyi, 0);
 }
 
 TEST_F(PalLogoAdminTest, AProjectTypeWithClustersShowsTheUsersClustersAndTheirVariantTypes) {
