@@ -1052,15 +1052,22 @@ TEST_F(CorrectionMarksHostTest, ThePrintedListHoldsEachCorrectionOverAsManyPages
     };
 
     // Placing the list's frame fails after the list document was made: the error comes back, no
-    // print dialog is shown, and the list document is closed rather than left behind.
+    // print dialog is shown, and the list document stays open with what it holds.
     {
         IxLayObjUtilsHost failing = IxLayObjUtilsHostSlot.Get();
         failing.putLayObj = [](const IxUIDRef &, const IxLayObj &, int32_t, int32_t, const ZTRealPoint &,
                                const IxUIDRefList *, IxUIDRefList &) -> int32_t { return IxErr::LOCKED_LAYER; };
         testsupport::ScopedSlot<IxLayObjUtilsHost> refusing{IxLayObjUtilsHostSlot, failing};
+        IxUIDRef before;
+        ASSERT_NE(IxDocUtils::GetFrontDocument(before), 0);
         EXPECT_EQ(module.PrintCorrectionList(Doc(), 0), IxErr::LOCKED_LAYER);
         EXPECT_EQ(hostsim::HostPrint::PrintDialogsShown(), 0u);
-        EXPECT_EQ(IxDocUtils::GetDocCount(), documents) << "the list document is closed";
+        ASSERT_EQ(IxDocUtils::GetDocCount(), documents + 1) << "the list document is left open";
+        IxUIDRef left;
+        ASSERT_NE(IxDocUtils::GetFrontDocument(left), 0);
+        ASSERT_FALSE(left == before) << "the list document in front";
+        ASSERT_EQ(IxDocUtils::CloseDocument(left), 0);
+        ASSERT_EQ(IxDocUtils::GetDocCount(), documents);
     }
 
     // Cancelled: nothing printed, the list document closed all the same.
@@ -1108,6 +1115,23 @@ TEST_F(CorrectionMarksHostTest, ThePrintedListHoldsEachCorrectionOverAsManyPages
         EXPECT_EQ(IxDocUtils::GetDocCount(), documents) << "the list document is closed";
         ASSERT_EQ(spooled().size(), 3u);
         EXPECT_EQ(hostsim::HostPrintCommands::Runs().back().job.pages, 1u);
+    }
+
+    // Text that a new page takes none of (the host reports the same first overset character on
+    // every frame): one page is added, then the list is printed rather than growing for ever.
+    {
+        IxTextFacadeHost stuck = IxTextFacadeSlot.Get();
+        stuck.IxTextUtils_GetOverflowState = [](const IxUIDRef &, int32_t *firstOverset) -> int32_t {
+            if (firstOverset)
+                *firstOverset = 5;
+            return 1;
+        };
+        testsupport::ScopedSlot<IxTextFacadeHost> overset{IxTextFacadeSlot, stuck};
+        hostsim::HostPrint::QueuePrintDialogAnswer(true);
+        EXPECT_EQ(module.PrintCorrectionList(Doc(), 0), 0) << log.All();
+        EXPECT_EQ(hostsim::HostPrint::PrintDialogsShown(), 5u);
+        EXPECT_EQ(hostsim::HostPrintCommands::Runs().back().job.pages, 2u);
+        EXPECT_EQ(IxDocUtils::GetDocCount(), documents);
     }
     hostsim::HostPrint::SetSpoolFolder({});
     std::filesystem::remove_all(folder);
