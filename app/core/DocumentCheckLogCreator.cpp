@@ -107,9 +107,8 @@ ZTWString DocumentCheckLogCreator::CategoryOf(const ZTWString &code) {
     static const struct {
         const char16_t *code;
         int32_t text;
-    } kCodes[] = {{u"Doc", 0x60045},        {u"Ele", 0x6004C},         {u"Art", 0x6004D},
-                  {u"Fol", 0x60048},        {u"Img", 0x60053},         {u"ImgOrd", 0x10B0015},
-                  {u"PlchldrImg", 0x10B0016}, {u"Plch", 0x10B0017}};
+    } kCodes[] = {{u"Doc", 0x60045}, {u"Ele", 0x6004C},      {u"Art", 0x6004D},          {u"Fol", 0x60048},
+                  {u"Img", 0x60053}, {u"ImgOrd", 0x10B0015}, {u"PlchldrImg", 0x10B0016}, {u"Plch", 0x10B0017}};
     for (const auto &row : kCodes)
         if (Std(code) == row.code)
             return GetTextById(row.text);
@@ -128,8 +127,10 @@ ZTWString DocumentCheckLogCreator::Unescape(const ZTWString &text) {
     return Wide(out);
 }
 
-ZTUnknown *DocumentCheckLogCreator::CreateLogObject(ZTUnknown *, const dvfKeyObj &file, const ZTWString &finding) {
-    auto *entry = new (std::nothrow) DocumentCheckLogEntry(file.dvfkeyi, ZTWString());
+ZTUnknown *DocumentCheckLogCreator::CreateLogObject(ZTUnknown *context, const dvfKeyObj &file,
+                                                    const ZTWString &finding) {
+    // The context is the registry of the manager that ran the check.
+    auto *entry = new (std::nothrow) DocumentCheckLogEntry(context, file.dvfkeyi);
     if (!entry)
         return nullptr;
     const std::vector<std::u16string> fields = Split(Std(finding), u';');

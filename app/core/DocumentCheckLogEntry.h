@@ -19,6 +19,12 @@ public:
         category = category_;
     }
 
+    // A server finding of the file: the file's project variant and pages read through the
+    // registry of the manager that ran the check.
+    DocumentCheckLogEntry(ZTUnknown *registry, int32_t file) : Log(nullptr, dvfKeyObj(file), vgbKeyObj(0)) {
+        ReadDocumentInfo(registry);
+    }
+
     int32_t GetClassId() const override { return kClassId; }
     int32_t HashValue() const override { return documentFileKey.dvfkeyi; }
     ZTObject *Clone() const override { return new DocumentCheckLogEntry(*this); }

@@ -49,21 +49,25 @@ Log &Log::operator=(const Log &other) {
 Log::~Log() = default;
 
 void Log::ReadDocumentInfo() {
+    ReadDocumentInfo(factory);
+}
+
+void Log::ReadDocumentInfo(ZTUnknown *registry) {
     variantName.Empty();
     workingPages.Empty();
-    if (documentFileKey.dvfkeyi == 0 || !factory)
+    if (documentFileKey.dvfkeyi == 0 || !registry)
         return;
     dvfData file;
-    int32_t rc = ClientDvfMgr(factory).LoadByKey(documentFileKey, file, 0);
+    int32_t rc = ClientDvfMgr(registry).LoadByKey(documentFileKey, file, 0);
     kavData variant;
-    if (rc == 0 && (rc = ClientKavMgr(factory).LoadByKey(kavKeyObj(file.dvfkavkeyi), variant)) == 0)
+    if (rc == 0 && (rc = ClientKavMgr(registry).LoadByKey(kavKeyObj(file.dvfkavkeyi), variant)) == 0)
         variantName = variant.kavbezc;
     dvaData documentVariant;
     if (rc == 0)
-        rc = ClientDvaMgr(factory).LoadByKey(dvaKeyObj(file.dvfdvakeyi), documentVariant);
+        rc = ClientDvaMgr(registry).LoadByKey(dvaKeyObj(file.dvfdvakeyi), documentVariant);
     dokData document;
     if (rc == 0)
-        rc = ClientDokMgr(factory).LoadByKey(dokKeyObj(documentVariant.dvadokkeyi, file.dvfkavkeyi), document, 0);
+        rc = ClientDokMgr(registry).LoadByKey(dokKeyObj(documentVariant.dvadokkeyi, file.dvfkavkeyi), document, 0);
     if (rc != 0) {
         IxErrorAlert(rc);
         return;

@@ -40,6 +40,8 @@ public:
     // variantName: the kavbezc of the file's project variant; workingPages: the document's first
     // page, or first " - " last. Both empty for a template's entry (file key 0), without reads.
     void ReadDocumentInfo();
+    // The same through any registry that answers the managers, such as a manager's own context.
+    void ReadDocumentInfo(ZTUnknown *registry);
 
     dvfKeyObj GetDocumentFileKey() const { return documentFileKey; }
     vgbKeyObj GetTemplateKey() const { return templateKey; }

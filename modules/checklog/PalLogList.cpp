@@ -40,6 +40,7 @@
 namespace pal_log_list {
 
 constexpr int32_t kCaptionText = 0xDA0002;
+constexpr int32_t kCategoryTag = 3;
 constexpr int32_t kAllText = (6 << 16) | 5;
 constexpr int32_t kOneMessage = (6 << 16) | 677, kMessages = (6 << 16) | 678;
 constexpr int32_t kConfigureTip = (6 << 16) | 789, kRefreshTip = (6 << 16) | 790, kPrintTip = (6 << 16) | 28;
@@ -83,6 +84,7 @@ void PalLogList::CreateControls() {
         return;
     }
     m_listBox->SetDisplayParams(kOneMessage, kMessages);
+    m_category->SetTag(kCategoryTag);
     int32_t rc = 0;
     for (IxControl *control : std::initializer_list<IxControl *>{m_caption, m_category, m_listBox, m_status,
                                                                  m_configure, m_refresh, m_print})

@@ -105,8 +105,7 @@ int32_t CmdPutCorrIntoDoc::Do() {
         }
         int32_t located = 0;
         if (correction->IsTextMark()) {
-            if (RemoveTextMark(row.korkeyi) == 0 && RemoveMarkBoxes(row.korkeyi) == 0 &&
-                PutTextMark(row, located) != 0)
+            if (RemoveTextMark(row.korkeyi) == 0 && RemoveMarkBoxes(row.korkeyi) == 0 && PutTextMark(row, located) != 0)
                 located = 0;
         } else if (RemoveMarkBoxes(row.korkeyi) == 0) {
             if (PutMarkBox(row, located) != 0)
@@ -197,7 +196,8 @@ int32_t CmdPutCorrIntoDoc::PutMarkBox(const korData &row, int32_t &located) {
             return rc;
         if (const int32_t rc = layout.AddFrame(number, story))
             return rc;
-        if (const int32_t rc = IxLayObjUtils::PutLayObj(GetTarget(), layout, 0, pageIndex + 1, position, nullptr, numbers))
+        if (const int32_t rc =
+                IxLayObjUtils::PutLayObj(GetTarget(), layout, 0, pageIndex + 1, position, nullptr, numbers))
             return rc;
         if (const int32_t rc = created.Append(numbers))
             return rc;
@@ -223,8 +223,8 @@ int32_t CmdPutCorrIntoDoc::BuildNumberBox(int32_t number, IxBox &box, IxStory &s
     if ((rc = box.SetFlag(corrgeo::kFrameFlag, &on)) != 0 || (rc = box.SetFlag(corrgeo::kFrameFlag, &off)) != 0 ||
         (rc = box.SetDouble(corrgeo::kStrokeWeight, &hairline)) != 0 ||
         (rc = box.SetFlag(corrgeo::kStrokeColour, &black)) != 0 ||
-        (rc = box.SetFlag(corrgeo::kFillColour, &black)) != 0 || (rc = box.SetDouble(corrgeo::kFillTint, &noTint)) != 0 ||
-        (rc = box.SetFlag(corrgeo::kMarkFlag, &off)) != 0)
+        (rc = box.SetFlag(corrgeo::kFillColour, &black)) != 0 ||
+        (rc = box.SetDouble(corrgeo::kFillTint, &noTint)) != 0 || (rc = box.SetFlag(corrgeo::kMarkFlag, &off)) != 0)
         return rc;
     const ZTWString text = corrgeo::NumberText(number);
     // The host's paragraph alignment 1 over the number's paragraph.
@@ -246,6 +246,7 @@ int32_t CmdPutCorrIntoDoc::PutTextMark(const korData &row, int32_t &located) {
     // The placement gives the top-left of the area's second half: its centre.
     IxUIDRefList items;
     IxLayObjUtils::GetDocumentItems(GetTarget(), items, 0);
+    const IxUIDRef *tried = nullptr;
     for (int32_t i = 0; !located && i < items.GetCount(); ++i) {
         const IxUIDRef &frame = *items.GetAt(i);
         ZTRealRect bounds;
@@ -256,12 +257,13 @@ int32_t CmdPutCorrIntoDoc::PutTextMark(const korData &row, int32_t &located) {
         if (const int32_t rc = MarkNearestText(row, centre, frame, found))
             return rc;
         located = found;
-        // One number box for the frame that holds the text, not one per frame tried.
-        if (found)
-            if (const int32_t rc = PutNumberBox(GetTarget(), frame, row,
-                                                ZTRealPoint(centre.x - row.korwidi / 2, centre.y - row.korheii / 2)))
-                return rc;
+        tried = &frame;
     }
+    // The number box lies at the area's corner whichever frame was tried: one box for the
+    // correction, for the frame holding its text or else the last one tried, not a copy per frame.
+    if (tried)
+        return PutNumberBox(GetTarget(), *tried, row,
+                            ZTRealPoint(centre.x - row.korwidi / 2, centre.y - row.korheii / 2));
     return 0;
 }
 

@@ -200,7 +200,7 @@ Correction *CmdSaveAllCorr::Modifiable(const korKeyObj &key) const {
         return nullptr;
     int32_t global = 0;
     return CorrectionRightsMgr(m_factory).MayModifyCorrection(m_document->GetDvfKey(), key, &global) ? correction
-                                                                                                       : nullptr;
+                                                                                                     : nullptr;
 }
 
 int32_t CmdSaveAllCorr::SaveMarkBox(const korKeyObj &key, const IxUIDRef &item) {
@@ -216,8 +216,8 @@ int32_t CmdSaveAllCorr::SaveMarkBox(const korKeyObj &key, const IxUIDRef &item) 
     return 0;
 }
 
-int32_t CmdSaveAllCorr::SaveTextMark(const korKeyObj &key, const IxUIDRef &frame, const IxUIDRef &story,
-                                     int32_t start, int32_t length) {
+int32_t CmdSaveAllCorr::SaveTextMark(const korKeyObj &key, const IxUIDRef &frame, const IxUIDRef &story, int32_t start,
+                                     int32_t length) {
     if (length <= 0 || IxTextUtils::GetStoryLength(frame, story) < start + length)
         return 0;
     Correction *correction = Modifiable(key);
@@ -262,10 +262,13 @@ int32_t CmdSelectCorr::SelectCorrection(int32_t korkey, bool textMark) {
     DocCorrection found{korKeyObj(korkey, 0)};
     if (!FindDocCorrection(GetTarget(), korkey, found, textMark))
         return 0;
-    if (const int32_t rc = SelectItems(found.items))
-        return rc;
     if (!found.IsTextMark())
-        return 0;
+        return SelectItems(found.items);
+    // A text mark selects every frame of its story.
+    IxUIDRefList frames;
+    IxTextUtils::GetStoryFrames(found.story, frames);
+    if (const int32_t rc = SelectItems(frames))
+        return rc;
     constexpr int16_t kTextTool = 2;
     if (!IxLayoutUtils::IsToolActive(kTextTool))
         ZTDiscard(IxLayoutUtils::SwitchTool(kTextTool), "asked again below");
@@ -275,22 +278,17 @@ int32_t CmdSelectCorr::SelectCorrection(int32_t korkey, bool textMark) {
 }
 
 int32_t CmdSelectCorr::SelectItems(const IxUIDRefList &items) {
-    std::vector<int32_t> pagesOf;
+    // The items of the first spread among theirs: the layout shows one spread at a time.
+    std::vector<int32_t> spreadsOf;
     int32_t lowest = INT32_MAX;
     for (int32_t i = 0; i < items.GetCount(); ++i) {
-        IxUIDRefList one;
-        if (const int32_t rc = one.Add(*items.GetAt(i)))
-            return rc;
-        ZTRealRect bounds;
-        int32_t page = 0;
-        if (const int32_t rc = IxLayObjUtils::GetItemsBounds(one, bounds, &page))
-            return rc;
-        pagesOf.push_back(page);
-        lowest = std::min(lowest, page);
+        const int32_t spread = IxLayObjUtils::GetSpreadIndex(*items.GetAt(i));
+        spreadsOf.push_back(spread);
+        lowest = std::min(lowest, spread);
     }
     IxUIDRefList kept;
     for (int32_t i = 0; i < items.GetCount(); ++i)
-        if (pagesOf[size_t(i)] == lowest)
+        if (spreadsOf[size_t(i)] == lowest)
             if (const int32_t rc = kept.Add(*items.GetAt(i)))
                 return rc;
     constexpr int16_t kSelectionTool = 1;

@@ -149,8 +149,7 @@ int32_t ModCorr::PrintCorrectionList(const IxUIDRef &document, int32_t includeDo
     if (list.IsNull())
         if (const int32_t rc = IxDocUtils::NewLetterDocument(list))
             return rc;
-    // The list document is the printout's own: a step that fails after it was made closes it
-    // again rather than leaving an untitled document behind.
+    // A step that fails leaves the list document open with what it holds; a print closes it.
     const auto fill = [&]() -> int32_t {
         if (const int32_t rc = IxDocUtils::ActivateLayout(list))
             return rc;
@@ -219,8 +218,7 @@ int32_t ModCorr::PrintCorrectionList(const IxUIDRef &document, int32_t includeDo
         return IxDocUtils::PrintDocument(list, cancelled);
     };
     const int32_t rc = fill();
-    if (!IxDocUtils::IsDocOpen(list))
+    if (rc != 0 || !IxDocUtils::IsDocOpen(list))
         return rc;
-    const int32_t closed = IxDocUtils::CloseDocument(list);
-    return rc != 0 ? rc : closed;
+    return IxDocUtils::CloseDocument(list);
 }

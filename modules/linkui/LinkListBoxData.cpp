@@ -68,7 +68,7 @@ DataModelFactory *LinkListBoxData::Factory() const {
 
 int32_t LinkListBoxData::DefineColumns() {
     for (const Column &c : kColumns)
-        if (const int32_t rc = AddColumnWithTextId(c.id, 0, c.title, 40, c.widget, -1))
+        if (const int32_t rc = AddColumnWithTextId(c.id, c.kind, c.title, 40, c.widget, -1))
             return rc;
     m_headerClicks = 1;
     m_rowMoving = 0;
@@ -159,9 +159,8 @@ void LinkListBoxData::SortRows(ZTKeyArr &rows) {
     std::vector<std::pair<ZTWString, int32_t>> texts;
     for (int32_t i = 0; i < rows.GetCount(); ++i)
         texts.emplace_back(GetCellText(column, rows.GetAt(i)), rows.GetAt(i));
-    std::stable_sort(texts.begin(), texts.end(), [](const auto &a, const auto &b) {
-        return NumberComparator::Difference(a.first, b.first) < 0;
-    });
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const auto &a, const auto &b) { return NumberComparator::Difference(a.first, b.first) < 0; });
     if (m_sortDescending)
         std::reverse(texts.begin(), texts.end());
     ZTKeyArr sorted;

@@ -20,6 +20,7 @@ namespace dlg_edit_logo_variant {
 constexpr int32_t kNameText = 0x7B0002, kPrintText = 0x7B0004, kInternetText = 0x7B0005, kIdenticalText = 0x7B0006,
                   kDoNotUseText = 0x7B0007, kKeepText = 0x7B0008;
 constexpr int32_t kKeepTransformationsBit = 1;
+constexpr int32_t kCaptionStyle = 1;
 
 } // namespace dlg_edit_logo_variant
 
@@ -46,11 +47,13 @@ void DlgEditLogoVariant::CreateControls() {
     m_doNotUse = new IxCheckBox(this, view_edit_logo_variant::kDoNotUseAnymore, kDoNotUseText);
     m_identical = new IxCheckBox(this, view_edit_logo_variant::kIdenticalForAllProjectVariants, kIdenticalText);
     m_keep = new IxCheckBox(this, view_edit_logo_variant::kKeepTransformations, kKeepText);
-    if (AttachControls({m_name, m_print, m_internet, m_doNotUse, m_identical, m_keep,
-                        new IxStaticText(this, view_edit_logo_variant::kName, kNameText),
-                        new IxStaticText(this, view_edit_logo_variant::kPrintCategory, kPrintText),
-                        new IxStaticText(this, view_edit_logo_variant::kInternetCategory, kInternetText),
-                        new IxButton(this, GetOkButtonId(), IxMsg::OK),
+    IxStaticText *captions[] = {new IxStaticText(this, view_edit_logo_variant::kName, kNameText),
+                                new IxStaticText(this, view_edit_logo_variant::kPrintCategory, kPrintText),
+                                new IxStaticText(this, view_edit_logo_variant::kInternetCategory, kInternetText)};
+    for (IxStaticText *caption : captions)
+        caption->SetStyle(kCaptionStyle);
+    if (AttachControls({m_name, m_print, m_internet, m_doNotUse, m_identical, m_keep, captions[0], captions[1],
+                        captions[2], new IxButton(this, GetOkButtonId(), IxMsg::OK),
                         new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)})) {
         m_name = nullptr;
         m_print = m_internet = nullptr;
@@ -150,9 +153,8 @@ void DlgEditLogoVariant::UpdateControls() {
     m_print->Enable(haveCategories);
     m_internet->Enable(haveCategories);
     const bool dunka = m_factory && CentralConfig(m_factory).IsCustomer(ModLogo::kDunkaEdition);
-    m_identical->Enable(!dunka && modeTextId == kNewMode && (currentVariantType.kvtkeyi != 0 || allowAllVariants != 0)
-                            ? 1
-                            : 0);
+    m_identical->Enable(
+        !dunka && modeTextId == kNewMode && (currentVariantType.kvtkeyi != 0 || allowAllVariants != 0) ? 1 : 0);
     m_doNotUse->Enable(modeTextId == kEditMode ? 1 : 0);
     ZTWString name;
     m_name->GetText(name);

@@ -30,20 +30,30 @@ int32_t DunkaLogoTreeCtrlData::SetContext(const ktyKeyObj &catalogType, int32_t 
         m_loader->SetCatalogType(catalogType);
     m_catalogType.ktykeyi = catalogType.ktykeyi;
     Selection selection;
-    if (!typeChanged)
+    bool wasExpanded = false;
+    if (!typeChanged) {
         RememberSelection(selection);
+        if (selection.haveLogo && GetTree())
+            wasExpanded = GetTree()->IsExpanded(SingleSelected()) != 0;
+    }
     if (const int32_t rc = Rebuild(0, 0); rc != 0) {
         m_catalogType.ktykeyi = 0;
         return rc;
     }
     if (!GetTree() || !(selection.haveLogo || selection.haveVariant))
         return 0;
-    std::vector<int32_t> path;
-    for (int32_t i = 0; i < selection.ancestors.GetCount(); ++i)
-        path.push_back(static_cast<const lgoKeyObj *>(selection.ancestors.GetAt(i))->lgokeyi);
-    const int32_t item = path.empty() ? 0 : WalkPath(path, 0);
-    if (item >= 0)
-        SelectAgain(selection, item);
+    // Each ancestor directly below the one before; a missing one ends the walk unselected.
+    int32_t item = 0;
+    for (int32_t i = 0; i < selection.ancestors.GetCount(); ++i) {
+        ZTKeyArr items;
+        FindLogoItems(*static_cast<const lgoKeyObj *>(selection.ancestors.GetAt(i)), items, item, 0);
+        if (items.GetCount() == 0)
+            return 0;
+        item = items.GetAt(0);
+        Expand(item);
+    }
+    if (int32_t selected = -1; SelectAgain(selection, item, &selected) && wasExpanded)
+        Expand(selected);
     return 0;
 }
 
@@ -82,8 +92,17 @@ int32_t DunkaLogoTreeCtrlData::ExpandSearchResults() {
     std::vector<std::vector<int32_t>> paths;
     if (const int32_t rc = m_loader->GetPaths(found, paths))
         return rc;
-    for (const auto &path : paths)
-        ZTDiscard(WalkPath(path, 0), "a path the tree does not show is left");
+    // The path keys are the node keys: the framework walks each, selecting its last item found.
+    for (const auto &path : paths) {
+        ZTObjArr keys;
+        for (int32_t logo : path)
+            if (const int32_t rc = keys.Add(DunkaLogoKeyObj(logo)))
+                return rc;
+        ZTKeyArr items;
+        ZTDiscard(SelectPath(keys, &items), "a path the tree does not show ends where it is left");
+        if (items.GetCount() > 0)
+            Expand(items.GetAt(items.GetCount() - 1));
+    }
     return 0;
 }
 

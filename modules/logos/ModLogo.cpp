@@ -80,7 +80,9 @@ using namespace mod_logo;
 
 ModLogo::ModLogo() : ModVeskLayoutBase(kModuleId) {}
 
-ModLogo::~ModLogo() { m_variantTypeSuffixCache.Clear(); }
+ModLogo::~ModLogo() {
+    m_variantTypeSuffixCache.Clear();
+}
 
 DataModelFactory *ModLogo::GetFactory() const {
     IModuleApp *app = GetApp();
@@ -126,10 +128,21 @@ int32_t ModLogo::ReadConfiguration() {
             context->SetCatalogVariantType(variantType);
         }
     }
-    if (PalLogo *palette = GetPalette(); palette && rc == 0) {
+    PalLogo *palette = GetPalette();
+    if (palette && rc == 0 && palette->IsShown())
+        rc = MakeLogosAvailable(catalogType);
+    if (palette && rc == 0) {
         palette->SetEditionMode(m_dunka ? 1 : 0);
         palette->SetCatalogTypeList(m_catalogTypes);
-        rc = palette->SetContext(catalogType, cltKeyObj(-1), variantTypes, variantType, 0);
+        cltKeyObj cluster(-1);
+        if (variantType.kvtkeyi != 0) {
+            kvtData row;
+            rc = ClientKvtMgr(factory).LoadByKey(variantType, row);
+            if (rc == 0 && row.kvtcltkeyi != 0)
+                cluster = cltKeyObj(row.kvtcltkeyi);
+        }
+        if (rc == 0)
+            rc = palette->SetContext(catalogType, cluster, variantTypes, variantType, 1);
     }
     if (rc != 0) {
         IxErrorAlert(rc);
@@ -220,9 +233,11 @@ int32_t ModLogo::ApplySettings() {
     if (ModConfigPtr config; config)
         if (const ConfigData *settings = config->GetConfigData())
             m_thumbSize = settings->ThumbSize;
-    if (PalLogo *palette = GetPalette())
-        palette->SetThumbSize(m_thumbSize);
-    return 0;
+    PalLogo *palette = GetPalette();
+    if (!palette)
+        return 0;
+    palette->SetThumbSize(m_thumbSize);
+    return palette->Refresh(1);
 }
 
 ZTWString ModLogo::GetVariantTypeSuffix(int32_t variantType) {
@@ -277,8 +292,7 @@ int32_t ModLogo::RunReadCommand(const lgoKeyObj &logo, const ktyKeyObj &catalogT
                                 int32_t checkImages, const lvaKeyObj *variant) {
     IxUIDRefList selected;
     IxUIDRef front;
-    if (!IxLayoutUtils::GetSelection(&selected, 0) || selected.GetCount() == 0 ||
-        !IxDocUtils::GetFrontDocument(front))
+    if (!IxLayoutUtils::GetSelection(&selected, 0) || selected.GetCount() == 0 || !IxDocUtils::GetFrontDocument(front))
         return 0;
     auto *command = new (std::nothrow) CmdReadLogoFromDoc(GetFactory());
     if (!command)
@@ -326,8 +340,8 @@ int32_t ModLogo::PutVariantIntoDoc(const IxUIDRef &document, const lvaKeyObj &va
     return RunPutCommand(document, variant, nullptr, nullptr);
 }
 
-int32_t ModLogo::PutVariantIntoDocAt(const IxUIDRef &document, const lvaKeyObj &variant,
-                                     const IxLayObjInfo &placement, const ZTRealPoint &position) {
+int32_t ModLogo::PutVariantIntoDocAt(const IxUIDRef &document, const lvaKeyObj &variant, const IxLayObjInfo &placement,
+                                     const ZTRealPoint &position) {
     IxUIDRef front;
     if (!IxDocUtils::GetFrontDocument(front))
         return 0;
@@ -450,8 +464,8 @@ int32_t ModLogo::DeleteVariant(const lvaKeyObj &variant) {
         for (int32_t i = current.m_variantKeys.GetCount() - 1; i >= 0; --i) {
             const auto *key = dynamic_cast<const lvaKeyObj *>(current.m_variantKeys.GetAt(i));
             const ZTDataSetKeyComparator byKey;
-            const bool same = key && (variant.lvakvtkeyi != 0 ? key->lvakeyi == variant.lvakeyi
-                                                               : byKey.Compare(key, &variant) == 0);
+            const bool same =
+                key && (variant.lvakvtkeyi != 0 ? key->lvakeyi == variant.lvakeyi : byKey.Compare(key, &variant) == 0);
             if (same) {
                 current.m_variantKeys.DeleteAt(i);
                 listed = true;

@@ -83,6 +83,7 @@ constexpr int32_t kSelectionChanged = 1, kThumbDoubleClick = 2, kTreeDoubleClick
 constexpr int32_t kMinPane = 100, kMaxHeight = 1000, kRowGap = 5, kMinSplitTop = 200;
 constexpr int32_t kMinWidth = 300, kMinDunkaWidth = 330, kMinBothHeight = 306, kMaxSize = 2500;
 constexpr int32_t kAssetDragType = 5;
+constexpr int32_t kPlaceholderEvent = 3, kLabelTag = 4, kPopupTag = 3;
 
 int32_t HeightOf(const IxControl *control) {
     int32_t w = 0, h = 0;
@@ -144,6 +145,13 @@ void PalLogo::CreateControls() {
         IxErrorAlert(ZTErr::ALLOCERR);
         return;
     }
+    // The placeholder button takes part in the control framework's event 3.
+    for (int32_t i = 0; i < kButtonCount; ++i)
+        if (kButtonEntries[i].widget == view_pal_logo::kDunkaPlaceholders)
+            if (const int32_t rc = m_buttons[i]->GetActionIds().Add(kPlaceholderEvent)) {
+                IxErrorAlert(rc);
+                return;
+            }
     m_catalogTypeLabel = new (std::nothrow) IxStaticText(this, view_pal_logo::kProjectType, kCatalogTypeText);
     m_catalogTypePopup = new (std::nothrow) IxPopup(this, view_pal_logo::kProjectTypePopup);
     m_variantTypeLabel = new (std::nothrow) IxStaticText(this, view_pal_logo::kProjectVariant, kVariantTypeText);
@@ -164,6 +172,10 @@ void PalLogo::CreateControls() {
         IxErrorAlert(rc);
         return;
     }
+    m_catalogTypeLabel->SetTag(kLabelTag);
+    m_variantTypeLabel->SetTag(kLabelTag);
+    m_catalogTypePopup->SetTag(kPopupTag);
+    m_variantTypePopup->SetTag(kPopupTag);
     m_ready = 1;
 }
 
@@ -190,7 +202,8 @@ void PalLogo::InitControls() {
             IxErrorAlert(rc);
             return;
         }
-    for (const auto &icon : {std::pair{DunkaLogoTreeLoader::kLogo, 20100}, std::pair{DunkaLogoTreeLoader::kVariant, 20125}})
+    for (const auto &icon :
+         {std::pair{DunkaLogoTreeLoader::kLogo, 20100}, std::pair{DunkaLogoTreeLoader::kVariant, 20125}})
         if (const int32_t rc = m_dunkaTreeData->AddNodeIcon(icon.first, icon.second)) {
             IxErrorAlert(rc);
             return;
@@ -378,9 +391,8 @@ int32_t PalLogo::SetContext(const ktyKeyObj &catalogType, const cltKeyObj &clust
             rc = m_variantTypes.Add(*variantTypes.GetTextAt(i), variantTypes.GetKeyAt(i));
         m_context.Clear();
         DataModelFactory *factory = GetApp().GetDataModelFactory();
-        m_catalogTypeRight = factory && m_catalogType.ktykeyi >= 1
-                                 ? ClientRightsMgr(factory).MayUseKtyRights1Bit17(m_catalogType)
-                                 : 0;
+        m_catalogTypeRight =
+            factory && m_catalogType.ktykeyi >= 1 ? ClientRightsMgr(factory).MayUseKtyRights1Bit17(m_catalogType) : 0;
         if (rc == 0)
             rc = LoadClusters();
         if (rc == 0)
@@ -388,7 +400,8 @@ int32_t PalLogo::SetContext(const ktyKeyObj &catalogType, const cltKeyObj &clust
         m_cluster = cluster;
         if (rc == 0)
             rc = SetVariantType(variantType, reload);
-        if (m_ready && IsShown() && m_catalogTypes.GetKeyAt(m_catalogTypePopup->GetSelectedIndex()) != m_catalogType.ktykeyi)
+        if (m_ready && IsShown() &&
+            m_catalogTypes.GetKeyAt(m_catalogTypePopup->GetSelectedIndex()) != m_catalogType.ktykeyi)
             FillCatalogTypePopup();
     }
     if (m_ready && IsShown())
@@ -443,9 +456,8 @@ int32_t PalLogo::SetLogoContext(const LogoContext &context) {
             ZTObjArr selected;
             ZTDiscard(m_treeData->GetSelectedLogos(selected), "nothing selected is no error");
             const auto *one = selected.GetCount() == 1 ? static_cast<const lgoKeyObj *>(selected.GetAt(0)) : nullptr;
-            const bool move = context.m_logoKey.lgokeyi != 0
-                                  ? !(one && one->lgokeyi == context.m_logoKey.lgokeyi)
-                                  : (selected.GetCount() > 1 || (one && one->lgokeyi != 0));
+            const bool move = context.m_logoKey.lgokeyi != 0 ? !(one && one->lgokeyi == context.m_logoKey.lgokeyi)
+                                                             : (selected.GetCount() > 1 || (one && one->lgokeyi != 0));
             if (move)
                 m_treeData->SelectLogo(context.m_logoKey);
             if (IsShown())
@@ -497,9 +509,11 @@ int32_t PalLogo::SetSelectedVariants(const ZTObjArr &keys) {
             lgoKeyObj logo;
             lvaKeyObj shown;
             ZTDiscard(m_dunkaTreeData->GetSelectedLogoOrVariant(logo, shown), "nothing selected is no error");
-            const lvaKeyObj *first = resolved.GetCount() > 0 ? static_cast<const lvaKeyObj *>(resolved.GetAt(0)) : nullptr;
-            if (resolved.GetCount() > 1 || (first ? !(first->lvakeyi == shown.lvakeyi && first->lvakvtkeyi == shown.lvakvtkeyi)
-                                                  : shown.lvakeyi != 0))
+            const lvaKeyObj *first =
+                resolved.GetCount() > 0 ? static_cast<const lvaKeyObj *>(resolved.GetAt(0)) : nullptr;
+            if (resolved.GetCount() > 1 ||
+                (first ? !(first->lvakeyi == shown.lvakeyi && first->lvakvtkeyi == shown.lvakvtkeyi)
+                       : shown.lvakeyi != 0))
                 m_dunkaTreeData->SelectVariant(first ? *first : lvaKeyObj(0, 0));
         } else {
             ZTObjArr inTree;
@@ -763,6 +777,10 @@ void PalLogo::GetSizeLimits() {
 void PalLogo::UpdateControls() {
     if (!m_ready)
         return;
+    // An edition switched since: the tree gets its controller and content before the rules.
+    if (m_switchPending)
+        if (const int32_t rc = Refresh(1))
+            IxErrorAlert(rc);
     IxUIDRef front;
     const bool document = IxDocUtils::GetFrontDocument(front) != 0;
     DataModelFactory *factory = GetApp().GetDataModelFactory();
@@ -923,19 +941,46 @@ void PalLogo::LayoutPanes() {
     m_splitBar->Enable(both ? 1 : 0);
 }
 
+void PalLogo::TogglePane(IxControl &pane, int32_t &savedHeight, bool show) {
+    int32_t paletteW = 0, paletteH = 0;
+    GetSize(paletteW, paletteH);
+    const int32_t barH = HeightOf(m_splitBar);
+    if (!show) {
+        // The freed height: the pane's and the split bar's when it goes too.
+        savedHeight = HeightOf(&pane);
+        const int32_t freed = savedHeight + (m_splitBar->IsVisible() ? barH : 0);
+        pane.Enable(0);
+        pane.Show(0);
+        LayoutPanes();
+        if (paletteH > 0)
+            SetSize(paletteW, std::max(0, paletteH - freed));
+        return;
+    }
+    const bool other = &pane == m_tree ? IsThumbsShown() != 0 : IsTreeShown() != 0;
+    const int32_t bar = other ? barH : 0;
+    int32_t height = std::max(savedHeight, kMinPane);
+    int32_t grow = height + bar;
+    // Never beyond the palette's maximum: the pane gets what is left.
+    if (paletteH > 0 && paletteH + grow > kMaxHeight) {
+        grow = std::max(0, kMaxHeight - paletteH);
+        height = std::max(0, grow - bar);
+    }
+    int32_t w = 0, h = 0;
+    pane.GetSize(w, h);
+    pane.SetSize(w, height);
+    pane.Enable(1);
+    pane.Show(1);
+    LayoutPanes();
+    if (paletteH > 0)
+        SetSize(paletteW, paletteH + grow);
+}
+
 void PalLogo::ToggleTree() {
     if (!m_ready)
         return;
-    if (IsTreeShown()) {
-        m_savedTreeHeight = HeightOf(m_tree);
-        m_tree->Enable(0);
-        m_tree->Show(0);
-    } else {
-        int32_t w = 0, h = 0;
-        m_tree->GetSize(w, h);
-        m_tree->SetSize(w, std::min(std::max(m_savedTreeHeight, kMinPane), kMaxHeight));
-        m_tree->Enable(1);
-        m_tree->Show(1);
+    const bool show = !IsTreeShown();
+    TogglePane(*m_tree, m_savedTreeHeight, show);
+    if (show) {
         if (m_dunka && m_dunkaTreeData)
             m_dunkaTreeData->SelectVariant(m_context.m_variantKeys.GetCount() > 0
                                                ? *static_cast<const lvaKeyObj *>(m_context.m_variantKeys.GetAt(0))
@@ -943,27 +988,16 @@ void PalLogo::ToggleTree() {
         else if (m_treeData)
             m_treeData->SelectVariants(m_context.m_variantKeys);
     }
-    LayoutPanes();
     m_showTree = IsTreeShown();
 }
 
 void PalLogo::ToggleThumbs() {
     if (!m_ready)
         return;
-    if (IsThumbsShown()) {
-        m_savedThumbsHeight = HeightOf(m_thumbnails);
-        m_thumbnails->Enable(0);
-        m_thumbnails->Show(0);
-    } else {
-        int32_t w = 0, h = 0;
-        m_thumbnails->GetSize(w, h);
-        m_thumbnails->SetSize(w, std::min(std::max(m_savedThumbsHeight, kMinPane), kMaxHeight));
-        m_thumbnails->Enable(1);
-        m_thumbnails->Show(1);
-        if (m_thumbs)
-            m_thumbs->Select(m_context.m_variantKeys);
-    }
-    LayoutPanes();
+    const bool show = !IsThumbsShown();
+    TogglePane(*m_thumbnails, m_savedThumbsHeight, show);
+    if (show && m_thumbs)
+        m_thumbs->Select(m_context.m_variantKeys);
     m_showThumbs = IsThumbsShown();
 }
 

@@ -17,6 +17,7 @@
 #include <cstdint>
 
 class DataModelFactory;
+class IxControl;
 class IxImageButton;
 class IxImageList;
 class IxPopup;
@@ -169,6 +170,8 @@ private:
     // The context's one variant that may be put into the front document, else false.
     bool DraggableVariant(lvaKeyObj &variant);
     void LayoutPanes();
+    // Hides or shows the pane, the palette shrinking or growing by its height (at most 1000 high).
+    void TogglePane(IxControl &pane, int32_t &savedHeight, bool show);
 
     ModLogo &m_module;
     IxImageButton *m_buttons[kButtonCount] = {};

@@ -318,7 +318,8 @@ int32_t PalLogo::NewLogo() {
     if (cluster.cltkeyi == -1)
         cluster = cltKeyObj(0);
     LBArray2 inUse;
-    int32_t rc = below ? logos.FillSubLogoNames(selected, inUse) : logos.FillClusterTopLogoNames(m_catalogType, cluster, inUse);
+    int32_t rc =
+        below ? logos.FillSubLogoNames(selected, inUse) : logos.FillClusterTopLogoNames(m_catalogType, cluster, inUse);
     if (rc != 0)
         return rc;
     ZTWString name;
@@ -421,8 +422,8 @@ int32_t PalLogo::ShowLogoTree() {
     if (rc != 0)
         return rc;
     m_treeData->CollapseAll();
-    if (logo.lgokeyi != 0)
-        m_treeData->ShowLogo(logo, current, 1, 1);
+    // Without a logo the current cluster's branch is shown.
+    m_treeData->ShowLogo(logo, current, 1, 1);
     return 0;
 }
 

@@ -107,9 +107,10 @@ int32_t ModOverflow::OnSelectionChanged(const IxUIDRef &document) {
     int32_t hasSlug = 0, overset = 0;
     IxUIDRef last;
     IxUIDRefList selection;
-    // One text frame, and a selection the host could read.
+    // One text frame, and none of the selection's page items passing the host's selection test:
+    // the text in the frame is what is selected.
     if (IxLayoutUtils::GetSelection(&selection, 0) == 1 && selection.GetCount() == 1 &&
-        IxLayObjUtils::IsTextFrame(*selection.GetAt(0))) {
+        IxLayObjUtils::IsTextFrame(*selection.GetAt(0)) && IxDocUtils::GetSelectedItems() == 0) {
         IxTextUtils::GetLastFrame(last, *selection.GetAt(0));
         if (last.IsNull())
             last = *selection.GetAt(0);

@@ -21,6 +21,10 @@
 #include "tests/managers/objects/DocumentModel.h"
 #include "tests/support/TestText.h"
 
+#include "managers/proxies/ClientKavMgr.h"
+
+#include "datamodel/kavData.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -111,8 +115,10 @@ protected:
     Creator creator;
 };
 
-const std::u16string kOverlapOwn = u"Doc;1,dok,12501000,Document 12501000;;;Document 12501000 (pages 4-7) overlaps pages 4-7.";
-const std::u16string kOverlapOther = u"Doc;1,dok,12501001,Document 12501001;;;Document 12501001 (pages 6-9) overlaps pages 4-7.";
+const std::u16string kOverlapOwn =
+    u"Doc;1,dok,12501000,Document 12501000;;;Document 12501000 (pages 4-7) overlaps pages 4-7.";
+const std::u16string kOverlapOther =
+    u"Doc;1,dok,12501001,Document 12501001;;;Document 12501001 (pages 6-9) overlaps pages 4-7.";
 
 TEST_F(Verification, EntriesComeFromTheServiceAndConfigurationsPickThemByName) {
     ASSERT_EQ(checks->LoadEntries(), 0);
@@ -213,8 +219,9 @@ TEST_F(Verification, LayoutConflictCheckAnswersTheFindingsTheServerIsSetTo) {
     ZTObjArr keys;
     ASSERT_EQ(checks->CheckDocument(dvfKeyObj(kCheckedFile), ZTWString(u"10103"), &creator, keys), 0);
     EXPECT_EQ(Findings(keys),
-              (std::vector<std::u16string>{u"Ele;0,,Catalogue 12500010;;;Element layout conflict 1 of 2 in catalogue 12500010.",
-                                           u"Ele;0,,Catalogue 12500010;;;Element layout conflict 2 of 2 in catalogue 12500010."}));
+              (std::vector<std::u16string>{
+                  u"Ele;0,,Catalogue 12500010;;;Element layout conflict 1 of 2 in catalogue 12500010.",
+                  u"Ele;0,,Catalogue 12500010;;;Element layout conflict 2 of 2 in catalogue 12500010."}));
     // Other checks do not report them.
     ZTObjArr others;
     ASSERT_EQ(checks->CheckDocument(dvfKeyObj(kCheckedFile), ZTWString(u"PageRange"), &creator, others), 0);
@@ -237,6 +244,13 @@ TEST_F(Verification, ServerFindingLinesBecomeEntriesOfTheirFields) {
     for (const char *line : lines)
         ASSERT_EQ(server.Control(std::string("soap verify-line=") + line), "ok\n");
     DocumentCheckLogCreator application;
+    ZTWString variantName;
+    {
+        kavData variant;
+        ASSERT_EQ(ClientKavMgr(factory).LoadByKey(kavKeyObj(kVariant), variant), 0);
+        variantName = variant.kavbezc;
+        ASSERT_FALSE(variantName.IsEmpty());
+    }
     ZTObjArr keys;
     ASSERT_EQ(checks->CheckDocument(dvfKeyObj(kCheckedFile), ZTWString(u"PageRange"), &application, keys), 0);
     ASSERT_EQ(keys.GetCount(), 3);
@@ -259,6 +273,9 @@ TEST_F(Verification, ServerFindingLinesBecomeEntriesOfTheirFields) {
         EXPECT_EQ(entry->articleKey.artkeyi, wanted[i].article);
         EXPECT_EQ(entry->componentKey.komkeyi, wanted[i].component[0]);
         EXPECT_EQ(entry->componentKey.komkavkeyi, wanted[i].component[1]);
+        // Read through the session that ran the check, as the check's own entries are.
+        EXPECT_EQ(U(entry->GetVariantName()), U(variantName));
+        EXPECT_FALSE(entry->GetWorkingPages().IsEmpty());
     }
     ZTObjArr again;
     ASSERT_EQ(checks->CheckDocument(dvfKeyObj(kCheckedFile), ZTWString(u"DocumentOverlap"), &creator, again), 0);

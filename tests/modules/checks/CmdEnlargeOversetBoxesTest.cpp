@@ -1,6 +1,7 @@
 // Overset text frames enlarged: the height search on its own, then host frames on a page of the
 // headless host, threaded or not, short and long texts, and a frame beside the page.
 #include "app/core/MessageIds.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "host/core/InBoxScanerRoutines.h"
@@ -39,6 +40,7 @@
 #include "modules/checks/CmdEnlargeOversetBoxes.h"
 #include "modules/textlimits/ModOverflow.h"
 #include "modules/textlimits/ModOverflowReceivers.h"
+#include "platform/hostsim/ui/HostSelection.h"
 #include "host/core/InCmdRunner.h"
 #include "host/core/InLayoutFacadeRoutines.h"
 #include "host/values/records/KomSlug.h"
@@ -284,8 +286,16 @@ protected:
             uids.push_back(IxUIDRefToUIDRef(*found.GetAt(i)).GetUID());
         return uids;
     }
+    // The user's text caret in the frame, where the text it shows starts.
+    void Caret(UID frame) {
+        IxUIDRef story;
+        int32_t start = 0, end = 0, length = 0;
+        ZTDiscard(IxTextUtils::GetStoryOfFrame(H(frame), story, start, end, length), "the story handle tells");
+        ASSERT_FALSE(story.IsNull());
+        hostsim::ui::SelectText(IxUIDRefToUIDRef(story), start, start);
+    }
     int32_t Select(UID frame) {
-        EXPECT_TRUE(host.driver.SelectItems(doc, {frame}));
+        Caret(frame);
         return module.OnSelectionChanged(Doc());
     }
     UID NewestFrame(const std::vector<UID> &before) {
@@ -315,6 +325,12 @@ TEST_F(ModOverflowTest, AnOversetComponentFrameShowsItsOverflowFrameWhileItOrThe
     module.showBoxes = 1;
     ASSERT_EQ(Select(plain), 0);
     EXPECT_EQ(TextFrames(), before) << "a frame of no component";
+    EXPECT_EQ(module.overflowShown, 0);
+
+    // The frame selected as a page item: the host's selection test answers, no overflow frame.
+    ASSERT_TRUE(host.driver.SelectItems(doc, {component}));
+    ASSERT_EQ(module.OnSelectionChanged(Doc()), 0);
+    EXPECT_EQ(TextFrames(), before) << "a page-item selection shows none";
     EXPECT_EQ(module.overflowShown, 0);
 
     ASSERT_EQ(Select(component), 0);
@@ -358,7 +374,7 @@ TEST_F(ModOverflowTest, AnOversetComponentFrameShowsItsOverflowFrameWhileItOrThe
     };
     for (const int32_t saving : {MessageIds::kDocumentBeforeSave, MessageIds::kDocumentBeforeSaveAs}) {
         SCOPED_TRACE(saving);
-        ASSERT_TRUE(host.driver.SelectItems(doc, {component}));
+        Caret(component);
         UIDListMessage selected(MessageIds::kLayoutSelectionChanged);
         ASSERT_EQ(deliver(MessageIds::kLayoutSelectionChanged, selected), 0);
         EXPECT_EQ(TextFrames().size(), 3u);

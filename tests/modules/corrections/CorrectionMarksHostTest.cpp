@@ -262,8 +262,8 @@ protected:
             "korpoyi, korwidi, korheii, korshas, korsyms, korflfs, korbnac) VALUES (" +
             std::to_string(key) + ", 0, " + std::to_string(object) + ", 160, 0, 'Mark " + std::to_string(key) + "', " +
             std::to_string(page) + ", " + std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(w) +
-            ", " + std::to_string(h) + ", " + std::to_string(number) + ", " + std::to_string(symbol) + ", " + std::to_string(done) + ", '" +
-            creator + "');");
+            ", " + std::to_string(h) + ", " + std::to_string(number) + ", " + std::to_string(symbol) + ", " +
+            std::to_string(done) + ", '" + creator + "');");
     }
     // What was drawn of one correction: page, place relative to the page, size, fill and stroke.
     struct Drawn {
@@ -469,9 +469,9 @@ TEST_F(CorrectionMarksHostTest, ShownMarksTakeTheirSymbolsShapePlaceAndColourAnd
         ASSERT_NE(found, nullptr);
         ZTRealPoint start, end;
         ASSERT_EQ(InLayObjUtils::GetLineEnds(*found->items.GetAt(0), start, end), 0);
-        EXPECT_EQ(std::vector<double>({start.x - page.Left(), start.y - page.Top(), end.x - page.Left(),
-                                       end.y - page.Top()}),
-                  std::vector<double>({100, 50, 80, 60}));
+        EXPECT_EQ(
+            std::vector<double>({start.x - page.Left(), start.y - page.Top(), end.x - page.Left(), end.y - page.Top()}),
+            std::vector<double>({100, 50, 80, 60}));
         IxBox box(IxHostKind::Host);
         int16_t head = 0;
         ASSERT_EQ(IxLayObjUtils::GetBox(*found->items.GetAt(0), box, 1), 0);
@@ -504,12 +504,11 @@ TEST_F(CorrectionMarksHostTest, MarksGoOntoTheLastShownFreeLayerAndNowhereWithou
         std::vector<int16_t> shown, locked; // per layer, in the document's order
         int expected;                       // the layer's index; -1: not drawn
     };
-    for (const Case &c : {Case{"all free", {1, 1, 1}, {0, 0, 0}, 2}, Case{"last locked", {1, 1, 1}, {0, 0, 1}, 1},
-                          Case{"last hidden", {1, 1, 0}, {0, 0, 0}, 1},
-                          Case{"the last two unusable", {1, 0, 1}, {0, 0, 1}, 0},
-                          // Chosen as the last resort, but a locked layer takes no items.
-                          Case{"only a locked one shown", {0, 0, 1}, {0, 0, 1}, -1},
-                          Case{"none shown", {0, 0, 0}, {0, 0, 0}, -1}}) {
+    for (const Case &c :
+         {Case{"all free", {1, 1, 1}, {0, 0, 0}, 2}, Case{"last locked", {1, 1, 1}, {0, 0, 1}, 1},
+          Case{"last hidden", {1, 1, 0}, {0, 0, 0}, 1}, Case{"the last two unusable", {1, 0, 1}, {0, 0, 1}, 0},
+          // Chosen as the last resort, but a locked layer takes no items.
+          Case{"only a locked one shown", {0, 0, 1}, {0, 0, 1}, -1}, Case{"none shown", {0, 0, 0}, {0, 0, 0}, -1}}) {
         SCOPED_TRACE(c.name);
         for (size_t i = 0; i < names.size(); ++i) {
             ASSERT_EQ(IxDocUtils::SetLayerVisible(Doc(), names[i], c.shown[i]), 0);
@@ -713,6 +712,29 @@ TEST_F(CorrectionMarksHostTest, ATextCorrectionMarksTheOccurrenceOfItsTextNeares
     EXPECT_EQ(std::vector<double>({at.Left() - page.Left(), at.Top() - page.Top(), at.Width(), at.Height()}),
               std::vector<double>({row.korpoxi - 6.0, row.korpoyi - 5.0, 12, 10}));
     EXPECT_EQ(marks.host.driver.StoryText(doc, marks.host.driver.StoryOf(doc, boxes[0])).substr(0, 2), u"01");
+
+    // A text that no frame at the place shows, with a second frame over the first: not located,
+    // and still one number box for the correction, not one per frame tried.
+    marks.host.driver.TextFrame(doc, layer, PMRect(20, 400, 580, 460));
+    korData plums = row;
+    plums.kortxtc = ZTWString(u"plums");
+    ASSERT_EQ(corrections.UpdateCorrection(korKeyObj(kTextPears, 0), plums), 0);
+    CmdPutCorrIntoDoc again(factory);
+    again.SetTarget(Doc());
+    again.SetShowNumbers(1);
+    ASSERT_EQ(again.SetKeys(keys), 0);
+    ASSERT_EQ(again.Do(), 0) << log.All();
+    EXPECT_EQ(corrections.GetCorrection(korKeyObj(kTextPears, 0))->IsPlaced(), 0);
+    ZTObjHashTable after;
+    CorrectionScaner rescan(&after, kTextPears, 0, 0);
+    ASSERT_EQ(rescan.ScanDocument(Doc()), 0);
+    const auto *numbered = dynamic_cast<const DocCorrection *>(after.Find(korKeyObj(kTextPears, 0)));
+    ASSERT_NE(numbered, nullptr) << "the number box is placed all the same";
+    int32_t numberBoxes = 0;
+    for (int32_t i = 0; i < numbered->items.GetCount(); ++i)
+        if (IxUIDRefToUIDRef(*numbered->items.GetAt(i)).GetUID() != frame)
+            ++numberBoxes;
+    EXPECT_EQ(numberBoxes, 1);
 }
 
 TEST_F(CorrectionMarksHostTest, DoneCorrectionsAppearAndGoWithTheirSwitchWhileMarksAreShown) {
@@ -786,7 +808,7 @@ TEST_F(CorrectionMarksHostTest, UnattendedPdfExportsGetNoMarksAndTheMarksComeBac
     g_modules = nullptr;
 }
 
-TEST_F(CorrectionMarksHostTest, SelectingACorrectionSelectsItsMarksOnTheirFirstPageOrItsFramesAndMarkedText) {
+TEST_F(CorrectionMarksHostTest, SelectingACorrectionSelectsItsMarksOnTheirFirstSpreadOrItsStorysFramesAndMarkedText) {
     const UID later = MarkOn(1, 20, 30, 14, 14, kCircle, K::kDva, 0);
     const UID first = MarkOn(0, 40, 50, 14, 14, kCircle, K::kDva, 0);
     g_tool = 0;
@@ -794,7 +816,7 @@ TEST_F(CorrectionMarksHostTest, SelectingACorrectionSelectsItsMarksOnTheirFirstP
     ModCorr module(factory);
     auto selected = [] {
         IxUIDRefList list;
-        EXPECT_EQ(IxLayoutUtils::GetSelection(&list, 0), list.GetCount());
+        EXPECT_EQ(IxLayoutUtils::GetSelection(&list, 0) != 0, list.GetCount() > 0);
         std::vector<UID> uids;
         for (int32_t i = 0; i < list.GetCount(); ++i)
             uids.push_back(IxUIDRefToUIDRef(*list.GetAt(i)).GetUID());
@@ -805,11 +827,29 @@ TEST_F(CorrectionMarksHostTest, SelectingACorrectionSelectsItsMarksOnTheirFirstP
 
     ASSERT_NO_FATAL_FAILURE(MakeFlyer());
     ASSERT_EQ(module.SelectCorrection(Doc(), korKeyObj(kCircle, 0)), 0) << log.All();
-    EXPECT_EQ(selected(), std::vector<UID>{first}) << "the mark on the second page stays unselected";
+    const std::vector<UID> both = selected();
+    EXPECT_EQ((std::set<UID>{both.begin(), both.end()}), (std::set<UID>{later, first}))
+        << "both pages lie on the first spread";
     EXPECT_EQ(g_tool, 1) << "the selection tool";
     EXPECT_NE(later, first);
+    // A mark on a spread of its own, after the first: the first spread's marks only.
+    const UID spread2 = marks.host.driver.AddSpread(doc, 1);
+    ASSERT_NE(spread2, kInvalidUID);
+    const std::vector<UID> secondPages = marks.host.driver.Pages(doc, spread2);
+    ASSERT_EQ(secondPages.size(), 1u);
+    {
+        const PMRect on = hostsim::HostLayout::GetPasteboardBounds(doc, secondPages[0]);
+        const UID away = marks.host.driver.Frame(doc, marks.host.driver.LayerOf(doc, 1),
+                                                 PMRect(on.Left() + 10, on.Top() + 10, on.Left() + 24, on.Top() + 24));
+        KorSlug slug(0, kCircle, K::kDva, 160);
+        ASSERT_EQ(InSlugUtils::WriteSlug(H(away), slug), 0);
+        ASSERT_EQ(module.SelectCorrection(Doc(), korKeyObj(kCircle, 0)), 0) << log.All();
+        const std::vector<UID> now = selected();
+        EXPECT_EQ((std::set<UID>{now.begin(), now.end()}), (std::set<UID>{later, first})) << "not the second spread's";
+    }
+    const std::vector<UID> before = selected();
     EXPECT_EQ(module.SelectCorrection(Doc(), korKeyObj(kUnplaced, 0)), 0);
-    EXPECT_EQ(selected(), std::vector<UID>{first}) << "no marks: nothing changes";
+    EXPECT_EQ(selected(), before) << "no marks: nothing changes";
 
     const UID frame = marks.host.driver.TextFrame(doc, layer, PMRect(20, 400, 580, 460));
     const UID story = marks.host.driver.StoryOf(doc, frame);
@@ -832,8 +872,11 @@ TEST_F(CorrectionMarksHostTest, SelectingACorrectionSelectsItsMarksOnTheirFirstP
     ASSERT_EQ(put.SetKeys(keys), 0);
     ASSERT_EQ(put.Do(), 0) << log.All();
 
+    // The story runs on into a second frame: both are selected.
+    const UID next = marks.host.driver.TextFrame(doc, layer, PMRect(20, 480, 580, 540));
+    ASSERT_TRUE(marks.host.driver.ThreadFrames(doc, frame, next));
     ASSERT_EQ(module.SelectCorrection(Doc(), korKeyObj(kTextPears, 0)), 0) << log.All();
-    EXPECT_EQ(selected(), std::vector<UID>{frame}) << "the marked text's frame";
+    EXPECT_EQ(selected(), (std::vector<UID>{frame, next})) << "the marked text's story's frames";
     EXPECT_EQ(g_tool, 2) << "then the text tool for the marked text";
     EXPECT_EQ(g_textSelections, (std::vector<std::tuple<UID, int32_t, int32_t>>{{story, 11, 16}}));
 }
@@ -849,10 +892,19 @@ TEST_F(CorrectionMarksHostTest, TheListShowsTheDocumentsCorrectionsOfItsVariantS
         edit(row);
         ASSERT_EQ(corrections.UpdateCorrection(korKeyObj(key, 0), row), 0);
     };
-    change(kCircle, [](korData &r) { r.korshas = 10; r.korbezc = ZTWString(u"apples"); });
-    change(kRectangle, [](korData &r) { r.korshas = 9; r.korbezc = ZTWString(u"Bananas"); });
+    change(kCircle, [](korData &r) {
+        r.korshas = 10;
+        r.korbezc = ZTWString(u"apples");
+    });
+    change(kRectangle, [](korData &r) {
+        r.korshas = 9;
+        r.korbezc = ZTWString(u"Bananas");
+    });
     change(kRefused, [](korData &r) { r.korvarkeyi = K::kVariant + 1; });
-    change(kUnplaced, [](korData &r) { r.korvarkeyi = K::kVariant; r.korbezc = ZTWString(u"cherries"); });
+    change(kUnplaced, [](korData &r) {
+        r.korvarkeyi = K::kVariant;
+        r.korbezc = ZTWString(u"cherries");
+    });
 
     CorrListData list(app);
     ASSERT_EQ(list.CreateColumns(), 0);
@@ -954,7 +1006,6 @@ TEST_F(CorrectionMarksHostTest, SavedDocumentsGetTheirMarksBackUnmodifiedAndOpen
     g_modules = nullptr;
 }
 
-
 // The printed list: heading and three paragraphs per correction, threaded over further pages,
 // spooled as PDF by the headless printer once the print dialog is answered.
 TEST_F(CorrectionMarksHostTest, ThePrintedListHoldsEachCorrectionOverAsManyPagesAsItNeedsAndCancelPrintsNothing) {
@@ -1001,15 +1052,22 @@ TEST_F(CorrectionMarksHostTest, ThePrintedListHoldsEachCorrectionOverAsManyPages
     };
 
     // Placing the list's frame fails after the list document was made: the error comes back, no
-    // print dialog is shown, and the list document is closed rather than left behind.
+    // print dialog is shown, and the list document stays open with what it holds.
     {
         IxLayObjUtilsHost failing = IxLayObjUtilsHostSlot.Get();
         failing.putLayObj = [](const IxUIDRef &, const IxLayObj &, int32_t, int32_t, const ZTRealPoint &,
                                const IxUIDRefList *, IxUIDRefList &) -> int32_t { return IxErr::LOCKED_LAYER; };
         testsupport::ScopedSlot<IxLayObjUtilsHost> refusing{IxLayObjUtilsHostSlot, failing};
+        IxUIDRef before;
+        ASSERT_NE(IxDocUtils::GetFrontDocument(before), 0);
         EXPECT_EQ(module.PrintCorrectionList(Doc(), 0), IxErr::LOCKED_LAYER);
         EXPECT_EQ(hostsim::HostPrint::PrintDialogsShown(), 0u);
-        EXPECT_EQ(IxDocUtils::GetDocCount(), documents) << "the list document is closed";
+        ASSERT_EQ(IxDocUtils::GetDocCount(), documents + 1) << "the list document is left open";
+        IxUIDRef left;
+        ASSERT_NE(IxDocUtils::GetFrontDocument(left), 0);
+        ASSERT_FALSE(left == before) << "the list document in front";
+        ASSERT_EQ(IxDocUtils::CloseDocument(left), 0);
+        ASSERT_EQ(IxDocUtils::GetDocCount(), documents);
     }
 
     // Cancelled: nothing printed, the list document closed all the same.
@@ -1057,6 +1115,23 @@ TEST_F(CorrectionMarksHostTest, ThePrintedListHoldsEachCorrectionOverAsManyPages
         EXPECT_EQ(IxDocUtils::GetDocCount(), documents) << "the list document is closed";
         ASSERT_EQ(spooled().size(), 3u);
         EXPECT_EQ(hostsim::HostPrintCommands::Runs().back().job.pages, 1u);
+    }
+
+    // Text that a new page takes none of (the host reports the same first overset character on
+    // every frame): one page is added, then the list is printed rather than growing for ever.
+    {
+        IxTextFacadeHost stuck = IxTextFacadeSlot.Get();
+        stuck.IxTextUtils_GetOverflowState = [](const IxUIDRef &, int32_t *firstOverset) -> int32_t {
+            if (firstOverset)
+                *firstOverset = 5;
+            return 1;
+        };
+        testsupport::ScopedSlot<IxTextFacadeHost> overset{IxTextFacadeSlot, stuck};
+        hostsim::HostPrint::QueuePrintDialogAnswer(true);
+        EXPECT_EQ(module.PrintCorrectionList(Doc(), 0), 0) << log.All();
+        EXPECT_EQ(hostsim::HostPrint::PrintDialogsShown(), 5u);
+        EXPECT_EQ(hostsim::HostPrintCommands::Runs().back().job.pages, 2u);
+        EXPECT_EQ(IxDocUtils::GetDocCount(), documents);
     }
     hostsim::HostPrint::SetSpoolFolder({});
     std::filesystem::remove_all(folder);

@@ -46,7 +46,8 @@ protected:
         // lantern on page 3; the second stove link only in the north variant.
         for (const LinkInfoData &info :
              {Info(kToStove, kFolio, kMaster, u"12 Stove", 12, 1), Info(kToStove, kFolio, kMaster, u"12 Stove", 14, 0),
-              Info(kToStove, kFolio, kMaster, u"12 Stove", 13, 1), Info(kToLantern, kFolio, kMaster, u"3 Lantern", 3, 1),
+              Info(kToStove, kFolio, kMaster, u"12 Stove", 13, 1),
+              Info(kToLantern, kFolio, kMaster, u"3 Lantern", 3, 1),
               Info(kToStoveAgain, kFolio, kNorth, u"Stove north", 5, 1)})
             ASSERT_EQ(links->AddLinkInfo(info), 0);
     }
@@ -86,6 +87,11 @@ TEST_F(LinkListBoxDataTest, ListsThePlacedLinksWithTheirFiveColumnsAndSortsByNum
     ASSERT_EQ(list.DefineColumns(), 0);
     ASSERT_EQ(list.GetColumnCount(), 5);
     EXPECT_EQ(list.GetColumnPaletteId(LinkListBoxData::kPage), 21348);
+    // The column kinds: texts, and numbers for the page and the position number.
+    for (const auto &[column, kind] : {std::pair{LinkListBoxData::kId, 1}, std::pair{LinkListBoxData::kName, 1},
+                                       std::pair{LinkListBoxData::kPage, 3}, std::pair{LinkListBoxData::kElementId, 1},
+                                       std::pair{LinkListBoxData::kNumber, 3}})
+        EXPECT_EQ(list.GetColumnFlags(column), kind) << column;
 
     // Without a pagination nothing of the tent is placed; the folio lists two of its three links.
     ASSERT_EQ(list.SetElement(proKeyObj(kTent, kMaster), 0), 0);
@@ -122,8 +128,8 @@ TEST_F(LinkListBoxDataTest, PagesAndNumbersAsTheListShowsThem) {
         std::vector<int32_t> paginated, other;
         std::u16string text;
     };
-    const Case cases[] = {{{12, 13}, {14}, u"12,13,(14)"}, {{}, {3, 4}, u"(3),(4)"}, {{7}, {}, u"7"},
-                          {{}, {}, u"not paginated"}};
+    const Case cases[] = {
+        {{12, 13}, {14}, u"12,13,(14)"}, {{}, {3, 4}, u"(3),(4)"}, {{7}, {}, u"7"}, {{}, {}, u"not paginated"}};
     for (const Case &c : cases) {
         ZTKeyArr paginated, other;
         for (int32_t page : c.paginated)

@@ -132,8 +132,11 @@ TEST_F(DlgEditLogoVariantTest, ANewVariantNeedsAFreeNameOfAtMost80AndMayBeBoundT
         identicalAtStart = Checked(window, view_edit_logo_variant::kIdenticalForAllProjectVariants);
         doNotUseEnabled = Enabled(window, view_edit_logo_variant::kDoNotUseAnymore);
         keepShown = Shown(window, view_edit_logo_variant::kKeepTransformations);
-        for (const std::u16string &name : {std::u16string(), std::u16string(u"Apple plain"),
-                                           std::u16string(u"apple plain"), eighty})
+        for (WidgetID caption : {view_edit_logo_variant::kName, view_edit_logo_variant::kPrintCategory,
+                                 view_edit_logo_variant::kInternetCategory})
+            EXPECT_EQ(dialoghost::TextStyleOf(window, caption), 1) << "caption style";
+        for (const std::u16string &name :
+             {std::u16string(), std::u16string(u"Apple plain"), std::u16string(u"apple plain"), eighty})
             okByName.push_back(Type(window, view_edit_logo_variant::kNameEdit, name) &&
                                Enabled(window, uitesthooks::kOk));
         Type(window, view_edit_logo_variant::kNameEdit, eighty + u"y");
@@ -271,8 +274,8 @@ TEST_F(ModLogoEditTest, TheModuleWritesTheEditedRowAndPostsANewNameOrElseANewLoc
         return ids;
     };
     posted();
-    const std::string row = "SELECT lvabezc || '/' || lvaspes FROM lva WHERE lvakvtkeyi = 0 AND lvakeyi = " +
-                            std::to_string(kApplePlain);
+    const std::string row =
+        "SELECT lvabezc || '/' || lvaspes FROM lva WHERE lvakvtkeyi = 0 AND lvakeyi = " + std::to_string(kApplePlain);
     const auto edit = [&](const std::vector<hostsim::HostUI::DialogStep> &steps) {
         for (const hostsim::HostUI::DialogStep &step : steps)
             Step(step);

@@ -8,6 +8,7 @@
 #include "base/core/list/RootKeyObj.h"
 #include "base/core/list/ZTObjGroup.h"
 #include "base/core/value/LBObjArr.h"
+#include "datamodel/LogoTreeLogoKey.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/lgoData.h"
 #include "datamodel/lvaData.h"
@@ -105,12 +106,19 @@ TEST_F(DunkaLogoTreeTest, BelowTheRootOnlyTheProjectTypesLogosAndBelowALogoItsSu
     EXPECT_EQ(Names(root.get()), (std::vector<std::string>{"Logos"}));
     EXPECT_EQ(Names(Open(*root, "Logos")), (std::vector<std::string>{"Star"}));
 
-    // No project type resets the root and what was loaded.
+    // No project type resets the root and what was loaded, but the standard tree's groups in
+    // the shared table stay: its controller still holds them.
+    LogoTreeLogoKey standard;
+    standard.lgokeyi = kNorthFolder;
+    standard.nodeNumber = 7;
+    auto *held = new ZTObjGroup(standard);
+    ASSERT_EQ(nodes->Add(standard, held), 0);
     ASSERT_EQ(loader->ReleaseGroup(*root), 0);
     loader->SetCatalogType(ktyKeyObj(0));
     ZTObjArr none;
     EXPECT_EQ(loader->HasSameSearchResults(none), 1);
     EXPECT_EQ(nodes->Find(DunkaLogoKeyObj(kNorthFolder)), nullptr);
+    EXPECT_EQ(nodes->Find(standard), held);
 }
 
 TEST_F(DunkaLogoTreeTest, ASearchShowsThePathsBelowTheRootAndTheControllerKeepsItsSelection) {
@@ -142,6 +150,23 @@ TEST_F(DunkaLogoTreeTest, ASearchShowsThePathsBelowTheRootAndTheControllerKeepsI
     ASSERT_EQ(control.GetSelectedLogoOrVariant(logo, variant), 1);
     EXPECT_EQ(logo.lgokeyi, kSun);
 
+    // An expanded logo selected is selected and expanded again.
+    {
+        const int32_t northAgain = tree.ChildNamed(0, u"Dunka shelves");
+        const int32_t sunAgain = tree.ChildNamed(northAgain, u"Sun");
+        ASSERT_GT(sunAgain, 0);
+        tree.DeselectAll();
+        tree.SetNodeSelected(sunAgain, 1);
+        ASSERT_NE(tree.IsExpanded(sunAgain), 0);
+        ASSERT_EQ(control.SetContext(ktyKeyObj(kShelves), 1), 0) << log.All();
+        lgoKeyObj above, selected;
+        ASSERT_EQ(control.GetSelectedLogo(above, selected), 1);
+        EXPECT_EQ(selected.lgokeyi, kSun);
+        const int32_t rebuilt = tree.ChildNamed(tree.ChildNamed(0, u"Dunka shelves"), u"Sun");
+        ASSERT_GT(rebuilt, 0);
+        EXPECT_NE(tree.IsExpanded(rebuilt), 0);
+    }
+
     // Only the path to Star; expanded to it; an empty list brings the whole tree back.
     ZTObjArr found;
     ASSERT_EQ(found.Add(lgoKeyObj(kStar)), 0);
@@ -151,7 +176,15 @@ TEST_F(DunkaLogoTreeTest, ASearchShowsThePathsBelowTheRootAndTheControllerKeepsI
     ASSERT_GT(general, 0);
     ASSERT_EQ(control.ExpandSearchResults(), 0);
     EXPECT_NE(tree.IsExpanded(general), 0);
-    EXPECT_GT(tree.ChildNamed(general, u"Star"), 0);
+    const int32_t star = tree.ChildNamed(general, u"Star");
+    EXPECT_GT(star, 0);
+    // The path's last item is selected.
+    {
+        lgoKeyObj above, selected;
+        ASSERT_EQ(control.GetSelectedLogo(above, selected), 1);
+        EXPECT_EQ(selected.lgokeyi, kStar);
+        EXPECT_EQ(above.lgokeyi, static_cast<int32_t>(15400802)) << "below the general folder";
+    }
     ASSERT_EQ(control.SetSearchResults(ZTObjArr()), 0);
     EXPECT_EQ(tree.GetChildCount(0), 2);
 

@@ -26,6 +26,9 @@
 #include "datamodel/bnuData.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientLogoMgr.h"
+#include "managers/proxies/ClientKtyMgr.h"
+#include "datamodel/KeyNameData.h"
+#include "datamodel/lanData.h"
 #include "managers/proxies/ClientRightsMgr.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/UiTestHooks.h"
@@ -175,7 +178,8 @@ protected:
         AddConfiguration("demo", demosession::BackEnd::Oracle);
         ASSERT_EQ(LoginWith("demo", Login().first, Login().second), 0) << log.All();
         // As the application's login does.
-        ASSERT_EQ(ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(ZTStringToWide(Login().first, ZTCodePageWestern))), 0);
+        ASSERT_EQ(ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(ZTStringToWide(Login().first, ZTCodePageWestern))),
+                  0);
         ASSERT_EQ(texts.LoadTextResources(), 0);
         ASSERT_EQ(texts.SetLanguage(AppLanguageEnglish), 0);
         IxSessionData withModules = IxSessionDataSlot.Get();
@@ -348,7 +352,8 @@ TEST_F(PalLogoTest, ALogoContextSetElsewhereSelectsItsLogoAndResolvesTheCurrentT
     LogoContext wanted(lgoKeyObj(kApple), Variants({{kAppleGreen, -1}}));
     ASSERT_EQ(palette->SetLogoContext(wanted), 0);
     EXPECT_EQ(palette->GetLogoContext().GetLogoKey().lgokeyi, kApple);
-    EXPECT_EQ(Keys(palette->GetLogoContext().m_variantKeys), (std::vector<std::pair<int32_t, int32_t>>{{kAppleGreen, kPrint}}));
+    EXPECT_EQ(Keys(palette->GetLogoContext().m_variantKeys),
+              (std::vector<std::pair<int32_t, int32_t>>{{kAppleGreen, kPrint}}));
     ZTObjArr inTree;
     ASSERT_EQ(palette->GetTreeData()->GetSelectedVariants(inTree), 1);
     EXPECT_EQ(Keys(inTree), (std::vector<std::pair<int32_t, int32_t>>{{kAppleGreen, kPrint}}));
@@ -368,7 +373,8 @@ TEST_F(PalLogoTest, ALogoContextSetElsewhereSelectsItsLogoAndResolvesTheCurrentT
 
     LogoContext core(lgoKeyObj(kCore), Variants({{kSeedMark, -1}}));
     ASSERT_EQ(palette->SetLogoContext(core), 0);
-    EXPECT_EQ(Keys(palette->GetLogoContext().m_variantKeys), (std::vector<std::pair<int32_t, int32_t>>{{kSeedMark, 0}}));
+    EXPECT_EQ(Keys(palette->GetLogoContext().m_variantKeys),
+              (std::vector<std::pair<int32_t, int32_t>>{{kSeedMark, 0}}));
     EXPECT_EQ(palette->GetThumbData()->GetLogo().lgokeyi, kCore);
 }
 
@@ -709,6 +715,35 @@ TEST_F(PalLogoCustomerTest, ADatabaseDocumentOfAProjectTypeWithoutTheRightHidesT
     EXPECT_TRUE(g_alerts.empty()) << ::testing::PrintToString(g_alerts);
 }
 
+// At login the shown palette gets the project type's logos loaded and the first variant type's
+// cluster; changed settings refresh it, which loads them again.
+TEST_F(PalLogoTest, LoginGivesTheShownPaletteTheVariantTypesClusterAndSettingsReloadIt) {
+    auto *module = dynamic_cast<ModLogo *>(ModLogoPtr().Get());
+    ASSERT_NE(module, nullptr);
+    ZTObjArr types;
+    ASSERT_EQ(ClientKtyMgr(factory).LoadAllKeyNames(lanKeyObj(0), types), 0);
+    ASSERT_GT(types.GetCount(), 0);
+    const ktyKeyObj first(static_cast<const KeyNameData *>(types.GetAt(0))->_nKey);
+    const std::string variantType = Text("SELECT kvtkeyi FROM kvt WHERE kvtktykeyi = " + std::to_string(first.ktykeyi) +
+                                         " ORDER BY lower(kvtbezc) LIMIT 1");
+    ASSERT_FALSE(variantType.empty()) << "the first project type has variant types";
+    constexpr int32_t kHills = 14800022;
+    Sql("UPDATE kvt SET kvtcltkeyi = " + std::to_string(kHills) + " WHERE kvtkeyi = " + variantType);
+    if (logos->IsCatalogTypeLoaded(first))
+        ASSERT_EQ(logos->UnloadLogos(first), 0);
+
+    ASSERT_EQ(module->ReadConfiguration(), 0);
+    EXPECT_TRUE(g_alerts.empty()) << ::testing::PrintToString(g_alerts);
+    EXPECT_EQ(palette->GetCatalogType().ktykeyi, first.ktykeyi);
+    EXPECT_EQ(std::to_string(palette->GetVariantType().kvtkeyi), variantType);
+    EXPECT_EQ(palette->GetCluster().cltkeyi, kHills);
+    EXPECT_NE(logos->IsCatalogTypeLoaded(first), 0);
+
+    ASSERT_EQ(logos->UnloadLogos(first), 0);
+    EXPECT_EQ(module->ApplySettings(), 0);
+    EXPECT_NE(logos->IsCatalogTypeLoaded(first), 0) << "the refresh reloads";
+}
+
 TEST_F(PalLogoAdminTest, ASearchShowsThePathsToTheFoundLogosAndTheRefreshBringsTheTreeBack) {
     Pick(Open(Open(0, "Brands"), "Fruit"));
     Press(view_pal_logo::kImagebutton, [](IWindow *window) {
@@ -776,6 +811,18 @@ TEST_F(PalLogoAdminTest, ANewLogoGoesBelowTheSelectedOneUnderAFreeNameAndARename
     });
     EXPECT_TRUE(okForOwn);
     EXPECT_EQ(Children(Open(Open(0, "Brands"), "Fruit")), (std::vector<std::string>{"Apple", "Quince"}));
+
+    // A top-level logo has no parent to refresh: its thumbnails stay those of the logo.
+    Pick(Open(0, "Seals"));
+    ASSERT_EQ(palette->GetLogoContext().GetLogoKey().lgokeyi, 14800105);
+    ASSERT_EQ(palette->GetThumbData()->GetCount(), 1) << "Seal gold";
+    Press(view_pal_logo::kEdit, [&](IWindow *window) {
+        hostsim::user::Type(window, view_dlg_edit_text::kEdit, u"Stamps");
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    EXPECT_EQ(demosession::S(ClientLogoMgr(factory).GetLogo(lgoKeyObj(14800105))->GetData().lgobezc), "Stamps");
+    EXPECT_EQ(palette->GetThumbData()->GetCount(), 1) << "still the renamed logo's variants";
+    EXPECT_TRUE(g_alerts.empty()) << ::testing::PrintToString(g_alerts);
 }
 
 TEST_F(PalLogoAdminTest, DeletingTheLastPlaceOfALogoIsAskedFirstAndOneOfTwoPlacesIsNot) {
@@ -804,6 +851,17 @@ TEST_F(PalLogoAdminTest, DeletingTheLastPlaceOfALogoIsAskedFirstAndOneOfTwoPlace
     Press(view_pal_logo::kDelete);
     EXPECT_EQ(g_alerts, (std::vector<std::string>{"Are you sure you want to delete the selected logo variants?"}));
     EXPECT_EQ(ClientLogoMgr(factory).GetLogoVariant(lvaKeyObj(kApplePlain, 0)), nullptr);
+
+    // Its last place with Yes while it is a found logo: the logo goes, and the refresh after it
+    // reports nothing missing.
+    g_alerts.clear();
+    ASSERT_EQ(palette->GetTreeData()->SetSearchResults(Logos({kApple}), 0), 0);
+    Pick(Open(Open(0, "Red things"), "Apple"));
+    g_answers = {IxAlertYes};
+    Press(view_pal_logo::kDelete, onlyHere);
+    ASSERT_EQ(g_alerts.size(), 1u) << "only the question: " << ::testing::PrintToString(g_alerts);
+    EXPECT_EQ(ClientLogoMgr(factory).GetLogo(lgoKeyObj(kApple)), nullptr);
+    EXPECT_EQ(palette->GetLogoContext().GetLogoKey().lgokeyi, 0);
 }
 
 TEST_F(PalLogoAdminTest, AProjectTypeWithClustersShowsTheUsersClustersAndTheirVariantTypes) {
@@ -833,6 +891,20 @@ TEST_F(PalLogoAdminTest, AProjectTypeWithClustersShowsTheUsersClustersAndTheirVa
     Pick(Open(hills, "Summit"));
     EXPECT_EQ(names(palette->GetVariantTypeList()), (std::vector<std::string>{"Hills"}));
     EXPECT_EQ(palette->GetVariantType().kvtkeyi, 14800033) << "the cluster's first type";
+    // "Show/refresh logo tree" on a cluster without a logo opens that cluster's branch again.
+    Pick(hills);
+    Press(view_pal_logo::kShowTree);
+    {
+        ZTTreeLB2 *tree = ShownTree();
+        int32_t shown = -1;
+        for (int32_t i = 0; i < tree->GetChildCount(0); ++i)
+            if (demosession::S(tree->GetNodeText(tree->GetChild(0, i))) == "Hills")
+                shown = tree->GetChild(0, i);
+        ASSERT_GT(shown, 0);
+        EXPECT_NE(tree->IsExpanded(shown), 0);
+        ASSERT_EQ(tree->GetSelectedNodeCount(), 1);
+        EXPECT_EQ(tree->GetSelectedNode(0), shown);
+    }
     // Logos of no cluster have only the common variants.
     ASSERT_EQ(palette->SetContext(ktyKeyObj(kRegional), cltKeyObj(0), LBArray2(), kvtKeyObj(0), 0), 0);
     EXPECT_EQ(names(palette->GetVariantTypeList()), (std::vector<std::string>{"<all>"}));
@@ -874,6 +946,25 @@ TEST_F(PalLogoTest, ThePanesShareTheSpaceBelowThePopupsAtTheSplitBar) {
     palette->ToggleThumbs();
     palette->OnResize(400, 900);
     EXPECT_DOUBLE_EQ(frame(P::kTree).Bottom(), 900.0);
+
+    // The palette grows by a pane shown with the bar, never beyond 1000, and shrinks by both again.
+    auto paletteHeight = [&] {
+        int32_t w = 0, h = 0;
+        palette->GetSize(w, h);
+        return h;
+    };
+    const int32_t before = paletteHeight();
+    ASSERT_GT(before, 0);
+    const int32_t barH = int32_t(bar.Bottom() - bar.Top());
+    // As the bar left them when they were hidden.
+    const int32_t savedThumbs = 900 - 500 - barH;
+    palette->ToggleThumbs();
+    const int32_t grown = paletteHeight();
+    EXPECT_EQ(grown, std::min(1000, before + std::max(savedThumbs, 100) + barH));
+    const int32_t shownThumbs =
+        int32_t(frame(view_pal_logo::kThumbnails).Bottom() - frame(view_pal_logo::kThumbnails).Top());
+    palette->ToggleThumbs();
+    EXPECT_EQ(paletteHeight(), grown - shownThumbs - barH);
 }
 
 // A template document of no cluster takes only variants of logos of no cluster; one of a cluster
@@ -972,8 +1063,7 @@ TEST_F(PalLogoTest, InTheCustomerEditionThePaletteShowsTheEditionsTreeAndItsSele
 // In the customer edition the thumbnails list every variant of the logo by the edition's manager,
 // whatever the variant type, the asset variant among them.
 TEST_F(PalLogoCustomerTest, TheEditionsThumbnailsListEveryVariantOfTheLogo) {
-    constexpr int32_t kShelves = 15400001, kSun = 15400810, kRedSun = 15400830, kBlueSun = 15400831,
-                      kOwnSun = 15400832;
+    constexpr int32_t kShelves = 15400001, kSun = 15400810, kRedSun = 15400830, kBlueSun = 15400831, kOwnSun = 15400832;
     ASSERT_EQ(CentralConfig(factory).Load(), 0);
     ASSERT_EQ(CentralConfig(factory).IsCustomer(ModLogo::kDunkaEdition), 1);
     ASSERT_EQ(factory->CreateEditionManagers(ZTWString(u"VESK CS"), 4), 0);
@@ -1043,8 +1133,32 @@ TEST_F(PalLogoTest, AnEditionSwitchedAfterTheShowPutsTheEditionsTreeOnTheListBox
     EXPECT_EQ(top, (std::vector<std::string>{"Dunka shelves", "Logos"}));
 }
 
+// The controls brought up to date after an edition switch first put the edition's tree on the
+// list box.
+TEST_F(PalLogoTest, UpdatingTheControlsAfterAnEditionSwitchRefreshesOntoTheEditionsTree) {
+    ASSERT_EQ(factory->CreateEditionManagers(ZTWString(u"VESK CS"), 4), 0);
+    ASSERT_NE(MadeManager<DunkaLogoMgrImpl>(4827), nullptr);
+    ASSERT_EQ(MadeManager<DunkaVLMgrImpl>(4828)->LoadAll(0), 0);
+    palette->SetEditionMode(1);
+    ASSERT_EQ(palette->GetDunkaTreeData()->GetTree(), nullptr);
+    palette->UpdateControls();
+    EXPECT_NE(palette->GetDunkaTreeData()->GetTree(), nullptr);
+    EXPECT_EQ(palette->GetTreeData()->GetTree(), nullptr);
+    // The popups' and labels' tags.
+    for (const auto &[id, tag] :
+         {std::pair{view_pal_logo::kProjectType, 4}, std::pair{view_pal_logo::kProjectVariant, 4},
+          std::pair{view_pal_logo::kProjectTypePopup, 3}, std::pair{view_pal_logo::kProjectVariantPopup, 3}}) {
+        IControlView *view = ui.host.PanelWidget(PalLogo::kWindowId, id);
+        ASSERT_NE(view, nullptr) << id;
+        EXPECT_EQ(view->GetTag(), tag) << id;
+    }
+    EXPECT_TRUE(g_alerts.empty()) << ::testing::PrintToString(g_alerts);
+}
+
 // The size limits follow the edition and the panes shown.
 TEST_F(PalLogoTest, TheSizeLimitsFollowTheEditionAndThePanesShown) {
+    // The window itself: a toggled pane resizes it, which lays it out again.
+    palette->SetSize(400, 900);
     palette->OnResize(400, 900);
     auto limits = [&] {
         palette->GetSizeLimits();
@@ -1110,10 +1224,16 @@ TEST(PalLogoContextTest, TheFirstVariantsLogoKeepsOnlyItsVariantsAndUnequalLogos
         std::vector<std::pair<int32_t, int32_t>> kept;
     };
     Case cases[] = {
-        {"two variants of different logos", Variants({{kApplePlain, 0}, {kSeedMark, 0}, {kAppleGreen, kPrint}}),
-         Logos({kApple, kCore, kApple}), kApple, {{kApplePlain, 0}, {kAppleGreen, kPrint}}},
-        {"a variant at both places of its logo", Variants({{kApplePlain, 0}, {kApplePlain, 0}}),
-         Logos({kApple, kApple}), kApple, {{kApplePlain, 0}}},
+        {"two variants of different logos",
+         Variants({{kApplePlain, 0}, {kSeedMark, 0}, {kAppleGreen, kPrint}}),
+         Logos({kApple, kCore, kApple}),
+         kApple,
+         {{kApplePlain, 0}, {kAppleGreen, kPrint}}},
+        {"a variant at both places of its logo",
+         Variants({{kApplePlain, 0}, {kApplePlain, 0}}),
+         Logos({kApple, kApple}),
+         kApple,
+         {{kApplePlain, 0}}},
         {"two logos that differ", ZTObjArr(), Logos({kApple, kFruit}), 0, {}},
         {"the same logo twice", ZTObjArr(), Logos({kApple, kApple}), kApple, {}},
         {"nothing", ZTObjArr(), ZTObjArr(), 0, {}},

@@ -75,6 +75,7 @@ TEST_F(PalLogListHostTest, ThePerspectiveLaysOutTheButtonsItAllowsAndTheRowsFoll
     EXPECT_GT(Top(view_pal_log_list::kListBoxId), Bottom(view_pal_log_list::kCategoryId))
         << "the list below the category row";
     EXPECT_EQ(Bottom(view_pal_log_list::kStatusId), 240) << "the status line at the bottom";
+    EXPECT_EQ(View(view_pal_log_list::kCategoryId)->GetTag(), 3) << "the category popup's tag";
     EXPECT_EQ(Enabled(), (std::vector<bool>{false, false, false})) << "logged out the layout turns none on";
 
     entry->FindControl(kItems[1])->SetVisible(0);
