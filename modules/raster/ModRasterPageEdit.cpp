@@ -45,7 +45,8 @@ int32_t ModRaster::GetCurrentPageNumbers(int32_t &position, int32_t &pageNumber)
     IxUIDRef page;
     ZTDiscard(IxDocUtils::GetCurrentPage(page), "without a current page both stay -1");
     IxLayObjInfo info;
-    if (page.IsValid() && IxLayObjUtils::GetPageInfo(page, info) == 0) {
+    // While page items are selected the current page does not say which page is meant.
+    if (page.IsValid() && IxDocUtils::GetSelectedItems() == 0 && IxLayObjUtils::GetPageInfo(page, info) == 0) {
         // The editor shows "any page" layouts by this against the fields' sides, which count the
         // pages read from 0: the page's place in its spread. The host's side value is 1 on a
         // spread's only page, so it would show none of the fields there.
@@ -101,6 +102,7 @@ int32_t ModRaster::PrepareRasterPageEdit(const IxUIDRef &document, const rasKeyO
     if (duplicate) {
         row.raskeyi = 0;
         row.rasbezc = ZTWString();
+        edit.SetDialogTitle(kTextDuplicateTitle);
     }
     int32_t position = -1, pageNumber = -1;
     ZTDiscard(GetCurrentPageNumbers(position, pageNumber), "always 0");

@@ -198,8 +198,8 @@ int32_t ModRaster::PrepareRasterPageRead(const IxUIDRef &document, const rasKeyO
             return rc;
     if (read.m_updating)
         proposed = row.rastyps == kCombined || row.rastyps == kAny ? row.rastyps : proposed;
-    else if (sides.GetCount() == 2)
-        // Fields on both pages read: the spread as one double page.
+    else if (sides.GetCount() == 1)
+        // The fields of one page side only: they are proposed as one double page.
         proposed = kCombined;
     read.m_proposed = proposed;
     row.rastyps = proposed;

@@ -112,7 +112,7 @@ int16_t DlgEditRasterPage::SelectedType() const {
     const int32_t index = m_type ? m_type->GetSelectedIndex() : -1;
     const LBArray2 &entries = m_edit.GetTypeEntries();
     return index >= 0 && index < entries.GetCount() ? static_cast<int16_t>(entries.GetKeyAt(index))
-                                                     : m_edit.GetPageLayout().rastyps;
+                                                    : m_edit.GetPageLayout().rastyps;
 }
 
 void DlgEditRasterPage::TakeControls() {
@@ -211,6 +211,7 @@ void DlgEditRasterPage::SaveSettings(ZTWConfig &config) {
 int32_t RunRasterPageDialog(ModRaster *module, RasterPageEdit &edit, const IxUIDRef &document, int32_t &accepted) {
     accepted = 0;
     DlgEditRasterPage dialog(edit, module);
+    dialog.SetTitleCode(edit.GetDialogTitle());
     dialog.SetDocument(document);
     if (const int32_t rc = dialog.DoModal())
         return rc;

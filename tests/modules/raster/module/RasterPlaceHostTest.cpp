@@ -137,6 +137,7 @@
 #include "modules/raster/model/RasterScanners.h"
 #include "modules/templates/ModVgb.h"
 #include "ix/core/IxMsgEventManager.h"
+#include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/ui/HostTools.h"
 #include "plugin/VeskStartup.h"
@@ -516,6 +517,8 @@ TEST_F(RasterPlaceHostTest, APageLayoutPutsEachFieldsElementLayoutAtItsPositionF
     ASSERT_EQ(raster.CreateRasterPageOverview(overview, vgbKeyObj(kTemplate), 1, rasKeyObj(14700690)), 0) << log.All();
     ASSERT_FALSE(overview.IsNull());
     EXPECT_EQ(IxDocUtils::IsDocOpen(overview), 1) << "the overview stays open to be looked at";
+    hostsim::CommandProcessor::Get().RunScheduled();
+    EXPECT_EQ(IxDocUtils::IsDocOpen(overview), 1) << "no close of the overview was scheduled";
     ZTWString name;
     ASSERT_EQ(IxDocUtils::GetDocName(overview, name), 0);
     EXPECT_EQ(testsupport::Narrow(name), "a_b__Any two");
@@ -649,6 +652,27 @@ TEST_F(RasterPlaceHostTest, DraggedLayoutsAreMeasuredCheckedAgainstTheSpreadAndD
         const auto field = FieldItems(14700690, 1);
         ASSERT_EQ(field.size(), 3u);
         EXPECT_DOUBLE_EQ(field.at(kComponents[1]).left, drop.x - size.x / 2);
+    }
+
+    // A slug naming a template that cannot be loaded does not make a template document: neither
+    // the drag nor a drop point is taken.
+    VgbSlug gone(14799999, 1, 0), own(kTemplate, 1, 0);
+    ASSERT_EQ(IxLayoutUtils::SetSelection(IxUIDRefList()), 0);
+    ASSERT_EQ(IxSlugUtils::SetSlug(doc, gone), 0);
+    {
+        IxStorageReader reader(&zebra), at(&zebra);
+        EXPECT_EQ(receiver.CanAccept(ZTRealPoint(), reader), 0);
+        int32_t cursor = -7;
+        EXPECT_EQ(receiver.CanDropAt(ZTRealPoint(area.left + 25, area.top + 15), at, cursor), 0);
+        EXPECT_EQ(cursor, -7);
+    }
+    ASSERT_EQ(IxSlugUtils::SetSlug(doc, own), 0);
+    {
+        IxStorageReader reader(&zebra), other5(&other);
+        EXPECT_EQ(receiver.CanAccept(ZTRealPoint(), reader), 1);
+        int32_t cursor = -7;
+        EXPECT_EQ(receiver.CanDropAt(ZTRealPoint(area.left + 25, area.top + 15), other5, cursor), 0)
+            << "other kinds are refused at the drop point too";
     }
 }
 
@@ -1252,6 +1276,27 @@ TEST_F(RasterPlaceHostTest, DeletingAnElementLayoutTakesItsPlacementsAndRowsAndU
     EXPECT_EQ(CountInstance(1), 3) << "the host's undo brings the items back";
 }
 
+TEST_F(RasterPlaceHostTest, TheCurrentPagesNumbersAreGivenOnlyWhileNothingIsSelected) {
+    ASSERT_EQ(raster.SetNextInstanceNumber(vgbKeyObj(kTemplate), 1), 0);
+    const ZTRealPoint origin = PageOrigin();
+    IxUIDRef spread;
+    ASSERT_EQ(raster.PutElementLayoutAt(doc, vgbKeyObj(kTemplate), rafKeyObj(kZebra), spread,
+                                        ZTRealPoint(origin.x + 100, origin.y + 100)),
+              0)
+        << log.All();
+    ASSERT_EQ(IxLayoutUtils::SetSelection(IxUIDRefList()), 0);
+    int32_t position = -7, number = -7;
+    EXPECT_EQ(raster.GetCurrentPageNumbers(position, number), 0);
+    EXPECT_EQ(position, 0);
+    EXPECT_EQ(number, 1);
+    IxUIDRefList placed;
+    ASSERT_EQ(CountInstance(1, &placed), 3);
+    ASSERT_EQ(IxLayoutUtils::SetSelection(placed), 0);
+    EXPECT_EQ(raster.GetCurrentPageNumbers(position, number), 0);
+    EXPECT_EQ(position, -1);
+    EXPECT_EQ(number, -1);
+}
+
 TEST_F(RasterPlaceHostTest, WithoutAPointZebraStandsWhereItWasReadOnTheFrontPage) {
     ASSERT_EQ(raster.SetNextInstanceNumber(vgbKeyObj(kTemplate), 1), 0);
     ASSERT_EQ(raster.PutElementLayoutIntoDoc(doc, vgbKeyObj(kTemplate), rafKeyObj(kZebra)), 0) << log.All();
@@ -1740,11 +1785,14 @@ struct EditorScript {
     rasData shown;
     // Whether the opener handed a document, which offers Apply.
     bool document = false;
+    // The text id of the editor window's title the opener asked for.
+    int32_t dialogTitle = -1;
 
     ModRaster::RasterPageDialog Dialog() {
         return [this](RasterPageEdit &edit, const IxUIDRef &handed, int32_t &accepted) -> int32_t {
             ++runs;
             document = !handed.IsNull();
+            dialogTitle = edit.GetDialogTitle();
             offered.clear();
             for (int32_t i = 0; i < edit.GetTypeEntries().GetCount(); ++i)
                 offered.push_back(edit.GetTypeEntries().GetKeyAt(i));
@@ -1819,7 +1867,7 @@ TEST_F(RasterPageReadHostTest, ReadingThePagesLayoutsStoresANumberedPageLayoutAn
     EXPECT_EQ(CountPageLayouts(), before) << "Cancel stores nothing";
     // A single page opening its spread; the placed layout is still selected.
     EXPECT_EQ(editor.offered, (std::vector<int32_t>{0}));
-    EXPECT_EQ(editor.shownType, 0);
+    EXPECT_EQ(editor.shownType, 2) << "the fields of one side are proposed as double pages";
     EXPECT_EQ(editor.shownRows, 2);
     EXPECT_FALSE(editor.document) << "Apply would update a stored layout";
     // With nothing selected any page is offered for the layouts on it.
@@ -1877,10 +1925,10 @@ TEST_F(RasterPageReadHostTest, ASpreadReadFromItsRightPageOffersDoublePagesAndSe
     ASSERT_EQ(IxLayoutUtils::SetSelection(IxUIDRefList()), 0);
     rasKeyObj key;
     ASSERT_EQ(raster.ReadRasterPageFromDoc(doc, hirKeyObj(), key), 0) << log.All();
-    // Both pages read from the left one; fields on both sides suggest the spread as one page.
+    // Both pages read from the left one; with fields on both sides the right page's type stays.
     EXPECT_EQ(editor.offered, (std::vector<int32_t>{0, 1, 2, 4, 3}));
-    EXPECT_EQ(editor.shownType, 2);
-    EXPECT_EQ(editor.shownRows, 2);
+    EXPECT_EQ(editor.shownType, 1);
+    EXPECT_EQ(editor.shownRows, 1) << "right-hand pages list the right page's field";
 
     const int32_t first = PageLayoutNamed("Spread"), second = PageLayoutNamed("Spread_1");
     ASSERT_NE(first, 0);
@@ -1927,6 +1975,7 @@ TEST_F(RasterPageReadHostTest, UpdatingFromTheDocumentRewritesTheStoredLayoutAnd
     EXPECT_TRUE(editor.valid);
     EXPECT_EQ(testsupport::Narrow(editor.shown.rasbezc), "Any two") << "the stored row in the editor";
     EXPECT_EQ(editor.shownType, 3) << "any page stays any page";
+    EXPECT_EQ(editor.dialogTitle, 0) << "the editor's own title";
     EXPECT_FALSE(editor.document) << "Apply would store rows the editor was not handed";
     EXPECT_EQ(editor.offered, (std::vector<int32_t>{0, 3}));
     std::vector<int32_t> numbers;
@@ -1944,6 +1993,7 @@ TEST_F(RasterPageReadHostTest, UpdatingFromTheDocumentRewritesTheStoredLayoutAnd
     ASSERT_EQ(raster.DuplicateRasterPage(doc, hirKeyObj(), rasKeyObj(14700690)), 0) << log.All();
     EXPECT_EQ(editor.shown.raskeyi, 0);
     EXPECT_TRUE(editor.shown.rasbezc.IsEmpty());
+    EXPECT_EQ(editor.dialogTitle, 0x850006) << "Duplicate page layout";
     const int32_t copy = PageLayoutNamed("Any two, copy");
     ASSERT_NE(copy, 0);
     EXPECT_NE(copy, 14700690);
