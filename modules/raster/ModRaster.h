@@ -103,7 +103,8 @@ public:
     using ElementLayoutDialog =
         std::function<int32_t(RasterElementEdit &edit, const IxUIDRef &document, int32_t &accepted)>;
     void SetElementLayoutDialog(ElementLayoutDialog dialog) { m_elementDialog = std::move(dialog); }
-    [[nodiscard]] int32_t ShowElementLayoutDialog(RasterElementEdit &edit, const IxUIDRef &document, int32_t &accepted);
+    [[nodiscard]] int32_t ShowElementLayoutDialog(RasterElementEdit &edit, const IxUIDRef &document,
+                                                  int32_t &accepted);
 
     // The element layout placed by command with a new raster-instance number: on the front
     // view's page where it was read; at the top-left point of the spread; or into the raster
@@ -111,7 +112,8 @@ public:
     [[nodiscard]] int32_t PutElementLayoutIntoDoc(const IxUIDRef &document, const vgbKeyObj &docTemplate,
                                                   const rafKeyObj &layout);
     [[nodiscard]] int32_t PutElementLayoutAt(const IxUIDRef &document, const vgbKeyObj &docTemplate,
-                                             const rafKeyObj &layout, const IxUIDRef &spread, const ZTRealPoint &point);
+                                             const rafKeyObj &layout, const IxUIDRef &spread,
+                                             const ZTRealPoint &point);
     [[nodiscard]] int32_t PutElementLayoutIntoRasterField(const IxUIDRef &document, const vgbKeyObj &docTemplate,
                                                           const rafKeyObj &layout, const rfpKeyObj &field,
                                                           const IxUIDRef &spread, const ZTRealPoint &point);
@@ -179,7 +181,8 @@ public:
     [[nodiscard]] int32_t OtherPageLayoutTitles(const vgbKeyObj &docTemplate, const rasKeyObj &edited,
                                                 LBArray2 &titles);
     // The front view's current page: its place in its spread (0 the first, the side its fields
-    // have) and its number (1 the first); both -1 without one or while page items are selected. Always 0.
+    // have) and its number (1 the first); both -1 without one or while page items are
+    // selected. Always 0.
     [[nodiscard]] int32_t GetCurrentPageNumbers(int32_t &position, int32_t &pageNumber);
     // The page-layout editor filled for the stored page layout: its row (for a duplicate without
     // key and title), the titles it must refuse, its fields by number and the page types its

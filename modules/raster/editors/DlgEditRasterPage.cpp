@@ -112,7 +112,7 @@ int16_t DlgEditRasterPage::SelectedType() const {
     const int32_t index = m_type ? m_type->GetSelectedIndex() : -1;
     const LBArray2 &entries = m_edit.GetTypeEntries();
     return index >= 0 && index < entries.GetCount() ? static_cast<int16_t>(entries.GetKeyAt(index))
-                                                    : m_edit.GetPageLayout().rastyps;
+                                                     : m_edit.GetPageLayout().rastyps;
 }
 
 void DlgEditRasterPage::TakeControls() {
