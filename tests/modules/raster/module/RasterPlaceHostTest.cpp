@@ -269,6 +269,7 @@ protected:
             "(14700691, 1, 14700201, 0, 655360, 655360, 0, NULL), "
             "(14700691, 2, 14700201, 0, 1310720, 1966080, 1, NULL), "
             "(14700692, 1, 14700201, 0, 0, 0, 0, NULL), (14700692, 2, 14700202, 0, 6553600, 0, 0, NULL), "
+            "(14700692, 3, 14700201, 0, 13107200, 0, 0, NULL), "
             "(14700693, 1, 14700201, 0, 655360, 655360, 0, NULL)");
         Sql("DELETE FROM blo WHERE bloobjkeyi = 14700304 AND blotyps = 8");
         Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (14700304, 8, 0, X'414C504841')");
@@ -571,7 +572,7 @@ TEST_F(RasterPlaceHostTest, TheSecondSideOfSeparateDoublePagesGoesOnTheFollowing
     EXPECT_DOUBLE_EQ(right.at(kComponents[1]).top, next.y + 30);
 }
 
-TEST_F(RasterPlaceHostTest, AFieldThatCannotBePlacedStopsThePageLayoutAndUndoLeavesThePageEmpty) {
+TEST_F(RasterPlaceHostTest, AFieldThatCannotBePlacedLeavesTheOthersPlacedFailsThePageLayoutAndUndoEmptiesThePage) {
     const ZTRealPoint origin = PageOrigin();
     IxUIDRef spread;
     const int32_t rc = raster.PutRasterPageAt(doc, vgbKeyObj(kTemplate), rasKeyObj(14700692), spread,
@@ -579,6 +580,7 @@ TEST_F(RasterPlaceHostTest, AFieldThatCannotBePlacedStopsThePageLayoutAndUndoLea
     EXPECT_NE(rc, 0) << "the second field's stored object cannot be read";
     EXPECT_EQ(FieldItems(14700692, 2).size(), 0u);
     EXPECT_EQ(FieldItems(14700692, 1).size(), 3u) << "the first field stays until undo";
+    EXPECT_EQ(FieldItems(14700692, 3).size(), 3u) << "the field after the failing one is placed too";
     EXPECT_TRUE(host.driver.Undo(db));
     IxUIDRefList all;
     (void)IxLayObjUtils::GetDocumentItems(doc, all, 1);
