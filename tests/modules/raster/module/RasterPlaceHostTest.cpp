@@ -1528,7 +1528,7 @@ TEST_F(RasterPlaceHostTest, AGuideGridGoesOnThePagesOfItsRangeAndWithoutAKeyCome
 }
 
 // A page whose guides cannot be taken off before a save does not keep the other pages' guides.
-TEST_F(RasterPlaceHostTest, BeforeASaveAPageWhoseGuidesStayLeavesTheOtherPagesWithoutTheirs) {
+TEST_F(RasterPlaceHostTest, BeforeASaveAPageWhoseGuidesStayLeavesTheOtherPagesWithoutTheirsAndTheSaveGoesOn) {
     guidecommandhost::RegisterGuideCommands(host.driver.Host());
     ASSERT_NE(hostsim::HostLayers::AddLayer(db, u"Grid"), kInvalidUID);
     const std::vector<UID> spreads = host.driver.Spreads(db);
@@ -1554,7 +1554,7 @@ TEST_F(RasterPlaceHostTest, BeforeASaveAPageWhoseGuidesStayLeavesTheOtherPagesWi
         return real.IxLayObjUtils_DeletePageGuide(page, orientation, flag, index);
     };
     testsupport::ScopedSlot<IxLayObjFacadeHost> failing{IxLayObjFacadeSlot, refusing};
-    EXPECT_EQ(IxCmdUtils::ProcessCommand(doc, new CmdDeleteAllGridsFromDoc, 1), InErr::UNKNOWN_ERROR);
+    EXPECT_EQ(IxCmdUtils::ProcessCommand(doc, new CmdDeleteAllGridsFromDoc, 1), 0) << "no save stops for a guide";
     EXPECT_EQ(IxLayObjUtils::CountPageGuides(first, 1, 1), 1) << "the guide that would not go";
     EXPECT_EQ(IxLayObjUtils::CountPageGuides(second, 0, 1) + IxLayObjUtils::CountPageGuides(second, 1, 1), 0)
         << "the second page is cleared all the same";
@@ -2146,9 +2146,16 @@ TEST_F(RasterListsFrontHostTest, ADatabaseDocumentsPageRowsRecordTheGridOnlyOnce
         return out;
     };
     ASSERT_EQ(recorded(), (std::vector<int32_t>{0, 9700500, 0}));
+    const std::vector<UID> hostPages = host.driver.Pages(pagesDb, host.driver.Spreads(pagesDb)[0]);
+    ASSERT_EQ(hostPages.size(), 4u);
+    const auto ownColumns = [&](size_t i) {
+        return IxLayObjUtils::CountPageGuides(StorageHost::Handle(pagesDb, hostPages[i]), 0, 1);
+    };
 
     ASSERT_EQ(raster.PutGridIntoDoc(database, grdKeyObj(14700801), 3), 0) << log.All();
     EXPECT_EQ(recorded(), (std::vector<int32_t>{14700801, 14700801, 14700801}));
+    EXPECT_EQ(ownColumns(2), 6);
+    EXPECT_EQ(ownColumns(3), 0) << "the page beyond the rows is not changed";
 
     // The host refuses new guides: the other demo grid fails on the first page.
     host.driver.SetCommandClassResult(hostid::kClass_AD043, kFailure);
@@ -2161,11 +2168,6 @@ TEST_F(RasterListsFrontHostTest, ADatabaseDocumentsPageRowsRecordTheGridOnlyOnce
     IModRaster &contract = raster;
     ASSERT_EQ(contract.DeleteAllGridsFromDoc(database), 0) << log.All();
     model->GetDocumentPage(model->GetDokKey(), 1)->SetGridKey(0, 1);
-    const std::vector<UID> hostPages = host.driver.Pages(pagesDb, host.driver.Spreads(pagesDb)[0]);
-    ASSERT_EQ(hostPages.size(), 4u);
-    const auto ownColumns = [&](size_t i) {
-        return IxLayObjUtils::CountPageGuides(StorageHost::Handle(pagesDb, hostPages[i]), 0, 1);
-    };
     ASSERT_EQ(ownColumns(0), 0);
     ASSERT_EQ(contract.PutAllGridsIntoDoc(database, dvfKeyObj(kFile)), 0) << log.All();
     EXPECT_EQ(ownColumns(0), 6);
@@ -2176,8 +2178,15 @@ TEST_F(RasterListsFrontHostTest, ADatabaseDocumentsPageRowsRecordTheGridOnlyOnce
     model->GetDocumentPage(model->GetDokKey(), 0)->SetGridKey(987654, 1);
     EXPECT_EQ(contract.PutAllGridsIntoDoc(database, dvfKeyObj(kFile)), VESKNGERR_GRD_NOTFOUND);
 
+    // The page beyond the rows takes a grid given for it alone, and keeps it when the grids of
+    // all pages come off.
+    ASSERT_TRUE(host.driver.ShowPage(pagesDb, hostPages[3]));
+    ASSERT_EQ(raster.PutGridIntoDoc(database, grdKeyObj(14700801), 0), 0) << log.All();
+    ASSERT_EQ(ownColumns(3), 6);
     ASSERT_EQ(raster.PutGridIntoDoc(database, grdKeyObj(0), 3), 0) << log.All();
     EXPECT_EQ(recorded(), (std::vector<int32_t>{0, 0, 0}));
+    EXPECT_EQ(ownColumns(2), 0);
+    EXPECT_EQ(ownColumns(3), 6) << "the page beyond the rows is not changed";
 }
 
 } // namespace raster_place_host_test
