@@ -100,6 +100,8 @@
 #include "managers/objects/RasterComponent.h"
 #include "managers/objects/RasterElement.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/HierarchyAssignment.h"
+#include "managers/proxies/HierarchyMgr.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTErrors.h"
@@ -1276,6 +1278,20 @@ TEST_F(RasterPlaceHostTest, DeletingAnElementLayoutTakesItsPlacementsAndRowsAndU
     EXPECT_TRUE(host.driver.Undo(db));
     EXPECT_FALSE(gone());
     EXPECT_EQ(CountInstance(1), 3) << "the host's undo brings the items back";
+}
+
+TEST_F(RasterPlaceHostTest, DeletingALayoutOfTheRootFolderMarksItsAssignmentDeletedAndUndoBringsItBack) {
+    // Filed under folder node key 0.
+    HierarchyMgr folders(factory);
+    ASSERT_EQ(folders.CreateAssignmentOfType4(hirKeyObj(), kMango), 0) << log.All();
+    const ohzKeyObj filed(0, 0, kMango, 4);
+    HierarchyAssignment *assignment = folders.FindAssignment(filed, 1);
+    ASSERT_NE(assignment, nullptr);
+    ASSERT_NE(assignment->GetState().GetState(), 4);
+    ASSERT_EQ(raster.DeleteElementLayout(doc, hirKeyObj(), rafKeyObj(kMango)), 0) << log.All();
+    EXPECT_EQ(assignment->GetState().GetState(), 4) << "the assignment goes with the layout";
+    EXPECT_TRUE(host.driver.Undo(db));
+    EXPECT_NE(assignment->GetState().GetState(), 4);
 }
 
 TEST_F(RasterPlaceHostTest, TheCurrentPagesNumbersAreGivenOnlyWhileNothingIsSelected) {
