@@ -914,6 +914,24 @@ TEST_F(RasterPlaceHostTest, PlacedRasterComponentsAreCompleteOnlyWithTheLayoutOb
         return 0;
     });
     const vgbKeyObj docTemplate(kTemplate);
+    {
+        // A page under the items whose geometry cannot be read ends the read before the editor.
+        static IxUIDRef lowest;
+        IxUIDRefUtils::GetRelatedOne(lowest, doc, 0);
+        static const IxLayObjFacadeHost real = InLayObjFacadeRoutines();
+        IxLayObjFacadeHost refusing = InLayObjFacadeRoutines();
+        refusing.IxLayObjUtils_GetPasteboardOrigin = [](const IxUIDRef &item, ZTRealPoint &origin) -> int32_t {
+            return item == lowest ? InErr::UNKNOWN_ERROR : real.IxLayObjUtils_GetPasteboardOrigin(item, origin);
+        };
+        testsupport::ScopedSlot<IxLayObjFacadeHost> failing{IxLayObjFacadeSlot, refusing};
+        rafKeyObj none;
+        EXPECT_EQ(raster.ReadElementLayoutFromDoc(doc, docTemplate, hirKeyObj(), rafKeyObj(0), &none),
+                  InErr::UNKNOWN_ERROR);
+        EXPECT_TRUE(script.keys.empty()) << "the editor was not opened";
+        lowest = IxUIDRef();
+        messages->RemoveQueued(1066);
+        ASSERT_EQ(IxLayoutUtils::SetSelection(frames), 0);
+    }
     rafKeyObj offer;
     ASSERT_EQ(raster.ReadElementLayoutFromDoc(doc, docTemplate, hirKeyObj(), rafKeyObj(0), &offer), 0) << log.All();
     EXPECT_EQ(script.keys, (std::vector<int32_t>{-1, -2})) << "one row per component, not stored yet";
@@ -966,7 +984,7 @@ TEST_F(RasterPlaceHostTest, PlacedRasterComponentsAreCompleteOnlyWithTheLayoutOb
     ASSERT_EQ(relations.GetCount(), 1);
     EXPECT_EQ(static_cast<const rkrData *>(relations.GetAt(0))->rkrrefi, storedKeys[1]) << "the temporary key remapped";
 
-    // Updating "Offer" from its moved frames: the editor refuses the other layouts' names too, and
+    // Updating "Offer" from its moved frames: the editor takes any name, another layout's too, and
     // Cancel leaves the frames' plain where it is.
     showPicture();
     RfpSlug field(14700690, 2);
@@ -978,7 +996,7 @@ TEST_F(RasterPlaceHostTest, PlacedRasterComponentsAreCompleteOnlyWithTheLayoutOb
     script.name = u"Offer";
     ASSERT_EQ(raster.UpdateElementLayoutFromDoc(doc, docTemplate, offer), 0) << log.All();
     EXPECT_EQ(script.keys, storedKeys);
-    EXPECT_EQ(script.names[0], std::make_pair(std::string("zebra"), false));
+    EXPECT_EQ(script.names[0], std::make_pair(std::string("zebra"), true)) << "no other name is refused";
     EXPECT_EQ(script.names[2], std::make_pair(std::string("Offer"), true)) << "its own name is free";
     EXPECT_EQ(IxLayObjUtils::HasGraphicContent(picture), 1) << "Cancel leaves the contents";
     RfpSlug kept;
