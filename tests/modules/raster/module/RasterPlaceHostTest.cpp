@@ -552,6 +552,25 @@ TEST_F(RasterPlaceHostTest, APageLayoutPutsEachFieldsElementLayoutAtItsPositionF
                             {"a/b_Any two, for any page", {0.0, -28.346}}}))
         << "the print head keeps the names as they are";
     EXPECT_EQ(IxDocUtils::CloseDocument(overview), 0);
+
+    // The document's property read last: a failure counts only when it gave no value, and the
+    // overview stays open either way.
+    static int32_t given = 0;
+    IxDocumentsFacadeHost refusing = InDocumentsFacadeRoutines();
+    refusing.IxDocUtils_GetDocID = [](const IxUIDRef &, int32_t &id) -> int32_t {
+        id = given;
+        return InErr::UNKNOWN_ERROR;
+    };
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> failing{IxDocumentsFacadeSlot, refusing};
+    for (const auto &[value, result] : {std::pair{0, InErr::UNKNOWN_ERROR}, std::pair{7, 0}}) {
+        given = value;
+        IxUIDRef again;
+        EXPECT_EQ(raster.CreateRasterPageOverview(again, vgbKeyObj(kTemplate), 1, rasKeyObj(14700690)), result)
+            << value;
+        ASSERT_FALSE(again.IsNull());
+        EXPECT_EQ(IxDocUtils::IsDocOpen(again), 1);
+        EXPECT_EQ(IxDocUtils::CloseDocument(again), 0);
+    }
 }
 
 TEST_F(RasterPlaceHostTest, TheSecondSideOfSeparateDoublePagesGoesOnTheFollowingPage) {
