@@ -2,12 +2,12 @@
 
 #include "app/core/KeyMessage.h"
 #include "app/ui/DocDbContext.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "datamodel/rafData.h"
 #include "datamodel/rasData.h"
 #include "datamodel/vgbData.h"
-#include "host/values/records/VgbSlug.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/objects/IxErrors.h"
@@ -15,11 +15,9 @@
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/objects/InErrors.h"
-#include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxUIDRefUtils.h"
 #include "managers/objects/DocTemplate.h"
-#include "managers/objects/Document.h"
 #include "modules/raster/ModRaster.h"
 
 int32_t FindSpreadAt(const IxUIDRef &document, const ZTRealPoint &point, IxUIDRef &spread, ZTRealRect &bounds) {
@@ -67,11 +65,9 @@ int32_t ModRasterDocDragReceiver::FrontTemplate() const {
 }
 
 int32_t ModRasterDocDragReceiver::DropTemplate(const IxUIDRef &front) const {
-    VgbSlug slug;
-    if (IxSlugUtils::GetSlugUnchecked(front, slug) == 1 && slug.vgbkey != 0)
-        return slug.vgbkey;
-    const Document *database = GetDocDbContext(m_module.GetFactory(), front);
-    return database ? database->GetVgbKey().vgbkeyi : 0;
+    vgbKeyObj key;
+    ZTDiscard(m_module.DocumentTemplate(front, key), "without a template the key stays 0");
+    return key.vgbkeyi;
 }
 
 int32_t ModRasterDocDragReceiver::Measure(IxStorageReader &reader, int32_t &key, ZTRealRect &bounds) const {

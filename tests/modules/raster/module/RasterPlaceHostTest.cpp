@@ -2177,6 +2177,34 @@ namespace raster_place_host_test {
 
 // A database document of the demo (three page rows) on four host pages: the rows record the grid
 // that stands on their page, nothing for a page it could not be put on, and none after removal.
+// A database document names its template through its database document: the page-layout
+// operations take it from there.
+TEST_F(RasterListsFrontHostTest, ADatabaseDocumentsPageLayoutOperationsTakeTheTemplateOfItsDatabaseDocument) {
+    constexpr int32_t kDocument = 9700100, kFile = 9700301, kVariant = 9700001;
+    // The variant of the demo document is laid out on the test's template.
+    Sql("UPDATE dva SET dvavgbkeyi = " + std::to_string(kTemplate) + " WHERE dvakeyi = 9700200");
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kFile)), 0) << log.All();
+    Document *model = DocumentMgr(factory).FindDocument(dvfKeyObj(kFile));
+    ASSERT_NE(model, nullptr);
+    ASSERT_EQ(model->GetVgbKey().vgbkeyi, kTemplate);
+    IDataBase *pagesDb = host.driver.NewDocument("database");
+    ASSERT_NE(pagesDb, nullptr);
+    const IxUIDRef database = StorageHost::Handle(pagesDb, pagesDb->GetRootUID());
+    DokSlug slug(kDocument, 9700200, kFile, kVariant, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(database, slug), 0);
+    vgbKeyObj found;
+    EXPECT_EQ(raster.DocumentTemplate(database, found), 1);
+    EXPECT_EQ(found.vgbkeyi, model->GetVgbKey().vgbkeyi);
+    EXPECT_EQ(raster.DocumentTemplate(IxUIDRef(), found), 0);
+    EXPECT_EQ(found.vgbkeyi, 0);
+
+    ZTObjArr keys;
+    ASSERT_EQ(keys.Add(rasKeyObj(14700691)), 0);
+    alerts.Answer(IxAlertNo);
+    EXPECT_EQ(raster.DeleteRasterPages(database, keys), 0) << log.All();
+    EXPECT_EQ(alerts.asked.size(), 1u) << "the deletion is asked, not refused for want of a template";
+}
+
 TEST_F(RasterListsFrontHostTest, ADatabaseDocumentsPageRowsRecordTheGridOnlyOnceItStandsOnThePage) {
     constexpr int32_t kDocument = 9700100, kFile = 9700301, kVariant = 9700001;
     ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kFile)), 0) << log.All();
