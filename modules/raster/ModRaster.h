@@ -237,7 +237,7 @@ public:
     int32_t IsAutomation() const;
     // The document's template key: from its template slug, else the template of its database
     // document. 1 when there is one, else 0 (key 0).
-    int32_t DocumentTemplate(const IxUIDRef &document, vgbKeyObj &key) const;
+    [[nodiscard]] int32_t DocumentTemplate(const IxUIDRef &document, vgbKeyObj &key) const;
 
 private:
     // Makes the receivers of the module's module.list rows (generated from them).
