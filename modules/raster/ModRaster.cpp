@@ -1,6 +1,7 @@
 #include "modules/raster/ModRaster.h"
 
 #include "app/contracts/IModuleApp.h"
+#include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealPoint.h"
@@ -30,6 +31,7 @@
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxPageUtils.h"
+#include "managers/objects/Document.h"
 #include "managers/objects/LRasterPageField.h"
 #include "managers/objects/RasterComponent.h"
 #include "managers/objects/RasterElement.h"
@@ -295,9 +297,19 @@ int32_t ModRaster::PutRasterPageAt(const IxUIDRef &document, const vgbKeyObj &do
     return IxCmdUtils::ProcessCommand(document, command, 1);
 }
 
-int32_t ModRaster::DeleteRasterPages(const IxUIDRef &document, const ZTObjArr &layouts) {
+int32_t ModRaster::DocumentTemplate(const IxUIDRef &document, vgbKeyObj &key) const {
+    key = vgbKeyObj();
     VgbSlug slug;
-    if (IxSlugUtils::GetSlugUnchecked(document, slug) != 1)
+    if (IxSlugUtils::GetSlugUnchecked(document, slug) == 1 && slug.vgbkey != 0)
+        key = vgbKeyObj(slug.vgbkey);
+    else if (const Document *database = GetDocDbContext(GetFactory(), document))
+        key = database->GetVgbKey();
+    return key.vgbkeyi != 0 ? 1 : 0;
+}
+
+int32_t ModRaster::DeleteRasterPages(const IxUIDRef &document, const ZTObjArr &layouts) {
+    vgbKeyObj docTemplate;
+    if (!DocumentTemplate(document, docTemplate))
         return VESKNGERR_VGB_NOTFOUND;
     ClientDpgMgr pages(GetFactory());
     int32_t used = 0;
@@ -313,7 +325,7 @@ int32_t ModRaster::DeleteRasterPages(const IxUIDRef &document, const ZTObjArr &l
     auto *command = new (std::nothrow) CmdDeleteRasterPage(GetFactory());
     if (!command)
         return ZTErr::ALLOCERR;
-    command->SetDocTemplate(vgbKeyObj(slug.vgbkey));
+    command->SetDocTemplate(docTemplate);
     if (const int32_t rc = command->SetPageLayouts(layouts)) {
         delete command;
         return rc;

@@ -181,7 +181,8 @@ public:
     [[nodiscard]] int32_t OtherPageLayoutTitles(const vgbKeyObj &docTemplate, const rasKeyObj &edited,
                                                 LBArray2 &titles);
     // The front view's current page: its place in its spread (0 the first, the side its fields
-    // have) and its number (1 the first); both -1 without one. Always 0.
+    // have) and its number (1 the first); both -1 without one or while page items are
+    // selected. Always 0.
     [[nodiscard]] int32_t GetCurrentPageNumbers(int32_t &position, int32_t &pageNumber);
     // The page-layout editor filled for the stored page layout: its row (for a duplicate without
     // key and title), the titles it must refuse, its fields by number and the page types its
@@ -234,6 +235,9 @@ public:
 
     DataModelFactory *GetFactory() const;
     int32_t IsAutomation() const;
+    // The document's template key: from its template slug, else the template of its database
+    // document. 1 when there is one, else 0 (key 0).
+    [[nodiscard]] int32_t DocumentTemplate(const IxUIDRef &document, vgbKeyObj &key) const;
 
 private:
     // Makes the receivers of the module's module.list rows (generated from them).

@@ -1,12 +1,13 @@
 #include "modules/raster/ModRasterDocDragReceiver.h"
 
 #include "app/core/KeyMessage.h"
+#include "app/ui/DocDbContext.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "datamodel/rafData.h"
 #include "datamodel/rasData.h"
 #include "datamodel/vgbData.h"
-#include "host/values/records/VgbSlug.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/objects/IxErrors.h"
@@ -14,9 +15,9 @@
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/objects/InErrors.h"
-#include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxUIDRefUtils.h"
+#include "managers/objects/DocTemplate.h"
 #include "modules/raster/ModRaster.h"
 
 int32_t FindSpreadAt(const IxUIDRef &document, const ZTRealPoint &point, IxUIDRef &spread, ZTRealRect &bounds) {
@@ -56,10 +57,17 @@ using namespace mod_raster_doc_drag_receiver;
 
 int32_t ModRasterDocDragReceiver::FrontTemplate() const {
     IxUIDRef front;
-    VgbSlug slug;
-    if (!IxDocUtils::GetFrontDocument(front) || IxSlugUtils::GetSlugUnchecked(front, slug) != 1)
+    if (!IxDocUtils::GetFrontDocument(front))
         return 0;
-    return slug.vgbkey;
+    // A slug naming a template that is gone does not make a template document.
+    const DocTemplate *loaded = LoadVgbOfObject(m_module.GetFactory(), front);
+    return loaded ? loaded->GetKey().vgbkeyi : 0;
+}
+
+int32_t ModRasterDocDragReceiver::DropTemplate(const IxUIDRef &front) const {
+    vgbKeyObj key;
+    ZTDiscard(m_module.DocumentTemplate(front, key), "without a template the key stays 0");
+    return key.vgbkeyi;
 }
 
 int32_t ModRasterDocDragReceiver::Measure(IxStorageReader &reader, int32_t &key, ZTRealRect &bounds) const {
@@ -85,6 +93,10 @@ int32_t ModRasterDocDragReceiver::CanAccept(const ZTRealPoint &point, IxStorageR
 }
 
 int32_t ModRasterDocDragReceiver::CanDropAt(const ZTRealPoint &point, IxStorageReader &reader, int32_t &cursor) {
+    if (reader.GetType() != kElementLayout && reader.GetType() != kPageLayout)
+        return 0;
+    if (FrontTemplate() == 0)
+        return 0;
     int32_t key = 0;
     ZTRealRect bounds;
     IxUIDRef front;
@@ -104,9 +116,11 @@ int32_t ModRasterDocDragReceiver::CanDropAt(const ZTRealPoint &point, IxStorageR
 }
 
 int32_t ModRasterDocDragReceiver::OnDrop(const ZTRealPoint &point, IxStorageReader &reader) {
-    const int32_t docTemplate = FrontTemplate();
     IxUIDRef front;
-    if (docTemplate == 0 || !IxDocUtils::GetFrontDocument(front))
+    if (!IxDocUtils::GetFrontDocument(front))
+        return 0;
+    const int32_t docTemplate = DropTemplate(front);
+    if (docTemplate == 0)
         return 0;
     int32_t key = 0;
     ZTRealRect bounds;

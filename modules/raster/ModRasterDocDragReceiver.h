@@ -34,8 +34,12 @@ public:
 private:
     // The dragged layout's key and bounds; 0 or the first error.
     [[nodiscard]] int32_t Measure(IxStorageReader &reader, int32_t &key, ZTRealRect &bounds) const;
-    // The front document's template key from its template slug; 0 without one.
+    // The front document's template key when it is a template document whose template loads; 0
+    // otherwise.
     int32_t FrontTemplate() const;
+    // The document's template key from its template slug, else from its database document; 0
+    // without either.
+    int32_t DropTemplate(const IxUIDRef &front) const;
 
     ModRaster &m_module;
     IModuleApp *m_app;

@@ -227,6 +227,13 @@ int32_t ModRaster::CreateRasterPageOverview(IxUIDRef &document, const vgbKeyObj 
                                    ZTRealPoint(origin.x + place.dx + width, origin.y + place.dy), width);
         }
     }
+    // The document's property is read last; a failed read counts only when it gave no value.
+    if (!document.IsNull()) {
+        int32_t id = 0;
+        const int32_t read = IxDocUtils::GetDocID(document, id);
+        if (rc == 0 && read != 0 && id == 0)
+            rc = read;
+    }
     // The framework's scheduled step after the drawing is the document's close, which would take
     // the overview away before the user could look at it or print it: the document stays open.
     return rc;

@@ -11,12 +11,10 @@
 #include "datamodel/rasData.h"
 #include "datamodel/rfpData.h"
 #include "datamodel/vgbData.h"
-#include "host/values/records/VgbSlug.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxUIDRef.h"
-#include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/objects/LRasterPage.h"
 #include "managers/objects/LRasterPageField.h"
@@ -45,7 +43,8 @@ int32_t ModRaster::GetCurrentPageNumbers(int32_t &position, int32_t &pageNumber)
     IxUIDRef page;
     ZTDiscard(IxDocUtils::GetCurrentPage(page), "without a current page both stay -1");
     IxLayObjInfo info;
-    if (page.IsValid() && IxLayObjUtils::GetPageInfo(page, info) == 0) {
+    // While page items are selected the current page does not say which page is meant.
+    if (page.IsValid() && IxDocUtils::GetSelectedItems() == 0 && IxLayObjUtils::GetPageInfo(page, info) == 0) {
         // The editor shows "any page" layouts by this against the fields' sides, which count the
         // pages read from 0: the page's place in its spread. The host's side value is 1 on a
         // spread's only page, so it would show none of the fields there.
@@ -57,8 +56,8 @@ int32_t ModRaster::GetCurrentPageNumbers(int32_t &position, int32_t &pageNumber)
 
 int32_t ModRaster::PrepareRasterPageEdit(const IxUIDRef &document, const rasKeyObj &key, int32_t duplicate,
                                          RasterPageEdit &edit) {
-    VgbSlug slug;
-    if (IxSlugUtils::GetSlugUnchecked(document, slug) != 1)
+    vgbKeyObj docTemplate;
+    if (!DocumentTemplate(document, docTemplate))
         return VESKNGERR_VGB_NOTFOUND;
     RasterMgr raster(GetFactory());
     LRasterPage *layout = raster.GetRasterPage(key, 1);
@@ -68,7 +67,7 @@ int32_t ModRaster::PrepareRasterPageEdit(const IxUIDRef &document, const rasKeyO
     ZTDiscard(row = layout->GetData(), "a row copy cannot fail");
     // A copy is a new page layout: every title in use is taken, its source's too.
     LBArray2 titles;
-    if (const int32_t rc = OtherPageLayoutTitles(vgbKeyObj(slug.vgbkey), duplicate ? rasKeyObj(0) : key, titles))
+    if (const int32_t rc = OtherPageLayoutTitles(docTemplate, duplicate ? rasKeyObj(0) : key, titles))
         return rc;
     ZTObjArr keys, fields;
     if (const int32_t rc = raster.SelectFieldsOfPage(key, keys, 1, 1))
@@ -101,6 +100,7 @@ int32_t ModRaster::PrepareRasterPageEdit(const IxUIDRef &document, const rasKeyO
     if (duplicate) {
         row.raskeyi = 0;
         row.rasbezc = ZTWString();
+        edit.SetDialogTitle(kTextDuplicateTitle);
     }
     int32_t position = -1, pageNumber = -1;
     ZTDiscard(GetCurrentPageNumbers(position, pageNumber), "always 0");

@@ -14,14 +14,12 @@
 #include "datamodel/rasData.h"
 #include "datamodel/rfpData.h"
 #include "datamodel/vgbData.h"
-#include "host/values/records/VgbSlug.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
-#include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxPageUtils.h"
 #include "ix/utils/IxUIDRefUtils.h"
@@ -86,15 +84,15 @@ int32_t ModRaster::PrepareRasterPageRead(const IxUIDRef &document, const rasKeyO
                                          int32_t &found) {
     using namespace mod_raster_page_read;
     found = 0;
-    VgbSlug slug;
-    if (IxSlugUtils::GetSlugUnchecked(document, slug) != 1)
+    vgbKeyObj docTemplate;
+    if (!DocumentTemplate(document, docTemplate))
         return VESKNGERR_VGB_NOTFOUND;
-    read.m_template = vgbKeyObj(slug.vgbkey);
+    read.m_template = docTemplate;
     read.m_updating = key.raskeyi != 0 ? 1 : 0;
     if (const int32_t rc = OtherPageLayoutTitles(read.m_template, key, read.m_titles))
         return rc;
     rasData row;
-    row.rasvgbkeyi = slug.vgbkey;
+    row.rasvgbkeyi = docTemplate.vgbkeyi;
     if (read.m_updating) {
         LRasterPage *stored = RasterMgr(GetFactory()).GetRasterPage(key, 1);
         if (!stored)
@@ -198,8 +196,8 @@ int32_t ModRaster::PrepareRasterPageRead(const IxUIDRef &document, const rasKeyO
             return rc;
     if (read.m_updating)
         proposed = row.rastyps == kCombined || row.rastyps == kAny ? row.rastyps : proposed;
-    else if (sides.GetCount() == 2)
-        // Fields on both pages read: the spread as one double page.
+    else if (sides.GetCount() == 1)
+        // The fields of one page side only: they are proposed as one double page.
         proposed = kCombined;
     read.m_proposed = proposed;
     row.rastyps = proposed;
@@ -350,8 +348,8 @@ int32_t ModRaster::DuplicateRasterPage(const IxUIDRef &document, const hirKeyObj
     int32_t accepted = 0;
     if (const int32_t rc = ShowPageDialog(edit, document, accepted); rc != 0 || !accepted)
         return rc;
-    VgbSlug slug;
-    if (IxSlugUtils::GetSlugUnchecked(document, slug) != 1)
+    vgbKeyObj docTemplate;
+    if (!DocumentTemplate(document, docTemplate))
         return VESKNGERR_VGB_NOTFOUND;
     auto *command = new (std::nothrow) CmdDuplicateRasterPage(GetFactory());
     if (!command)
@@ -365,7 +363,7 @@ int32_t ModRaster::DuplicateRasterPage(const IxUIDRef &document, const hirKeyObj
     }
     command->SetFolder(folder);
     command->SetRasterPageKey(key);
-    command->SetDocTemplate(vgbKeyObj(slug.vgbkey));
+    command->SetDocTemplate(docTemplate);
     command->SetRasterPage(edit.GetPageLayout());
     return IxCmdUtils::ProcessCommand(document, command, 1);
 }

@@ -13,8 +13,9 @@ public:
 
     CmdDeleteAllGridsFromDoc();
 
-    // Every page loses the plug-in's guides; the first failing guide operation's code, since a
-    // guide left behind would be saved.
+    // Every page loses the plug-in's guides; a page whose guide cannot go keeps the rest of its
+    // own. Always 0: a guide left behind is taken off before the grids are put back at the next
+    // opening, and no save stops for it.
     [[nodiscard]] int32_t Do() override;
     [[nodiscard]] int32_t Undo() override { return 0; }
     [[nodiscard]] int32_t Redo() override { return 0; }

@@ -10,6 +10,8 @@
 #include "managers/objects/DocumentPage.h"
 #include "ix/utils/IxUIDRefUtils.h"
 
+#include <cstdint>
+
 namespace delete_grid {
 
 constexpr int32_t kVertical = 0, kHorizontal = 1;
@@ -94,6 +96,21 @@ void CmdDeleteGrid::RecordGrid(DataModelFactory *factory, const IxUIDRef &docume
         row->SetGridKey(grid, 1);
 }
 
+void CmdDeleteGrid::KeepPagesWithRows(DataModelFactory *factory, const IxUIDRef &document, IxUIDRefList &pages) {
+    const auto find = FrontDocumentRoutinesSlot.Get().getDocDbContextByDokSlug;
+    Document *database = factory && find ? find(factory, document) : nullptr;
+    if (!database)
+        return;
+    int32_t rows = 0;
+    while (rows < INT16_MAX && database->GetDocumentPage(database->GetDokKey(), static_cast<int16_t>(rows)))
+        ++rows;
+    for (int32_t i = pages.GetCount() - 1; i >= 0; --i) {
+        const int32_t index = IxPageUtils::GetPageIndex(*pages.GetAt(i), document);
+        if (index < 0 || index >= rows)
+            pages.RemoveAt(i);
+    }
+}
+
 int32_t CmdDeleteGrid::Do() {
     const IxUIDRef &document = GetTarget();
     if (const int32_t rc = SetGuideState(document, 0))
@@ -109,6 +126,7 @@ int32_t CmdDeleteGrid::Do() {
     IxUIDRefList pages;
     if (const int32_t rc = TakePages(document, m_range, m_page, pages))
         return rc;
+    KeepPagesWithRows(m_factory, document, pages);
     for (int32_t i = 0; i < pages.GetCount(); ++i) {
         if (const int32_t rc = DeletePageGuides(*pages.GetAt(i), m_ownOnly))
             return rc;

@@ -51,11 +51,9 @@ int32_t CmdDeleteRasterElement::Do() {
             if (const int32_t rc = IxLayObjUtils::RemoveItems(placed->m_items))
                 return rc;
     }
-    // An unfiled layout has no assignment.
-    if (m_folder.hirkeyi != 0)
-        if (const int32_t rc = HierarchyMgr(m_factory).DeleteAssignment(
-                ohzKeyObj(m_folder.hirkeyi, 0, m_layout.rafkeyi, kElementLayoutAssignment)))
-            return rc;
+    if (const int32_t rc = HierarchyMgr(m_factory).DeleteAssignment(
+            ohzKeyObj(m_folder.hirkeyi, 0, m_layout.rafkeyi, kElementLayoutAssignment)))
+        return rc;
     if (const int32_t rc = RasterMgr(m_factory).DeleteRasterElement(m_layout))
         return rc;
     Announce(GetTarget());
@@ -65,10 +63,9 @@ int32_t CmdDeleteRasterElement::Do() {
 int32_t CmdDeleteRasterElement::Undo() {
     if (const int32_t rc = RasterMgr(m_factory).RestoreRasterElement(m_layout))
         return rc;
-    if (m_folder.hirkeyi != 0)
-        if (const int32_t rc = HierarchyMgr(m_factory).UndeleteAssignment(
-                ohzKeyObj(m_folder.hirkeyi, 0, m_layout.rafkeyi, kElementLayoutAssignment)))
-            return rc;
+    if (const int32_t rc = HierarchyMgr(m_factory).UndeleteAssignment(
+            ohzKeyObj(m_folder.hirkeyi, 0, m_layout.rafkeyi, kElementLayoutAssignment)))
+        return rc;
     if (ModContextPtr context; context) {
         ElementLayoutContext current;
         context->GetElementLayoutContext(current);

@@ -17,6 +17,7 @@
 #include "ix/utils/IxUIDRefUtils.h"
 #include "managers/objects/Grid.h"
 #include "managers/proxies/ClientCatalogTypeMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/raster/commands/CmdDeleteGrid.h"
 #include "modules/raster/commands/GridGuides.h"
@@ -166,6 +167,9 @@ int32_t CmdPutGridIntoDoc::Do() {
     const int32_t range = m_page.IsValid() ? CmdDeleteGrid::kCurrentPage : m_range;
     if (const int32_t rc = CmdDeleteGrid::TakePages(document, range, m_page, pages))
         return rc;
+    // A given page is the caller's; a range reaches no page beyond a database document's rows.
+    if (!m_page.IsValid())
+        CmdDeleteGrid::KeepPagesWithRows(m_factory, document, pages);
     // A page keeps no guide of an earlier grid, nor of its own, under the new one.
     for (int32_t i = 0; i < pages.GetCount(); ++i) {
         if (const int32_t rc = CmdDeleteGrid::DeletePageGuides(*pages.GetAt(i), m_page.IsValid() ? 1 : 0))

@@ -63,7 +63,8 @@ int32_t CmdPutRasterPageIntoDoc::FindPosition(int16_t pageType, int32_t &pageNum
 }
 
 int32_t CmdPutRasterPageIntoDoc::PlaceFields(const ZTObjArr &keys, int16_t side, int32_t pageNumber,
-                                             const ZTRealPoint &offset, const ZTRealRect &bounds, int32_t &secondSide) {
+                                             const ZTRealPoint &offset, const ZTRealRect &bounds, int32_t &secondSide,
+                                             int32_t &placeError) {
     RasterMgr raster(m_factory);
     for (int32_t i = 0; i < keys.GetCount(); ++i) {
         const auto *key = dynamic_cast<const rfpKeyObj *>(keys.GetAt(i));
@@ -77,9 +78,10 @@ int32_t CmdPutRasterPageIntoDoc::PlaceFields(const ZTObjArr &keys, int16_t side,
             continue;
         }
         const ZTRealPoint at(row.rfppoxi / 65536.0 + offset.x - bounds.left, row.rfppoyi / 65536.0 + offset.y - bounds.top);
-        if (const int32_t rc = m_module.PutElementLayoutOnPage(GetTarget(), m_docTemplate, rafKeyObj(row.rfprafkeyi),
-                                                               rfpKeyObj(row.rfpraskeyi, row.rfprfns), pageNumber, at))
-            return rc;
+        const int32_t rc = m_module.PutElementLayoutOnPage(GetTarget(), m_docTemplate, rafKeyObj(row.rfprafkeyi),
+                                                           rfpKeyObj(row.rfpraskeyi, row.rfprfns), pageNumber, at);
+        if (rc != 0 && placeError == 0)
+            placeError = rc;
     }
     return 0;
 }
@@ -104,11 +106,12 @@ int32_t CmdPutRasterPageIntoDoc::Do() {
             return rc;
         offset = ZTRealPoint(offset.x + bounds.left, offset.y + bounds.top);
     }
-    int32_t secondSide = 0;
-    if (const int32_t rc = PlaceFields(keys, 0, pageNumber, offset, bounds, secondSide))
+    // A field that cannot be placed does not stop the others, but the placing is no success.
+    int32_t secondSide = 0, placeError = 0;
+    if (const int32_t rc = PlaceFields(keys, 0, pageNumber, offset, bounds, secondSide, placeError))
         return rc;
     if (secondSide == 0)
-        return 0;
+        return placeError;
     ZTRealRect second;
     if (const int32_t rc = m_module.GetRasterPageBounds(m_layout, second, 1))
         return rc;
@@ -117,5 +120,7 @@ int32_t CmdPutRasterPageIntoDoc::Do() {
         return rc;
     const ZTRealPoint next(origin.x + second.left, origin.y + second.top);
     int32_t unused = 0;
-    return PlaceFields(keys, 1, pageNumber + 1, next, second, unused);
+    if (const int32_t rc = PlaceFields(keys, 1, pageNumber + 1, next, second, unused, placeError))
+        return rc;
+    return placeError;
 }

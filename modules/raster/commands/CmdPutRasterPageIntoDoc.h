@@ -37,7 +37,8 @@ public:
     }
 
     // 0xE0055 without the page layout, 0xE0056 for a missing field; a field that cannot be
-    // placed stops the placing with its code (what was placed before is the host undo's).
+    // placed leaves the others placed and its code is the result (what was placed is the host
+    // undo's).
     [[nodiscard]] int32_t Do() override;
     [[nodiscard]] int32_t Undo() override { return 0; }
     [[nodiscard]] int32_t Redo() override { return 0; }
@@ -45,8 +46,10 @@ public:
 private:
     // The page the fields go on and the offset of the side's corner.
     [[nodiscard]] int32_t FindPosition(int16_t pageType, int32_t &pageNumber, ZTRealPoint &offset) const;
-    [[nodiscard]] int32_t PlaceFields(const ZTObjArr &keys, int16_t side, int32_t pageNumber,
-                                      const ZTRealPoint &offset, const ZTRealRect &bounds, int32_t &secondSide);
+    // The side's fields placed; a field that cannot be placed leaves its code in placeError (the
+    // first one kept) and the others are placed on.
+    [[nodiscard]] int32_t PlaceFields(const ZTObjArr &keys, int16_t side, int32_t pageNumber, const ZTRealPoint &offset,
+                                      const ZTRealRect &bounds, int32_t &secondSide, int32_t &placeError);
 
     ModRaster &m_module;
     DataModelFactory *m_factory;

@@ -249,6 +249,8 @@ int32_t CmdReadRasterElementFromDoc::Run(bool &started) {
             return rc;
         if (const int32_t rc = RasterElementRead::MeasureItems(m_items, layoutBounds, lowestPage))
             return rc;
+        if (const int32_t rc = RasterElementRead::CheckPageGeometry(GetTarget(), lowestPage))
+            return rc;
     }
     // 6 to 10.
     ZTObjHashTable table;
@@ -278,6 +280,8 @@ int32_t CmdReadRasterElementFromDoc::Run(bool &started) {
                 return rc;
         if (const int32_t rc = RasterElementRead::MeasureItems(remaining, layoutBounds, lowestPage))
             return rc;
+        if (const int32_t rc = RasterElementRead::CheckPageGeometry(GetTarget(), lowestPage))
+            return rc;
         // The question was answered: the rows are made again from the kept ones alone.
         std::vector<RasterElementRead::MeasuredComponent> stay;
         for (const int32_t i : probe)
@@ -302,7 +306,7 @@ int32_t CmdReadRasterElementFromDoc::Run(bool &started) {
     if (const int32_t rc = GroupAndSelect(componentItems, m_module->GetGroupElementLayouts()))
         return rc;
 
-    // 12, 13. Every other layout's name is taken, for an update too.
+    // 12, 13. A read's editor refuses the other layouts' names; an update's is given none.
     RasterMgr raster(m_factory);
     rafData stored;
     if (m_update)
@@ -314,15 +318,17 @@ int32_t CmdReadRasterElementFromDoc::Run(bool &started) {
         m_update ? std::make_unique<RasterElementEdit>(m_factory, stored, rows, first)
                  : std::make_unique<RasterElementEdit>(m_factory, m_template, rows);
     RasterElementEdit &edit = *made;
-    LBArray2 names;
-    if (const int32_t rc = raster.FillRasterElementList(m_template, names, 1))
-        return rc;
-    for (int32_t i = names.GetCount() - 1; i >= 0; --i)
-        if (m_key.rafkeyi != 0 && names.GetKeyAt(i) == m_key.rafkeyi)
-            if (const int32_t rc = LBArrayRemoveAt(names, i))
-                return rc;
-    if (const int32_t rc = edit.SetOtherNames(names))
-        return rc;
+    if (!m_update) {
+        LBArray2 names;
+        if (const int32_t rc = raster.FillRasterElementList(m_template, names, 1))
+            return rc;
+        for (int32_t i = names.GetCount() - 1; i >= 0; --i)
+            if (m_key.rafkeyi != 0 && names.GetKeyAt(i) == m_key.rafkeyi)
+                if (const int32_t rc = LBArrayRemoveAt(names, i))
+                    return rc;
+        if (const int32_t rc = edit.SetOtherNames(names))
+            return rc;
+    }
     // Components read from placed raster components bring their rules and relations along.
     edit.LoadRulesAndRelations();
     int32_t accepted = 0;

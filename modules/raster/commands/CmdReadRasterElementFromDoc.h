@@ -83,8 +83,8 @@ private:
     rafKeyObj *m_report = nullptr;
 };
 
-// A stored element layout rebuilt from the items; it stays in its folder, its editor refuses the
-// template's other layouts' names too.
+// A stored element layout rebuilt from the items; it stays in its folder, and its editor refuses
+// no name of the template's other layouts.
 class CmdUpdRasterElementFromDoc : public CmdReadRasterElementFromDoc {
 public:
     static constexpr int32_t kNumber = 82;

@@ -3,6 +3,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTPtrArr.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/value/ZTTagStream.h"
 #include "host/values/records/InstSlug.h"
@@ -19,6 +20,7 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/storage/IxStorageType.h"
+#include "ix/utils/IxUIDRefUtils.h"
 #include "datamodel/hirData.h"
 #include "datamodel/vgbData.h"
 #include "managers/objects/CompTemplate.h"
@@ -97,6 +99,13 @@ void FillComponentRow(rkpData &row, const DocRasterCategory &component, int16_t 
     row.rkpbrei = DoubleToFixed(bounds.right - bounds.left);
     row.rkphoei = DoubleToFixed(bounds.bottom - bounds.top);
     row.rkpordi = component.m_zPosition;
+}
+
+int32_t CheckPageGeometry(const IxUIDRef &document, int32_t pageNumber) {
+    IxUIDRef page;
+    IxUIDRefUtils::GetRelatedOne(page, document, pageNumber > 1 ? pageNumber - 1 : 0);
+    ZTRealPoint origin;
+    return IxLayObjUtils::GetPasteboardOrigin(page, origin);
 }
 
 int32_t MeasureItems(const IxUIDRefList &items, ZTRealRect &bounds, int32_t &lowestPage) {

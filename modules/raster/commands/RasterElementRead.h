@@ -46,6 +46,8 @@ BriefingCheck CheckBriefing(const std::vector<Briefing> &kinds);
 // template ends it with VESKNGERR_KYP_NOTFOUND (met from the last component on) and keeps nothing.
 [[nodiscard]] int32_t KeepBriefingKind(const std::vector<Briefing> &kinds, bool reference, std::vector<int32_t> &kept);
 
+// The page of that number (1 the first) must have readable geometry; 0 or the host's code.
+[[nodiscard]] int32_t CheckPageGeometry(const IxUIDRef &document, int32_t pageNumber);
 // The united bounds of the items on the first item's spread and the lowest page number among them;
 // items on another spread are left out. No items: empty bounds and page 0.
 [[nodiscard]] int32_t MeasureItems(const IxUIDRefList &items, ZTRealRect &bounds, int32_t &lowestPage);

@@ -40,6 +40,9 @@ public:
     // the highest side's, double pages all, any page the selection page's.
     [[nodiscard]] int32_t SetPageType(int16_t type);
     void SetTitle(const ZTWString &title) { m_title = title; }
+    // The text id of the dialog's window title; 0 keeps the dialog's own.
+    void SetDialogTitle(int32_t textId) { m_dialogTitle = textId; }
+    int32_t GetDialogTitle() const { return m_dialogTitle; }
 
     // OK: a title of 1 to 80 characters that no other page layout has (letter case counts), at
     // least one field, and no number held by two fields.
@@ -78,6 +81,7 @@ private:
     // The indexes into the fields of the rows the list holds, in the order handed over.
     ZTKeyArr m_shown;
     int32_t m_selectionPage = -1;
+    int32_t m_dialogTitle = 0;
     int32_t m_documentPage = -1;
     int32_t m_editMode = 0;
     RfpNamesListData m_list;

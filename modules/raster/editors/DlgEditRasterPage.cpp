@@ -211,6 +211,7 @@ void DlgEditRasterPage::SaveSettings(ZTWConfig &config) {
 int32_t RunRasterPageDialog(ModRaster *module, RasterPageEdit &edit, const IxUIDRef &document, int32_t &accepted) {
     accepted = 0;
     DlgEditRasterPage dialog(edit, module);
+    dialog.SetTitleCode(edit.GetDialogTitle());
     dialog.SetDocument(document);
     if (const int32_t rc = dialog.DoModal())
         return rc;

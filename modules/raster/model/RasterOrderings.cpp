@@ -42,7 +42,8 @@ int32_t RasterCategoryZOrderSelector::Compare(const ZTObject *a, const ZTObject 
 int32_t ZTRfpFieldNumberComparator::Compare(const ZTObject *a, const ZTObject *b) const {
     const int32_t first = raster_orderings::FieldNumberOf(a);
     const int32_t second = raster_orderings::FieldNumberOf(b);
-    return first < second ? -1 : (first > second ? 1 : 0);
+    // Equal numbers count as greater in both orders; the heap sort needs no equality.
+    return first < second ? -1 : 1;
 }
 
 int32_t RuleNameComparator::Compare(const ZTObject *a, const ZTObject *b) const {

@@ -23,7 +23,7 @@ public:
     int32_t Match(const ZTObject *) const override { return 1; }
 };
 
-// Raster-field rows or keys by field number, -1, 0 or 1 (a strict order for sorting).
+// Raster-field rows or keys by field number: -1 when the first is smaller, else 1 (equal numbers too).
 class ZTRfpFieldNumberComparator : public ZTComparator {
 public:
     int32_t Compare(const ZTObject *a, const ZTObject *b) const override;

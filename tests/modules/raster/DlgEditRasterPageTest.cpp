@@ -30,6 +30,9 @@
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
+#include "tests/managers/support/ShippedTexts.h"
+#include "modules/raster/ModRaster.h"
+#include "ix/objects/IxUIDRef.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +132,28 @@ TEST_F(DlgEditRasterPageTest, CancelLeavesTheRowAsItWas) {
     EXPECT_EQ(dialog.GetResult(), 0x603);
     EXPECT_EQ(Narrow(edit.GetPageLayout().rasbezc), "Offer page");
     EXPECT_EQ(edit.GetPageLayout().rasflgi, 4);
+}
+
+// Opened for a copy, the dialog's window is titled so.
+TEST_F(DlgEditRasterPageTest, ACopyOpensTheDialogUnderItsOwnTitle) {
+    const shippedtexts::ShippedMessages english(3, 30011);
+    ASSERT_EQ(english.loaded, 0);
+    std::vector<std::string> titles;
+    const auto shownTitle = [&titles](IWindow *window) {
+        InterfacePtr<IWindowTitle> shown(window, IWindowTitle::kDefaultIID);
+        titles.push_back(shown ? Narrow(testsupport::W(shown->GetTitle().GetUTF16())) : "no title");
+        Click(window, 0x603);
+    };
+    int32_t accepted = -1;
+    host.Step(shownTitle);
+    ASSERT_EQ(RunRasterPageDialog(nullptr, edit, IxUIDRef(), accepted), 0);
+    EXPECT_EQ(accepted, 0);
+    edit.SetDialogTitle(ModRaster::kTextDuplicateTitle);
+    host.Step(shownTitle);
+    ASSERT_EQ(RunRasterPageDialog(nullptr, edit, IxUIDRef(), accepted), 0);
+    ASSERT_EQ(titles.size(), 2u);
+    EXPECT_NE(titles[0], "Duplicate page layout");
+    EXPECT_EQ(titles[1], "Duplicate page layout");
 }
 
 // The field list's column layout comes from the dialog's section of the user's settings and goes

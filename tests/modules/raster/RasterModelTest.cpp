@@ -211,16 +211,16 @@ TEST(RasterOrderingTest, ElementLayoutsSortInReadingOrderAndComponentsBackToFron
     EXPECT_LT(stacking.Compare(&back, &empty), 0);
 }
 
-TEST(RasterOrderingTest, FieldNumbersCompareThreeWaysForRowsAndKeysAlike) {
+TEST(RasterOrderingTest, FieldNumbersCompareForRowsAndKeysAlikeAndEqualOnesGiveOne) {
     const ZTRfpFieldNumberComparator byNumber;
     const rfpKeyObj two(301, 2), otherTwo(302, 2), nine(301, 9999);
     rfpData row;
     row.rfprfns = 5;
     EXPECT_EQ(byNumber.Compare(&two, &nine), -1);
     EXPECT_EQ(byNumber.Compare(&nine, &two), 1);
-    // Equal numbers are equal in both orders, so sorting by them is a strict order.
-    EXPECT_EQ(byNumber.Compare(&two, &otherTwo), 0);
-    EXPECT_EQ(byNumber.Compare(&otherTwo, &two), 0);
+    // Equal numbers are never equal: the first counts as greater in both orders.
+    EXPECT_EQ(byNumber.Compare(&two, &otherTwo), 1);
+    EXPECT_EQ(byNumber.Compare(&otherTwo, &two), 1);
     EXPECT_EQ(byNumber.Compare(&row, &two), 1);
     EXPECT_EQ(byNumber.Compare(&two, &row), -1);
 

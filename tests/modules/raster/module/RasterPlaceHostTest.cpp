@@ -100,6 +100,8 @@
 #include "managers/objects/RasterComponent.h"
 #include "managers/objects/RasterElement.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/values/HierarchyAssignment.h"
+#include "managers/proxies/HierarchyMgr.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTErrors.h"
@@ -137,6 +139,7 @@
 #include "modules/raster/model/RasterScanners.h"
 #include "modules/templates/ModVgb.h"
 #include "ix/core/IxMsgEventManager.h"
+#include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/ui/HostTools.h"
 #include "plugin/VeskStartup.h"
@@ -268,6 +271,7 @@ protected:
             "(14700691, 1, 14700201, 0, 655360, 655360, 0, NULL), "
             "(14700691, 2, 14700201, 0, 1310720, 1966080, 1, NULL), "
             "(14700692, 1, 14700201, 0, 0, 0, 0, NULL), (14700692, 2, 14700202, 0, 6553600, 0, 0, NULL), "
+            "(14700692, 3, 14700201, 0, 13107200, 0, 0, NULL), "
             "(14700693, 1, 14700201, 0, 655360, 655360, 0, NULL)");
         Sql("DELETE FROM blo WHERE bloobjkeyi = 14700304 AND blotyps = 8");
         Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (14700304, 8, 0, X'414C504841')");
@@ -516,6 +520,8 @@ TEST_F(RasterPlaceHostTest, APageLayoutPutsEachFieldsElementLayoutAtItsPositionF
     ASSERT_EQ(raster.CreateRasterPageOverview(overview, vgbKeyObj(kTemplate), 1, rasKeyObj(14700690)), 0) << log.All();
     ASSERT_FALSE(overview.IsNull());
     EXPECT_EQ(IxDocUtils::IsDocOpen(overview), 1) << "the overview stays open to be looked at";
+    hostsim::CommandProcessor::Get().RunScheduled();
+    EXPECT_EQ(IxDocUtils::IsDocOpen(overview), 1) << "no close of the overview was scheduled";
     ZTWString name;
     ASSERT_EQ(IxDocUtils::GetDocName(overview, name), 0);
     EXPECT_EQ(testsupport::Narrow(name), "a_b__Any two");
@@ -546,6 +552,25 @@ TEST_F(RasterPlaceHostTest, APageLayoutPutsEachFieldsElementLayoutAtItsPositionF
                             {"a/b_Any two, for any page", {0.0, -28.346}}}))
         << "the print head keeps the names as they are";
     EXPECT_EQ(IxDocUtils::CloseDocument(overview), 0);
+
+    // The document's property read last: a failure counts only when it gave no value, and the
+    // overview stays open either way.
+    static int32_t given = 0;
+    IxDocumentsFacadeHost refusing = InDocumentsFacadeRoutines();
+    refusing.IxDocUtils_GetDocID = [](const IxUIDRef &, int32_t &id) -> int32_t {
+        id = given;
+        return InErr::UNKNOWN_ERROR;
+    };
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> failing{IxDocumentsFacadeSlot, refusing};
+    for (const auto &[value, result] : {std::pair{0, InErr::UNKNOWN_ERROR}, std::pair{7, 0}}) {
+        given = value;
+        IxUIDRef again;
+        EXPECT_EQ(raster.CreateRasterPageOverview(again, vgbKeyObj(kTemplate), 1, rasKeyObj(14700690)), result)
+            << value;
+        ASSERT_FALSE(again.IsNull());
+        EXPECT_EQ(IxDocUtils::IsDocOpen(again), 1);
+        EXPECT_EQ(IxDocUtils::CloseDocument(again), 0);
+    }
 }
 
 TEST_F(RasterPlaceHostTest, TheSecondSideOfSeparateDoublePagesGoesOnTheFollowingPage) {
@@ -568,7 +593,7 @@ TEST_F(RasterPlaceHostTest, TheSecondSideOfSeparateDoublePagesGoesOnTheFollowing
     EXPECT_DOUBLE_EQ(right.at(kComponents[1]).top, next.y + 30);
 }
 
-TEST_F(RasterPlaceHostTest, AFieldThatCannotBePlacedStopsThePageLayoutAndUndoLeavesThePageEmpty) {
+TEST_F(RasterPlaceHostTest, AFieldThatCannotBePlacedLeavesTheOthersPlacedFailsThePageLayoutAndUndoEmptiesThePage) {
     const ZTRealPoint origin = PageOrigin();
     IxUIDRef spread;
     const int32_t rc = raster.PutRasterPageAt(doc, vgbKeyObj(kTemplate), rasKeyObj(14700692), spread,
@@ -576,6 +601,7 @@ TEST_F(RasterPlaceHostTest, AFieldThatCannotBePlacedStopsThePageLayoutAndUndoLea
     EXPECT_NE(rc, 0) << "the second field's stored object cannot be read";
     EXPECT_EQ(FieldItems(14700692, 2).size(), 0u);
     EXPECT_EQ(FieldItems(14700692, 1).size(), 3u) << "the first field stays until undo";
+    EXPECT_EQ(FieldItems(14700692, 3).size(), 3u) << "the field after the failing one is placed too";
     EXPECT_TRUE(host.driver.Undo(db));
     IxUIDRefList all;
     (void)IxLayObjUtils::GetDocumentItems(doc, all, 1);
@@ -649,6 +675,27 @@ TEST_F(RasterPlaceHostTest, DraggedLayoutsAreMeasuredCheckedAgainstTheSpreadAndD
         const auto field = FieldItems(14700690, 1);
         ASSERT_EQ(field.size(), 3u);
         EXPECT_DOUBLE_EQ(field.at(kComponents[1]).left, drop.x - size.x / 2);
+    }
+
+    // A slug naming a template that cannot be loaded does not make a template document: neither
+    // the drag nor a drop point is taken.
+    VgbSlug gone(14799999, 1, 0), own(kTemplate, 1, 0);
+    ASSERT_EQ(IxLayoutUtils::SetSelection(IxUIDRefList()), 0);
+    ASSERT_EQ(IxSlugUtils::SetSlug(doc, gone), 0);
+    {
+        IxStorageReader reader(&zebra), at(&zebra);
+        EXPECT_EQ(receiver.CanAccept(ZTRealPoint(), reader), 0);
+        int32_t cursor = -7;
+        EXPECT_EQ(receiver.CanDropAt(ZTRealPoint(area.left + 25, area.top + 15), at, cursor), 0);
+        EXPECT_EQ(cursor, -7);
+    }
+    ASSERT_EQ(IxSlugUtils::SetSlug(doc, own), 0);
+    {
+        IxStorageReader reader(&zebra), other5(&other);
+        EXPECT_EQ(receiver.CanAccept(ZTRealPoint(), reader), 1);
+        int32_t cursor = -7;
+        EXPECT_EQ(receiver.CanDropAt(ZTRealPoint(area.left + 25, area.top + 15), other5, cursor), 0)
+            << "other kinds are refused at the drop point too";
     }
 }
 
@@ -886,6 +933,24 @@ TEST_F(RasterPlaceHostTest, PlacedRasterComponentsAreCompleteOnlyWithTheLayoutOb
         return 0;
     });
     const vgbKeyObj docTemplate(kTemplate);
+    {
+        // A page under the items whose geometry cannot be read ends the read before the editor.
+        static IxUIDRef lowest;
+        IxUIDRefUtils::GetRelatedOne(lowest, doc, 0);
+        static const IxLayObjFacadeHost real = InLayObjFacadeRoutines();
+        IxLayObjFacadeHost refusing = InLayObjFacadeRoutines();
+        refusing.IxLayObjUtils_GetPasteboardOrigin = [](const IxUIDRef &item, ZTRealPoint &origin) -> int32_t {
+            return item == lowest ? InErr::UNKNOWN_ERROR : real.IxLayObjUtils_GetPasteboardOrigin(item, origin);
+        };
+        testsupport::ScopedSlot<IxLayObjFacadeHost> failing{IxLayObjFacadeSlot, refusing};
+        rafKeyObj none;
+        EXPECT_EQ(raster.ReadElementLayoutFromDoc(doc, docTemplate, hirKeyObj(), rafKeyObj(0), &none),
+                  InErr::UNKNOWN_ERROR);
+        EXPECT_TRUE(script.keys.empty()) << "the editor was not opened";
+        lowest = IxUIDRef();
+        messages->RemoveQueued(1066);
+        ASSERT_EQ(IxLayoutUtils::SetSelection(frames), 0);
+    }
     rafKeyObj offer;
     ASSERT_EQ(raster.ReadElementLayoutFromDoc(doc, docTemplate, hirKeyObj(), rafKeyObj(0), &offer), 0) << log.All();
     EXPECT_EQ(script.keys, (std::vector<int32_t>{-1, -2})) << "one row per component, not stored yet";
@@ -938,7 +1003,7 @@ TEST_F(RasterPlaceHostTest, PlacedRasterComponentsAreCompleteOnlyWithTheLayoutOb
     ASSERT_EQ(relations.GetCount(), 1);
     EXPECT_EQ(static_cast<const rkrData *>(relations.GetAt(0))->rkrrefi, storedKeys[1]) << "the temporary key remapped";
 
-    // Updating "Offer" from its moved frames: the editor refuses the other layouts' names too, and
+    // Updating "Offer" from its moved frames: the editor takes any name, another layout's too, and
     // Cancel leaves the frames' plain where it is.
     showPicture();
     RfpSlug field(14700690, 2);
@@ -950,7 +1015,7 @@ TEST_F(RasterPlaceHostTest, PlacedRasterComponentsAreCompleteOnlyWithTheLayoutOb
     script.name = u"Offer";
     ASSERT_EQ(raster.UpdateElementLayoutFromDoc(doc, docTemplate, offer), 0) << log.All();
     EXPECT_EQ(script.keys, storedKeys);
-    EXPECT_EQ(script.names[0], std::make_pair(std::string("zebra"), false));
+    EXPECT_EQ(script.names[0], std::make_pair(std::string("zebra"), true)) << "no other name is refused";
     EXPECT_EQ(script.names[2], std::make_pair(std::string("Offer"), true)) << "its own name is free";
     EXPECT_EQ(IxLayObjUtils::HasGraphicContent(picture), 1) << "Cancel leaves the contents";
     RfpSlug kept;
@@ -1252,6 +1317,41 @@ TEST_F(RasterPlaceHostTest, DeletingAnElementLayoutTakesItsPlacementsAndRowsAndU
     EXPECT_EQ(CountInstance(1), 3) << "the host's undo brings the items back";
 }
 
+TEST_F(RasterPlaceHostTest, DeletingALayoutOfTheRootFolderMarksItsAssignmentDeletedAndUndoBringsItBack) {
+    // Filed under folder node key 0.
+    HierarchyMgr folders(factory);
+    ASSERT_EQ(folders.CreateAssignmentOfType4(hirKeyObj(), kMango), 0) << log.All();
+    const ohzKeyObj filed(0, 0, kMango, 4);
+    HierarchyAssignment *assignment = folders.FindAssignment(filed, 1);
+    ASSERT_NE(assignment, nullptr);
+    ASSERT_NE(assignment->GetState().GetState(), 4);
+    ASSERT_EQ(raster.DeleteElementLayout(doc, hirKeyObj(), rafKeyObj(kMango)), 0) << log.All();
+    EXPECT_EQ(assignment->GetState().GetState(), 4) << "the assignment goes with the layout";
+    EXPECT_TRUE(host.driver.Undo(db));
+    EXPECT_NE(assignment->GetState().GetState(), 4);
+}
+
+TEST_F(RasterPlaceHostTest, TheCurrentPagesNumbersAreGivenOnlyWhileNothingIsSelected) {
+    ASSERT_EQ(raster.SetNextInstanceNumber(vgbKeyObj(kTemplate), 1), 0);
+    const ZTRealPoint origin = PageOrigin();
+    IxUIDRef spread;
+    ASSERT_EQ(raster.PutElementLayoutAt(doc, vgbKeyObj(kTemplate), rafKeyObj(kZebra), spread,
+                                        ZTRealPoint(origin.x + 100, origin.y + 100)),
+              0)
+        << log.All();
+    ASSERT_EQ(IxLayoutUtils::SetSelection(IxUIDRefList()), 0);
+    int32_t position = -7, number = -7;
+    EXPECT_EQ(raster.GetCurrentPageNumbers(position, number), 0);
+    EXPECT_EQ(position, 0);
+    EXPECT_EQ(number, 1);
+    IxUIDRefList placed;
+    ASSERT_EQ(CountInstance(1, &placed), 3);
+    ASSERT_EQ(IxLayoutUtils::SetSelection(placed), 0);
+    EXPECT_EQ(raster.GetCurrentPageNumbers(position, number), 0);
+    EXPECT_EQ(position, -1);
+    EXPECT_EQ(number, -1);
+}
+
 TEST_F(RasterPlaceHostTest, WithoutAPointZebraStandsWhereItWasReadOnTheFrontPage) {
     ASSERT_EQ(raster.SetNextInstanceNumber(vgbKeyObj(kTemplate), 1), 0);
     ASSERT_EQ(raster.PutElementLayoutIntoDoc(doc, vgbKeyObj(kTemplate), rafKeyObj(kZebra)), 0) << log.All();
@@ -1481,7 +1581,7 @@ TEST_F(RasterPlaceHostTest, AGuideGridGoesOnThePagesOfItsRangeAndWithoutAKeyCome
 }
 
 // A page whose guides cannot be taken off before a save does not keep the other pages' guides.
-TEST_F(RasterPlaceHostTest, BeforeASaveAPageWhoseGuidesStayLeavesTheOtherPagesWithoutTheirs) {
+TEST_F(RasterPlaceHostTest, BeforeASaveAPageWhoseGuidesStayLeavesTheOtherPagesWithoutTheirsAndTheSaveGoesOn) {
     guidecommandhost::RegisterGuideCommands(host.driver.Host());
     ASSERT_NE(hostsim::HostLayers::AddLayer(db, u"Grid"), kInvalidUID);
     const std::vector<UID> spreads = host.driver.Spreads(db);
@@ -1507,7 +1607,7 @@ TEST_F(RasterPlaceHostTest, BeforeASaveAPageWhoseGuidesStayLeavesTheOtherPagesWi
         return real.IxLayObjUtils_DeletePageGuide(page, orientation, flag, index);
     };
     testsupport::ScopedSlot<IxLayObjFacadeHost> failing{IxLayObjFacadeSlot, refusing};
-    EXPECT_EQ(IxCmdUtils::ProcessCommand(doc, new CmdDeleteAllGridsFromDoc, 1), InErr::UNKNOWN_ERROR);
+    EXPECT_EQ(IxCmdUtils::ProcessCommand(doc, new CmdDeleteAllGridsFromDoc, 1), 0) << "no save stops for a guide";
     EXPECT_EQ(IxLayObjUtils::CountPageGuides(first, 1, 1), 1) << "the guide that would not go";
     EXPECT_EQ(IxLayObjUtils::CountPageGuides(second, 0, 1) + IxLayObjUtils::CountPageGuides(second, 1, 1), 0)
         << "the second page is cleared all the same";
@@ -1740,11 +1840,14 @@ struct EditorScript {
     rasData shown;
     // Whether the opener handed a document, which offers Apply.
     bool document = false;
+    // The text id of the editor window's title the opener asked for.
+    int32_t dialogTitle = -1;
 
     ModRaster::RasterPageDialog Dialog() {
         return [this](RasterPageEdit &edit, const IxUIDRef &handed, int32_t &accepted) -> int32_t {
             ++runs;
             document = !handed.IsNull();
+            dialogTitle = edit.GetDialogTitle();
             offered.clear();
             for (int32_t i = 0; i < edit.GetTypeEntries().GetCount(); ++i)
                 offered.push_back(edit.GetTypeEntries().GetKeyAt(i));
@@ -1819,7 +1922,7 @@ TEST_F(RasterPageReadHostTest, ReadingThePagesLayoutsStoresANumberedPageLayoutAn
     EXPECT_EQ(CountPageLayouts(), before) << "Cancel stores nothing";
     // A single page opening its spread; the placed layout is still selected.
     EXPECT_EQ(editor.offered, (std::vector<int32_t>{0}));
-    EXPECT_EQ(editor.shownType, 0);
+    EXPECT_EQ(editor.shownType, 2) << "the fields of one side are proposed as double pages";
     EXPECT_EQ(editor.shownRows, 2);
     EXPECT_FALSE(editor.document) << "Apply would update a stored layout";
     // With nothing selected any page is offered for the layouts on it.
@@ -1877,10 +1980,10 @@ TEST_F(RasterPageReadHostTest, ASpreadReadFromItsRightPageOffersDoublePagesAndSe
     ASSERT_EQ(IxLayoutUtils::SetSelection(IxUIDRefList()), 0);
     rasKeyObj key;
     ASSERT_EQ(raster.ReadRasterPageFromDoc(doc, hirKeyObj(), key), 0) << log.All();
-    // Both pages read from the left one; fields on both sides suggest the spread as one page.
+    // Both pages read from the left one; with fields on both sides the right page's type stays.
     EXPECT_EQ(editor.offered, (std::vector<int32_t>{0, 1, 2, 4, 3}));
-    EXPECT_EQ(editor.shownType, 2);
-    EXPECT_EQ(editor.shownRows, 2);
+    EXPECT_EQ(editor.shownType, 1);
+    EXPECT_EQ(editor.shownRows, 1) << "right-hand pages list the right page's field";
 
     const int32_t first = PageLayoutNamed("Spread"), second = PageLayoutNamed("Spread_1");
     ASSERT_NE(first, 0);
@@ -1927,6 +2030,7 @@ TEST_F(RasterPageReadHostTest, UpdatingFromTheDocumentRewritesTheStoredLayoutAnd
     EXPECT_TRUE(editor.valid);
     EXPECT_EQ(testsupport::Narrow(editor.shown.rasbezc), "Any two") << "the stored row in the editor";
     EXPECT_EQ(editor.shownType, 3) << "any page stays any page";
+    EXPECT_EQ(editor.dialogTitle, 0) << "the editor's own title";
     EXPECT_FALSE(editor.document) << "Apply would store rows the editor was not handed";
     EXPECT_EQ(editor.offered, (std::vector<int32_t>{0, 3}));
     std::vector<int32_t> numbers;
@@ -1944,6 +2048,7 @@ TEST_F(RasterPageReadHostTest, UpdatingFromTheDocumentRewritesTheStoredLayoutAnd
     ASSERT_EQ(raster.DuplicateRasterPage(doc, hirKeyObj(), rasKeyObj(14700690)), 0) << log.All();
     EXPECT_EQ(editor.shown.raskeyi, 0);
     EXPECT_TRUE(editor.shown.rasbezc.IsEmpty());
+    EXPECT_EQ(editor.dialogTitle, 0x850006) << "Duplicate page layout";
     const int32_t copy = PageLayoutNamed("Any two, copy");
     ASSERT_NE(copy, 0);
     EXPECT_NE(copy, 14700690);
@@ -2072,6 +2177,34 @@ namespace raster_place_host_test {
 
 // A database document of the demo (three page rows) on four host pages: the rows record the grid
 // that stands on their page, nothing for a page it could not be put on, and none after removal.
+// A database document names its template through its database document: the page-layout
+// operations take it from there.
+TEST_F(RasterListsFrontHostTest, ADatabaseDocumentsPageLayoutOperationsTakeTheTemplateOfItsDatabaseDocument) {
+    constexpr int32_t kDocument = 9700100, kFile = 9700301, kVariant = 9700001;
+    // The variant of the demo document is laid out on the test's template.
+    Sql("UPDATE dva SET dvavgbkeyi = " + std::to_string(kTemplate) + " WHERE dvakeyi = 9700200");
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kFile)), 0) << log.All();
+    Document *model = DocumentMgr(factory).FindDocument(dvfKeyObj(kFile));
+    ASSERT_NE(model, nullptr);
+    ASSERT_EQ(model->GetVgbKey().vgbkeyi, kTemplate);
+    IDataBase *pagesDb = host.driver.NewDocument("database");
+    ASSERT_NE(pagesDb, nullptr);
+    const IxUIDRef database = StorageHost::Handle(pagesDb, pagesDb->GetRootUID());
+    DokSlug slug(kDocument, 9700200, kFile, kVariant, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(database, slug), 0);
+    vgbKeyObj found;
+    EXPECT_EQ(raster.DocumentTemplate(database, found), 1);
+    EXPECT_EQ(found.vgbkeyi, model->GetVgbKey().vgbkeyi);
+    EXPECT_EQ(raster.DocumentTemplate(IxUIDRef(), found), 0);
+    EXPECT_EQ(found.vgbkeyi, 0);
+
+    ZTObjArr keys;
+    ASSERT_EQ(keys.Add(rasKeyObj(14700691)), 0);
+    alerts.Answer(IxAlertNo);
+    EXPECT_EQ(raster.DeleteRasterPages(database, keys), 0) << log.All();
+    EXPECT_EQ(alerts.asked.size(), 1u) << "the deletion is asked, not refused for want of a template";
+}
+
 TEST_F(RasterListsFrontHostTest, ADatabaseDocumentsPageRowsRecordTheGridOnlyOnceItStandsOnThePage) {
     constexpr int32_t kDocument = 9700100, kFile = 9700301, kVariant = 9700001;
     ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kFile)), 0) << log.All();
@@ -2094,9 +2227,16 @@ TEST_F(RasterListsFrontHostTest, ADatabaseDocumentsPageRowsRecordTheGridOnlyOnce
         return out;
     };
     ASSERT_EQ(recorded(), (std::vector<int32_t>{0, 9700500, 0}));
+    const std::vector<UID> hostPages = host.driver.Pages(pagesDb, host.driver.Spreads(pagesDb)[0]);
+    ASSERT_EQ(hostPages.size(), 4u);
+    const auto ownColumns = [&](size_t i) {
+        return IxLayObjUtils::CountPageGuides(StorageHost::Handle(pagesDb, hostPages[i]), 0, 1);
+    };
 
     ASSERT_EQ(raster.PutGridIntoDoc(database, grdKeyObj(14700801), 3), 0) << log.All();
     EXPECT_EQ(recorded(), (std::vector<int32_t>{14700801, 14700801, 14700801}));
+    EXPECT_EQ(ownColumns(2), 6);
+    EXPECT_EQ(ownColumns(3), 0) << "the page beyond the rows is not changed";
 
     // The host refuses new guides: the other demo grid fails on the first page.
     host.driver.SetCommandClassResult(hostid::kClass_AD043, kFailure);
@@ -2109,11 +2249,6 @@ TEST_F(RasterListsFrontHostTest, ADatabaseDocumentsPageRowsRecordTheGridOnlyOnce
     IModRaster &contract = raster;
     ASSERT_EQ(contract.DeleteAllGridsFromDoc(database), 0) << log.All();
     model->GetDocumentPage(model->GetDokKey(), 1)->SetGridKey(0, 1);
-    const std::vector<UID> hostPages = host.driver.Pages(pagesDb, host.driver.Spreads(pagesDb)[0]);
-    ASSERT_EQ(hostPages.size(), 4u);
-    const auto ownColumns = [&](size_t i) {
-        return IxLayObjUtils::CountPageGuides(StorageHost::Handle(pagesDb, hostPages[i]), 0, 1);
-    };
     ASSERT_EQ(ownColumns(0), 0);
     ASSERT_EQ(contract.PutAllGridsIntoDoc(database, dvfKeyObj(kFile)), 0) << log.All();
     EXPECT_EQ(ownColumns(0), 6);
@@ -2124,8 +2259,15 @@ TEST_F(RasterListsFrontHostTest, ADatabaseDocumentsPageRowsRecordTheGridOnlyOnce
     model->GetDocumentPage(model->GetDokKey(), 0)->SetGridKey(987654, 1);
     EXPECT_EQ(contract.PutAllGridsIntoDoc(database, dvfKeyObj(kFile)), VESKNGERR_GRD_NOTFOUND);
 
+    // The page beyond the rows takes a grid given for it alone, and keeps it when the grids of
+    // all pages come off.
+    ASSERT_TRUE(host.driver.ShowPage(pagesDb, hostPages[3]));
+    ASSERT_EQ(raster.PutGridIntoDoc(database, grdKeyObj(14700801), 0), 0) << log.All();
+    ASSERT_EQ(ownColumns(3), 6);
     ASSERT_EQ(raster.PutGridIntoDoc(database, grdKeyObj(0), 3), 0) << log.All();
     EXPECT_EQ(recorded(), (std::vector<int32_t>{0, 0, 0}));
+    EXPECT_EQ(ownColumns(2), 0);
+    EXPECT_EQ(ownColumns(3), 6) << "the page beyond the rows is not changed";
 }
 
 } // namespace raster_place_host_test
