@@ -84,6 +84,8 @@ void PalRkpRules::InitControls() {
     if (!m_treeControl || !m_rules)
         rc = ZTErr::ALLOCERR;
     if (rc == 0)
+        rc = m_treeControl->RegisterIcons();
+    if (rc == 0)
         rc = m_rules->Init();
     if (rc == 0) {
         m_tree->SetController(m_treeControl.get());

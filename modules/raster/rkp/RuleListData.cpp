@@ -1,6 +1,8 @@
 #include "modules/raster/rkp/RuleListData.h"
 
 #include "app/contracts/CompTemplateContext.h"
+#include "app/contracts/IModContext.h"
+#include "app/core/ModContextPtr.h"
 #include "base/core/list/MCListBas2.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -87,7 +89,18 @@ int32_t RuleListData::SetComponent(int32_t component) {
 ZTWString RuleListData::TemplateName(int32_t templateKey) const {
     if (!m_factory || templateKey == 0)
         return ZTWString();
-    const CompTemplate *found = ClientCompTemplateMgr(m_factory).GetCompTemplate(kypKeyObj(templateKey, 0), 1, 0);
+    // A template of a catalogue variant is found under the variant type the user works in.
+    ClientCompTemplateMgr manager(m_factory);
+    const CompTemplate *found = manager.GetCompTemplate(kypKeyObj(templateKey, 0), 1, 0);
+    if (!found) {
+        CompTemplateContext context;
+        if (ModContextPtr modContext; modContext)
+            modContext->GetCompTemplateContext(context);
+        else if (m_tree)
+            context = m_tree->GetLoaderContext();
+        if (context.kvtKey.kvtkeyi != 0)
+            found = manager.GetCompTemplate(kypKeyObj(templateKey, context.kvtKey.kvtkeyi), 1, 0);
+    }
     return found ? found->GetData().kypbezc : ZTWString();
 }
 
