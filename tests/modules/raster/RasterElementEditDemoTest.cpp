@@ -39,6 +39,7 @@
 #include "modules/raster/palettes/ElementLayoutPreview.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/base/core/list/RecordingListControl.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/list/ZTNodeDataSet.h"
 #include "base/core/list/ZTObjTreeCtrl.h"
@@ -501,6 +502,13 @@ TEST_F(RasterElementEditDemoTest, ARulesTemplateOfAVariantTypeIsNamedUnderTheCon
     ASSERT_EQ(list.GetRowCount(), 1);
     EXPECT_EQ(testsupport::Narrow(list.GetCellText(RuleListData::kTemplate, list.GetRowKey(0))), "Headline north")
         << log.All();
+    // Shown in the tree under that variant type too.
+    listtest::RecordingListControl control;
+    list.SetListControl(&control);
+    control.selection = {0};
+    const kypKeyObj shown = list.ShowTemplateOfSelectedRule();
+    EXPECT_EQ(std::make_pair(shown.kypkeyi, shown.kypkvtkeyi), std::make_pair(8400101, 8400002));
+    list.SetListControl(nullptr);
     // A template of no variant type is found at the first try.
     ASSERT_EQ(list.SetTemplateOfRow(0, 8400100), 0);
     EXPECT_EQ(testsupport::Narrow(list.GetCellText(RuleListData::kTemplate, list.GetRowKey(0))), "Price box");
