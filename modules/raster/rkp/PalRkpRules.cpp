@@ -93,6 +93,9 @@ void PalRkpRules::InitControls() {
         m_list->SetListData(m_rules.get());
         if (auto *split = static_cast<IxSplitBar *>(GetControlManager().FindControl(view_rules::kSplitbar)))
             split->SetRange(prr::kMinList, prr::kMinTree);
+        for (int32_t id : prr::kNotices)
+            if (IxControl *notice = GetControlManager().FindControl(id))
+                notice->Enable(1);
     }
     if (rc != 0)
         IxErrorAlert(rc);
