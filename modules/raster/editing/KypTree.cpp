@@ -66,6 +66,17 @@ void KypTreeCtrlData::GetFirstTemplateKey(kypKeyObj &out) const {
     out = m_kypLoader ? m_kypLoader->GetFirstTemplate() : kypKeyObj();
 }
 
+int32_t KypTreeCtrlData::RegisterIcons() {
+    namespace k = comptemplatekinds;
+    static constexpr int32_t kIcons[][2] = {{k::kGroup, 20050},    {k::kLayoutObject, 20095}, {k::kAnyCopyText, 20110},
+                                            {k::kCopyText, 20190}, {k::kCopyTextBox, 20385},  {k::kTextWithBox, 20110},
+                                            {k::kAsset, 20090},    {k::kLogo, 20125},         {k::kTable, 20105}};
+    for (const auto &icon : kIcons)
+        if (const int32_t rc = AddNodeIcon(icon[0], icon[1]))
+            return rc;
+    return 0;
+}
+
 const CompTemplateContext &KypTreeCtrlData::GetLoaderContext() const {
     return m_kypLoader ? m_kypLoader->GetContext() : GetContext();
 }

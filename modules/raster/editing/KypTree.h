@@ -47,6 +47,8 @@ public:
     // The category filter; the caller rebuilds the tree.
     void SetCategory(int32_t rakkeyi);
     void GetFirstTemplateKey(kypKeyObj &out) const;
+    // The pictures of the folder and template node kinds, loaded when a node first shows.
+    [[nodiscard]] int32_t RegisterIcons();
     // The context the loader reads the tree with; the controller's own without loader.
     const CompTemplateContext &GetLoaderContext() const;
     // The tree's selection cleared, then each template and each folder (thiKeyObj) selected along

@@ -166,10 +166,9 @@ void DlgEditRasterPage::OnOk() {
     EndDialog();
 }
 
-// Once only: the host may report the window shown more than once, and a second swap would put
-// the empty list back between the buttons.
+// Shown and hidden alike swap: the hide after a show puts the first layout back.
 void DlgEditRasterPage::CompactLayout() {
-    if (m_compact || m_edit.GetFields().GetCount() > 0 || !m_list)
+    if (m_edit.GetFields().GetCount() > 0 || !m_list)
         return;
     IxControl *ok = GetControlManager().FindControl(GetOkButtonId());
     IxControl *cancel = GetControlManager().FindControl(GetCancelButtonId());
@@ -188,7 +187,6 @@ void DlgEditRasterPage::CompactLayout() {
     int32_t width = 0, height = 0;
     GetSize(width, height);
     SetSize(width, height - d);
-    m_compact = true;
 }
 
 void DlgEditRasterPage::LoadSettings(ZTWConfig &config) {

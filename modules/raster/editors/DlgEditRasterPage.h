@@ -38,7 +38,8 @@ public:
     void OnControlEvent(int32_t widgetId, int32_t event) override;
     void UpdateControls() override;
     void OnOk() override;
-    // Without fields the buttons take the list's place and the window shrinks by as much.
+    // Without fields the buttons take the list's place and the window shrinks by as much; the
+    // next run puts them back.
     void OnActivate() override { CompactLayout(); }
     void OnDeactivate() override { CompactLayout(); }
     // The field list's column layout: order, widths, sorting, colours and filters.
@@ -60,7 +61,6 @@ private:
     ModRaster *m_module;
     IxUIDRef m_document;
     int32_t m_titleCode = 0;
-    bool m_compact = false;
     IxEdit *m_title = nullptr;
     IxPopup *m_type = nullptr;
     IxCheckBox *m_applyLayouts = nullptr;

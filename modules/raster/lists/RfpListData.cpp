@@ -77,6 +77,7 @@ int32_t RfpListData::CreateColumns() {
     if (const int32_t rc = GridListData::AddColumns(*this, rfp_list::kColumns))
         return rc;
     m_rowMoving = 0;
+    m_cellClickOption = 1;
     return 0;
 }
 

@@ -115,6 +115,7 @@ int32_t RfpNamesListData::CreateColumns() {
         rc = SetColumnEditor(kPageElement, kChoiceList, 1, -1, nullptr, &m_pageElementChoices, nullptr, nullptr);
     m_sortable = 1;
     m_rowMoving = 1;
+    m_cellClickOption = 0;
     return rc;
 }
 
@@ -371,6 +372,7 @@ int32_t RfpNamesListData::GetCellChoices(int32_t columnId, int32_t rowKey, LBArr
             return 0;
     const int32_t key = columnId == kPageElement ? row.rfprfns : row.rfpdepkeyi;
     int32_t found = -1;
+    // At page element 0 "No" has its key too: the field that is the page element shows "Yes".
     for (int32_t i = 0; i < from->GetCount() && found < 0; ++i)
         if (from->GetKeyAt(i) == key && (columnId == kDepartment || i > 0))
             found = i;

@@ -27,6 +27,10 @@
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxListBox.h"
 #include "ix/window/IxPalleteUtils.h"
+#include "app/ui/ListLayoutConfig.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "datamodel/thnData.h"
+#include "ix/window/IxPrimitiveBmp.h"
 #include "ix/window/IxPrimitiveRect.h"
 #include "ix/window/IxPrimitiveText.h"
 #include "ix/window/IxPrimitiveView.h"
@@ -48,6 +52,7 @@
 #include "managers/objects/RasterComponent.h"
 #include "managers/objects/RasterElement.h"
 #include "managers/proxies/RasterMgr.h"
+#include "managers/proxies/ThumbnailMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/raster/ModRaster.h"
 #include "modules/raster/editing/RasterElementEdit.h"
@@ -77,6 +82,9 @@ constexpr int32_t kDeleteQuestion = 0x6001B;
 constexpr int32_t kUsedByElements = 0x60174, kUsedByPageLayouts = 0x60175;
 // The tree is at least this far below its top before a split bar may move.
 constexpr int32_t kRangeFirst = 242, kRangeSecond = 106;
+// The preview's frames: 4-point dashes; a component's own picture is thumbnail type 7.
+constexpr int32_t kPreviewDash = 4;
+constexpr int16_t kComponentThumbnail = 7;
 
 bool AskYes(int32_t textId, int32_t defaultYes) {
     return IxModalAlert(GetTextById(textId), IxAlertYes | IxAlertNo, 1, defaultYes ? IxAlertYes : IxAlertNo) ==
@@ -555,25 +563,42 @@ int32_t PalElementLayouts::DrawPreview() {
         return rc;
     int32_t added = 0;
     const IxRgbColor black(0, 0, 0), white(255, 255, 255);
+    DataModelFactory *factory = Factory();
     for (const PreviewPart &part : m_previewParts) {
         IxPrimitiveRect fill(part.inner);
         fill.SetBackColor(IxRgbColor(int32_t(part.red), int32_t(part.green), int32_t(part.blue)));
         fill.SetForeColor(white);
         fill.SetLineWidth(1);
+        if ((added = m_preview->AddPrimitive(&fill)) != 0)
+            return added;
+        // A component without a picture of its own is drawn without one.
+        ZTBitMapRef thumbnail;
+        if (factory &&
+            ThumbnailMgr(factory).GetThumbnailBitmap(thnKeyObj(part.component, pel::kComponentThumbnail, 0),
+                                                     front.isTemplate ? 1 : 0, thumbnail, 0) == 0 &&
+            !thumbnail.IsEmpty()) {
+            IxPrimitiveBmp picture(part.frame, thumbnail, 0);
+            added = m_preview->AddPrimitive(&picture);
+        }
+        thumbnail.Release();
+        thumbnail.Detach();
+        if (added != 0)
+            return added;
         IxPrimitiveRect outline(part.frame);
         outline.SetOutlineOnly(1);
         outline.SetForeColor(black);
         outline.SetLineWidth(1);
+        outline.SetStyle(pel::kPreviewDash);
         IxPrimitiveText label(part.inner, part.text);
         label.SetForeColor(black);
         label.SetMargins(4, 4, 4, 4);
-        if ((added = m_preview->AddPrimitive(&fill)) != 0 || (added = m_preview->AddPrimitive(&outline)) != 0 ||
-            (added = m_preview->AddPrimitive(&label)) != 0)
+        if ((added = m_preview->AddPrimitive(&outline)) != 0 || (added = m_preview->AddPrimitive(&label)) != 0)
             return added;
     }
     IxPrimitiveRect frame(m_previewBounds);
     frame.SetOutlineOnly(1);
     frame.SetForeColor(black);
+    frame.SetStyle(pel::kPreviewDash);
     added = m_preview->AddPrimitive(&frame);
     m_preview->Show(0);
     m_preview->Show(1);
@@ -685,6 +710,8 @@ void PalElementLayouts::ToggleCategoryList() {
 }
 
 void PalElementLayouts::LoadSettings(ZTWConfig &config) {
+    ListLayoutConfig layout(config);
+    ZTDiscard(m_categories.LoadLayout(layout), "a missing layout keeps the defined columns");
     ElementLayoutsSettings stored;
     stored.Load(config);
     if (stored.showCategoryList != m_settings.showCategoryList)
@@ -694,6 +721,8 @@ void PalElementLayouts::LoadSettings(ZTWConfig &config) {
 }
 
 void PalElementLayouts::SaveSettings(ZTWConfig &config) {
+    ListLayoutConfig layout(config);
+    ZTDiscard(m_categories.SaveLayout(layout), "a layout not saved is defined again next time");
     if (const int32_t rc = m_settings.Save(config))
         IxErrorAlert(rc);
 }

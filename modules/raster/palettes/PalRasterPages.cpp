@@ -1,6 +1,7 @@
 #include "modules/raster/palettes/PalRasterPages.h"
 
 #include "app/contracts/IModContext.h"
+#include "app/ui/ListLayoutConfig.h"
 #include "app/core/KeyMessage.h"
 #include "app/core/ModCompUIPtr.h"
 #include "app/core/ModContextPtr.h"
@@ -558,6 +559,8 @@ void PalRasterPages::ToggleFieldList() {
 }
 
 void PalRasterPages::LoadSettings(ZTWConfig &config) {
+    ListLayoutConfig layout(config);
+    ZTDiscard(m_fields.LoadLayout(layout), "a missing layout keeps the defined columns");
     const bool shown = m_settings.showFieldList;
     m_settings.Load(config);
     if (!m_settings.showFieldList && shown) {
@@ -570,6 +573,8 @@ void PalRasterPages::LoadSettings(ZTWConfig &config) {
 }
 
 void PalRasterPages::SaveSettings(ZTWConfig &config) {
+    ListLayoutConfig layout(config);
+    ZTDiscard(m_fields.SaveLayout(layout), "a layout not saved is defined again next time");
     if (const int32_t rc = m_settings.Save(config))
         IxErrorAlert(rc);
 }

@@ -352,7 +352,25 @@ void PalRkpLogoIdent::InitControls() {
         IxErrorAlert(ZTErr::ALLOCERR);
         return;
     }
+    namespace lit = LogoIdentText;
+    static constexpr int32_t kIcons[][2] = {{LogoIdentTreeLoader::kElementGroup, 20050},
+                                            {LogoIdentTreeLoader::kArticleGroup, 20050},
+                                            {LogoIdentTreeLoader::kAttributeGroup, 20050},
+                                            {LogoIdentTreeLoader::kAttributeFolder, 20050},
+                                            {lit::kElementField, 23115},
+                                            {lit::kArticleField, 23185},
+                                            {lit::kAttributeType, 23580},
+                                            {lit::kPropertyType, 23580}};
+    int32_t rc = 0;
+    for (const auto &icon : kIcons)
+        if (rc == 0)
+            rc = m_treeControl->AddNodeIcon(icon[0], icon[1]);
+    if (rc != 0) {
+        IxErrorAlert(rc);
+        return;
+    }
     m_tree->SetController(m_treeControl.get());
+    m_tree->SetAllowSelectExtend(0);
     ZTDiscard(m_treeControl->Rebuild(0, 1), "a tree that cannot be read stays empty");
     if (m_row)
         SetComponent(m_row);
@@ -391,4 +409,9 @@ void PalRkpLogoIdent::UpdateControls() {
 
 void PalRkpLogoIdent::Resize(int32_t width, int32_t height) {
     SetSize(width, height);
+    if (IxControl *tree = m_controls ? GetControlManager().FindControl(kTree) : nullptr) {
+        int32_t left = 0, top = 0, right = 0, bottom = 0;
+        tree->GetFrame(left, top, right, bottom);
+        tree->SetFrame(left, top, std::max(left, width - 15), std::max(top, height - 30));
+    }
 }

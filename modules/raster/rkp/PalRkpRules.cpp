@@ -84,6 +84,8 @@ void PalRkpRules::InitControls() {
     if (!m_treeControl || !m_rules)
         rc = ZTErr::ALLOCERR;
     if (rc == 0)
+        rc = m_treeControl->RegisterIcons();
+    if (rc == 0)
         rc = m_rules->Init();
     if (rc == 0) {
         m_tree->SetController(m_treeControl.get());
@@ -91,6 +93,9 @@ void PalRkpRules::InitControls() {
         m_list->SetListData(m_rules.get());
         if (auto *split = static_cast<IxSplitBar *>(GetControlManager().FindControl(view_rules::kSplitbar)))
             split->SetRange(prr::kMinList, prr::kMinTree);
+        for (int32_t id : prr::kNotices)
+            if (IxControl *notice = GetControlManager().FindControl(id))
+                notice->Enable(1);
     }
     if (rc != 0)
         IxErrorAlert(rc);

@@ -56,6 +56,7 @@ public:
     // The split bar's new frame: the list ends at it, the tree and its title start after it.
     void OnSplitterMoved(int32_t x, int32_t y, int32_t width, int32_t height);
     RuleListData *GetList() const { return m_rules.get(); }
+    KypTreeCtrlData *GetTreeControl() const { return m_treeControl.get(); }
 
 private:
     int32_t SelectedRow() const;

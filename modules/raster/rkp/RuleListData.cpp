@@ -1,6 +1,8 @@
 #include "modules/raster/rkp/RuleListData.h"
 
 #include "app/contracts/CompTemplateContext.h"
+#include "app/contracts/IModContext.h"
+#include "app/core/ModContextPtr.h"
 #include "base/core/list/MCListBas2.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -84,10 +86,26 @@ int32_t RuleListData::SetComponent(int32_t component) {
     return Rebuild();
 }
 
+const CompTemplate *RuleListData::LookUpTemplate(kypKeyObj &key) const {
+    key.kypkvtkeyi = 0;
+    if (!m_factory || key.kypkeyi == 0)
+        return nullptr;
+    ClientCompTemplateMgr manager(m_factory);
+    if (const CompTemplate *found = manager.GetCompTemplate(key, 1, 0))
+        return found;
+    // A template of a catalogue variant is found under the variant type the user works in.
+    CompTemplateContext context;
+    if (ModContextPtr modContext; modContext)
+        modContext->GetCompTemplateContext(context);
+    else if (m_tree)
+        context = m_tree->GetLoaderContext();
+    key.kypkvtkeyi = context.kvtKey.kvtkeyi;
+    return key.kypkvtkeyi != 0 ? manager.GetCompTemplate(key, 1, 0) : nullptr;
+}
+
 ZTWString RuleListData::TemplateName(int32_t templateKey) const {
-    if (!m_factory || templateKey == 0)
-        return ZTWString();
-    const CompTemplate *found = ClientCompTemplateMgr(m_factory).GetCompTemplate(kypKeyObj(templateKey, 0), 1, 0);
+    kypKeyObj key(templateKey, 0);
+    const CompTemplate *found = LookUpTemplate(key);
     return found ? found->GetData().kypbezc : ZTWString();
 }
 
@@ -198,9 +216,8 @@ kypKeyObj RuleListData::ShowTemplateOfSelectedRule() {
         return key;
     ZTObjArr templates;
     if (key.kypkeyi != 0) {
-        const CompTemplateContext &context = m_tree->GetLoaderContext();
-        if (m_factory && !ClientCompTemplateMgr(m_factory).GetCompTemplate(key, context.editMode, 0))
-            key.kypkvtkeyi = context.kvtKey.kvtkeyi;
+        if (m_factory)
+            ZTDiscard(LookUpTemplate(key) != nullptr, "the key names the variant type either way");
         if (templates.Add(key) != 0)
             return kypKeyObj();
     }

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 class DataModelFactory;
+class CompTemplate;
 class KypTreeCtrlData;
 class RasterElementEdit;
 
@@ -76,6 +77,9 @@ protected:
 
 private:
     ZTWString TemplateName(int32_t templateKey) const;
+    // The template under (key, 0), else under the working catalogue variant type, which key then
+    // names; null when neither is found.
+    const CompTemplate *LookUpTemplate(kypKeyObj &key) const;
     // The editor's row index of the list row; -1 when none.
     [[nodiscard]] int32_t RowIndexOf(int32_t rowKey);
 

@@ -191,6 +191,8 @@ TEST_F(DlgEditRasterPageTest, TheFieldListsColumnLayoutIsReadFromAndWrittenToThe
 struct DialogLayout {
     int32_t listTop = 0, okTop = 0, cancelTop = 0, height = 0;
     bool ok = true, apply = true;
+    // After the host's report that the window was hidden.
+    std::vector<int32_t> hidden;
 };
 
 DialogLayout OpenAndMeasure(uidialoghost::AppDialogHost &host, RasterPageEdit &edit) {
@@ -198,10 +200,18 @@ DialogLayout OpenAndMeasure(uidialoghost::AppDialogHost &host, RasterPageEdit &e
     D dialog(edit, nullptr);
     host.Step([&](IWindow *window) {
         int32_t l = 0, r = 0, b = 0, width = 0;
-        dialog.GetControlManager().FindControl(view_edit_raster_page::kPanel)->GetFrame(l, out.listTop, r, b);
-        dialog.GetControlManager().FindControl(dialog.GetOkButtonId())->GetFrame(l, out.okTop, r, b);
-        dialog.GetControlManager().FindControl(dialog.GetCancelButtonId())->GetFrame(l, out.cancelTop, r, b);
-        dialog.GetSize(width, out.height);
+        const auto measure = [&](DialogLayout &into) {
+            dialog.GetControlManager().FindControl(view_edit_raster_page::kPanel)->GetFrame(l, into.listTop, r, b);
+            dialog.GetControlManager().FindControl(dialog.GetOkButtonId())->GetFrame(l, into.okTop, r, b);
+            dialog.GetControlManager().FindControl(dialog.GetCancelButtonId())->GetFrame(l, into.cancelTop, r, b);
+            dialog.GetSize(width, into.height);
+        };
+        measure(out);
+        DialogLayout hidden;
+        dialog.OnDeactivate();
+        measure(hidden);
+        out.hidden = {hidden.listTop, hidden.okTop, hidden.cancelTop, hidden.height};
+        dialog.OnActivate();
         out.ok = Enabled(window, 0x602);
         out.apply = Enabled(window, view_edit_raster_page::kApply);
         Click(window, 0x603);
@@ -228,6 +238,8 @@ TEST_F(DlgEditRasterPageTest, APageLayoutWithoutFieldsOpensCompactWithOkOff) {
     EXPECT_EQ(compact.listTop, full.okTop);
     EXPECT_EQ(compact.cancelTop, full.cancelTop - d);
     EXPECT_EQ(compact.height, full.height - d);
+    EXPECT_EQ(compact.hidden, (std::vector<int32_t>{full.listTop, full.okTop, full.cancelTop, full.height}))
+        << "the hide puts the first layout back";
     EXPECT_TRUE(full.ok);
     EXPECT_FALSE(compact.ok) << "no fields";
     EXPECT_FALSE(compact.apply);

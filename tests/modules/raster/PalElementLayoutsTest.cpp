@@ -59,12 +59,18 @@
 #include "tests/support/TestText.h"
 
 #include "platform/hostsim/ui/CairoPort.h"
+#include "platform/hostsim/ui/RecordingPort.h"
+#include "host/ui/custom/InCustomGraphicsPort.h"
+#include "host/ui/primitives/IInPrimitiveDataProvider.h"
+#include "host/ui/primitives/IxPrimitiveImplRoutines.h"
+#include "ix/window/IxPrimitive.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include <memory>
 #include <string>
@@ -322,7 +328,12 @@ TEST_F(PalElementLayoutsTest, AnEmptyFolderIsDeletedOnYesAndThePanesFollowTheSet
     picturestest::MemoryConfig ini;
     ASSERT_EQ(ini.SetSection(ZTWString(u"PalElementLayouts")), 0);
     ASSERT_EQ(ini.SetString(ZTWString(u"ShowPreview"), ZTWString(u"n")), 0);
+    // The category list's column layout comes and goes with the palette's settings.
+    ASSERT_EQ(ini.SetString(ZTWString(u"Order2"), ZTWString(u"1")), 0);
+    ASSERT_EQ(ini.SetString(ZTWString(u"Width2"), ZTWString(u"150")), 0);
     palette->LoadSettings(ini);
+    EXPECT_EQ(palette->GetCategoryList().GetColumnWidth(2), 150);
+    palette->GetCategoryList().SetColumnWidth(2, 90);
     EXPECT_FALSE(palette->IsPreviewShown());
     EXPECT_TRUE(palette->IsCategoryListShown());
     IControlView *preview = ui.host.PanelWidget(P::kWindowId, view_pal_element_layouts::kPreview);
@@ -340,6 +351,8 @@ TEST_F(PalElementLayoutsTest, AnEmptyFolderIsDeletedOnYesAndThePanesFollowTheSet
     EXPECT_EQ(value, ZTWString(u"n"));
     ASSERT_EQ(saved.GetString(ZTWString(u"ShowCategoryList"), value, u""), 1);
     EXPECT_EQ(value, ZTWString(u"n"));
+    ASSERT_GT(saved.GetString(ZTWString(u"Width2"), value, u""), 0);
+    EXPECT_EQ(value, ZTWString(u"90"));
 }
 
 TEST_F(PalElementLayoutsTest, NewAndRenamedFoldersTakeNamesTheirSiblingsLack) {
@@ -391,11 +404,37 @@ TEST_F(PalElementLayoutsTest, NewAndRenamedFoldersTakeNamesTheirSiblingsLack) {
 }
 
 TEST_F(PalElementLayoutsTest, ThePaletteIsDrawnWithItsTreeAndCategoriesAndWrittenToAPng) {
+    // The host's drawing of primitives, as the start-up table installs it; beta has a picture of
+    // its own.
+    testsupport::ScopedSlot<IxPrimitiveHost> primitives{IxPrimitiveHostSlot, IxPrimitiveImplRoutines};
+    Sql("INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) SELECT 14700301, 7, 0, thnthnb FROM thn "
+        "WHERE thnobjkeyi = 7600001 AND thntyps = 5");
     ASSERT_NO_FATAL_FAILURE(TemplateDocumentInFront());
     ASSERT_NO_FATAL_FAILURE(SelectLayout(kZebra));
     std::vector<hostsim::ui::DrawOp> ops;
     std::string drawn;
     ASSERT_NO_FATAL_FAILURE(rasterpalettehost::DrawPanel<P>(ui, ops, drawn));
+    // The preview frames each component and the bounds with 4-point dashes and draws beta's picture
+    // (its cell drawn as the drawing area draws it).
+    InterfacePtr<IInPrimitiveDataProvider> preview(
+        ui.host.PanelWidget(P::kWindowId, view_pal_element_layouts::kPreview), IInPrimitiveDataProvider::kDefaultIID);
+    ASSERT_TRUE(preview);
+    hostsim::ui::RecordingPort recording;
+    InCustomGraphicsPort port;
+    port.m_port = &recording;
+    preview->DrawCell(port, 0, 0, PMRect(0, 0, 300, 100), PMRect(0, 0, 300, 100));
+    int32_t dashed = 0, pictures = 0;
+    const std::function<void(const std::vector<hostsim::ui::DrawOp> &)> count =
+        [&](const std::vector<hostsim::ui::DrawOp> &drawnOps) {
+            for (const hostsim::ui::DrawOp &op : drawnOps) {
+                dashed += op.name == "setdash" && op.values.size() == 3 && op.values[1] == 4.0 ? 1 : 0;
+                pictures += op.name == "drawimage" ? 1 : 0;
+                count(op.nested);
+            }
+        };
+    count(recording.TakeOps());
+    EXPECT_EQ(dashed, 4);
+    EXPECT_EQ(pictures, 1);
     for (const char *shown : {"Layouts", "zebra", "Spare boxes", "Alpha", "gamma"})
         EXPECT_NE(drawn.find(shown), std::string::npos) << shown << "\n" << drawn;
     testsupport::TempFolder folder("vesk-element-layouts-png");

@@ -13,6 +13,7 @@
 #include "base/core/stream/ZTBuffer.h"
 #include "base/core/value/LBObjArr.h"
 #include "datamodel/rfpData.h"
+#include "modules/raster/lists/RfpNamesListData.h"
 #include "datamodel/vgbData.h"
 #include "base/core/container/ZTObjArr.h"
 #include "ix/core/IxPlugin.h"
@@ -178,14 +179,22 @@ TEST_F(PalRasterPagesTest, PageLayoutsAndFoldersAreFiledByDropsAndTheFieldListHi
     EXPECT_GE(height, P::kMinPaletteHeight);
     picturestest::MemoryConfig saved;
     ASSERT_EQ(saved.SetSection(ZTWString(u"PalRasterPages")), 0);
+    // The field list's column layout goes with the settings and comes back with them.
+    RfpListData &fields = palette->GetFieldList();
+    fields.SetColumnWidth(RfpNamesListData::kElementLayout, 140);
     palette->SaveSettings(saved);
     ZTWString value;
     ASSERT_EQ(saved.GetString(ZTWString(u"ShowFieldList"), value, u""), 1);
     EXPECT_EQ(value, ZTWString(u"n"));
+    int32_t storedWidth = 0;
+    saved.GetLong(("Width" + std::to_string(RfpNamesListData::kElementLayout)).c_str(), storedWidth, 0);
+    EXPECT_EQ(storedWidth, 140);
+    fields.SetColumnWidth(RfpNamesListData::kElementLayout, 60);
     // Loaded again, the list stays hidden.
     palette->ToggleFieldList();
     palette->LoadSettings(saved);
     EXPECT_FALSE(palette->IsFieldListShown());
+    EXPECT_EQ(fields.GetColumnWidth(RfpNamesListData::kElementLayout), 140);
     IControlView *list = ui.host.PanelWidget(P::kWindowId, view_pal_raster_pages::kFields);
     ASSERT_NE(list, nullptr);
     EXPECT_FALSE(list->IsVisible(0));

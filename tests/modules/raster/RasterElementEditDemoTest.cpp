@@ -38,6 +38,18 @@
 #include "tests/support/TestText.h"
 #include "modules/raster/palettes/ElementLayoutPreview.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/base/core/list/RecordingListControl.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "base/core/list/ZTNodeDataSet.h"
+#include "base/core/list/ZTObjTreeCtrl.h"
+#include "app/contracts/CompTemplateContext.h"
+#include "modules/raster/LogoIdentText.h"
+#include "modules/raster/editing/KypTree.h"
+#include "modules/raster/rkp/RuleListData.h"
+#include "modules/templates/CompTemplateKinds.h"
+#include "modules/templates/KypTreeKeyObj.h"
+#include <set>
 
 #include <algorithm>
 #include <cstdint>
@@ -64,6 +76,13 @@ std::vector<std::pair<int32_t, int32_t>> Rules(const ZTObjArr &rows) {
 }
 
 class RasterElementEditDemoTest : public demosession::EditorSession {};
+
+// The picture resources the trees ask for; no picture is made.
+std::set<int32_t> g_loadedIcons;
+const ZTBitMapRef *RecordIcon(int32_t resource) {
+    g_loadedIcons.insert(resource);
+    return nullptr;
+}
 
 } // namespace raster_element_edit_demo_test
 
@@ -159,6 +178,8 @@ TEST_F(RasterElementEditDemoTest, RulesAndRelationsComeFromTheWorkingDataAndGoBa
     };
     const std::vector<int32_t> before = placementRules();
     ASSERT_EQ(before.size(), 2u);
+    g_loadedIcons.clear();
+    testsupport::ScopedSlot<ZTTreeIconLoader> icons{ZTTreeIconLoaderSlot, RecordIcon};
     {
     // One editor at a time: its pages are known by their window ids.
     DlgEditRasterElement dialog(ruled, factory);
@@ -169,6 +190,11 @@ TEST_F(RasterElementEditDemoTest, RulesAndRelationsComeFromTheWorkingDataAndGoBa
     ui.Step([&](IWindow *window) {
         tabs = dialog.GetRider()->GetTabCount();
         ASSERT_TRUE(hostsim::user::SelectTab(window, DlgEditRasterElement::kTabs, 1));
+        // Each node kind asks for its picture once, whether shown already or not.
+        if (auto *page = dynamic_cast<PalRkpRules *>(IxWindowManager::Get()->FindWindow(PalRkpRules::kWindowId)))
+            if (KypTreeCtrlData *tree = page->GetTreeControl())
+                for (int32_t kind : {3352, 9002, 9003, 9004, 9005, 9006, 9007, 9008, 9009})
+                    tree->GetNodeIcon(KypTreeKeyObj(kypKeyObj(), kind));
         for (const std::u16string &text : hostsim::user::DrawnTexts(window, view_rules::kRulesPanel))
             listed.push_back(testsupport::Narrow(ZTWString(text.c_str())));
         upFirst = uidialoghost::Enabled(window, view_rules::kUp);
@@ -224,6 +250,7 @@ TEST_F(RasterElementEditDemoTest, RulesAndRelationsComeFromTheWorkingDataAndGoBa
     EXPECT_EQ(layout, std::vector<bool>(6, true));
     EXPECT_EQ(notices, (std::vector<bool>{true, false, true, false}));
     EXPECT_EQ(assetLayout, std::vector<bool>(6, true));
+    EXPECT_EQ(g_loadedIcons, (std::set<int32_t>{20050, 20095, 20110, 20190, 20385, 20090, 20125, 20105}));
     }
     EXPECT_EQ(placementRules(), (std::vector<int32_t>{before[1], before[0]}));
     // A new logo component: its stored identification is selected in the tree when the Logos
@@ -240,11 +267,22 @@ TEST_F(RasterElementEditDemoTest, RulesAndRelationsComeFromTheWorkingDataAndGoBa
     logoEdit.SetTexts(u"Logo layout", u"0", u"0");
     DlgEditRasterElement logoDialog(logoEdit, factory);
     bool chosenAtOpen = false, okAtOpen = false, treeShown = false;
+    std::vector<bool> logoLayout;
+    g_loadedIcons.clear();
     ui.Step([&](IWindow *window) {
         hostsim::user::Type(window, DlgEditRasterElement::kName, u"Logo layout");
         ASSERT_TRUE(hostsim::user::SelectTab(window, DlgEditRasterElement::kTabs, 5));
         treeShown = uidialoghost::Shown(window, PalRkpLogoIdent::kTree);
         auto *logos = dynamic_cast<PalRkpLogoIdent *>(IxWindowManager::Get()->FindWindow(PalRkpLogoIdent::kWindowId));
+        if (LogoIdentTreeCtrlData *tree = logos ? logos->GetTreeControl() : nullptr) {
+            for (int32_t kind : {9010, 9011, 9012, 9013, 3108, 3029, 3128, 3270})
+                tree->GetNodeIcon(ZTNodeDataSet(1, ZTWString(), kind));
+            // The tab's size reaches the tree: 15 inside the right edge, 30 above the bottom.
+            int32_t width = 0, height = 0, f[4] = {};
+            logos->GetSize(width, height);
+            logos->GetControlManager().FindControl(PalRkpLogoIdent::kTree)->GetFrame(f[0], f[1], f[2], f[3]);
+            logoLayout = {width > 0, f[2] == width - 15, f[3] == height - 30};
+        }
         chosenAtOpen = logos && logos->IsLogoRuleChosen();
         okAtOpen = uidialoghost::Enabled(window, 0x602);
         EXPECT_TRUE(hostsim::user::ClickDrawnText(window, PalRkpLogoIdent::kTree, u"Element field  5"));
@@ -253,6 +291,8 @@ TEST_F(RasterElementEditDemoTest, RulesAndRelationsComeFromTheWorkingDataAndGoBa
     ASSERT_EQ(logoDialog.DoModal(), 0) << log.All();
     EXPECT_EQ(logoDialog.GetResult(), 0x602);
     EXPECT_TRUE(treeShown) << "a logo category's component";
+    EXPECT_EQ(g_loadedIcons, (std::set<int32_t>{20050, 23115, 23185, 23580}));
+    EXPECT_EQ(logoLayout, std::vector<bool>(3, true));
     EXPECT_TRUE(chosenAtOpen) << "the stored text, in any case, names element field 3";
     EXPECT_TRUE(okAtOpen);
     ZTObjArr logoTaken;
@@ -436,4 +476,40 @@ TEST_F(RasterElementEditDemoTest, EachBasicOptionBoxSetsAndClearsItsOwnPlacement
     ASSERT_EQ(seen.size(), 4u);
     for (size_t i = 0; i < seen.size(); ++i)
         EXPECT_EQ(seen[i], (std::vector<int32_t>{1, kBoxes[i].flag, 0})) << "box " << i;
+}
+
+// A rule's template of a catalogue variant is named under the variant type the user works in.
+TEST_F(RasterElementEditDemoTest, ARulesTemplateOfAVariantTypeIsNamedUnderTheContextsType) {
+    Sql("UPDATE vgb SET vgbbenc = NULL WHERE vgbkeyi = 8400010");
+    ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(8400010), 1, nullptr, nullptr), 0) << log.All();
+    RasterElementEdit edit(factory, vgbKeyObj(8400010), ZTObjArr());
+    ZTObjArr rules;
+    pruData rule;
+    rule.prukeyi = 48;
+    rule.prubezc = ZTWString(u"anchor first");
+    ASSERT_EQ(rules.Add(rule), 0);
+    ZTObjHashTable nodes(101);
+    KypTreeLoader loader(factory, &nodes);
+    CompTemplateContext context;
+    context.kvtKey.kvtkeyi = 8400002;
+    loader.SetContext(context);
+    KypTreeCtrlData tree(factory, &nodes, &loader);
+    RuleListData list(factory, edit, &tree);
+    ASSERT_EQ(list.Init(), 0);
+    ASSERT_EQ(list.SetRules(rules), 0);
+    ASSERT_EQ(edit.AddRuleRow(-1, RasterElementEdit::kPlacementRules, 48, 8400101), 0);
+    ASSERT_EQ(list.SetComponent(-1), 0);
+    ASSERT_EQ(list.GetRowCount(), 1);
+    EXPECT_EQ(testsupport::Narrow(list.GetCellText(RuleListData::kTemplate, list.GetRowKey(0))), "Headline north")
+        << log.All();
+    // Shown in the tree under that variant type too.
+    listtest::RecordingListControl control;
+    list.SetListControl(&control);
+    control.selection = {0};
+    const kypKeyObj shown = list.ShowTemplateOfSelectedRule();
+    EXPECT_EQ(std::make_pair(shown.kypkeyi, shown.kypkvtkeyi), std::make_pair(8400101, 8400002));
+    list.SetListControl(nullptr);
+    // A template of no variant type is found at the first try.
+    ASSERT_EQ(list.SetTemplateOfRow(0, 8400100), 0);
+    EXPECT_EQ(testsupport::Narrow(list.GetCellText(RuleListData::kTemplate, list.GetRowKey(0))), "Price box");
 }

@@ -37,6 +37,7 @@ protected:
         ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(14700100), 1, nullptr, nullptr), 0) << log.All();
         list = std::make_unique<RfpListData>(factory);
         ASSERT_EQ(list->CreateColumns(), 0);
+        EXPECT_EQ(list->GetCellClickOption(), 1) << "the palette's list takes the framework's click option";
         ASSERT_EQ(list->SetPageLayout(rasKeyObj(14700601), 1, 0), 0) << log.All();
     }
     std::vector<std::string> Column(int32_t id) {

@@ -96,6 +96,18 @@ TEST_F(RfpNamesListDataTest, RefusedNumbersChangeNothing) {
     EXPECT_EQ(Current(), (Numbers{0, 1, 2}));
 }
 
+// With the page element at 0 the field numbered 0 is the page element: its dot and "Yes" agree.
+TEST_F(RfpNamesListDataTest, AtPageElementZeroTheFieldNumberedZeroShowsYes) {
+    Load({0, 1, 2}, 0);
+    EXPECT_NE(list.GetCellGraphic(RfpNamesListData::kPageElement, KeyOf(0)), nullptr);
+    LBArray2 choices;
+    int32_t current = -2;
+    ASSERT_EQ(list.GetCellChoices(RfpNamesListData::kPageElement, KeyOf(0), choices, current), 0);
+    EXPECT_EQ(current, 1);
+    ASSERT_EQ(list.GetCellChoices(RfpNamesListData::kPageElement, KeyOf(1), choices, current), 0);
+    EXPECT_EQ(current, 0);
+}
+
 TEST_F(RfpNamesListDataTest, ChoosingThePageElementMovesTheFormerOneToARegularNumber) {
     Load({1, 2, 3, 4, 5, 6, 99}, 99);
     ASSERT_EQ(list.SetCellChoice(RfpNamesListData::kPageElement, KeyOf(3), 1), 0);
