@@ -77,8 +77,8 @@
 
 namespace mod_automat_old_jobs_test {
 
-using automattest::LiveSession;
 using automattest::CountingAutomat;
+using automattest::LiveSession;
 using automattest::Utf8;
 
 namespace fs = std::filesystem;
@@ -459,7 +459,7 @@ public:
     int32_t calls = 0;
 };
 
-TEST_F(ModAutomatOldJobsTest, ComponentAreasAreLoggedAsCalculatedOnlyWhenTheCalculationWorked) {
+TEST_F(ModAutomatOldJobsTest, ComponentAreasAreLoggedAsCalculatedWhateverTheResultAndAFailureAfterIt) {
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, OneOpenDocument);
     auto *areas = new AreasModule; // the module manager owns it
     struct Case {
@@ -485,8 +485,10 @@ TEST_F(ModAutomatOldJobsTest, ComponentAreasAreLoggedAsCalculatedOnlyWhenTheCalc
             EXPECT_EQ(Queued(), std::vector<int32_t>{1094}) << "the close follows";
             EXPECT_EQ(Column(key, "aquspes"), "0");
         } else {
-            EXPECT_EQ(added.find("Component areas are calculated"), std::string::npos) << added;
-            EXPECT_NE(added.find(" Error: " + MessageOf(c.result) + "\r\n"), std::string::npos) << added;
+            // The step's line comes whatever the result, and the failure's line after it.
+            const size_t step = added.find("  Component areas are calculated\r\n");
+            EXPECT_NE(step, std::string::npos) << added;
+            EXPECT_NE(added.find(" Error: " + MessageOf(c.result) + "\r\n", step), std::string::npos) << added;
             EXPECT_EQ(Column(key, "aquspes"), "1");
             EXPECT_EQ(g_closes, 1) << "the failed job's document is closed";
             EXPECT_TRUE(Queued().empty()) << "the close's message 8 brings the next fetch";
@@ -785,9 +787,9 @@ TEST_F(ModAutomatOldJobsTest, TheStoreStepOfAnImageDocumentExportNeedsItsFileAnd
         IxStorageReader reader(&buffer);
         EXPECT_EQ(receiver->OnMessage(1095, reader), 0);
         // A missing file is named in the row's error.
-        const std::string expected = !c.code                ? std::string()
+        const std::string expected = !c.code             ? std::string()
                                      : c.code == 0x7000D ? notFound + " " + Utf8(shown(c.path))
-                                                          : MessageOf(c.code);
+                                                         : MessageOf(c.code);
         EXPECT_EQ(Column(key, "COALESCE(aquerrc, '')"), expected);
         EXPECT_EQ(automat->_nJobsExecuted, 0);
         DropQueued();
@@ -1608,7 +1610,7 @@ TEST_F(ModAutomatOldDocStepsTest, TheOpenLogsTheImageLoadModeOfOutputSettingsAnd
         const char *name;
         int16_t type;
         int32_t mode;
-        const char *label; // "" for no line
+        const char *label;  // "" for no line
         int16_t resolution; // 0: left as it was
     } cases[] = {
         {"originals", 11, 0, "Originals", 1},
@@ -1705,7 +1707,9 @@ TEST_F(ModAutomatOldDocStepsTest, AnAssetLinkThePicturesCouldNotLoadEndsTheJobWi
         int32_t result;
         int32_t code;
     } cases[] = {
-        {"a link not loaded", {{u"/assets/gone.tif: not loaded", 0x80012}, {u"/assets/other.tif", 0x7000D}}, 0,
+        {"a link not loaded",
+         {{u"/assets/gone.tif: not loaded", 0x80012}, {u"/assets/other.tif", 0x7000D}},
+         0,
          0x80012},
         {"the load's own code first", {{u"/assets/gone.tif: not loaded", 0x80012}}, 0x70019, 0x70019},
         {"nothing listed", {}, 0, 0},
@@ -1752,10 +1756,8 @@ TEST_F(ModAutomatOldDocStepsTest, EachJobHandsItsOwnPriceMaskingToTheFields) {
         int32_t flags, setting;
         int32_t masked;
     } cases[] = {
-        {"PDF with the option", 11, 0, 11740, 1},
-        {"a save job after it", 21, 0x1, 0, 0},
-        {"an element job with the flag", 3, 0x1, 0, 1},
-        {"an element job without", 9, 0, 0, 0},
+        {"PDF with the option", 11, 0, 11740, 1},       {"a save job after it", 21, 0x1, 0, 0},
+        {"an element job with the flag", 3, 0x1, 0, 1}, {"an element job without", 9, 0, 0, 0},
         {"PostScript without settings", 15, 0x1, 0, 0},
     };
     for (const Case &c : cases) {
