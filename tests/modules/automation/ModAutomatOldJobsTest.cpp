@@ -59,6 +59,13 @@
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/ZerederModuleDouble.h"
+#include "tests/support/CompModuleDouble.h"
+#include "app/contracts/DocComponent.h"
+#include "app/core/CompCommandSeam.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxCommand.h"
 
 #include "tests/modules/automation/AutomatTestKit.h"
 
@@ -1292,6 +1299,67 @@ TEST_F(ModAutomatOldJobsTest, AnImportLogsTheSaveOfItsDocumentWithTheTextsWords)
     EXPECT_NE(logged.find("Dokument speichern: 610\r\n"), std::string::npos) << logged;
     EXPECT_EQ(logged.find("Save document: "), std::string::npos) << logged;
     Sql("DELETE FROM aqu WHERE aqukeyi = 9407");
+}
+
+// The import into the database saves each scanned component once, by its kind: a layout
+// component with the save command, a text component with the text save command. Saved once more
+// as text, a layout component would get the empty text of its frame as its stored text.
+std::vector<std::string> g_componentSaves;
+class SaveRecorder : public IxCommand {
+public:
+    SaveRecorder() : IxCommand(ZTWString(u"Save component"), 14) {}
+    int32_t Do() override { return 0; }
+    int32_t Undo() override { return 0; }
+    int32_t Redo() override { return 0; }
+};
+IxCommand *RecordLayoutSave(IModuleApp *, const IxUIDRef &, const komKeyObj &component, const IxUIDRefList &, int32_t) {
+    g_componentSaves.push_back("layout " + std::to_string(component.komkeyi));
+    return new SaveRecorder;
+}
+IxCommand *RecordTextSave(IModuleApp *, Document &, const komKeyObj &component, const IxUIDRef &, const IxUIDRef &,
+                          int32_t, int32_t) {
+    g_componentSaves.push_back("text " + std::to_string(component.komkeyi));
+    return new SaveRecorder;
+}
+int32_t RunRecorded(const IxUIDRef &, IxCommand *command, int16_t) {
+    const int32_t rc = command->Do();
+    delete command;
+    return rc;
+}
+// The scans find one layout component and one text component of the autumn flyer.
+class ScannedComponents : public ModVeskLayoutBase, public testsupport::CompModuleDouble {
+public:
+    ScannedComponents() : ModVeskLayoutBase(1004) {}
+    int32_t CollectDocComponents(const IxUIDRef &, ZTObjHashTable &table) override {
+        const komKeyObj key(21300102, 110);
+        return table.Add(key, new DocComponent(IxUIDRef(7, 2), key, 1));
+    }
+    int32_t CollectDocTextComponents(const IxUIDRef &, ZTObjHashTable &table) override {
+        const komKeyObj key(21300101, 110);
+        return table.Add(key, new DocComponent(key, 1, IxUIDRef(7, 3), 0, 5, 5));
+    }
+};
+
+TEST_F(ModAutomatOldJobsTest, AnImportIntoTheDatabaseSavesEachComponentOnceByItsKind) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, CountingSaves);
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs(IxSlugUtilsHostSlot, TranslationSlugs);
+    CompCommandMakers makers{};
+    makers.saveComp = &RecordLayoutSave;
+    makers.saveTextComp = &RecordTextSave;
+    testsupport::ScopedSlot<CompCommandMakers> commands{CompCommandMakersSlot, makers};
+    testsupport::ScopedSlot<IxProcessCommandFn> run{IxProcessCommandSlot, &RunRecorded};
+    new ScannedComponents; // the module manager owns it
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(610)), 0);
+    ZTObjArr loaded;
+    ASSERT_EQ(ClientComponentMgr(factory).SelectDocumentComponents(dvfKeyObj(610), loaded), 0);
+    automat->GetSettings().OfflineEnabled = 1;
+    automat->_bImportTranslationIntoVfs = 0;
+    MakeCurrent({9408, 25, 3, 0});
+    automat->_aCurrDoc = IxUIDRef(7, 1);
+    g_componentSaves.clear();
+    ZTDiscard(automat->ImportTranslationDocument(), "the saves are what this test looks at");
+    EXPECT_EQ(g_componentSaves, (std::vector<std::string>{"layout 21300102", "text 21300101"}));
+    Sql("DELETE FROM aqu WHERE aqukeyi = 9408");
 }
 
 // The save of a translation document writes this text, or fails with the code.
