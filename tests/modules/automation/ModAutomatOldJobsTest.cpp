@@ -1047,6 +1047,35 @@ TEST_F(ModAutomatOldJobsTest, AMissingAssetJobIsCompletedOnceByTheClose) {
     EXPECT_EQ(added.find("jobs executed"), added.rfind("jobs executed")) << added;
 }
 
+// A save job, with or without the user's lock kept, is not complete at its close: the documents
+// module uploads the saved file after it, and only its report of the stored file completes the job
+// (completed at the close, a refused upload would leave the job done with the file never stored).
+TEST_F(ModAutomatOldJobsTest, ASaveJobIsCompletedByTheReportOfItsStoredFileNotByItsClose) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, OneOpenDocument);
+    auto *receiver = new ModAutomatMsgEventReceiverOld(*automat, &app); // the manager owns it
+    IxStorageReader none(nullptr);
+    int32_t key = 9410;
+    for (const int32_t flags : {0, 0x100}) {
+        SCOPED_TRACE(flags);
+        ++key;
+        g_closes = 0;
+        SetKeys({key, 9999});
+        MakeCurrent({key, 21, 3, flags});
+        automat->_aCurrDoc = IxUIDRef(7, 1);
+        automat->_nDocCount = automat->_nDocDone = 1;
+        automat->_nJobResult = 0;
+        const int32_t executed = automat->_nJobsExecuted;
+        automat->CloseDocument();
+        EXPECT_EQ(g_closes, 1);
+        EXPECT_EQ(Column(key, "COUNT(*)"), "1") << "still queued after the close";
+        EXPECT_EQ(automat->_nJobsExecuted, executed);
+        EXPECT_EQ(receiver->OnMessage(1106, none), 0);
+        EXPECT_EQ(Column(key, "COUNT(*)"), "0") << "completed by the report";
+        EXPECT_EQ(automat->_nJobsExecuted, executed + 1);
+        DropQueued();
+    }
+}
+
 TEST_F(ModAutomatOldJobsTest, AMissingAssetJobOverAllDocumentVariantsIsCompleteAfterTheLast) {
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, OneOpenDocument);
     SetKeys({9402, 9999});
