@@ -1470,6 +1470,8 @@ TEST_F(ModAutomatOldJobsTest, AFailedSaveOfATranslationDocumentKeepsTheEarlierOn
         {"a second export replaces it", "second", 0, 0, "second"},
         {"a failed save keeps the earlier one", "third", 0x70014, 0x70014, "second"},
     };
+    // The file's log line is the system's text in the user's language.
+    automattest::ScopedWords words({{(6 << 16) | 573, u"  Datei %ls angelegt"}});
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         g_translationText = c.text;
@@ -1484,6 +1486,11 @@ TEST_F(ModAutomatOldJobsTest, AFailedSaveOfATranslationDocumentKeepsTheEarlierOn
         EXPECT_EQ(found.begin()->second, c.left);
         Sql("DELETE FROM aqu WHERE aqukeyi = 9407");
     }
+    const std::string logged = Logged();
+    const size_t line = logged.find("  Datei ");
+    ASSERT_NE(line, std::string::npos) << logged;
+    EXPECT_NE(logged.find(".dku angelegt\r\n", line), std::string::npos) << logged;
+    EXPECT_EQ(logged.find("Create file"), std::string::npos) << logged;
 }
 
 } // namespace mod_automat_old_jobs_test
