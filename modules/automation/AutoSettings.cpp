@@ -230,23 +230,16 @@ int32_t AutoSettings::Write(DataModelFactory *factory, ZTConfig &ini) {
     ini.SetString("JobType", types.GetText());
 
     if (factory) {
-        // The login's credentials go to the INI only when they changed: an unchanged login
-        // leaves the stored keys as they are.
+        // The login's credentials, scrambled: the next unattended start logs in with them.
         DataBaseMgr session(factory);
         ZTWString wide;
         session.GetUserName(wide);
-        const ZTString user = ZTWideToString(wide, kCodePage);
-        if (!(user == User)) {
-            User = user;
-            WriteSecret(ini, "User", User, firstError);
-        }
+        User = ZTWideToString(wide, kCodePage);
+        WriteSecret(ini, "User", User, firstError);
         wide.Empty();
         session.GetPassword(wide);
-        const ZTString password = ZTWideToString(wide, kCodePage);
-        if (!(password == Password)) {
-            Password = password;
-            WriteSecret(ini, "Password", Password, firstError);
-        }
+        Password = ZTWideToString(wide, kCodePage);
+        WriteSecret(ini, "Password", Password, firstError);
     }
 
     ini.SetString("PDFRootDir", ZTWStringToUTF8(PDFRootDir.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)).GetText());

@@ -38,10 +38,10 @@ struct Offer {
 
 // The order in which the types are offered (before the list is sorted).
 constexpr Offer kOffers[] = {
-    {1, kCorrection}, {16, kCorrection}, {17, kPdf},    {11, kPdf},    {15, kPdf},     {13, kPdf},
-    {14, kPdf},       {18, kPdf},        {34, kPdf},    {21, kAlways}, {32, kAlways},  {3, kAlways},
-    {4, kAlways},     {8, kEdition},     {10, kAlways}, {12, kAlways}, {24, kOffline}, {25, kOffline},
-    {27, kMobile},    {31, kMobile},     {29, kAlways}, {28, kAlways}, {36, kAlways},
+    {1, kCorrection}, {16, kCorrection}, {17, kPdf},    {11, kPdf},    {15, kPdf},    {20, kPdf},     {13, kPdf},
+    {14, kPdf},       {18, kPdf},        {34, kPdf},    {21, kAlways}, {32, kAlways}, {3, kAlways},   {4, kAlways},
+    {8, kEdition},    {6, kAlways},      {5, kAlways},  {10, kAlways}, {12, kAlways}, {24, kOffline}, {25, kOffline},
+    {27, kMobile},    {31, kMobile},     {29, kAlways}, {28, kAlways}, {36, kAlways}, {35, kAlways},
 };
 
 // A flag of a group of the central configuration; `fallback` when it cannot be read.

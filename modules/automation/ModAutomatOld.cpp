@@ -238,11 +238,12 @@ int32_t ModAutomatOld::AutoLogin() {
 
 int32_t ModAutomatOld::OpenLogFile() {
     int32_t rc = 0;
-    if (IsAutomationMode() && !logFileFailed && !logFile.IsOpen()) {
+    if (IsAutomationMode() && !logFileFailed) {
         ZTWPath path;
         rc = AutomatLogPath::Make(path);
-        // Appending: a second login in the same minute keeps the first one's lines.
-        if (rc == 0)
+        // A login in another minute starts its own dated file. Appending: a second login in the
+        // same minute keeps the first one's lines.
+        if (rc == 0 && !(logFile.IsOpen() && logFile.IsEqual(path)))
             rc = logFile.OpenForWriting(path, 0);
         if (rc != 0)
             logFileFailed = 1;

@@ -559,7 +559,8 @@ void ModAutomatOld::HandleMessage(int32_t id, IxStorageReader &reader, uint32_t 
         ModDokuPtr documents;
         const bool refused =
             id == MessageIds::kUploadDocumentFile && documents && documents->IsUploadPending(_aCurrDocParam._nDvfKey);
-        if (IsSavingJob() && _nJobResult == 0 && !otherFile && !refused && _aJobKeys.Find(_aCurrJob.aqukeyi) >= 0) {
+        if (IsSavingJob() && _nJobResult == 0 && documentHandled == 0 && !otherFile && !refused &&
+            _aJobKeys.Find(_aCurrJob.aqukeyi) >= 0) {
             // 1105 comes while the file's document is still loaded: the status it was asked for.
             int32_t rc = SetSavedDocumentStatus();
             if (rc != 0)

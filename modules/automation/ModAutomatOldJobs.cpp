@@ -414,9 +414,9 @@ int32_t ModAutomatOld::CalculateComponentAreas() {
     if (!areas || !HasDocument(document))
         return 0;
     const int32_t rc = areas->ZerederDocument(document);
-    // Only a calculation that worked says so; a failure goes to the job's end with its code.
-    if (rc == 0)
-        Log(kTextAreasCalculated, 2, 1);
+    // The step's line marks that the calculation ran; a failure follows it with its own line at
+    // the job's end.
+    Log(kTextAreasCalculated, 2, 1);
     return rc;
 }
 

@@ -56,6 +56,7 @@ namespace automat_translation {
 constexpr int32_t kTextSaveProgress = (6 << 16) | 637;
 constexpr int32_t kTextSaveComponent = (6 << 16) | 1744;
 constexpr int32_t kTextSaveDocument = (6 << 16) | 1745;
+constexpr int32_t kTextCreateFile = (6 << 16) | 573;
 
 ZTWString Decimal(long value) {
     const std::string text = std::to_string(value);
@@ -170,8 +171,11 @@ int32_t ModAutomatOld::ExportTranslationDocument() {
             ZTDiscard(path.Remove(), "the earlier document is put back in its place below");
         ZTDiscard(kept.Rename(name), "the earlier document stays beside the name when it cannot have it");
     }
-    if (rc == 0)
-        LogText(ZTWString(u"  Create file ") + path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), 2, 1);
+    if (rc == 0) {
+        ZTWString line;
+        line.Format(GetTextById(kTextCreateFile).GetText(), path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE).GetText());
+        LogText(line, 2, 1);
+    }
 
     ClientComponentMgr cache(factory);
     for (size_t i = 0; rc == 0 && i < keys.size(); ++i) {
@@ -283,8 +287,8 @@ int32_t ModAutomatOld::ImportTranslationDocument() {
     ZTWString currentName, nextName;
     staKeyObj next;
     auto status = [&]() {
-        int32_t result = GetStatusAfterTranslation(current, abpKeyObj(context->GetWorkflowValue()), currentName,
-                                                   next, nextName);
+        int32_t result =
+            GetStatusAfterTranslation(current, abpKeyObj(context->GetWorkflowValue()), currentName, next, nextName);
         if (result == 0)
             LogText(StatusLine(u"Original document status: ", currentName, current.stakeys), 2, 1);
         return result;

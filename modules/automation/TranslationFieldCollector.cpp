@@ -151,12 +151,11 @@ int32_t TranslationFieldCollector::AddMark(const IxUIDRef &document, const IxUID
     (void)end;
     if (!object || mark.plhtype == 0)
         return 0;
-    const int64_t field =
-        static_cast<int64_t>(MakePlhFieldId(mark.plhtype, mark.plhfield, mark.GetFieldTypeKey()));
-    // The element of the component whose frame holds the mark.
-    int32_t elementKey = 0;
+    const int64_t field = static_cast<int64_t>(MakePlhFieldId(mark.plhtype, mark.plhfield, mark.GetFieldTypeKey()));
+    // The element the mark names, else the element of the component whose frame holds it.
+    int32_t elementKey = mark.prokeyi;
     KomSlug slug;
-    if (IxSlugUtils::GetSlugUnchecked(frame, slug) == 1)
+    if (elementKey == 0 && IxSlugUtils::GetSlugUnchecked(frame, slug) == 1)
         elementKey = slug.prokey;
     const int32_t articleKey = mark.artkeyi;
     const int32_t objectKey = ObjectKeyOf(mark, elementKey, articleKey);

@@ -72,8 +72,8 @@ constexpr int32_t kProofFormatPdf = 0x1;
 
 bool SamePending(const aquData &a, const aquData &b) {
     return a.aqujobs == b.aqujobs && a.aqulf1i == b.aqulf1i && a.aqulf2i == b.aqulf2i && a.aqulf3i == b.aqulf3i &&
-           a.aqulf4i == b.aqulf4i && a.aqulf5i == b.aqulf5i && a.aqulf6i == b.aqulf6i &&
-           a.aqujsekeyi == b.aqujsekeyi && a.aquflgi == b.aquflgi;
+           a.aqulf4i == b.aqulf4i && a.aqulf5i == b.aqulf5i && a.aqulf6i == b.aqulf6i && a.aqujsekeyi == b.aqujsekeyi &&
+           a.aquflgi == b.aquflgi;
 }
 
 // The pending types the save sends; the others wait for their own callers.
@@ -225,10 +225,15 @@ int32_t ModAutomatJobs::ReadDocumentFile(const IxUIDRef &document, dvfData &file
     return 1;
 }
 
-int32_t ModAutomatJobs::PageVariantOf(int32_t projectVariant) const {
-    kavData variant;
+int32_t ModAutomatJobs::PageVariantOf(const dvfData &file) const {
     DataModelFactory *factory = Factory();
-    if (!factory || projectVariant == 0 || ClientKavMgr(factory).LoadByKey(kavKeyObj(projectVariant), variant) != 0)
+    if (!factory)
+        return 0;
+    // The loaded document's own pagination: it was opened in it.
+    if (const Document *document = DocumentMgr(factory).FindDocument(dvfKeyObj(file.dvfkeyi)))
+        return document->GetPaginationKey().pavkeyi;
+    kavData variant;
+    if (file.dvfkavkeyi == 0 || ClientKavMgr(factory).LoadByKey(kavKeyObj(file.dvfkavkeyi), variant) != 0)
         return 0;
     return variant.kavpavkeyi;
 }
@@ -338,7 +343,7 @@ int32_t ModAutomatJobs::CreateComponentAreaJob(const IxUIDRef &document) {
     entry.aqujobs = kJobComponentAreas;
     entry.aqulf1i = file.dvfdvakeyi;
     entry.aqulf2i = file.dvfkavkeyi;
-    entry.aqulf3i = PageVariantOf(file.dvfkavkeyi);
+    entry.aqulf3i = PageVariantOf(file);
     entry.aqutf1c = UserName();
     return AddJob(entry);
 }
@@ -355,7 +360,7 @@ int32_t ModAutomatJobs::CreateDocumentJob(const IxUIDRef &document, int32_t jobS
     entry.aqujsekeyi = jobSetting;
     entry.aqulf1i = file.dvfdvakeyi;
     entry.aqulf2i = file.dvfkavkeyi;
-    entry.aqulf3i = PageVariantOf(file.dvfkavkeyi);
+    entry.aqulf3i = PageVariantOf(file);
     entry.aqutf1c = UserName();
     return AddJob(entry);
 }
@@ -527,7 +532,8 @@ int32_t ModAutomatJobs::CreateOutputJobs(int16_t jobType) {
         return 0;
     if (ini) {
         ini->m_section = "ModAutomatJobs";
-        ZTDiscard(ini->SetString(key, ZTWideToString(KeyListText(chosen), 0).GetText()), "the choice is queued all the same");
+        ZTDiscard(ini->SetString(key, ZTWideToString(KeyListText(chosen), 0).GetText()),
+                  "the choice is queued all the same");
     }
     for (int32_t i = 0; i < chosen.GetCount(); ++i)
         if (rc = CreateDocumentJob(front, chosen.GetAt(i), jobType); rc != 0)

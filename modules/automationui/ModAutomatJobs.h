@@ -58,7 +58,8 @@ public:
     [[nodiscard]] int32_t SubmitJobs() override;
     const ZTObjArr &GetPendingJobs() const { return pendingJobs; }
 
-    [[nodiscard]] int32_t CreateProofJobs(const IxUIDRef &document, int32_t dvaKey, const ZTKeyArr *jobSettings) override;
+    [[nodiscard]] int32_t CreateProofJobs(const IxUIDRef &document, int32_t dvaKey,
+                                          const ZTKeyArr *jobSettings) override;
     [[nodiscard]] int32_t CreateCertifiedDocJob(const IxUIDRef &document, int32_t ask,
                                                 const ZTKeyArr *jobSettings) override;
     [[nodiscard]] int32_t CreateComponentAreaJob(const IxUIDRef &document) override;
@@ -99,7 +100,7 @@ private:
     ZTWString UserName() const;
     // The document file of the front document's slug: 1 when found, 0 without a slug.
     [[nodiscard]] int32_t ReadDocumentFile(const IxUIDRef &document, dvfData &file, int32_t &rc) const;
-    int32_t PageVariantOf(int32_t projectVariant) const;
+    int32_t PageVariantOf(const dvfData &file) const;
     // The queue palette's Refresh when it is there.
     [[nodiscard]] int32_t RefreshQueuePalette(int32_t reload) const override;
 

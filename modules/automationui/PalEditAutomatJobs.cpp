@@ -402,11 +402,11 @@ void PalEditAutomatJobs::UpdateControls() {
     }
     ZTKeyArr selected;
     ZTDiscard(m_model->GetSelectedKeys(selected), "without a selection nothing is enabled for it");
-    // A row held by an automaton or stopped may be unlocked; the queuing user says nothing.
+    // A row that shows "Yes" under "Locked" or names a user may be unlocked.
     int32_t locked = 0;
     for (int32_t i = 0; !locked && i < selected.GetCount(); ++i)
         if (const aquData *row = m_model->RowOf(selected.GetAt(i)))
-            locked = row->aquspes != 0 || row->aquwrkc.GetLength() > 0 ? 1 : 0;
+            locked = row->aquspes != 0 || row->aqutf1c.GetLength() > 0 ? 1 : 0;
     const int32_t loggedIn = GetApp().IsLoggedIn() ? 1 : 0;
     const int32_t any = selected.GetCount() > 0 ? 1 : 0;
     EnableControl(view_pal_edit_automat_jobs::kUnlock, loggedIn && locked);

@@ -358,8 +358,9 @@ TEST_F(AutoSettingsCentralTest, JobSettingsDumpReadsTheSettingsOfTheJobInHand) {
     EXPECT_EQ(options.allProjectVariants, 0);
 }
 
-// The login's credentials reach the INI, scrambled, only when they differ from the record's.
-TEST_F(AutoSettingsCentralTest, LoginCredentialsAreWrittenOnlyWhenTheyChanged) {
+// The login's credentials reach the INI, scrambled, at every write, also when the record held them
+// already: the INI is what the next start logs in with.
+TEST_F(AutoSettingsCentralTest, LoginCredentialsAreWrittenScrambledAtEveryWrite) {
     testsupport::TempFolder folder;
     ASSERT_TRUE(folder.Ok());
     const std::string file = folder.Local("VeskCS.ini");
@@ -376,8 +377,9 @@ TEST_F(AutoSettingsCentralTest, LoginCredentialsAreWrittenOnlyWhenTheyChanged) {
     same.User = "EDITOR";
     same.Password = "Editor-Pass2";
     ASSERT_EQ(same.Write(factory, ini), 0);
-    EXPECT_EQ(value("User"), "STORED-USER");
-    EXPECT_EQ(value("Password"), "STORED-PW");
+    EXPECT_EQ(std::string(AutoSettings::Unscramble(ZTString(value("User").c_str())).GetText()), "EDITOR");
+    EXPECT_EQ(std::string(AutoSettings::Unscramble(ZTString(value("Password").c_str())).GetText()), "Editor-Pass2");
+    static_cast<void>(ini.SetString("User", "STORED-USER"));
 
     AutoSettings changed;
     changed.User = "AUTOMAT";

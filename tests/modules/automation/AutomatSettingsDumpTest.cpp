@@ -196,7 +196,7 @@ TEST_F(AutomatSettingsDumpTest, JobSettingsOptionLinesFollowTheSettingsType) {
     }
 }
 
-TEST_F(AutomatSettingsDumpTest, JobTypeListIsSortedByTextAndLeavesOutWhatTheEngineCannotRun) {
+TEST_F(AutomatSettingsDumpTest, JobTypeListIsSortedByTextAndOffersTheTypesOfItsGates) {
     LBArray2 list;
     ASSERT_EQ(AutomatJobTypeList::Fill(list, 1, 1, nullptr, nullptr), 0);
     std::vector<std::string> texts;
@@ -211,11 +211,12 @@ TEST_F(AutomatSettingsDumpTest, JobTypeListIsSortedByTextAndLeavesOutWhatTheEngi
     EXPECT_EQ(texts, sorted);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Text (4)"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "E-Proof (16)"), texts.end());
-    // Every gate but the customer edition is open with show-all; 5, 6, 20 and 35 always end
-    // with an unknown job type, so they are not offered.
-    for (int32_t code : {8, 5, 6, 20, 35})
-        EXPECT_EQ(std::find(codes.begin(), codes.end(), code), codes.end()) << code;
-    EXPECT_EQ(codes.size(), 22u);
+    // Every gate but the customer edition is open with show-all: every type but 8 is offered,
+    // also those that other workers run (5, 6, 20, 35), so that the queue can be filtered by them.
+    EXPECT_EQ(std::find(codes.begin(), codes.end(), 8), codes.end());
+    for (int32_t code : {5, 6, 20, 35})
+        EXPECT_NE(std::find(codes.begin(), codes.end(), code), codes.end()) << code;
+    EXPECT_EQ(codes.size(), 26u);
 
     // Without show-all, the engine or the central configuration only the ungated types remain.
     ASSERT_EQ(AutomatJobTypeList::Fill(list, 0, 0, nullptr, nullptr), 0);
@@ -223,8 +224,7 @@ TEST_F(AutomatSettingsDumpTest, JobTypeListIsSortedByTextAndLeavesOutWhatTheEngi
     for (int32_t i = 0; i < list.GetCount(); ++i)
         codes.push_back(list.GetKeyAt(i));
     std::sort(codes.begin(), codes.end());
-    EXPECT_EQ(codes, (std::vector<int32_t>{3, 4, 10, 12, 21, 28, 29, 32, 36}));
-    // Types not offered keep their texts for the dump.
+    EXPECT_EQ(codes, (std::vector<int32_t>{3, 4, 5, 6, 10, 12, 21, 28, 29, 32, 35, 36}));
     EXPECT_EQ(Narrow(AutomatJobTypeList::TextOf(5)), "Document template");
 }
 

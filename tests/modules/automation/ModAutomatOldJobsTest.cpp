@@ -59,6 +59,13 @@
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/ZerederModuleDouble.h"
+#include "tests/support/CompModuleDouble.h"
+#include "app/contracts/DocComponent.h"
+#include "app/core/CompCommandSeam.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxCommand.h"
 
 #include "tests/modules/automation/AutomatTestKit.h"
 
@@ -77,8 +84,8 @@
 
 namespace mod_automat_old_jobs_test {
 
-using automattest::LiveSession;
 using automattest::CountingAutomat;
+using automattest::LiveSession;
 using automattest::Utf8;
 
 namespace fs = std::filesystem;
@@ -459,7 +466,7 @@ public:
     int32_t calls = 0;
 };
 
-TEST_F(ModAutomatOldJobsTest, ComponentAreasAreLoggedAsCalculatedOnlyWhenTheCalculationWorked) {
+TEST_F(ModAutomatOldJobsTest, ComponentAreasAreLoggedAsCalculatedWhateverTheResultAndAFailureAfterIt) {
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, OneOpenDocument);
     auto *areas = new AreasModule; // the module manager owns it
     struct Case {
@@ -485,8 +492,10 @@ TEST_F(ModAutomatOldJobsTest, ComponentAreasAreLoggedAsCalculatedOnlyWhenTheCalc
             EXPECT_EQ(Queued(), std::vector<int32_t>{1094}) << "the close follows";
             EXPECT_EQ(Column(key, "aquspes"), "0");
         } else {
-            EXPECT_EQ(added.find("Component areas are calculated"), std::string::npos) << added;
-            EXPECT_NE(added.find(" Error: " + MessageOf(c.result) + "\r\n"), std::string::npos) << added;
+            // The step's line comes whatever the result, and the failure's line after it.
+            const size_t step = added.find("  Component areas are calculated\r\n");
+            EXPECT_NE(step, std::string::npos) << added;
+            EXPECT_NE(added.find(" Error: " + MessageOf(c.result) + "\r\n", step), std::string::npos) << added;
             EXPECT_EQ(Column(key, "aquspes"), "1");
             EXPECT_EQ(g_closes, 1) << "the failed job's document is closed";
             EXPECT_TRUE(Queued().empty()) << "the close's message 8 brings the next fetch";
@@ -785,9 +794,9 @@ TEST_F(ModAutomatOldJobsTest, TheStoreStepOfAnImageDocumentExportNeedsItsFileAnd
         IxStorageReader reader(&buffer);
         EXPECT_EQ(receiver->OnMessage(1095, reader), 0);
         // A missing file is named in the row's error.
-        const std::string expected = !c.code                ? std::string()
+        const std::string expected = !c.code             ? std::string()
                                      : c.code == 0x7000D ? notFound + " " + Utf8(shown(c.path))
-                                                          : MessageOf(c.code);
+                                                         : MessageOf(c.code);
         EXPECT_EQ(Column(key, "COALESCE(aquerrc, '')"), expected);
         EXPECT_EQ(automat->_nJobsExecuted, 0);
         DropQueued();
@@ -1036,6 +1045,35 @@ TEST_F(ModAutomatOldJobsTest, AMissingAssetJobIsCompletedOnceByTheClose) {
     EXPECT_EQ(Column(9401, "COUNT(*)"), "0");
     EXPECT_EQ(automat->_nJobsExecuted, 1);
     EXPECT_EQ(added.find("jobs executed"), added.rfind("jobs executed")) << added;
+}
+
+// A save job, with or without the user's lock kept, is not complete at its close: the documents
+// module uploads the saved file after it, and only its report of the stored file completes the job
+// (completed at the close, a refused upload would leave the job done with the file never stored).
+TEST_F(ModAutomatOldJobsTest, ASaveJobIsCompletedByTheReportOfItsStoredFileNotByItsClose) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, OneOpenDocument);
+    auto *receiver = new ModAutomatMsgEventReceiverOld(*automat, &app); // the manager owns it
+    IxStorageReader none(nullptr);
+    int32_t key = 9410;
+    for (const int32_t flags : {0, 0x100}) {
+        SCOPED_TRACE(flags);
+        ++key;
+        g_closes = 0;
+        SetKeys({key, 9999});
+        MakeCurrent({key, 21, 3, flags});
+        automat->_aCurrDoc = IxUIDRef(7, 1);
+        automat->_nDocCount = automat->_nDocDone = 1;
+        automat->_nJobResult = 0;
+        const int32_t executed = automat->_nJobsExecuted;
+        automat->CloseDocument();
+        EXPECT_EQ(g_closes, 1);
+        EXPECT_EQ(Column(key, "COUNT(*)"), "1") << "still queued after the close";
+        EXPECT_EQ(automat->_nJobsExecuted, executed);
+        EXPECT_EQ(receiver->OnMessage(1106, none), 0);
+        EXPECT_EQ(Column(key, "COUNT(*)"), "0") << "completed by the report";
+        EXPECT_EQ(automat->_nJobsExecuted, executed + 1);
+        DropQueued();
+    }
 }
 
 TEST_F(ModAutomatOldJobsTest, AMissingAssetJobOverAllDocumentVariantsIsCompleteAfterTheLast) {
@@ -1292,6 +1330,67 @@ TEST_F(ModAutomatOldJobsTest, AnImportLogsTheSaveOfItsDocumentWithTheTextsWords)
     Sql("DELETE FROM aqu WHERE aqukeyi = 9407");
 }
 
+// The import into the database saves each scanned component once, by its kind: a layout
+// component with the save command, a text component with the text save command. Saved once more
+// as text, a layout component would get the empty text of its frame as its stored text.
+std::vector<std::string> g_componentSaves;
+class SaveRecorder : public IxCommand {
+public:
+    SaveRecorder() : IxCommand(ZTWString(u"Save component"), 14) {}
+    int32_t Do() override { return 0; }
+    int32_t Undo() override { return 0; }
+    int32_t Redo() override { return 0; }
+};
+IxCommand *RecordLayoutSave(IModuleApp *, const IxUIDRef &, const komKeyObj &component, const IxUIDRefList &, int32_t) {
+    g_componentSaves.push_back("layout " + std::to_string(component.komkeyi));
+    return new SaveRecorder;
+}
+IxCommand *RecordTextSave(IModuleApp *, Document &, const komKeyObj &component, const IxUIDRef &, const IxUIDRef &,
+                          int32_t, int32_t) {
+    g_componentSaves.push_back("text " + std::to_string(component.komkeyi));
+    return new SaveRecorder;
+}
+int32_t RunRecorded(const IxUIDRef &, IxCommand *command, int16_t) {
+    const int32_t rc = command->Do();
+    delete command;
+    return rc;
+}
+// The scans find one layout component and one text component of the autumn flyer.
+class ScannedComponents : public ModVeskLayoutBase, public testsupport::CompModuleDouble {
+public:
+    ScannedComponents() : ModVeskLayoutBase(1004) {}
+    int32_t CollectDocComponents(const IxUIDRef &, ZTObjHashTable &table) override {
+        const komKeyObj key(21300102, 110);
+        return table.Add(key, new DocComponent(IxUIDRef(7, 2), key, 1));
+    }
+    int32_t CollectDocTextComponents(const IxUIDRef &, ZTObjHashTable &table) override {
+        const komKeyObj key(21300101, 110);
+        return table.Add(key, new DocComponent(key, 1, IxUIDRef(7, 3), 0, 5, 5));
+    }
+};
+
+TEST_F(ModAutomatOldJobsTest, AnImportIntoTheDatabaseSavesEachComponentOnceByItsKind) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, CountingSaves);
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs(IxSlugUtilsHostSlot, TranslationSlugs);
+    CompCommandMakers makers{};
+    makers.saveComp = &RecordLayoutSave;
+    makers.saveTextComp = &RecordTextSave;
+    testsupport::ScopedSlot<CompCommandMakers> commands{CompCommandMakersSlot, makers};
+    testsupport::ScopedSlot<IxProcessCommandFn> run{IxProcessCommandSlot, &RunRecorded};
+    new ScannedComponents; // the module manager owns it
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(610)), 0);
+    ZTObjArr loaded;
+    ASSERT_EQ(ClientComponentMgr(factory).SelectDocumentComponents(dvfKeyObj(610), loaded), 0);
+    automat->GetSettings().OfflineEnabled = 1;
+    automat->_bImportTranslationIntoVfs = 0;
+    MakeCurrent({9408, 25, 3, 0});
+    automat->_aCurrDoc = IxUIDRef(7, 1);
+    g_componentSaves.clear();
+    ZTDiscard(automat->ImportTranslationDocument(), "the saves are what this test looks at");
+    EXPECT_EQ(g_componentSaves, (std::vector<std::string>{"layout 21300102", "text 21300101"}));
+    Sql("DELETE FROM aqu WHERE aqukeyi = 9408");
+}
+
 // The save of a translation document writes this text, or fails with the code.
 inline std::string g_translationText;
 inline int32_t g_translationSave = 0;
@@ -1371,6 +1470,8 @@ TEST_F(ModAutomatOldJobsTest, AFailedSaveOfATranslationDocumentKeepsTheEarlierOn
         {"a second export replaces it", "second", 0, 0, "second"},
         {"a failed save keeps the earlier one", "third", 0x70014, 0x70014, "second"},
     };
+    // The file's log line is the system's text in the user's language.
+    automattest::ScopedWords words({{(6 << 16) | 573, u"  Datei %ls angelegt"}});
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         g_translationText = c.text;
@@ -1385,6 +1486,11 @@ TEST_F(ModAutomatOldJobsTest, AFailedSaveOfATranslationDocumentKeepsTheEarlierOn
         EXPECT_EQ(found.begin()->second, c.left);
         Sql("DELETE FROM aqu WHERE aqukeyi = 9407");
     }
+    const std::string logged = Logged();
+    const size_t line = logged.find("  Datei ");
+    ASSERT_NE(line, std::string::npos) << logged;
+    EXPECT_NE(logged.find(".dku angelegt\r\n", line), std::string::npos) << logged;
+    EXPECT_EQ(logged.find("Create file"), std::string::npos) << logged;
 }
 
 } // namespace mod_automat_old_jobs_test
@@ -1608,7 +1714,7 @@ TEST_F(ModAutomatOldDocStepsTest, TheOpenLogsTheImageLoadModeOfOutputSettingsAnd
         const char *name;
         int16_t type;
         int32_t mode;
-        const char *label; // "" for no line
+        const char *label;  // "" for no line
         int16_t resolution; // 0: left as it was
     } cases[] = {
         {"originals", 11, 0, "Originals", 1},
@@ -1705,7 +1811,9 @@ TEST_F(ModAutomatOldDocStepsTest, AnAssetLinkThePicturesCouldNotLoadEndsTheJobWi
         int32_t result;
         int32_t code;
     } cases[] = {
-        {"a link not loaded", {{u"/assets/gone.tif: not loaded", 0x80012}, {u"/assets/other.tif", 0x7000D}}, 0,
+        {"a link not loaded",
+         {{u"/assets/gone.tif: not loaded", 0x80012}, {u"/assets/other.tif", 0x7000D}},
+         0,
          0x80012},
         {"the load's own code first", {{u"/assets/gone.tif: not loaded", 0x80012}}, 0x70019, 0x70019},
         {"nothing listed", {}, 0, 0},
@@ -1752,10 +1860,8 @@ TEST_F(ModAutomatOldDocStepsTest, EachJobHandsItsOwnPriceMaskingToTheFields) {
         int32_t flags, setting;
         int32_t masked;
     } cases[] = {
-        {"PDF with the option", 11, 0, 11740, 1},
-        {"a save job after it", 21, 0x1, 0, 0},
-        {"an element job with the flag", 3, 0x1, 0, 1},
-        {"an element job without", 9, 0, 0, 0},
+        {"PDF with the option", 11, 0, 11740, 1},       {"a save job after it", 21, 0x1, 0, 0},
+        {"an element job with the flag", 3, 0x1, 0, 1}, {"an element job without", 9, 0, 0, 0},
         {"PostScript without settings", 15, 0x1, 0, 0},
     };
     for (const Case &c : cases) {

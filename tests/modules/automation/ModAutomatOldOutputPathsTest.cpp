@@ -471,7 +471,7 @@ TEST(TranslationFieldCollectorTest, OnlyEnabledTextFieldsWithBothBitsAreTranslat
         int16_t type;
         int32_t flags;
         bool translatable;
-    } cases[] = {{1, 0x84, true}, {1, 0x2C4, true}, {1, 0x85, false}, {1, 0x04, false},
+    } cases[] = {{1, 0x84, true},  {1, 0x2C4, true}, {1, 0x85, false}, {1, 0x04, false},
                  {1, 0x80, false}, {2, 0x84, false}, {0, 0x84, false}};
     for (const Case &c : cases) {
         fdfData row;
@@ -487,7 +487,8 @@ TEST(TranslationFieldCollectorTest, OnlyEnabledTextFieldsWithBothBitsAreTranslat
 // is described by its row; a document field letter outside "a" to "j" names nothing.
 TEST_F(ModAutomatOldOutputPathsTest, AMarksFieldDefinitionComesFromItsElementsType) {
     Sql("UPDATE pro SET proetykeyi = 50 WHERE prokeyi = 21300010");
-    Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos) VALUES "
+    Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos) "
+        "VALUES "
         "(50, 2, 'provf1c', 0, 'Claim', 1, 132, 40, 0), (50, 2, 'provf2c', 0, 'Origin', 1, 4, 40, 0), "
         "(50, 2, 'probezc', 0, 'Name', 1, 132, 40, 0)");
     // The field type "Origin" is translated, "Colour" is not.
@@ -500,9 +501,9 @@ TEST_F(ModAutomatOldOutputPathsTest, AMarksFieldDefinitionComesFromItsElementsTy
         char kind, letter;
         int32_t object;
         bool translatable;
-    } cases[] = {{'0', 'K', 21300010, true}, {'0', 'C', 21300010, true}, {'0', 'L', 21300010, false},
+    } cases[] = {{'0', 'K', 21300010, true},  {'0', 'C', 21300010, true}, {'0', 'L', 21300010, false},
                  {'0', 'M', 21300010, false}, {'0', 'K', 0, false},       {'6', 'k', 0, false},
-                 {'A', 'A', 7700031, true},   {'A', 'A', 7700030, false},  {'A', 'A', 7709999, false}};
+                 {'A', 'A', 7700031, true},   {'A', 'A', 7700030, false}, {'A', 'A', 7709999, false}};
     for (const Case &c : cases) {
         PlhMark mark(c.kind, c.letter);
         mark.ftykeyi = c.kind == 'A' ? c.object : 0;
@@ -511,6 +512,28 @@ TEST_F(ModAutomatOldOutputPathsTest, AMarksFieldDefinitionComesFromItsElementsTy
         EXPECT_EQ(TranslationFieldCollector::IsTranslatable(definition), c.translatable)
             << c.kind << c.letter << " " << c.object;
     }
+}
+
+// An element mark that names its element is listed for that element, also outside a component's
+// frame; a mark without one takes the element of the component whose frame holds it (none here).
+TEST_F(ModAutomatOldOutputPathsTest, AnElementMarkIsListedForTheElementItNames) {
+    Sql("UPDATE pro SET proetykeyi = 50 WHERE prokeyi = 21300010");
+    Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos) "
+        "VALUES "
+        "(50, 2, 'provf1c', 0, 'Claim', 1, 132, 40, 0)");
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(610)), 0);
+    Document *document = DocumentMgr(factory).FindDocument(dvfKeyObj(610));
+    ASSERT_NE(document, nullptr);
+    TranslationFieldCollector collector(&app);
+    PlhMark named('0', 'K');
+    named.prokeyi = 21300010;
+    ASSERT_EQ(collector.AddMark(IxUIDRef(), IxUIDRef(), IxUIDRef(), 0, 1, document, named), 0);
+    ASSERT_EQ(collector.AddMark(IxUIDRef(), IxUIDRef(), IxUIDRef(), 0, 1, document, PlhMark('0', 'K')), 0);
+    ZTKey64Arr pairs;
+    ASSERT_EQ(collector.AppendPairs(pairs), 0);
+    ASSERT_EQ(pairs.GetCount(), 2);
+    EXPECT_EQ(pairs.GetAt(0), static_cast<int64_t>(MakePlhFieldId('0', 'K', named.GetFieldTypeKey())));
+    EXPECT_EQ(pairs.GetAt(1), 21300010);
 }
 
 // A field met again for the same object is listed once, another field type's field again; a field
@@ -556,9 +579,9 @@ TEST_F(ModAutomatOldOutputPathsTest, AProjectTypeMarksLetterNamesTheFieldOfItsLi
     struct Case {
         char kind, letter;
         bool translatable;
-    } cases[] = {{'D', 'K', true},  {'D', 'T', true},  {'D', 'L', false}, {'D', 'U', false}, {'C', 'K', true},
-                 {'C', 'L', false}, {'E', 'O', true},  {'E', 'P', false}, {'F', 'L', true},  {'F', 'K', false},
-                 {'D', 'W', false}};
+    } cases[] = {{'D', 'K', true}, {'D', 'T', true},  {'D', 'L', false}, {'D', 'U', false},
+                 {'C', 'K', true}, {'C', 'L', false}, {'E', 'O', true},  {'E', 'P', false},
+                 {'F', 'L', true}, {'F', 'K', false}, {'D', 'W', false}};
     for (const Case &c : cases)
         EXPECT_EQ(translatable(c.kind, c.letter), c.translatable) << c.kind << c.letter;
     Sql("UPDATE cnf SET cnfvalc = 'Ambrisk' WHERE cnfsecc = 'Admin' AND cnftagc = 'Customer'");

@@ -77,7 +77,6 @@
 
 namespace mod_automat_old_test {
 
-
 namespace fs = std::filesystem;
 using demosession::S;
 
@@ -370,6 +369,26 @@ TEST_F(ModAutomatOldTest, TheLogIsDatedByTheLocalTimeAndAppendsOnASecondOpening)
     idle.SetApp(&app);
     EXPECT_EQ(idle.OpenLogFile(), 0);
     EXPECT_FALSE(idle.GetLogFile().IsOpen());
+}
+
+// A login in another minute opens a new dated file; the earlier file keeps its lines.
+TEST_F(ModAutomatOldTest, ALoginInAnotherMinuteLogsIntoANewDatedFile) {
+    testsupport::PinnedTimeZone zone("UTC");
+    psys::SetWallClockOverride(1352107800, 0); // 2012-11-05 09:30 UTC
+    ASSERT_EQ(automat->OpenLogFile(), 0);
+    automat->Log("first login", 2, 0);
+    psys::SetWallClockOverride(1352107860, 0); // 09:31
+    ASSERT_EQ(automat->OpenLogFile(), 0);
+    automat->Log("second login", 2, 0);
+    psys::ClearWallClockOverride();
+    const auto bytes = [this](const char *name) {
+        std::ifstream in(LogFolder() / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(bytes("ZI6_Automat_20121105_0930.log"), "\xEF\xBB\xBF"
+                                                      "first login\r\n");
+    EXPECT_EQ(bytes("ZI6_Automat_20121105_0931.log"), "\xEF\xBB\xBF"
+                                                      "second login\r\n");
 }
 
 TEST_F(ModAutomatOldTest, AStartLocksTheJobsLeftInWorkByThisAutomatonAndReadsTheQueue) {

@@ -119,8 +119,8 @@ TEST_F(ModAutomatJobsHostTest, FrontDocumentJobsWaitUntilTheSaveSubmitsThem) {
     ASSERT_EQ(jobs->CreateProofJobs(Doc(), 77, &proofSettings), 0) << "another document variant";
     // The status export names the document and the slug's project variant.
     ASSERT_EQ(jobs->CreateStatusJob(Doc()), 0);
-    EXPECT_EQ(Pending(), (std::vector<std::string>{"16 7 61 100 EDITOR ", "10 0 61 100 EDITOR ",
-                                                   "16 7 77 100 EDITOR ", "30 0 1001 100 EDITOR "}));
+    EXPECT_EQ(Pending(), (std::vector<std::string>{"16 7 61 100 EDITOR ", "10 0 61 100 EDITOR ", "16 7 77 100 EDITOR ",
+                                                   "30 0 1001 100 EDITOR "}));
     EXPECT_EQ(Text("SELECT COUNT(*) FROM aqu"), "0") << "nothing before the save";
 
     ASSERT_EQ(jobs->SubmitJobs(), 0);
@@ -134,6 +134,22 @@ TEST_F(ModAutomatJobsHostTest, FrontDocumentJobsWaitUntilTheSaveSubmitsThem) {
     ASSERT_EQ(jobs->CreateComponentAreaJob(UIDRefToIxUIDRef(UIDRef(plain, plain->GetRootUID()))), 0);
     EXPECT_EQ(jobs->GetPendingJobs().GetCount(), 0);
     ui.host.CloseDocument(plain);
+}
+
+// The page variant of a component-area or output entry is the loaded document's own pagination,
+// not the one its project variant names (the document may have been opened in another).
+TEST_F(ModAutomatJobsHostTest, DocumentEntriesTakeTheDocumentsOwnPageVariant) {
+    Sql("UPDATE kav SET kavpavkeyi = 7 WHERE kavkeyi = 100");
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kDvf)), 0);
+    Document *document = DocumentMgr(factory).FindDocument(dvfKeyObj(kDvf));
+    ASSERT_NE(document, nullptr);
+    document->SetPaginationKey(pavKeyObj(44));
+    ASSERT_EQ(jobs->CreateComponentAreaJob(Doc()), 0);
+    ASSERT_EQ(jobs->CreateDocumentJob(Doc(), 9170, 11), 0);
+    const ZTObjArr &list = jobs->GetPendingJobs();
+    ASSERT_EQ(list.GetCount(), 2);
+    for (int32_t i = 0; i < list.GetCount(); ++i)
+        EXPECT_EQ(static_cast<const aquData *>(list.GetAt(i))->aqulf3i, 44) << i;
 }
 
 TEST_F(ModAutomatJobsHostTest, TheCertificateDialogShowsItsRecordAndItsOkGivesOneCertifiedJob) {

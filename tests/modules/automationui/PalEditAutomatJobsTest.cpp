@@ -257,12 +257,13 @@ TEST_F(PalEditAutomatJobsTest, TheToolRowShowsTheButtonsWhoseActionsThePaletteSe
     EXPECT_GT(left(view_pal_edit_automat_jobs::kReload), left(view_pal_edit_automat_jobs::kUnlock));
 }
 
-TEST_F(PalEditAutomatJobsTest, UnlockIsEnabledByTheLockAndTheWorkerAndClearsThemAfterAskingYes) {
+TEST_F(PalEditAutomatJobsTest, UnlockIsEnabledByTheLockOrTheUserAndClearsLockAndWorkerAfterAskingYes) {
+    // The lock column or a named user enables it: a row of the queuing user can be unlocked.
     ASSERT_TRUE(Select(7001));
-    EXPECT_FALSE(Enabled(view_pal_edit_automat_jobs::kUnlock)) << "a queuing user alone is no lock";
+    EXPECT_TRUE(Enabled(view_pal_edit_automat_jobs::kUnlock)) << "a row with its user";
     EXPECT_TRUE(Enabled(view_pal_edit_automat_jobs::kDelete));
     ASSERT_TRUE(Select(7003));
-    EXPECT_TRUE(Enabled(view_pal_edit_automat_jobs::kUnlock)) << "in work by another automaton";
+    EXPECT_TRUE(Enabled(view_pal_edit_automat_jobs::kUnlock)) << "in work, with its user";
 
     // Asked with Yes as the default; No leaves the row in work.
     g_answer = IxAlertNo;
@@ -279,7 +280,7 @@ TEST_F(PalEditAutomatJobsTest, UnlockIsEnabledByTheLockAndTheWorkerAndClearsThem
                    "FROM aqu WHERE aqukeyi = 7002"),
               "0/3//");
     EXPECT_EQ(demosession::S(palette->GetListData()->GetCellText(SelectJobListData::kLocked, 7002)), "No");
-    EXPECT_FALSE(Enabled(view_pal_edit_automat_jobs::kUnlock)) << "the row is free now";
+    EXPECT_TRUE(Enabled(view_pal_edit_automat_jobs::kUnlock)) << "free, but its user is still named";
 }
 
 TEST_F(PalEditAutomatJobsTest, DeleteAsksFirstAndExecuteIsOffWhileTheAutomationRuns) {

@@ -507,7 +507,7 @@ protected:
     }
 };
 
-// The queue palette shows her own row in her cluster only, and Unlock follows the lock, not the
+// The queue palette shows her own row in her cluster only, and Unlock follows the lock or the
 // queuing user.
 TEST_F(AutomationQueueRightsHostTest, TheQueuePaletteShowsOnlyTheUsersRowsInHerClusters) {
     host->ShowPanel(kQueuePalette);
@@ -525,15 +525,14 @@ TEST_F(AutomationQueueRightsHostTest, TheQueuePaletteShowsOnlyTheUsersRowsInHerC
     EXPECT_FALSE(listed(u"24000981")) << "another user's row: " << drawn;
     EXPECT_FALSE(listed(u"24000982")) << "a variant in none of her clusters: " << drawn;
 
-    // Her row names her as the queuing user but is neither locked nor in work: Unlock stays off;
-    // locked, it is on.
+    // Her row names her as the queuing user: Unlock is on, and stays on once the row is locked.
     const auto unlockEnabled = [this] {
         IControlView *unlock = host->PanelWidget(kQueuePalette, kUnlock);
         return unlock && unlock->IsEnabled();
     };
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kQueuePalette, kQueueList, u"24000980"));
     host->RunIdle(kIdleStep);
-    EXPECT_FALSE(unlockEnabled());
+    EXPECT_TRUE(unlockEnabled()) << "a row that names its user";
     testsupport::RunSql(m_database, "UPDATE aqu SET aquspes = 1 WHERE aqukeyi = 24000980;");
     ASSERT_TRUE(host->ClickInPanel(kQueuePalette, kReload));
     host->RunIdle(kIdleStep);
