@@ -117,10 +117,9 @@ void PalStrike::CreateControls() {
     m_offsetAboveEdit = new (std::nothrow) IxEdit(this, view_pal_strike::kOffsetTopEdit, 0);
     m_offsetBelowEdit = new (std::nothrow) IxEdit(this, view_pal_strike::kOffsetBottomEdit, 0);
     // The table's order: buttons, then each label before its control.
-    IxControl *const controls[] = {m_strikeButton, m_removeButton,   m_labels[0],      m_directionPopup,
-                                   m_labels[1],    m_colorPopup,     m_labels[2],      m_shadeEdit,
-                                   m_labels[3],    m_widthEdit,      m_labels[4],      m_offsetAboveEdit,
-                                   m_labels[5],    m_offsetBelowEdit};
+    IxControl *const controls[] = {m_strikeButton, m_removeButton,    m_labels[0], m_directionPopup, m_labels[1],
+                                   m_colorPopup,   m_labels[2],       m_shadeEdit, m_labels[3],      m_widthEdit,
+                                   m_labels[4],    m_offsetAboveEdit, m_labels[5], m_offsetBelowEdit};
     for (IxControl *control : controls)
         if (!control) {
             IxErrorAlert(ZTErr::ALLOCERR);
@@ -409,8 +408,8 @@ void PalStrike::SaveSettings(ZTWConfig &config) {
     const struct {
         const char16_t *key;
         double value;
-    } values[] = {{u"Shade", m_shade}, {u"Width", m_width}, {u"OffsetAbove", m_offsetAbove},
-                  {u"OffsetBelow", m_offsetBelow}};
+    } values[] = {
+        {u"Shade", m_shade}, {u"Width", m_width}, {u"OffsetAbove", m_offsetAbove}, {u"OffsetBelow", m_offsetBelow}};
     for (const auto &value : values)
         ZTDiscard(config.SetString(ZTWString(value.key), pst::Decimal(value.value)),
                   "a setting not kept is read as its default");
@@ -479,11 +478,16 @@ int32_t PalStrike::RunOnSelection(int32_t remove) {
     };
     IxUIDRef story, table;
     int32_t s = 0, e = 0;
-    if (pst::SelectedText(story, s, e))
-        return run(story, s, e - s);
+    if (pst::SelectedText(story, s, e)) {
+        const int32_t rc = run(story, s, e - s);
+        if (rc == 0)
+            IxDocUtils::RefreshDocument(document);
+        return rc;
+    }
     int32_t firstColumn = -1, firstRow = -1, lastColumn = -1, lastRow = -1;
     if (IxTableUtils::GetSelectedCellRange(table, firstColumn, firstRow, lastColumn, lastRow) != 1)
         return 0;
+    IxUIDRef cellStory;
     for (int32_t row = firstRow; row <= lastRow; ++row)
         for (int32_t column = firstColumn; column <= lastColumn; ++column) {
             IxUIDRef cell;
@@ -499,8 +503,13 @@ int32_t PalStrike::RunOnSelection(int32_t remove) {
                 continue;
             if (const int32_t rc = run(cell, first, length))
                 return rc;
+            cellStory = cell;
         }
-    return 0;
+    if (cellStory.IsNull())
+        return 0;
+    IxUIDRef frame;
+    IxTextUtils::GetFirstChildItem(cellStory, frame);
+    return frame.IsNull() ? 0 : IxDocUtils::RefreshDocumentOfItems(IxUIDRefList(frame));
 }
 
 int32_t PalStrike::ApplyStrike() {
