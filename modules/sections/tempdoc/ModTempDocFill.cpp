@@ -129,8 +129,7 @@ int32_t ModTempDoc::PlacePageHeader(const IxUIDRef &document, const vgbKeyObj &d
     return 0;
 }
 
-int32_t ModTempDoc::PlaceComponent(const IxUIDRef &document, Document &loaded, const komKeyObj &component,
-                                   double &y) {
+int32_t ModTempDoc::PlaceComponent(const IxUIDRef &document, Document &loaded, const komKeyObj &component, double &y) {
     // Nobody answers a layout error while the automation fills the document.
     const QuietWhileUnattended quiet(GetLayObjErrHandler(document));
     ModCompPtr components;
@@ -155,8 +154,8 @@ int32_t ModTempDoc::PlaceComponent(const IxUIDRef &document, Document &loaded, c
         return rc;
     int32_t rc = 0;
     if (row.komtyps == kTextComponent && row.komlf1i == 0) {
-        // An unlinked text has no box of its own: it goes into a frame of 50 mm made for it from
-        // the top to the bottom margin, and the position stays where it was.
+        // An unlinked text has no box of its own: it goes into a frame of 50 mm, as high as the
+        // margins, at the position, which stays where it was.
         IxLayObj frame;
         IxBox shape;
         IxStory empty;
@@ -165,7 +164,8 @@ int32_t ModTempDoc::PlaceComponent(const IxUIDRef &document, Document &loaded, c
             rc = frame.AddFrame(shape, empty);
         IxUIDRefList made;
         if (rc == 0)
-            rc = IxLayObjUtils::PutLayObj(document, frame, 0, 1, ZTRealPoint(box.left, box.top), nullptr, made);
+            rc = IxLayObjUtils::PutLayObj(document, frame, 0, 1, ZTRealPoint(box.left, y == 0 ? box.top : y), nullptr,
+                                          made);
         if (rc == 0 && made.GetCount() == 1 && !made.GetAt(0)->IsNull())
             rc = components->PutComponentIntoDoc(document, loaded, component, 1, nullptr, nullptr, 0);
     } else {
@@ -214,8 +214,7 @@ void ModTempDoc::WarnInternetOnly(Document &loaded) {
         ZTDiscard(IxModalAlert(GetTextById(kTextRestrictedRights), IxAlertOk, 1, IxAlertOk), "OK is the only answer");
 }
 
-int32_t ModTempDoc::CopyTextWithBox(const IxUIDRef &document, Document &loaded, const komKeyObj &component,
-                                    double y) {
+int32_t ModTempDoc::CopyTextWithBox(const IxUIDRef &document, Document &loaded, const komKeyObj &component, double y) {
     const QuietWhileUnattended quiet(GetLayObjErrHandler(document));
     DataModelFactory *factory = GetApp()->GetDataModelFactory();
     ClientComponentMgr rows(factory);
@@ -251,8 +250,8 @@ int32_t ModTempDoc::CopyTextWithBox(const IxUIDRef &document, Document &loaded, 
             return rc;
     }
     IxBox frame;
-    if (const int32_t rc = frame.SetShape(ZTRealRect(0.0, 0.0, box.right - box.left, box.bottom - top), kTextBox,
-                                          kRectangle);
+    if (const int32_t rc =
+            frame.SetShape(ZTRealRect(0.0, 0.0, box.right - box.left, box.bottom - top), kTextBox, kRectangle);
         rc != 0)
         return rc;
     IxLayObj copy;
@@ -350,7 +349,15 @@ int32_t ModTempDoc::PlaceElements(const IxUIDRef &document, Document &loaded, co
                 rc != 0)
                 return rc;
         }
-        if (const int32_t rc = PlaceStoredComponents(document, loaded, key); rc != 0)
+        if (withLayout) {
+            if (const int32_t rc = PlaceStoredComponents(document, loaded, key); rc != 0)
+                return rc;
+            continue;
+        }
+        ModCompPtr components;
+        if (!components)
+            return 0;
+        if (const int32_t rc = components->PlaceElement(document, &loaded, key, 0, 0, 1); rc != 0)
             return rc;
     }
     return 0;
