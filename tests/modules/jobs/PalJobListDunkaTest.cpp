@@ -9,6 +9,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTDatum.h"
 #include "datamodel/aufData.h"
+#include "host/core/IxWindowImpl.h"
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxHostAlert.h"
@@ -229,8 +230,8 @@ protected:
         jobs->documents.push_back(MakeDocJob({20, Day(2027, 1, 10), 202605, kGardenTwo, 12, 12, u"EDITOR", 0}));
         jobs->symbols.push_back(
             std::make_unique<DunkaLvaJobInfo>(JobRow(25, ZTDatum()), 70, 7, ZTWString(u"red"), ZTWString(u"Sun"), 1));
-        jobs->symbols.push_back(
-            std::make_unique<DunkaLvaJobInfo>(JobRow(5, Day(2026, 1, 1)), 71, 7, ZTWString(u"blue"), ZTWString(u"Sun"), 3));
+        jobs->symbols.push_back(std::make_unique<DunkaLvaJobInfo>(JobRow(5, Day(2026, 1, 1)), 71, 7, ZTWString(u"blue"),
+                                                                  ZTWString(u"Sun"), 3));
     }
     std::vector<int32_t> Rows(M &model) {
         std::vector<int32_t> out;
@@ -274,13 +275,26 @@ TEST_F(JobListDunkaTest, TheCellsShowWeekDueDotFolioAndKindAsTheListReadsThem) {
         const char *text;
     };
     const Case cases[] = {
-        {30, M::kWeek, "52/2026"},   {20, M::kWeek, "5/2026"},    {30, M::kFolio, "12 - 13"},
-        {20, M::kFolio, "12"},       {40, M::kFolio, "-"},        {30, M::kPages, "12 - 13"},
-        {20, M::kKind, "DOK"},       {25, M::kKind, "SYM"},       {25, M::kDueDate, "-"},
-        {25, M::kDue, "0"},          {30, M::kDue, "0"},          {40, M::kDue, "1"},
-        {5, M::kDue, "1"},           {20, M::kId, "20"},          {30, M::kPhase, "9"},
-        {30, M::kProject, "Garden print"}, {25, M::kProject, ""},  {25, M::kWeek, ""},
-        {25, M::kAttachment, "Sun/red"}, {99, M::kId, ""},
+        {30, M::kWeek, "52/2026"},
+        {20, M::kWeek, "5/2026"},
+        {30, M::kFolio, "12 - 13"},
+        {20, M::kFolio, "12"},
+        {40, M::kFolio, "-"},
+        {30, M::kPages, "12 - 13"},
+        {20, M::kKind, "DOK"},
+        {25, M::kKind, "SYM"},
+        {25, M::kDueDate, "-"},
+        {25, M::kDue, "0"},
+        {30, M::kDue, "0"},
+        {40, M::kDue, "1"},
+        {5, M::kDue, "1"},
+        {20, M::kId, "20"},
+        {30, M::kPhase, "9"},
+        {30, M::kProject, "Garden print"},
+        {25, M::kProject, ""},
+        {25, M::kWeek, ""},
+        {25, M::kAttachment, "Sun/red"},
+        {99, M::kId, ""},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Narrow(model.GetCellText(c.column, c.job)), c.text) << "job " << c.job << " column " << c.column;
@@ -485,8 +499,8 @@ TEST_F(PalJobListDunkaTest, SetToDoneFollowsTheQualificationAndAsksWithYesFirst)
         bool done, one;
     };
     const Case cases[] = {
-        {{30}, true, true},       {{20, 30}, true, false}, {{25}, true, true},  {{5}, false, true},
-        {{31}, false, true},      {{30, 31}, false, false}, {{}, false, false},
+        {{30}, true, true},  {{20, 30}, true, false},  {{25}, true, true}, {{5}, false, true},
+        {{31}, false, true}, {{30, 31}, false, false}, {{}, false, false},
     };
     for (const Case &c : cases) {
         ZTKeyArr keys;
@@ -516,6 +530,35 @@ TEST_F(PalJobListDunkaTest, SetToDoneFollowsTheQualificationAndAsksWithYesFirst)
     EXPECT_EQ(g_questions[1].second, IxAlertYes);
     EXPECT_EQ(jobs->documentReads, 2) << "the list is read again";
     EXPECT_EQ(palette->GetSelectedJob(), 0);
+}
+
+// A change of the interface language reaches the palette through its implementation: the
+// columns are defined again (a width the user dragged goes back to its default) and the jobs the
+// list showed are read again; a list without rows reads nothing.
+TEST_F(PalJobListDunkaTest, TheInterfaceLanguageDefinesTheColumnsAgainAndReloadsAShownList) {
+    DemoJobs();
+    Show();
+    if (HasFatalFailure())
+        return;
+    palette->SetLoggedIn(1);
+    M &model = palette->GetListData();
+    const int16_t width = model.GetColumnWidth(M::kId);
+    model.SetColumnWidth(M::kId, static_cast<int16_t>(width + 25));
+    palette->GetImpl()->RefreshTexts();
+    EXPECT_EQ(model.GetColumnWidth(M::kId), width);
+    EXPECT_EQ(jobs->documentReads, 0) << "nothing shown, nothing read";
+
+    Choose(view_pal_job_list_dunka::kSalesLinePopup, 0, kShelves);
+    palette->OnControlEvent(view_pal_job_list_dunka::kRefresh, 1);
+    ASSERT_EQ(model.GetRowCount(), 4);
+    ASSERT_EQ(jobs->documentReads, 1);
+    model.SetColumnWidth(M::kId, static_cast<int16_t>(width + 25));
+    palette->GetImpl()->RefreshTexts();
+    EXPECT_EQ(model.GetColumnWidth(M::kId), width);
+    EXPECT_EQ(jobs->documentReads, 2);
+    EXPECT_EQ(model.GetRowCount(), 4);
+    EXPECT_EQ(model.GetColumnCount(), 17);
+    EXPECT_TRUE(g_errors.empty()) << std::hex << g_errors.front();
 }
 
 TEST_F(PalJobListDunkaTest, TheSettingsComeBackAsPendingChoicesOfTheFirstFill) {

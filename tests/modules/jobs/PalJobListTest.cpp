@@ -10,6 +10,12 @@
 #include "managers/registry/DataModelFactory.h"
 #include "app/ui/ListLayoutConfig.h"
 #include "modules/jobs/PalJobList.h"
+#include "host/core/IxWindowImpl.h"
+#include "host/ui/dialogs/InPaletteUtilsRoutines.h"
+#include "ix/window/IxPalleteUtils.h"
+#include "ix/core/IxPlugin.h"
+#include "modules/jobs/JobDialogViews.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/support/TestText.h"
 
@@ -131,6 +137,47 @@ TEST_F(PalJobListTest, ASavedUserFilterNamesOnlyTheUsersOwnJobsWithoutTheRightTo
         EXPECT_EQ(recipients.find("EDITOR") != std::string::npos, seeAll == 0) << recipients;
         EXPECT_EQ(settings.GetSection(), ZTWString(u"PalJobList")) << "the palette's section again";
     }
+}
+
+// A change of the interface language reaches the palette through its implementation: the filter
+// popup is filled again (here with the entries a new right offers) and the columns are defined
+// again, a dragged width back at its default; a list without rows loads nothing.
+class PalJobListWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(factory.CreateManagersFrom(nullptr, 0), 0);
+        rights = new RightsDouble();
+        ASSERT_EQ(factory.RegisterManager(IJobRightsMgr::kInterfaceId, rights), 0);
+        ASSERT_EQ(factory.RegisterManager(IDataBaseMgr::kInterfaceId, new LoginDouble()), 0);
+        factoryPtr = &factory;
+        ui.app.factory = &factoryPtr;
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, JobDialogViewResources());
+    }
+    DataModelFactory factory;
+    DataModelFactory *factoryPtr = nullptr;
+    uidialoghost::AppDialogHost ui;
+    testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
+    RightsDouble *rights = nullptr;
+};
+
+TEST_F(PalJobListWindowTest, TheInterfaceLanguageFillsTheFilterAndDefinesTheColumnsAgain) {
+    PalJobList palette(ui.app);
+    palette.SetLoggedIn(1);
+    ASSERT_NE(palette.GetImpl(), nullptr);
+    palette.GetImpl()->CreateControls();
+    palette.GetImpl()->InitControls();
+    ASSERT_EQ(palette.GetFilterEntries().FindKey(6), -1);
+    JobListBoxData &model = palette.GetListData();
+    const int32_t column = model.GetColumnIdAt(0);
+    const int16_t width = model.GetColumnWidth(column);
+    const int32_t columns = model.GetColumnCount();
+    model.SetColumnWidth(column, static_cast<int16_t>(width + 25));
+    rights->seeAll = 1;
+    palette.GetImpl()->RefreshTexts();
+    EXPECT_GE(palette.GetFilterEntries().FindKey(6), 0) << "the popup is filled again";
+    EXPECT_EQ(model.GetColumnWidth(column), width);
+    EXPECT_EQ(model.GetColumnCount(), columns);
+    EXPECT_EQ(model.GetRowCount(), 0);
 }
 
 } // namespace pal_job_list_test
