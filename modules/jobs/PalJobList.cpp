@@ -15,6 +15,7 @@
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTDatum.h"
 #include "base/io/config/ZTWConfig.h"
+#include "base/io/file/ZTWFileWriter.h"
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/JobListRowData.h"
 #include "datamodel/JobUserCriteriumData.h"
@@ -924,6 +925,15 @@ int32_t PalJobList::ExportJobs() {
 }
 
 int32_t PalJobList::ExportJobsTo(const ZTWString &path) {
+    // The file exists before the search; one that cannot be made ends the export with its error.
+    if (!ZTWPath(path, ZTWPath::PLATFORM_PATH_TYPE).Exists()) {
+        ZTWFileWriter empty(path, 1);
+        int32_t rc = empty.Open();
+        if (const int32_t closed = empty.Close(); rc == 0)
+            rc = closed;
+        if (rc != 0)
+            return rc;
+    }
     JobListBoxData model(&GetApp());
     model.InitColumns();
     model.SetShowCorrectionCounts(m_listData.GetShowCorrectionCounts());

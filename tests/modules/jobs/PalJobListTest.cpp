@@ -1,6 +1,7 @@
 // The job list palette's own decisions over rights doubles: the filter popup's entries by the
 // right to see all jobs, and the saved user-defined filter, which names only the user's own
 // jobs without that right whatever the settings file says.
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/config/ZTWConfig.h"
 #include "datamodel/JobUserCriteriumData.h"
@@ -21,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -137,6 +140,24 @@ TEST_F(PalJobListTest, ASavedUserFilterNamesOnlyTheUsersOwnJobsWithoutTheRightTo
         EXPECT_EQ(recipients.find("EDITOR") != std::string::npos, seeAll == 0) << recipients;
         EXPECT_EQ(settings.GetSection(), ZTWString(u"PalJobList")) << "the palette's section again";
     }
+}
+
+// The export makes its file before it searches: a failing search leaves it there, empty. A file
+// that cannot be made ends the export with the writer's code, not as done.
+TEST_F(PalJobListTest, TheExportMakesItsFileBeforeTheSearchAndReportsOneItCannotMake) {
+    PalJobList palette(app);
+    palette.SetLoggedIn(1);
+    palette.InitControls();
+    const std::string path = ::testing::TempDir() + "pal-job-export.txt";
+    std::remove(path.c_str());
+    EXPECT_NE(palette.ExportJobsTo(testsupport::W(path)), 0) << "without a job manager the search fails";
+    std::ifstream made(path, std::ios::binary | std::ios::ate);
+    ASSERT_TRUE(made.good()) << "the file is made first";
+    EXPECT_EQ(made.tellg(), 0) << "and stays empty";
+    made.close();
+    std::remove(path.c_str());
+    EXPECT_EQ(palette.ExportJobsTo(testsupport::W("/nonexistent-folder/pal-job-export.txt")), ZTErr::FILE_NOTFOUND)
+        << "no folder to make the file in";
 }
 
 // A change of the interface language reaches the palette through its implementation: the filter
