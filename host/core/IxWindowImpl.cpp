@@ -21,7 +21,6 @@ void IxWindowImpl::OnContextMenuItem(int32_t widgetId, int32_t itemIndex, const 
 void IxWindowImpl::RefreshTexts() {
     InitTitle();
     RefreshControls();
-    RebuildOwner();
     if (InterfacePtr<IControlView> view(m_hostObject, IControlView::kDefaultIID); view)
         view->Invalidate();
 }

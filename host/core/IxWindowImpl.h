@@ -61,7 +61,7 @@ public:
     // Refreshes every control of the owner.
     virtual void RefreshControls() {}
     // After a change of the interface language, once the texts are read again: the owner makes
-    // its own lists again.
+    // its own lists again (the plug-in calls it only when the language really changed).
     virtual void RebuildOwner() {}
     // After a change of the interface language: the title and the controls' texts read again,
     // and the window redrawn.

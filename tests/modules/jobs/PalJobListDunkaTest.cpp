@@ -544,7 +544,7 @@ TEST_F(PalJobListDunkaTest, TheInterfaceLanguageDefinesTheColumnsAgainAndReloads
     M &model = palette->GetListData();
     const int16_t width = model.GetColumnWidth(M::kId);
     model.SetColumnWidth(M::kId, static_cast<int16_t>(width + 25));
-    palette->GetImpl()->RefreshTexts();
+    palette->GetImpl()->RebuildOwner();
     EXPECT_EQ(model.GetColumnWidth(M::kId), width);
     EXPECT_EQ(jobs->documentReads, 0) << "nothing shown, nothing read";
 
@@ -553,7 +553,7 @@ TEST_F(PalJobListDunkaTest, TheInterfaceLanguageDefinesTheColumnsAgainAndReloads
     ASSERT_EQ(model.GetRowCount(), 4);
     ASSERT_EQ(jobs->documentReads, 1);
     model.SetColumnWidth(M::kId, static_cast<int16_t>(width + 25));
-    palette->GetImpl()->RefreshTexts();
+    palette->GetImpl()->RebuildOwner();
     EXPECT_EQ(model.GetColumnWidth(M::kId), width);
     EXPECT_EQ(jobs->documentReads, 2);
     EXPECT_EQ(model.GetRowCount(), 4);

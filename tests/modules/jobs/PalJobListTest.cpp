@@ -194,7 +194,7 @@ TEST_F(PalJobListWindowTest, TheInterfaceLanguageFillsTheFilterAndDefinesTheColu
     const int32_t columns = model.GetColumnCount();
     model.SetColumnWidth(column, static_cast<int16_t>(width + 25));
     rights->seeAll = 1;
-    palette.GetImpl()->RefreshTexts();
+    palette.GetImpl()->RebuildOwner();
     EXPECT_GE(palette.GetFilterEntries().FindKey(6), 0) << "the popup is filled again";
     EXPECT_EQ(model.GetColumnWidth(column), width);
     EXPECT_EQ(model.GetColumnCount(), columns);
