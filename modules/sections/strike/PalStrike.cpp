@@ -117,9 +117,10 @@ void PalStrike::CreateControls() {
     m_offsetAboveEdit = new (std::nothrow) IxEdit(this, view_pal_strike::kOffsetTopEdit, 0);
     m_offsetBelowEdit = new (std::nothrow) IxEdit(this, view_pal_strike::kOffsetBottomEdit, 0);
     // The table's order: buttons, then each label before its control.
-    IxControl *const controls[] = {m_strikeButton, m_removeButton,    m_labels[0], m_directionPopup, m_labels[1],
-                                   m_colorPopup,   m_labels[2],       m_shadeEdit, m_labels[3],      m_widthEdit,
-                                   m_labels[4],    m_offsetAboveEdit, m_labels[5], m_offsetBelowEdit};
+    IxControl *const controls[] = {m_strikeButton, m_removeButton,   m_labels[0],      m_directionPopup,
+                                   m_labels[1],    m_colorPopup,     m_labels[2],      m_shadeEdit,
+                                   m_labels[3],    m_widthEdit,      m_labels[4],      m_offsetAboveEdit,
+                                   m_labels[5],    m_offsetBelowEdit};
     for (IxControl *control : controls)
         if (!control) {
             IxErrorAlert(ZTErr::ALLOCERR);
@@ -408,8 +409,8 @@ void PalStrike::SaveSettings(ZTWConfig &config) {
     const struct {
         const char16_t *key;
         double value;
-    } values[] = {
-        {u"Shade", m_shade}, {u"Width", m_width}, {u"OffsetAbove", m_offsetAbove}, {u"OffsetBelow", m_offsetBelow}};
+    } values[] = {{u"Shade", m_shade}, {u"Width", m_width}, {u"OffsetAbove", m_offsetAbove},
+                  {u"OffsetBelow", m_offsetBelow}};
     for (const auto &value : values)
         ZTDiscard(config.SetString(ZTWString(value.key), pst::Decimal(value.value)),
                   "a setting not kept is read as its default");
