@@ -64,9 +64,10 @@ struct FilterEntry {
     bool all;
 };
 const FilterEntry kFilters[] = {
-    {0, Text(6, 0x66B), false},  {1, Text(6, 0x66C), false},  {2, Text(6, 0x66D), false}, {3, Text(6, 0x66E), false},
-    {14, Text(6, 0x676), false}, {17, Text(6, 0x6EE), false}, {5, Text(6, 0x66F), false}, {6, Text(6, 0x670), true},
-    {7, Text(6, 0x671), true},   {8, Text(6, 0x672), true},   {9, Text(6, 0x673), true},  {15, Text(6, 0x675), true},
+    {0, Text(6, 0x66B), false},  {1, Text(6, 0x66C), false},  {2, Text(6, 0x66D), false},
+    {3, Text(6, 0x66E), false},  {14, Text(6, 0x676), false}, {17, Text(6, 0x6EE), false},
+    {5, Text(6, 0x66F), false},  {6, Text(6, 0x670), true},   {7, Text(6, 0x671), true},
+    {8, Text(6, 0x672), true},   {9, Text(6, 0x673), true},   {15, Text(6, 0x675), true},
     {16, Text(6, 0x6EF), true},  {13, Text(6, 0x674), false},
 };
 
@@ -90,19 +91,7 @@ const Button kButtons[] = {
     {view_pal_job_list::kExport, Text(6, 0x405), 10174, 20830},
     {view_pal_job_list::kDelete, Text(6, 0x401), 10175, 23240},
 };
-enum ButtonIndex {
-    kNewAt,
-    kDuplicateAt,
-    kEditAt,
-    kOpenAt,
-    kUpdateAt,
-    kDoneAt,
-    kAssetsAt,
-    kBackAt,
-    kDocJobsAt,
-    kExportAt,
-    kDeleteAt
-};
+enum ButtonIndex { kNewAt, kDuplicateAt, kEditAt, kOpenAt, kUpdateAt, kDoneAt, kAssetsAt, kBackAt, kDocJobsAt, kExportAt, kDeleteAt };
 
 const int32_t kKindOf[4] = {JobListBoxData::kKindDocument, JobListBoxData::kKindElement, JobListBoxData::kKindAsset,
                             JobListBoxData::kKindOther};
@@ -336,8 +325,7 @@ void PalJobList::SetLoggedIn(int32_t loggedIn) {
             ZTWConfig *central = nullptr;
             if (ClientCentralConfigMgr(factory).GetSection("VESK", central, 0) == 0 && central) {
                 central->SetSectionA("Workflow", 0);
-                ZTDiscard(central->GetBool("ElementWorkflowEnabled", m_elementJobs, 0),
-                          "a missing key keeps the default");
+                ZTDiscard(central->GetBool("ElementWorkflowEnabled", m_elementJobs, 0), "a missing key keeps the default");
                 central->SetSectionA("DialogOptions", 0);
                 ZTDiscard(central->GetBool("JobListShowCorrectionCounts", corrections, 1),
                           "a missing key keeps the default");
@@ -516,8 +504,8 @@ void PalJobList::UpdateControls() {
         return;
     DataModelFactory *factory = GetApp().GetDataModelFactory();
     ModJobPtr module;
-    const bool logged =
-        factory && m_loggedIn && m_listData.GetColumnCount() > 0 && (!module || module->IsWorkflowEnabled() != 0);
+    const bool logged = factory && m_loggedIn && m_listData.GetColumnCount() > 0 &&
+                        (!module || module->IsWorkflowEnabled() != 0);
     const bool one = m_selectedJobs.GetCount() == 1, any = m_selectedJobs.GetCount() > 0;
     bool doc = false, attached = false, assets = false, dup = false, mine = false;
     bool mayCreate = false, mayEditAll = false;
@@ -557,16 +545,11 @@ void PalJobList::UpdateControls() {
     ModContextPtr context;
     const bool back = context && context->GetCurrentJob() != -1;
     const bool enabled[11] = {
-        logged && mayCreate,
-        logged && one && dup,
-        logged && one && (mine || mayEditAll),
-        logged && one && attached,
-        logged,
-        logged && undone && !open,
-        logged && one && assets,
-        logged && back,
-        logged && one && doc && !back,
-        logged && m_listData.GetRowCount() > 0,
+        logged && mayCreate,                 logged && one && dup,
+        logged && one && (mine || mayEditAll), logged && one && attached,
+        logged,                              logged && undone && !open,
+        logged && one && assets,             logged && back,
+        logged && one && doc && !back,       logged && m_listData.GetRowCount() > 0,
         logged && any && !open,
     };
     for (int32_t i = 0; i < 11; ++i)
@@ -646,9 +629,7 @@ void PalJobList::OnControlEvent(int32_t widgetId, int32_t event) {
         case view_pal_job_list::kDelete:
             rc = DeleteJobs();
             break;
-        default:
-            PalBasePalette::OnControlEvent(widgetId, event);
-            return;
+        default: PalBasePalette::OnControlEvent(widgetId, event); return;
         }
     }
     if (rc != 0)
@@ -840,8 +821,8 @@ int32_t PalJobList::SetJobsToDone() {
     ZTWString locked;
     if (const int32_t rc = module->CheckLockedDocuments(candidates, locked))
         return rc;
-    if (!locked.IsEmpty() && DlgError::ShowAlert(GetTextById(kDocumentsInWork), locked, IxAlertOk | IxAlertCancel, 1,
-                                                 IxAlertOk) != IxAlertOk)
+    if (!locked.IsEmpty() &&
+        DlgError::ShowAlert(GetTextById(kDocumentsInWork), locked, IxAlertOk | IxAlertCancel, 1, IxAlertOk) != IxAlertOk)
         return 0;
     ZTObjArr allowed;
     if (const int32_t rc = module->MaySetToDone(candidates, allowed))

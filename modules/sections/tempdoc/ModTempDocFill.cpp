@@ -129,7 +129,8 @@ int32_t ModTempDoc::PlacePageHeader(const IxUIDRef &document, const vgbKeyObj &d
     return 0;
 }
 
-int32_t ModTempDoc::PlaceComponent(const IxUIDRef &document, Document &loaded, const komKeyObj &component, double &y) {
+int32_t ModTempDoc::PlaceComponent(const IxUIDRef &document, Document &loaded, const komKeyObj &component,
+                                   double &y) {
     // Nobody answers a layout error while the automation fills the document.
     const QuietWhileUnattended quiet(GetLayObjErrHandler(document));
     ModCompPtr components;
@@ -214,7 +215,8 @@ void ModTempDoc::WarnInternetOnly(Document &loaded) {
         ZTDiscard(IxModalAlert(GetTextById(kTextRestrictedRights), IxAlertOk, 1, IxAlertOk), "OK is the only answer");
 }
 
-int32_t ModTempDoc::CopyTextWithBox(const IxUIDRef &document, Document &loaded, const komKeyObj &component, double y) {
+int32_t ModTempDoc::CopyTextWithBox(const IxUIDRef &document, Document &loaded, const komKeyObj &component,
+                                    double y) {
     const QuietWhileUnattended quiet(GetLayObjErrHandler(document));
     DataModelFactory *factory = GetApp()->GetDataModelFactory();
     ClientComponentMgr rows(factory);
@@ -250,8 +252,8 @@ int32_t ModTempDoc::CopyTextWithBox(const IxUIDRef &document, Document &loaded, 
             return rc;
     }
     IxBox frame;
-    if (const int32_t rc =
-            frame.SetShape(ZTRealRect(0.0, 0.0, box.right - box.left, box.bottom - top), kTextBox, kRectangle);
+    if (const int32_t rc = frame.SetShape(ZTRealRect(0.0, 0.0, box.right - box.left, box.bottom - top), kTextBox,
+                                          kRectangle);
         rc != 0)
         return rc;
     IxLayObj copy;

@@ -230,8 +230,8 @@ protected:
         jobs->documents.push_back(MakeDocJob({20, Day(2027, 1, 10), 202605, kGardenTwo, 12, 12, u"EDITOR", 0}));
         jobs->symbols.push_back(
             std::make_unique<DunkaLvaJobInfo>(JobRow(25, ZTDatum()), 70, 7, ZTWString(u"red"), ZTWString(u"Sun"), 1));
-        jobs->symbols.push_back(std::make_unique<DunkaLvaJobInfo>(JobRow(5, Day(2026, 1, 1)), 71, 7, ZTWString(u"blue"),
-                                                                  ZTWString(u"Sun"), 3));
+        jobs->symbols.push_back(
+            std::make_unique<DunkaLvaJobInfo>(JobRow(5, Day(2026, 1, 1)), 71, 7, ZTWString(u"blue"), ZTWString(u"Sun"), 3));
     }
     std::vector<int32_t> Rows(M &model) {
         std::vector<int32_t> out;
@@ -275,26 +275,13 @@ TEST_F(JobListDunkaTest, TheCellsShowWeekDueDotFolioAndKindAsTheListReadsThem) {
         const char *text;
     };
     const Case cases[] = {
-        {30, M::kWeek, "52/2026"},
-        {20, M::kWeek, "5/2026"},
-        {30, M::kFolio, "12 - 13"},
-        {20, M::kFolio, "12"},
-        {40, M::kFolio, "-"},
-        {30, M::kPages, "12 - 13"},
-        {20, M::kKind, "DOK"},
-        {25, M::kKind, "SYM"},
-        {25, M::kDueDate, "-"},
-        {25, M::kDue, "0"},
-        {30, M::kDue, "0"},
-        {40, M::kDue, "1"},
-        {5, M::kDue, "1"},
-        {20, M::kId, "20"},
-        {30, M::kPhase, "9"},
-        {30, M::kProject, "Garden print"},
-        {25, M::kProject, ""},
-        {25, M::kWeek, ""},
-        {25, M::kAttachment, "Sun/red"},
-        {99, M::kId, ""},
+        {30, M::kWeek, "52/2026"},   {20, M::kWeek, "5/2026"},    {30, M::kFolio, "12 - 13"},
+        {20, M::kFolio, "12"},       {40, M::kFolio, "-"},        {30, M::kPages, "12 - 13"},
+        {20, M::kKind, "DOK"},       {25, M::kKind, "SYM"},       {25, M::kDueDate, "-"},
+        {25, M::kDue, "0"},          {30, M::kDue, "0"},          {40, M::kDue, "1"},
+        {5, M::kDue, "1"},           {20, M::kId, "20"},          {30, M::kPhase, "9"},
+        {30, M::kProject, "Garden print"}, {25, M::kProject, ""},  {25, M::kWeek, ""},
+        {25, M::kAttachment, "Sun/red"}, {99, M::kId, ""},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Narrow(model.GetCellText(c.column, c.job)), c.text) << "job " << c.job << " column " << c.column;
@@ -499,8 +486,8 @@ TEST_F(PalJobListDunkaTest, SetToDoneFollowsTheQualificationAndAsksWithYesFirst)
         bool done, one;
     };
     const Case cases[] = {
-        {{30}, true, true},  {{20, 30}, true, false},  {{25}, true, true}, {{5}, false, true},
-        {{31}, false, true}, {{30, 31}, false, false}, {{}, false, false},
+        {{30}, true, true},       {{20, 30}, true, false}, {{25}, true, true},  {{5}, false, true},
+        {{31}, false, true},      {{30, 31}, false, false}, {{}, false, false},
     };
     for (const Case &c : cases) {
         ZTKeyArr keys;

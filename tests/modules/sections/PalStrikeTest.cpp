@@ -129,8 +129,9 @@ TEST(PalStrikeTexts, ValuesShowWithoutTrailingZerosAndTheirUnits) {
         double value;
         const char16_t *unit, *shown;
     } cases[] = {
-        {25, u"%", u"25%"}, {100, u"%", u"100%"},         {0.5, u" pt", u"0.5 pt"},   {2, u"pt", u"2pt"},
-        {0, u"pt", u"0pt"}, {1.125, u" pt", u"1.125 pt"}, {0.0000004, u"pt", u"0pt"},
+        {25, u"%", u"25%"},        {100, u"%", u"100%"},      {0.5, u" pt", u"0.5 pt"},
+        {2, u"pt", u"2pt"},        {0, u"pt", u"0pt"},        {1.125, u" pt", u"1.125 pt"},
+        {0.0000004, u"pt", u"0pt"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Text(P::ValueText(c.value, c.unit)), c.shown) << c.value;
@@ -202,8 +203,7 @@ TEST_F(PalStrikeTest, TheColoursAreTheFrontDocumentsPickableSwatches) {
     const std::vector<std::u16string> colors = Colors();
     ASSERT_FALSE(colors.empty());
     for (const char16_t *hidden : {u"[None]", u"[Registration]", u"Cyan", u"Magenta", u"Yellow"})
-        EXPECT_EQ(std::count(colors.begin(), colors.end(), std::u16string(hidden)), 0)
-            << std::string(hidden, hidden + 5);
+        EXPECT_EQ(std::count(colors.begin(), colors.end(), std::u16string(hidden)), 0) << std::string(hidden, hidden + 5);
     EXPECT_EQ(std::count(colors.begin(), colors.end(), std::u16string(u"[Black]")), 1);
     // "Paper" selects the bracketed entry and keeps the swatch's own name.
     EXPECT_EQ(Text(palette->GetColor()), u"[Paper]");
@@ -399,9 +399,8 @@ public:
     }
     ~TwoLanguageTexts() override { ZTSetApplicationTextHandler(nullptr); }
     int32_t GetText(int32_t key, ZTWString &out) override {
-        out = key != 0x606AE       ? ZTWString()
-              : GetLanguage() == 2 ? ZTWString(u"von links unten nach rechts oben")
-                                   : ZTWString(u"bottom left to top right");
+        out = key != 0x606AE ? ZTWString() : GetLanguage() == 2 ? ZTWString(u"von links unten nach rechts oben")
+                                                                 : ZTWString(u"bottom left to top right");
         return 0;
     }
 };
