@@ -236,6 +236,11 @@ int32_t ModTempDoc::CopyTextWithBox(const IxUIDRef &document, Document &loaded, 
     if (const int32_t rc = MarginBox(page, box); rc != 0)
         return rc;
     const double top = y == 0 ? box.top : y;
+    // The document's column defaults (count and gutter) go onto the copied frame.
+    int32_t columns = 1;
+    double gutter = 0.0;
+    ZTDiscard(IxDocUtils::GetWorkspaceInt(document, columns), "a document without defaults keeps one column");
+    ZTDiscard(IxDocUtils::GetWorkspaceReal(document, gutter), "a document without defaults keeps no gutter");
     // The component's stories, one after the other, in one frame as wide as the margins and
     // reaching down to the bottom margin.
     IxLayObj stored;
@@ -269,9 +274,17 @@ int32_t ModTempDoc::CopyTextWithBox(const IxUIDRef &document, Document &loaded, 
             return rc;
     if (placed.GetCount() == 0 || placed.GetAt(0)->IsNull())
         return 0;
+    const IxUIDRef &item = *placed.GetAt(0);
+    IxUIDRef holder;
+    if (IxLayObjUtils::GetParentFrame(item, holder) != 1 || holder.IsNull())
+        holder = item;
     KomSlug slug(row.komkeyi, row.komprokeyi, row.komkavkeyi, row.komkypkeyi, row.komtyps,
                  static_cast<int16_t>(row.komvnrs));
-    return IxSlugUtils::SetSlugOnItems(*placed.GetAt(0), slug);
+    if (const int32_t rc = IxSlugUtils::SetSlugOnItems(holder, slug); rc != 0)
+        return rc;
+    if (const int32_t rc = IxLayObjUtils::SetTextFrameInt(holder, columns); rc != 0)
+        return rc;
+    return IxLayObjUtils::SetTextFrameReal(holder, gutter);
 }
 
 int32_t ModTempDoc::PlaceTextComponents(const IxUIDRef &document, Document &loaded, const proKeyObj &element,
