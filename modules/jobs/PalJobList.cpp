@@ -1,4 +1,5 @@
 #include "modules/jobs/PalJobList.h"
+#include "modules/jobs/KeptColumnLayout.h"
 
 #include "app/contracts/IModContext.h"
 #include "app/contracts/IModDoku.h"
@@ -291,8 +292,10 @@ void PalJobList::Rebuild() {
         if (const int32_t rc = FillFilterPopup())
             IxErrorAlert(rc);
     const int32_t hadRows = m_listData.GetRowCount() > 0 ? 1 : 0;
+    const KeptColumnLayout layout(m_listData);
     ZTDiscard(m_listData.RemoveAllColumns(), "the columns are defined again at once");
     m_listData.InitColumns();
+    layout.ApplyTo(m_listData);
     m_listData.SetShowCorrectionCounts(m_listData.GetShowCorrectionCounts());
     if (hadRows)
         ReloadJobs();
@@ -912,8 +915,9 @@ int32_t PalJobList::ExportJobsTo(const ZTWString &path) {
         int32_t rc = empty.Open();
         if (const int32_t closed = empty.Close(); rc == 0)
             rc = closed;
+        // A file that cannot be made is told as the writer tells one it cannot open.
         if (rc != 0)
-            return rc;
+            return ZTErr::FILE_NOOPEN;
     }
     JobListBoxData model(&GetApp());
     model.InitColumns();

@@ -156,13 +156,14 @@ TEST_F(PalJobListTest, TheExportMakesItsFileBeforeTheSearchAndReportsOneItCannot
     EXPECT_EQ(made.tellg(), 0) << "and stays empty";
     made.close();
     std::remove(path.c_str());
-    EXPECT_EQ(palette.ExportJobsTo(testsupport::W("/nonexistent-folder/pal-job-export.txt")), ZTErr::FILE_NOTFOUND)
+    EXPECT_EQ(palette.ExportJobsTo(testsupport::W("/nonexistent-folder/pal-job-export.txt")), ZTErr::FILE_NOOPEN)
         << "no folder to make the file in";
 }
 
 // A change of the interface language reaches the palette through its implementation: the filter
 // popup is filled again (here with the entries a new right offers) and the columns are defined
-// again, a dragged width back at its default; a list without rows loads nothing.
+// again (a title changed since is the defined one again) in the user's layout, a dragged width
+// kept; a list without rows loads nothing.
 class PalJobListWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -192,11 +193,14 @@ TEST_F(PalJobListWindowTest, TheInterfaceLanguageFillsTheFilterAndDefinesTheColu
     const int32_t column = model.GetColumnIdAt(0);
     const int16_t width = model.GetColumnWidth(column);
     const int32_t columns = model.GetColumnCount();
+    const ZTWString title = model.GetColumnTitle(column);
     model.SetColumnWidth(column, static_cast<int16_t>(width + 25));
+    model.SetColumnTitle(column, ZTWString(u"stale"), -1);
     rights->seeAll = 1;
     palette.GetImpl()->RebuildOwner();
     EXPECT_GE(palette.GetFilterEntries().FindKey(6), 0) << "the popup is filled again";
-    EXPECT_EQ(model.GetColumnWidth(column), width);
+    EXPECT_EQ(testsupport::Narrow(model.GetColumnTitle(column)), testsupport::Narrow(title));
+    EXPECT_EQ(model.GetColumnWidth(column), width + 25);
     EXPECT_EQ(model.GetColumnCount(), columns);
     EXPECT_EQ(model.GetRowCount(), 0);
 }
