@@ -147,15 +147,21 @@ int32_t IxPluginImpl::SetDataLanguage(int32_t language) {
 }
 
 int32_t IxPluginImpl::SetUILanguage(int32_t language) {
+    const bool changed = language != m_interfaceLanguage;
     m_interfaceLanguage = language;
     IxWindowManager *windows = IxWindowManager::Get();
     if (!windows)
         return 0;
-    // Hidden palettes too: they show the new texts when they are shown again.
+    // Hidden palettes too: they show the new texts when they are shown again. Their own lists
+    // are made again only for another language: every language context sets it, also unchanged,
+    // and a rebuild may reload from the server.
     for (int32_t i = 0; i < windows->GetCount(); ++i) {
         IxWindow *window = windows->GetAt(i);
-        if (IxWindowImpl *impl = window ? window->GetImpl() : nullptr)
+        if (IxWindowImpl *impl = window ? window->GetImpl() : nullptr) {
             impl->RefreshTexts();
+            if (changed)
+                impl->RebuildOwner();
+        }
     }
     return 0;
 }

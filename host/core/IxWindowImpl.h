@@ -60,6 +60,9 @@ public:
     virtual ZTWString GetTitle() = 0;
     // Refreshes every control of the owner.
     virtual void RefreshControls() {}
+    // After a change of the interface language, once the texts are read again: the owner makes
+    // its own lists again (the plug-in calls it only when the language really changed).
+    virtual void RebuildOwner() {}
     // After a change of the interface language: the title and the controls' texts read again,
     // and the window redrawn.
     void RefreshTexts();

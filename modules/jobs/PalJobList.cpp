@@ -1,4 +1,5 @@
 #include "modules/jobs/PalJobList.h"
+#include "modules/jobs/KeptColumnLayout.h"
 
 #include "app/contracts/IModContext.h"
 #include "app/contracts/IModDoku.h"
@@ -15,6 +16,7 @@
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTDatum.h"
 #include "base/io/config/ZTWConfig.h"
+#include "base/io/file/ZTWFileWriter.h"
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/JobListRowData.h"
 #include "datamodel/JobUserCriteriumData.h"
@@ -283,6 +285,20 @@ int32_t PalJobList::ShowCompleted() const {
 
 int32_t PalJobList::LanguageKey() const {
     return m_language.m_contentLanguage.lankeyi;
+}
+
+void PalJobList::Rebuild() {
+    if (m_filterPopup)
+        if (const int32_t rc = FillFilterPopup())
+            IxErrorAlert(rc);
+    const int32_t hadRows = m_listData.GetRowCount() > 0 ? 1 : 0;
+    const KeptColumnLayout layout(m_listData);
+    ZTDiscard(m_listData.RemoveAllColumns(), "the columns are defined again at once");
+    m_listData.InitColumns();
+    layout.ApplyTo(m_listData);
+    m_listData.SetShowCorrectionCounts(m_listData.GetShowCorrectionCounts());
+    if (hadRows)
+        ReloadJobs();
 }
 
 void PalJobList::SetLanguageContext(const LanguageContext &context) {
@@ -893,6 +909,16 @@ int32_t PalJobList::ExportJobs() {
 }
 
 int32_t PalJobList::ExportJobsTo(const ZTWString &path) {
+    // The file exists before the search; one that cannot be made ends the export with its error.
+    if (!ZTWPath(path, ZTWPath::PLATFORM_PATH_TYPE).Exists()) {
+        ZTWFileWriter empty(path, 1);
+        int32_t rc = empty.Open();
+        if (const int32_t closed = empty.Close(); rc == 0)
+            rc = closed;
+        // A file that cannot be made is told as the writer tells one it cannot open.
+        if (rc != 0)
+            return ZTErr::FILE_NOOPEN;
+    }
     JobListBoxData model(&GetApp());
     model.InitColumns();
     model.SetShowCorrectionCounts(m_listData.GetShowCorrectionCounts());

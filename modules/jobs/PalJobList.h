@@ -12,6 +12,7 @@
 #include "base/core/string/ZTWString.h"
 #include "data/views/PalJobList.h"
 #include "host/values/InPlugInIds.h"
+#include "ix/window/IxPalleteRebuild.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/jobs/JobListBoxData.h"
 
@@ -27,7 +28,7 @@ class JobUserCriteriumData;
 class IModuleApp;
 class ModJobUI;
 
-class PalJobList : public PalBasePalette {
+class PalJobList : public PalBasePalette, public IxPalleteRebuild {
 public:
     static constexpr int32_t kWindowId = inid::kWindowPalJobList;
     static constexpr int32_t kResourceId = view_pal_job_list::kView;
@@ -67,6 +68,9 @@ public:
     // The language of the context (message 1109): the filter texts, the column titles and the
     // field titles of the kept selection follow it.
     void SetLanguageContext(const LanguageContext &context);
+    // The interface language changed: the filter popup and the columns again, the jobs reloaded
+    // when the list showed any.
+    void Rebuild() override;
     void ReloadJobs() { LoadJobs(0); }
     void LoadJobs(int32_t showProgress);
     [[nodiscard]] int32_t FillFilterPopup();

@@ -1,4 +1,5 @@
 #include "modules/jobs/PalJobListDunka.h"
+#include "modules/jobs/KeptColumnLayout.h"
 
 #include "app/contracts/DocParam.h"
 #include "app/contracts/IModContext.h"
@@ -172,8 +173,11 @@ void PalJobListDunka::InitControls() {
 
 void PalJobListDunka::RebuildColumns() {
     const int32_t rows = m_listData.GetRowCount();
+    const KeptColumnLayout layout(m_listData);
     ZTDiscard(m_listData.RemoveAllColumns(), "the columns are defined again at once");
     int32_t rc = m_listData.DefineColumns();
+    if (rc == 0)
+        layout.ApplyTo(m_listData);
     if (rc == 0 && rows > 0)
         ReloadJobs();
     ZTDiscard(FillFilter(), "the fixed entries only change their language");

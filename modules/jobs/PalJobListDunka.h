@@ -9,6 +9,7 @@
 #include "base/core/string/ZTWString.h"
 #include "data/views/PalJobListDunka.h"
 #include "host/values/InPlugInIds.h"
+#include "ix/window/IxPalleteRebuild.h"
 #include "modules/jobs/JobListBoxDataDunka.h"
 
 #include <cstdint>
@@ -21,7 +22,7 @@ class IxPopup;
 class IxStaticText;
 class IModuleApp;
 
-class PalJobListDunka : public PalBasePalette {
+class PalJobListDunka : public PalBasePalette, public IxPalleteRebuild {
 public:
     static constexpr int32_t kWindowId = inid::kWindowPalJobListDunka;
     static constexpr int32_t kResourceId = view_pal_job_list_dunka::kView;
@@ -50,6 +51,7 @@ public:
     void ArrangeControls(int32_t width, int32_t height, IxPaletteConfig &config);
     // The language changed: the columns and the fixed popups again.
     void RebuildColumns();
+    void Rebuild() override { RebuildColumns(); }
     void LoadSettings(ZTWConfig &config) override;
     void SaveSettings(ZTWConfig &config) override;
     ZTWString GetClassName() override { return ZTWString(u"PalJobListDunka"); }

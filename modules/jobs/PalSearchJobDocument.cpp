@@ -99,7 +99,7 @@ void PalSearchJobDocument::InitControls() {
         return;
     }
     m_planPopup->SetItems(m_plans, 0);
-    m_statusEdit->Enable(0);
+    m_statusEdit->Enable(m_plan != 0 ? 1 : 0);
     FillFromFilter();
 }
 
@@ -321,6 +321,6 @@ void PalSearchJobDocument::UpdateControls() {
     if (!m_planPopup)
         return;
     m_planPopup->Enable(m_plans.FindKey(m_plan) >= 0 ? 1 : 0);
-    m_statusEdit->Enable(0);
+    m_statusEdit->Enable(m_plan != 0 ? 1 : 0);
     m_choose->Enable(m_plan != 0 ? 1 : 0);
 }

@@ -6,6 +6,7 @@
 #include "ix/core/IxContextMenu.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/window/IxPallete.h"
+#include "ix/window/IxPalleteRebuild.h"
 #include "ix/window/IxWindowHost.h"
 #include "ix/window/IxWindowManager.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -95,6 +96,11 @@ void IxPalleteImpl::InitControls() {
 void IxPalleteImpl::ApplyDataLanguage(int32_t language) {
     if (m_owner)
         m_owner->OnDataLanguage(language);
+}
+
+void IxPalleteImpl::RebuildOwner() {
+    if (auto *owner = dynamic_cast<IxPalleteRebuild *>(m_owner))
+        owner->Rebuild();
 }
 
 void IxPalleteImpl::OnControlEvent(int32_t widgetId, int32_t event) {

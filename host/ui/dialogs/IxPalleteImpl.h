@@ -28,6 +28,8 @@ public:
     void CreateControls() override;
     void InitControls() override;
     void ApplyDataLanguage(int32_t language) override;
+    // A palette with lists of its own (IxPalleteRebuild) makes them again.
+    void RebuildOwner() override;
     void OnControlEvent(int32_t widgetId, int32_t event) override;
     // The entry at the index of the flyout menu as last built.
     void OnMenuIndex(int32_t widgetId, int32_t itemIndex) override;

@@ -479,11 +479,16 @@ int32_t PalStrike::RunOnSelection(int32_t remove) {
     };
     IxUIDRef story, table;
     int32_t s = 0, e = 0;
-    if (pst::SelectedText(story, s, e))
-        return run(story, s, e - s);
+    if (pst::SelectedText(story, s, e)) {
+        const int32_t rc = run(story, s, e - s);
+        if (rc == 0)
+            IxDocUtils::RefreshDocument(document);
+        return rc;
+    }
     int32_t firstColumn = -1, firstRow = -1, lastColumn = -1, lastRow = -1;
     if (IxTableUtils::GetSelectedCellRange(table, firstColumn, firstRow, lastColumn, lastRow) != 1)
         return 0;
+    IxUIDRef cellStory;
     for (int32_t row = firstRow; row <= lastRow; ++row)
         for (int32_t column = firstColumn; column <= lastColumn; ++column) {
             IxUIDRef cell;
@@ -499,8 +504,13 @@ int32_t PalStrike::RunOnSelection(int32_t remove) {
                 continue;
             if (const int32_t rc = run(cell, first, length))
                 return rc;
+            cellStory = cell;
         }
-    return 0;
+    if (cellStory.IsNull())
+        return 0;
+    IxUIDRef frame;
+    IxTextUtils::GetFirstChildItem(cellStory, frame);
+    return frame.IsNull() ? 0 : IxDocUtils::RefreshDocumentOfItems(IxUIDRefList(frame));
 }
 
 int32_t PalStrike::ApplyStrike() {

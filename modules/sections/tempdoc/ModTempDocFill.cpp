@@ -155,8 +155,8 @@ int32_t ModTempDoc::PlaceComponent(const IxUIDRef &document, Document &loaded, c
         return rc;
     int32_t rc = 0;
     if (row.komtyps == kTextComponent && row.komlf1i == 0) {
-        // An unlinked text has no box of its own: it goes into a frame of 50 mm made for it from
-        // the top to the bottom margin, and the position stays where it was.
+        // An unlinked text has no box of its own: it goes into a frame of 50 mm, as high as the
+        // margins, at the position, which stays where it was.
         IxLayObj frame;
         IxBox shape;
         IxStory empty;
@@ -165,7 +165,8 @@ int32_t ModTempDoc::PlaceComponent(const IxUIDRef &document, Document &loaded, c
             rc = frame.AddFrame(shape, empty);
         IxUIDRefList made;
         if (rc == 0)
-            rc = IxLayObjUtils::PutLayObj(document, frame, 0, 1, ZTRealPoint(box.left, box.top), nullptr, made);
+            rc = IxLayObjUtils::PutLayObj(document, frame, 0, 1, ZTRealPoint(box.left, y == 0 ? box.top : y), nullptr,
+                                          made);
         if (rc == 0 && made.GetCount() == 1 && !made.GetAt(0)->IsNull())
             rc = components->PutComponentIntoDoc(document, loaded, component, 1, nullptr, nullptr, 0);
     } else {
@@ -235,6 +236,11 @@ int32_t ModTempDoc::CopyTextWithBox(const IxUIDRef &document, Document &loaded, 
     if (const int32_t rc = MarginBox(page, box); rc != 0)
         return rc;
     const double top = y == 0 ? box.top : y;
+    // The document's column defaults (count and gutter) go onto the copied frame.
+    int32_t columns = 1;
+    double gutter = 0.0;
+    ZTDiscard(IxDocUtils::GetWorkspaceInt(document, columns), "a document without defaults keeps one column");
+    ZTDiscard(IxDocUtils::GetWorkspaceReal(document, gutter), "a document without defaults keeps no gutter");
     // The component's stories, one after the other, in one frame as wide as the margins and
     // reaching down to the bottom margin.
     IxLayObj stored;
@@ -268,9 +274,17 @@ int32_t ModTempDoc::CopyTextWithBox(const IxUIDRef &document, Document &loaded, 
             return rc;
     if (placed.GetCount() == 0 || placed.GetAt(0)->IsNull())
         return 0;
+    const IxUIDRef &item = *placed.GetAt(0);
+    IxUIDRef holder;
+    if (IxLayObjUtils::GetParentFrame(item, holder) != 1 || holder.IsNull())
+        holder = item;
     KomSlug slug(row.komkeyi, row.komprokeyi, row.komkavkeyi, row.komkypkeyi, row.komtyps,
                  static_cast<int16_t>(row.komvnrs));
-    return IxSlugUtils::SetSlugOnItems(*placed.GetAt(0), slug);
+    if (const int32_t rc = IxSlugUtils::SetSlugOnItems(holder, slug); rc != 0)
+        return rc;
+    if (const int32_t rc = IxLayObjUtils::SetTextFrameInt(holder, columns); rc != 0)
+        return rc;
+    return IxLayObjUtils::SetTextFrameReal(holder, gutter);
 }
 
 int32_t ModTempDoc::PlaceTextComponents(const IxUIDRef &document, Document &loaded, const proKeyObj &element,
@@ -350,7 +364,15 @@ int32_t ModTempDoc::PlaceElements(const IxUIDRef &document, Document &loaded, co
                 rc != 0)
                 return rc;
         }
-        if (const int32_t rc = PlaceStoredComponents(document, loaded, key); rc != 0)
+        if (withLayout) {
+            if (const int32_t rc = PlaceStoredComponents(document, loaded, key); rc != 0)
+                return rc;
+            continue;
+        }
+        ModCompPtr components;
+        if (!components)
+            return 0;
+        if (const int32_t rc = components->PlaceElement(document, &loaded, key, 0, 0, 1); rc != 0)
             return rc;
     }
     return 0;

@@ -162,6 +162,7 @@ int32_t ElePlacementOrder::Run() {
                     return rc;
         }
     }
+    // Also with nothing placed: an element without a place keeps no stale number.
     for (int32_t i = 0; i < remaining.GetCount(); ++i) {
         proData row;
         int32_t found = 0;

@@ -199,6 +199,7 @@ public:
     void InitControls() override { Note("init"); }
     void ApplyDataLanguage(int32_t language) override { Note("language " + std::to_string(language)); }
     void RefreshControls() override { Note("refresh"); }
+    void RebuildOwner() override { Note("rebuild"); }
     // The hooks these tests do not reach.
     void OnControlEvent(int32_t, int32_t) override {}
     void OnOk() override {}
@@ -288,7 +289,12 @@ TEST_F(WindowsTest, TheInterfaceLanguageIsKeptAndRefreshesEveryWindowWithAnImple
     EXPECT_EQ(plugin.GetUILanguage(), 2);
     EXPECT_EQ(plugin.SetUILanguage(4), 0);
     EXPECT_EQ(plugin.GetUILanguage(), 4);
-    // Hidden ones too, so that they show the new texts when shown again.
+    // Hidden ones too, so that they show the new texts when shown again; each makes its own lists
+    // again after the texts.
+    EXPECT_EQ(log, (std::vector<std::string>{"1 refresh", "1 rebuild", "3 refresh", "3 rebuild"}));
+    // The same language again (every language context sets it) rebuilds nothing.
+    log.clear();
+    EXPECT_EQ(plugin.SetUILanguage(4), 0);
     EXPECT_EQ(log, (std::vector<std::string>{"1 refresh", "3 refresh"}));
 }
 

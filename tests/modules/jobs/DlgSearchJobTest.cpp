@@ -324,7 +324,10 @@ TEST_F(DlgSearchJobTest, TheSelectionDialogsGiveTheChoiceAndEveryEntryIsAll) {
         ASSERT_NE(documents, nullptr);
         const int32_t plan = documents->GetWorkingPlans().FindText(ZTWString(u"Flyer proofing"));
         ASSERT_GT(plan, 0);
+        EXPECT_FALSE(uidialoghost::Enabled(window, view_pal_search_job_document::kDocumentStatusEdit));
         ASSERT_TRUE(hostsim::user::Choose(window, view_pal_search_job_document::kWorkingPlanPopup, plan));
+        EXPECT_TRUE(uidialoghost::Enabled(window, view_pal_search_job_document::kDocumentStatusEdit))
+            << "a chosen working plan enables its statuses";
         ASSERT_TRUE(uidialoghost::Click(window, view_pal_search_job_document::kChooseStatuses));
         shown.push_back(Shown(window, view_pal_search_job_document::kDocumentStatusEdit));
         uidialoghost::Click(window, uitesthooks::kOk);

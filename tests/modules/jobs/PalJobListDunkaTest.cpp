@@ -9,6 +9,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTDatum.h"
 #include "datamodel/aufData.h"
+#include "host/core/IxWindowImpl.h"
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxHostAlert.h"
@@ -516,6 +517,41 @@ TEST_F(PalJobListDunkaTest, SetToDoneFollowsTheQualificationAndAsksWithYesFirst)
     EXPECT_EQ(g_questions[1].second, IxAlertYes);
     EXPECT_EQ(jobs->documentReads, 2) << "the list is read again";
     EXPECT_EQ(palette->GetSelectedJob(), 0);
+}
+
+// A change of the interface language reaches the palette through its implementation: the
+// columns are defined again (a title changed since is the defined one again), the user's layout
+// (a dragged width, a moved column) stays, and the jobs the list showed are read again; a list
+// without rows reads nothing.
+TEST_F(PalJobListDunkaTest, TheInterfaceLanguageDefinesTheColumnsAgainAndReloadsAShownList) {
+    DemoJobs();
+    Show();
+    if (HasFatalFailure())
+        return;
+    palette->SetLoggedIn(1);
+    M &model = palette->GetListData();
+    const int16_t width = model.GetColumnWidth(M::kId);
+    const ZTWString title = model.GetColumnTitle(M::kId);
+    model.SetColumnWidth(M::kId, static_cast<int16_t>(width + 25));
+    ASSERT_EQ(model.MoveColumn(model.GetColumnPosition(M::kId), 4), 0);
+    const int32_t moved = model.GetColumnPosition(M::kId);
+    model.SetColumnTitle(M::kId, ZTWString(u"stale"), -1);
+    palette->GetImpl()->RebuildOwner();
+    EXPECT_EQ(Narrow(model.GetColumnTitle(M::kId)), Narrow(title));
+    EXPECT_EQ(model.GetColumnWidth(M::kId), width + 25);
+    EXPECT_EQ(model.GetColumnPosition(M::kId), moved);
+    EXPECT_EQ(jobs->documentReads, 0) << "nothing shown, nothing read";
+
+    Choose(view_pal_job_list_dunka::kSalesLinePopup, 0, kShelves);
+    palette->OnControlEvent(view_pal_job_list_dunka::kRefresh, 1);
+    ASSERT_EQ(model.GetRowCount(), 4);
+    ASSERT_EQ(jobs->documentReads, 1);
+    palette->GetImpl()->RebuildOwner();
+    EXPECT_EQ(model.GetColumnWidth(M::kId), width + 25);
+    EXPECT_EQ(jobs->documentReads, 2);
+    EXPECT_EQ(model.GetRowCount(), 4);
+    EXPECT_EQ(model.GetColumnCount(), 17);
+    EXPECT_TRUE(g_errors.empty()) << std::hex << g_errors.front();
 }
 
 TEST_F(PalJobListDunkaTest, TheSettingsComeBackAsPendingChoicesOfTheFirstFill) {

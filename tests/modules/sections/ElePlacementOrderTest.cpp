@@ -152,6 +152,21 @@ TEST(ElePlacementOrderTest, AnElementReachingIntoTheNextColumnNumbersThroughAllC
     EXPECT_EQ(doc.elements[202].number, 3) << "column 1 does not restart the count";
 }
 
+// When no element has a place (every one lost its components), the old numbers still go: kept,
+// they would order elements that no longer stand on the pages.
+TEST(ElePlacementOrderTest, ElementsWithoutAPlaceLoseTheirNumberAlsoWhenNoneIsPlaced) {
+    DocumentElements doc;
+    doc.Put(401, 0, 7, ZTRealRect());
+    doc.Put(402, 2, 0, ZTRealRect{10, 10, 20, 20});
+    doc.Put(403, 1, 2, ZTRealRect(), {401});
+    ElePlacementOrder order(doc, 110, 1, 500, 25, 99);
+    ASSERT_EQ(order.Run(), 0);
+    EXPECT_EQ(doc.elements[401].number, 0);
+    EXPECT_EQ(doc.elements[403].number, 0);
+    EXPECT_EQ(doc.elements[402].number, 99);
+    EXPECT_EQ(doc.written, (std::vector<std::pair<int32_t, int16_t>>{{402, 99}, {401, 0}, {403, 0}}));
+}
+
 TEST(ElePlacementOrderTest, AWriteErrorEndsTheStepWithIt) {
     DocumentElements doc;
     doc.Put(301, 0, 0, ZTRealRect{10, 10, 20, 20});

@@ -27,6 +27,7 @@
 #include "ix/utils/IxStoriesFacadeSlot.h"
 #include "modules/sections/strike/CmdPutStrikeIntoDoc.h"
 #include "platform/hostsim/model/common/HostTables.h"
+#include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/ui/HostSelection.h"
 #include "platform/hostsim/ui/HostTools.h"
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
@@ -253,7 +254,11 @@ TEST_F(PalStrikeTest, TheButtonsFollowTheTextSelectionAndStrikeWithThePalettesVa
     palette->SetWidth(2);
     palette->SetOffsetAbove(1);
     ASSERT_NO_FATAL_FAILURE(select(2, 6));
+    // Strike and Remove Strike each refresh the selection's document once.
+    int32_t refreshes = 0;
+    hostsim::HostViews::DocumentUtilityWatcher() = [&](IDataBase *db) { refreshes += db == document; };
     ASSERT_EQ(palette->ApplyStrike(), 0);
+    EXPECT_EQ(refreshes, 1);
     ASSERT_TRUE(IxMarkTextUtils::GetNextMark(story, 0, b, e, found));
     EXPECT_EQ(std::vector<int32_t>({b, e}), std::vector<int32_t>({2, 6}));
     EXPECT_EQ(found.direction, 4);
@@ -284,6 +289,8 @@ TEST_F(PalStrikeTest, TheButtonsFollowTheTextSelectionAndStrikeWithThePalettesVa
     // Removing over a range that cuts into the first strike takes it out whole, the other stays.
     ASSERT_NO_FATAL_FAILURE(select(5, 8));
     ASSERT_EQ(palette->RemoveStrike(), 0);
+    EXPECT_EQ(refreshes, 2);
+    hostsim::HostViews::DocumentUtilityWatcher() = nullptr;
     ASSERT_TRUE(IxMarkTextUtils::GetNextMark(story, 0, b, e, found));
     EXPECT_EQ(std::vector<int32_t>({b, e}), std::vector<int32_t>({10, 15}));
     ASSERT_NO_FATAL_FAILURE(select(2, 6));
@@ -315,7 +322,12 @@ TEST_F(PalStrikeTest, TheButtonsFollowSelectedTableCellsAndStrikeEachCellWithTex
     // All four cells: the two with text are struck, each over its text.
     hostsim::ui::SelectTableCells(UIDRef(document, table), 0, 0, 2, 2);
     EXPECT_EQ(StrikeButtonsShown(), (std::vector<bool>{true, false}));
+    // After all cells, the document of the cells' story is refreshed once.
+    int32_t refreshes = 0;
+    hostsim::HostViews::DocumentUtilityWatcher() = [&](IDataBase *db) { refreshes += db == document; };
     ASSERT_EQ(palette->ApplyStrike(), 0);
+    hostsim::HostViews::DocumentUtilityWatcher() = nullptr;
+    EXPECT_EQ(refreshes, 1);
     for (int32_t row = 0; row < 2; ++row) {
         IxUIDRef cell;
         int32_t first = 0, last = 0, length = 0;

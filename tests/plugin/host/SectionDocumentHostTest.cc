@@ -1816,4 +1816,54 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     EXPECT_EQ(Alerts(), "");
 }
 
+// A text of an element opened alone in the one-text mode is copied with a frame of its own
+// into the temporary document, which takes the document's column defaults (one column, no
+// gutter), not the host's own for a new frame.
+TEST_F(SectionColourHostTest, AOneTextOpeningCopiesTheTextWithTheDocumentsColumnDefaults) {
+    constexpr int32_t kCoast = 22700011, kLooseText = 22790304;
+    testsupport::RunSql(m_database,
+                        "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, kombezc, komvnrs, komtyps, "
+                        "komlf1i, kompfls) VALUES (22790304, 22700011, 22790203, 'Loose text', 1, 1, 1, 1)");
+    for (const int32_t key : {16500050, 16900050}) {
+        testsupport::RunSql(m_database, "UPDATE vgb SET vgbvnrs = 77 WHERE vgbkeyi = " + std::to_string(key));
+        IDataBase *layout = host->NewDocument("Tableware");
+        ASSERT_NE(layout, nullptr);
+        plugintest::AddDocumentRecord(layout, Record(22).Int(key).Short(77).Short(0));
+        const std::string store = s_standin.Folder() + "/store/templ/" + std::to_string(key);
+        std::filesystem::create_directories(store);
+        ASSERT_TRUE(host->SaveACopy(layout, store + "/v77"));
+        host->CloseDocument(layout);
+    }
+    IDataBase *other = host->NewDocument("Other");
+    ASSERT_NE(other, nullptr);
+    host->FrontDocument(other);
+    host->ScriptDo([](IWindow *dialog) {
+        hostsim::user::Click(dialog, 0xAD516);
+        hostsim::user::Click(dialog, kYes);
+    });
+    host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kYes); });
+    RunCommand("cmd=OpenInTempDoc&prokey=22790203&kavkey=" + std::to_string(kCoast) +
+               "&komkey=" + std::to_string(kLooseText));
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the mode and the template were asked";
+    IDataBase *temporary = host->FrontDocument();
+    ASSERT_NE(temporary, nullptr);
+    ASSERT_NE(temporary, other) << Alerts();
+    UID copied = kInvalidUID;
+    plugintest::ForEachPageItem(temporary, [&](UID item) {
+        for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(temporary, item))
+            if (record.size() >= 8 && plugintest::RecordValue(record, 0, 4) == uint32_t(kKomSlug) &&
+                plugintest::RecordValue(record, 4, 4) == uint32_t(kLooseText))
+                copied = item;
+    });
+    ASSERT_NE(copied, kInvalidUID) << Alerts();
+    const std::vector<UID> content = hostsim::HostLayout::GetChildren(temporary, copied);
+    ASSERT_FALSE(content.empty());
+    InterfacePtr<ITextFrameColumnLayout> columns(static_cast<ITextFrameColumnLayout *>(
+        temporary->Instantiate(content.front(), ITextFrameColumnLayout::kDefaultIID)));
+    ASSERT_TRUE(columns);
+    EXPECT_EQ(columns->GetColumnCount(), 1);
+    EXPECT_DOUBLE_EQ(columns->GetGutter(), 0.0) << "the document's gutter, not the host's 12 pt";
+    EXPECT_EQ(Alerts(), "");
+}
+
 } // namespace section_document_host_test
