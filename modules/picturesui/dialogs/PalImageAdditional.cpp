@@ -368,7 +368,6 @@ int32_t PalImageAdditional::FillUserFields() {
     const UserFieldTexts texts{GetTextById(pia::kEmptyText), GetTextById(pia::kCustomText),
                                GetTextById(pia::kMultipleText)};
     const int32_t language = pia::CurrentLanguage();
-    int32_t failed = 0;
     for (int32_t i = 0; i < kFieldCount; ++i) {
         const UserFld2 *definition = type->GetFreeField(i);
         if (!definition || definition->type == 0)
@@ -382,20 +381,17 @@ int32_t PalImageAdditional::FillUserFields() {
         if (definition->menuKey != 0) {
             std::vector<UserFieldEntry> list;
             int32_t defaultKey = -1;
-            // A list that cannot be read is reported once the other fields are filled; its field
-            // keeps its stored value.
-            if (const int32_t rc = pia::ReadList(m_connector->GetFactory(), definition->menuKey, list, defaultKey)) {
-                if (failed == 0)
-                    failed = rc;
-            } else {
-                m_popups[i] = MakeUserFieldPopup(list, defaultKey, *definition, m_mode, shown, texts);
-                m_hasPopup[i] = true;
-                LBArray2 items;
-                for (const UserFieldEntry &entry : m_popups[i].entries)
-                    if (const int32_t rc = items.Add(entry.display, entry.key))
-                        return rc;
-                m_popupControls[i]->SetItems(items, m_popups[i].selected);
-            }
+            // A list that cannot be read ends the fill; its field and those after it stay hidden
+            // and keep their stored values.
+            if (const int32_t rc = pia::ReadList(m_connector->GetFactory(), definition->menuKey, list, defaultKey))
+                return rc;
+            m_popups[i] = MakeUserFieldPopup(list, defaultKey, *definition, m_mode, shown, texts);
+            m_hasPopup[i] = true;
+            LBArray2 items;
+            for (const UserFieldEntry &entry : m_popups[i].entries)
+                if (const int32_t rc = items.Add(entry.display, entry.key))
+                    return rc;
+            m_popupControls[i]->SetItems(items, m_popups[i].selected);
         }
         // A custom or multiple value shows in an edit beside the narrowed popup.
         if (look.narrowed) {
@@ -416,7 +412,7 @@ int32_t PalImageAdditional::FillUserFields() {
         m_labels[i]->Show(1);
         m_buttons[i]->Show(look.button ? 1 : 0);
     }
-    return failed;
+    return 0;
 }
 
 int32_t PalImageAdditional::StoreUserFields() {

@@ -689,19 +689,17 @@ TEST_F(AssetDialogRightsTest, AUserFieldOffersASelectionListMadeAfterTheLogin) {
     EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
 }
 
-// A user field whose selection list cannot be read is reported when the tab is filled; the fields
-// after it are still filled and shown.
-TEST_F(AssetDialogRightsTest, AUserFieldsListThatCannotBeReadIsReportedAndTheOtherFieldsAreShown) {
+// A user field whose selection list cannot be read ends the tab's fill with its error, shown: the
+// fields from it on stay hidden.
+TEST_F(AssetDialogRightsTest, AUserFieldsListThatCannotBeReadEndsTheFillWithItsErrorShown) {
     Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
         "fdfpatc, fdfppdc, fdfinac) VALUES (15300931, 3, 'bldvf1c', 9183, 'Colour', 1, 4, 40, 0, '', '', ''), "
         "(15300931, 3, 'bldvf2c', 0, 'Note', 1, 4, 40, 0, '', '', '')");
     LogIn(true, false);
     ASSERT_FALSE(HasFatalFailure());
     bool noteShown = false;
-    std::string note;
     ui.Step([&](IWindow *window) {
         noteShown = uidialoghost::Shown(window, view_pal_image_additional::kField2Edit);
-        note = psys::Utf16ToUtf8(uidialoghost::TextOf(window, view_pal_image_additional::kField2Edit));
         dialoghost::Click(window, uitesthooks::kCancel);
     });
     ImageEditOptions options;
@@ -711,8 +709,7 @@ TEST_F(AssetDialogRightsTest, AUserFieldsListThatCannotBeReadIsReportedAndTheOth
     int32_t ended = 0;
     ASSERT_EQ(ZentImageDialogRoutines().edit(options, ended), 0)
         << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
-    EXPECT_TRUE(noteShown);
-    EXPECT_EQ(note, "matt finish");
+    EXPECT_FALSE(noteShown);
     EXPECT_EQ(uitesthooks::Alerts().size(), 1u) << "the list's read error is shown once";
 }
 
