@@ -1638,6 +1638,66 @@ TEST_F(PinboardOverlayHostTest, TheFrameOfAPictureNotPlacedGoesWherePlacingThePi
     EXPECT_NEAR(frames.at(anchored).at(0).y, height - 150 + 10, 0.01);
 }
 
+// The save measures an anchored frame from its component's corner only when that component is a
+// pinboard picture of the element placed in the document and the frame lies inside it; moved out,
+// the link loses its anchor. A component of another type, or one the element does not have, keeps
+// its key and the frame's place on the page.
+TEST_F(PinboardOverlayHostTest, TheSaveAnchorsAFrameOnlyToAPlacedPinboardPictureOfTheElement) {
+    constexpr int32_t kStranger = 18909398;
+    struct Case {
+        const char *what;
+        int32_t component;
+        int16_t type;
+        bool moved;
+        int32_t keptKey;
+        double x, y;
+    };
+    const Case cases[] = {
+        {"inside the picture", kPicture, 3, false, kPicture, 20, 10},
+        {"moved out of the picture", kPicture, 3, true, 0, 120, 400},
+        {"a picture that is no pinboard picture", kPicture, 1, false, kPicture, 120, 210},
+        {"a placed component the element lacks", kStranger, 3, false, kStranger, 120, 210},
+    };
+    LComponent *picture = ClientComponentMgr(factory).FindComponent(komKeyObj(kPicture, K::kVariant), 0);
+    ASSERT_NE(picture, nullptr);
+    const komData stored = picture->GetData();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        komData row = stored;
+        row.komtyps = c.type;
+        ASSERT_EQ(picture->SetData(row, 0), 0);
+        placed->component = c.component;
+        lovData link;
+        link.lovprokeyi = kElement;
+        link.lovkavkeyi = K::kVariant;
+        link.lovkomkeyi = c.component;
+        link.lovtyps = 130;
+        link.lovobjkeyi = K::kCatalog;
+        link.lovbezc = ZTWString(u"Pinboard");
+        link.lovpoxi = DoubleToFixed(20);
+        link.lovpoyi = DoubleToFixed(10);
+        link.lovwidi = link.lovheii = DoubleToFixed(30);
+        lovKeyObj key;
+        ASSERT_EQ(MultyMediaLinkMgr(factory).CreateOverlayLink(link, &key), 0) << log.All();
+        ASSERT_EQ(Run(new CmdPutOverlayIntoDoc(factory), {key.lovkeyi}), 0) << log.All();
+        const UID frame = OnlyFrameOf(key.lovkeyi);
+        ASSERT_NE(frame, kInvalidUID);
+        const PMRect at = hostsim::HostLayout::GetPasteboardBounds(doc, frame);
+        ASSERT_NEAR(at.Left() - PageBounds(0).Left(), 120, 0.01) << "placed on the placed component's corner";
+        if (c.moved)
+            ASSERT_EQ(IxLayObjUtils::MoveTo(H(frame), 120, 400), 0);
+        ASSERT_EQ(Run(new CmdSaveAllOverlay(factory)), 0) << log.All();
+        const lovData *saved = Row(key.lovkeyi);
+        ASSERT_NE(saved, nullptr);
+        EXPECT_EQ(saved->lovkomkeyi, c.keptKey);
+        EXPECT_NEAR(FixedToDouble(saved->lovpoxi), c.x, 0.01);
+        EXPECT_NEAR(FixedToDouble(saved->lovpoyi), c.y, 0.01);
+        EXPECT_EQ(saved->lovsnrs, 0);
+        ASSERT_EQ(Run(new CmdDeleteAllOverlayFromDoc), 0);
+    }
+    ASSERT_EQ(picture->SetData(stored, 0), 0);
+}
+
 TEST_F(PinboardOverlayHostTest, TheSaveGivesAnUnlinkedPinboardPictureItsOverlayOnce) {
     ASSERT_NE(Link(kElement, 0, 0, 10, 10, 0, 170, u"Element overlay"), 0);
     const size_t before = LinksOf(kElement).size();
