@@ -659,6 +659,7 @@ TEST_F(OverlayFramesHostTest, TheContentTreeShowsFourCategoriesNineForAPinboardE
 // The tree's controller: rebuilt for an element, asked what is selected, and selecting links.
 TEST_F(OverlayFramesHostTest, TheContentTreeAnswersTheSelectedMediaTypeAndSelectsOverlayLinks) {
     const int32_t basket = Link(kElement, 0, 0, 10, 10, 0, 170, u"Basket");
+    const int32_t net = Link(kElement, 20, 20, 10, 10, 0, 170, u"Net");
     ZTObjHashTable nodes;
     MobileTreeCtrlLoader loader(&nodes);
     loader.SetFactory(factory);
@@ -690,6 +691,24 @@ TEST_F(OverlayFramesHostTest, TheContentTreeAnswersTheSelectedMediaTypeAndSelect
     EXPECT_EQ(control.GetSelectedMediaType(), -1) << "the earlier selection is gone";
     EXPECT_EQ(control.GetSelectedCategory(), 0x1090009) << "the category of the selected link";
     EXPECT_EQ(control.GetSelectedComponents(selected), 0);
+
+    // With their parents: both links under the one "Overlays" node; a category's parent is the
+    // root, which has no node.
+    ZTObjArr parents;
+    ASSERT_EQ(control.SelectOverlayLinks(Keys({basket, net})), 1);
+    ASSERT_EQ(control.GetSelectedOfClassWithParents(parents, selected, 3207), 1);
+    EXPECT_EQ(selected.GetCount(), 2);
+    ASSERT_EQ(parents.GetCount(), 1) << "one parent for both links";
+    EXPECT_EQ(parents.GetAt(0)->GetClassId(), 0x1090009);
+    EXPECT_EQ(control.GetSelectedOfClassWithParents(parents, selected, 3213), 0);
+    EXPECT_EQ(parents.GetCount(), 0) << "no match, no parent";
+    tree.SetNodeSelected(tree.ChildNamed(0, u"Gallery assets"), 1);
+    ASSERT_EQ(control.GetSelectedWithParents(parents, selected), 1);
+    EXPECT_EQ(selected.GetCount(), 3);
+    ASSERT_EQ(parents.GetCount(), 1);
+    EXPECT_EQ(parents.GetAt(0)->GetClassId(), 0x1090009);
+    EXPECT_EQ(control.GetSelectedCategory(), 0x1090009) << "the first parent before a selected category";
+    ASSERT_EQ(control.SelectOverlayLinks(Keys({basket})), 1);
 
     ASSERT_EQ(control.SetElement(proKeyObj(kElement, K::kVariant), 0), 0);
     EXPECT_EQ(control.GetSelectedOverlayLinks(selected), 1) << "the same element: nothing rebuilt";
