@@ -96,6 +96,8 @@ void PalMobile::CreateControls() {
 void PalMobile::InitControls() {
     if (!m_tree)
         return;
+    if (m_split)
+        m_split->SetRange(kMinSplit, kMinSplit);
     m_create->SetValue(pal_mobile::kCreatePicture);
     m_select->SetValue(pal_mobile::kSelectPicture);
     m_preview->SetValue(pal_mobile::kPreviewPicture);
@@ -614,8 +616,19 @@ void PalMobile::LoadSettings(ZTWConfig &config) {
     m_splitX = std::max(x, static_cast<int32_t>(kMinSplit));
     if (width > 0)
         m_splitX = std::min(m_splitX, width - (r - l) - kMinSplit);
+    const int32_t splitWidth = r - l;
     m_split->MoveTo(m_splitX, t);
-    SplitterMoved(m_splitX, r - l);
+    if (m_tree) {
+        m_tree->GetFrame(l, t, r, b);
+        m_tree->SetFrame(l, t, l + m_splitX, b);
+    }
+    // The thumbnails start after the bar with the list box: left where they were, the tree would
+    // cover them or a gap would open beside the bar until it is dragged.
+    for (IxControl *right : {static_cast<IxControl *>(m_list), static_cast<IxControl *>(m_thumbnails)})
+        if (right) {
+            right->GetFrame(l, t, r, b);
+            right->SetFrame(m_splitX + splitWidth, t, std::max(m_splitX + splitWidth, width), b);
+        }
 }
 
 void PalMobile::SaveSettings(ZTWConfig &config) {

@@ -981,7 +981,14 @@ TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAnd
     palette->SetElement(proKeyObj(kOtherElement, K::kVariant));
     EXPECT_EQ(palette->GetTreeData()->GetElementKey().prokeyi, kOtherElement);
 
-    // The split bar's place is kept as "VertSplitterX", never left of 103.
+    // The split bar's place is kept as "VertSplitterX", never left of 103; the bar itself keeps
+    // 103 on either side.
+    {
+        InterfacePtr<ISplitterData> range(ui.host.PanelWidget(PalMobile::kWindowId, view_pal_mobile::kSplit),
+                                          ISplitterData::kDefaultIID);
+        ASSERT_NE(range.get(), nullptr);
+        EXPECT_EQ(range->GetPoint(), PMPoint(103, 103));
+    }
     picturestest::MemoryConfig config;
     palette->SaveSettings(config);
     int32_t x = 0;
@@ -995,6 +1002,14 @@ TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAnd
     const auto frame = [&](int32_t widget) { return ui.host.PanelWidget(PalMobile::kWindowId, widget)->GetFrame(); };
     EXPECT_DOUBLE_EQ(frame(PalMobile::kTree).Right(), 103);
     EXPECT_DOUBLE_EQ(frame(view_pal_mobile::kThumbnails).Left(), 108) << "after the bar";
+    EXPECT_DOUBLE_EQ(frame(view_pal_mobile::kList).Left(), 108);
+    // Right of where the view puts the bar, the tree ends at the bar and the thumbnails follow it.
+    config.Put("", "VertSplitterX", "210");
+    palette->LoadSettings(config);
+    EXPECT_DOUBLE_EQ(frame(PalMobile::kTree).Right(), 210);
+    EXPECT_DOUBLE_EQ(frame(view_pal_mobile::kThumbnails).Left(), 215) << "not under the tree";
+    EXPECT_DOUBLE_EQ(frame(view_pal_mobile::kThumbnails).Right(), 320);
+    EXPECT_DOUBLE_EQ(frame(view_pal_mobile::kList).Right(), 320);
     // Nor so far right that the thumbnails get less than 103 of the 320 wide palette.
     config.Put("", "VertSplitterX", "500");
     palette->LoadSettings(config);
