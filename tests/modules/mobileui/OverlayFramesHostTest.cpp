@@ -122,6 +122,8 @@
 #include "tests/support/DemoSession.h"
 #include "tests/support/DokuModuleDouble.h"
 #include "tests/support/PictUIModuleDouble.h"
+#include "tests/support/PictModuleDouble.h"
+#include "modules/pictures/ZTPict2.h"
 #include "datamodel/mobile/VeskMobileModel.h"
 #include "host/document/documents/output/InExportUtils.h"
 #include "host/ui/snapshots/InSnapShotRoutines.h"
@@ -571,6 +573,31 @@ TEST_F(MultimediaLinksHostTest, GalleryImagesAreAppendedAfterTheRenumberedOnesAn
                          {9300, 1, 0, 0}, {9301, 1, 1, K::kVariant}}));
 }
 
+IxModuleManager *g_pictureModules = nullptr;
+
+// The pictures module as the thumbnails ask it: every image opens under the name "Image <key>".
+class NamedPictures : public IxModule, public testsupport::PictModuleDouble {
+public:
+    NamedPictures() : IxModule(1009) {}
+    class Named : public ZTPict2 {
+    public:
+        explicit Named(int32_t key) : m_key(key) {}
+        int32_t Hash() const override { return m_key; }
+        bool IsEps() override { return false; }
+        ZTWString &GetName(ZTWString &out) override {
+            out.Format(u"Image %d", static_cast<int>(m_key));
+            return out;
+        }
+
+    private:
+        int32_t m_key;
+    };
+    int32_t OpenImage(int32_t key, ZTPict2 *&image) override {
+        image = new Named(key);
+        return 0;
+    }
+};
+
 // The palette's thumbnails of one media type: numbered except the main asset's.
 TEST_F(MultimediaLinksHostTest, TheThumbnailsOfAMediaTypeCarryTheLinksNumberExceptTheMainAssets) {
     ASSERT_NO_FATAL_FAILURE(Add(0, 9100, 5));
@@ -586,8 +613,8 @@ TEST_F(MultimediaLinksHostTest, TheThumbnailsOfAMediaTypeCarryTheLinksNumberExce
         return out;
     };
     ASSERT_EQ(thumbnails.Load(element, 0, 0), 0) << log.All();
-    // Without the pictures module the images have no names: the numbers show alone.
-    EXPECT_EQ(texts(), (std::vector<std::u16string>{u", 5", u", 7"}));
+    // Without the pictures module no image opens: the items are listed without a text.
+    EXPECT_EQ(texts(), (std::vector<std::u16string>{u"", u""}));
     ASSERT_EQ(thumbnails.Load(element, 1, 0), 0);
     EXPECT_EQ(texts(), std::vector<std::u16string>{u""}) << "the main asset carries no number";
     EXPECT_EQ(thumbnails.GetMediaType(), 1);
@@ -596,6 +623,24 @@ TEST_F(MultimediaLinksHostTest, TheThumbnailsOfAMediaTypeCarryTheLinksNumberExce
     EXPECT_EQ(thumbnails.GetMediaType(), -1);
     EXPECT_EQ(thumbnails.GetElementKey().prokeyi, kElement) << "type -1 keeps the element";
     EXPECT_EQ(thumbnails.GetItem(0), nullptr);
+
+    // With the pictures module each text is the image's name, numbered except the main asset's.
+    IxModuleManager modules;
+    g_pictureModules = &modules;
+    {
+        const IxSessionData host = IxSessionDataSlot.Get();
+        testsupport::ScopedSlot<IxSessionData> session(IxSessionDataSlot, [host] {
+            IxSessionData data = host;
+            data.moduleManager = [] { return g_pictureModules; };
+            return data;
+        });
+        NamedPictures pictures;
+        ASSERT_EQ(thumbnails.Load(element, 0, 0), 0) << log.All();
+        EXPECT_EQ(texts(), (std::vector<std::u16string>{u"Image 9100, 5", u"Image 9101, 7"}));
+        ASSERT_EQ(thumbnails.Load(element, 1, 0), 0);
+        EXPECT_EQ(texts(), std::vector<std::u16string>{u"Image 9300"});
+    }
+    g_pictureModules = nullptr;
 }
 
 TEST_F(MultimediaLinksHostTest, AMainTextNeedsItsConfiguredCategoryAndATextComponent) {
