@@ -73,9 +73,9 @@ void PalMobile::CreateControls() {
     m_preview = new (std::nothrow) IxImageButton(this, view_pal_mobile::kPreview, kPreviewText, kPreviewAction);
     m_hide = new (std::nothrow) IxCheckBox(this, view_pal_mobile::kHideOverlays, kHideText);
     m_tree = new (std::nothrow) IxTreeCtrl(this, kTree);
-    m_split = new (std::nothrow) IxSplitBar(this, view_pal_mobile::kSplit);
     m_thumbnails = new (std::nothrow) IxImageList(this, view_pal_mobile::kThumbnails);
     m_list = new (std::nothrow) IxListBox(this, view_pal_mobile::kList);
+    m_split = new (std::nothrow) IxSplitBar(this, view_pal_mobile::kSplit);
     if (!m_create || !m_select || !m_delete || !m_preview || !m_hide || !m_tree || !m_split || !m_thumbnails ||
         !m_list) {
         IxErrorAlert(ZTErr::ALLOCERR);
