@@ -352,8 +352,7 @@ bool IsSwitchOutJob(const aquData &job) {
 }
 
 // The job's open document and the stores its spread loop needs; both steps fail alike without them.
-int32_t DocumentAndStores(ModAutomatOld &automat, IxUIDRef &document, DataModelFactory *&factory,
-                          FileManager *&files) {
+int32_t DocumentAndStores(ModAutomatOld &automat, IxUIDRef &document, DataModelFactory *&factory, FileManager *&files) {
     IModuleApp *app = automat.GetApp();
     factory = app ? app->GetDataModelFactory() : nullptr;
     files = app ? app->GetFileManager() : nullptr;
@@ -459,7 +458,9 @@ int32_t ModAutomatOld::ExportSwitchOutPageSwf(const IxUIDRef &document, int32_t 
     IxLayObjUtils::GetSpreadItems(*spreads.GetAt(spread), items, 1);
     if (items.GetCount() == 0)
         return 0;
-    // Everything that is no component of the kept elements goes.
+    // Everything that is no component of the kept elements goes. The list holds the content
+    // variant's elements and this job's variant always differs from it, so only the element keys
+    // are compared: the whole key with the job's variant would match nothing and empty the spread.
     IxUIDRefList foreign;
     for (int32_t i = 0; rc == 0 && i < items.GetCount(); ++i) {
         int32_t element = 0;

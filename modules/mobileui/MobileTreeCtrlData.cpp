@@ -2,6 +2,7 @@
 
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/list/ZTTreeLB2.h"
+#include "base/core/value/ZTDataSetKeyComparator.h"
 #include "db/LongKeyObj.h"
 #include "managers/objects/Element.h"
 #include "managers/proxies/ClientElementMgr.h"
@@ -40,14 +41,37 @@ int32_t MobileTreeCtrlData::SetElement(const proKeyObj &element, int32_t force) 
     return 0;
 }
 
-int32_t MobileTreeCtrlData::GetSelectedOfClass(ZTObjArr &out, int32_t classId) {
+int32_t MobileTreeCtrlData::CollectSelected(ZTObjArr *parents, ZTObjArr &out, int32_t classId) {
     out.Reset(0);
+    if (parents)
+        parents->Reset(0);
     ZTTreeLB2 *tree = GetTree();
-    for (int32_t i = 0; tree && i < tree->GetSelectedNodeCount(); ++i)
-        if (const ZTDataSet2 *key = GetItemKey(tree->GetSelectedNode(i)); key && key->GetClassId() == classId)
-            if (out.Add(*key) != 0)
+    const ZTDataSetKeyComparator byKey;
+    for (int32_t i = 0; tree && i < tree->GetSelectedNodeCount(); ++i) {
+        const int32_t node = tree->GetSelectedNode(i);
+        const ZTDataSet2 *key = GetItemKey(node);
+        if (!key || (classId != -1 && key->GetClassId() != classId))
+            continue;
+        if (out.Add(*key) != 0)
+            break;
+        const int32_t parent = parents ? tree->GetParent(node) : 0;
+        if (const ZTDataSet2 *above = parent > 0 ? GetItemKey(parent) : nullptr)
+            if (parents->AddIfMissing(*above, &byKey) != 0)
                 break;
+    }
     return out.GetCount() > 0 ? 1 : 0;
+}
+
+int32_t MobileTreeCtrlData::GetSelectedOfClass(ZTObjArr &out, int32_t classId) {
+    return CollectSelected(nullptr, out, classId);
+}
+
+int32_t MobileTreeCtrlData::GetSelectedOfClassWithParents(ZTObjArr &parents, ZTObjArr &out, int32_t classId) {
+    return CollectSelected(&parents, out, classId);
+}
+
+int32_t MobileTreeCtrlData::GetSelectedWithParents(ZTObjArr &parents, ZTObjArr &out) {
+    return CollectSelected(&parents, out, -1);
 }
 
 int32_t MobileTreeCtrlData::GetSelectedOverlayLinks(ZTObjArr &out) {
@@ -71,22 +95,17 @@ int16_t MobileTreeCtrlData::GetSelectedMediaType() {
         for (int32_t i = 0; i < tree->GetSelectedNodeCount(); ++i)
             if (ClassOfRow(tree->GetSelectedNode(i)) == category)
                 return mobile_tree::MediaTypeOf(category);
-    for (int32_t i = 0; i < tree->GetSelectedNodeCount(); ++i) {
-        const int32_t item = tree->GetSelectedNode(i);
-        if (ClassOfRow(item) == mobile_tree::kMultimediaNode)
-            return mobile_tree::MediaTypeOf(ClassOfRow(tree->GetParent(item)));
-    }
+    ZTObjArr parents, links;
+    if (GetSelectedOfClassWithParents(parents, links, mobile_tree::kMultimediaNode) && parents.GetCount() > 0)
+        return mobile_tree::MediaTypeOf(parents.GetAt(0)->GetClassId());
     return -1;
 }
 
 int32_t MobileTreeCtrlData::GetSelectedCategory() {
-    ZTTreeLB2 *tree = GetTree();
-    if (!tree || tree->GetSelectedNodeCount() == 0)
+    ZTObjArr parents, nodes;
+    if (!GetSelectedWithParents(parents, nodes))
         return -1;
-    for (int32_t i = 0; i < tree->GetSelectedNodeCount(); ++i)
-        if (const int32_t parent = ClassOfRow(tree->GetParent(tree->GetSelectedNode(i))); parent > 0)
-            return parent;
-    return ClassOfRow(tree->GetSelectedNode(0));
+    return (parents.GetCount() > 0 ? parents.GetAt(0) : nodes.GetAt(0))->GetClassId();
 }
 
 int32_t MobileTreeCtrlData::ClassOfRow(int32_t row) {

@@ -28,6 +28,10 @@ public:
     [[nodiscard]] int32_t GetSelectedOverlayLinks(ZTObjArr &out);
     [[nodiscard]] int32_t GetSelectedMultimediaLinks(ZTObjArr &out);
     [[nodiscard]] int32_t GetSelectedComponents(ZTObjArr &out);
+    // As GetSelectedOfClass; each match's parent node key also goes into parents, once per key,
+    // in the order first met. A category's parent is the root, which has no key.
+    [[nodiscard]] int32_t GetSelectedOfClassWithParents(ZTObjArr &parents, ZTObjArr &out, int32_t classId);
+    [[nodiscard]] int32_t GetSelectedWithParents(ZTObjArr &parents, ZTObjArr &out);
     // A selected category's media type ("Main asset" first), else that of the first selected
     // asset's category, else -1.
     int16_t GetSelectedMediaType();
@@ -48,6 +52,8 @@ protected:
     const ZTBitMapRef *LoadIcon(int32_t resourceNumber) override;
 
 private:
+    // classId -1 takes every selected node.
+    [[nodiscard]] int32_t CollectSelected(ZTObjArr *parents, ZTObjArr &out, int32_t classId);
     [[nodiscard]] int32_t SelectIn(int32_t category, const ZTObjArr &keys);
     // The class id of the row's key; -1 without one.
     [[nodiscard]] int32_t ClassOfRow(int32_t row);

@@ -72,11 +72,11 @@ int32_t MultyMediaLinksImageListData::Load(const proKeyObj &element, int16_t med
                     bitmap = multimedia_image_list::CountedBitmap();
                 image->GetName(text);
                 delete image;
-            }
-            if (mediaType != multimedia_image_list::kMainAsset) {
-                ZTWString number;
-                number.Format(u", %d", static_cast<int>(link->GetData().mlknums));
-                text += number;
+                if (mediaType != multimedia_image_list::kMainAsset) {
+                    ZTWString number;
+                    number.Format(u", %d", static_cast<int>(link->GetData().mlknums));
+                    text += number;
+                }
             }
             if ((rc = m_keys.Add(*key)) == 0) {
                 m_texts.push_back(text);

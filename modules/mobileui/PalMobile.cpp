@@ -73,9 +73,9 @@ void PalMobile::CreateControls() {
     m_preview = new (std::nothrow) IxImageButton(this, view_pal_mobile::kPreview, kPreviewText, kPreviewAction);
     m_hide = new (std::nothrow) IxCheckBox(this, view_pal_mobile::kHideOverlays, kHideText);
     m_tree = new (std::nothrow) IxTreeCtrl(this, kTree);
-    m_split = new (std::nothrow) IxSplitBar(this, view_pal_mobile::kSplit);
     m_thumbnails = new (std::nothrow) IxImageList(this, view_pal_mobile::kThumbnails);
     m_list = new (std::nothrow) IxListBox(this, view_pal_mobile::kList);
+    m_split = new (std::nothrow) IxSplitBar(this, view_pal_mobile::kSplit);
     if (!m_create || !m_select || !m_delete || !m_preview || !m_hide || !m_tree || !m_split || !m_thumbnails ||
         !m_list) {
         IxErrorAlert(ZTErr::ALLOCERR);
@@ -96,6 +96,8 @@ void PalMobile::CreateControls() {
 void PalMobile::InitControls() {
     if (!m_tree)
         return;
+    if (m_split)
+        m_split->SetRange(kMinSplit, kMinSplit);
     m_create->SetValue(pal_mobile::kCreatePicture);
     m_select->SetValue(pal_mobile::kSelectPicture);
     m_preview->SetValue(pal_mobile::kPreviewPicture);
@@ -614,8 +616,19 @@ void PalMobile::LoadSettings(ZTWConfig &config) {
     m_splitX = std::max(x, static_cast<int32_t>(kMinSplit));
     if (width > 0)
         m_splitX = std::min(m_splitX, width - (r - l) - kMinSplit);
+    const int32_t splitWidth = r - l;
     m_split->MoveTo(m_splitX, t);
-    SplitterMoved(m_splitX, r - l);
+    if (m_tree) {
+        m_tree->GetFrame(l, t, r, b);
+        m_tree->SetFrame(l, t, l + m_splitX, b);
+    }
+    // The thumbnails start after the bar with the list box: left where they were, the tree would
+    // cover them or a gap would open beside the bar until it is dragged.
+    for (IxControl *right : {static_cast<IxControl *>(m_list), static_cast<IxControl *>(m_thumbnails)})
+        if (right) {
+            right->GetFrame(l, t, r, b);
+            right->SetFrame(m_splitX + splitWidth, t, std::max(m_splitX + splitWidth, width), b);
+        }
 }
 
 void PalMobile::SaveSettings(ZTWConfig &config) {

@@ -432,8 +432,25 @@ int32_t CmdSaveAllOverlay::SaveOverlayBox(const IxUIDRef &document, Document &co
         return rc;
     ZTRealPoint point(frame.left - origin.x, frame.top - origin.y);
     if (row.lovkomkeyi != 0) {
-        ZTRealRect anchor;
-        if (ComponentBounds(document, row.lovkomkeyi, row.lovkavkeyi, anchor)) {
+        // Only a placed pinboard picture of the element itself anchors the frame; any other
+        // component keeps its key with the page-relative point.
+        ZTObjArr own;
+        if (const int32_t rc = element->LoadComponents(own))
+            return rc;
+        const komKeyObj *found = nullptr;
+        for (const int32_t variant : {0, elementKey.prokavkeyi})
+            for (int32_t i = 0; !found && i < own.GetCount(); ++i)
+                if (const auto *candidate = dynamic_cast<const komKeyObj *>(own.GetAt(i));
+                    candidate && candidate->komkeyi == row.lovkomkeyi && candidate->komkavkeyi == variant)
+                    found = candidate;
+        const LComponent *component = found ? ClientComponentMgr(m_factory).FindComponent(*found, 0) : nullptr;
+        ModCompPtr components;
+        DocComponent placed;
+        if (component && component->GetData().komtyps == kPinboardComponent && components &&
+            components->FindDocComponent(document, *found, placed, 0) == 1 && placed.PageItems.GetCount() > 0) {
+            ZTRealRect anchor;
+            if (const int32_t rc = IxLayObjUtils::GetPasteboardBounds(*placed.PageItems.GetAt(0), anchor))
+                return rc;
             if (frame.left >= anchor.left && frame.top >= anchor.top && frame.right <= anchor.right &&
                 frame.bottom <= anchor.bottom)
                 point = ZTRealPoint(frame.left - anchor.left, frame.top - anchor.top);

@@ -439,7 +439,8 @@ TEST_F(ModAutomatOldCorrectionTest, ASwitchOutJobWritesItsFilesAndQueuesTheOther
 namespace mod_automat_old_correction_test {
 
 // A switch-out spread on a document of the headless host: the second spread holds a frame of the
-// kept element, one of another element and one without a component.
+// kept element, one of another element and one without a component. The kept element is listed in
+// the content variant, not in the job's, as the correction document loads the list.
 class SwitchOutSpreadTest : public ModAutomatOldCorrectionTest {
 protected:
     void SetUp() override {
@@ -509,8 +510,9 @@ TEST_F(SwitchOutSpreadTest, OnlyTheKeptElementsFramesStayAndTheSpreadGoesOutAsSw
     EXPECT_EQ(ItemsOfSecondSpread().size(), 3u) << "no third spread";
     EXPECT_TRUE(g_exports.empty());
 
+    ASSERT_NE(static_cast<const proData *>(elements.GetAt(0))->prokavkeyi, automat->_aCurrJob.aqulf2i);
     ASSERT_EQ(automat->ExportSwitchOutPageSwf(Document(), 1, 41580501, 3, elements), 0) << LogText();
-    EXPECT_EQ(ItemsOfSecondSpread(), (std::vector<UID>{kept}));
+    EXPECT_EQ(ItemsOfSecondSpread(), (std::vector<UID>{kept})) << "kept by its element key alone";
     EXPECT_EQ(g_exports, (std::vector<std::string>{"swf:Correction Documents Settings:1:96"}));
     EXPECT_EQ(files.Exist(41580501, 17, nullptr, 0), 1);
     const std::string text = LogText();

@@ -122,6 +122,8 @@
 #include "tests/support/DemoSession.h"
 #include "tests/support/DokuModuleDouble.h"
 #include "tests/support/PictUIModuleDouble.h"
+#include "tests/support/PictModuleDouble.h"
+#include "modules/pictures/ZTPict2.h"
 #include "datamodel/mobile/VeskMobileModel.h"
 #include "host/document/documents/output/InExportUtils.h"
 #include "host/ui/snapshots/InSnapShotRoutines.h"
@@ -571,6 +573,31 @@ TEST_F(MultimediaLinksHostTest, GalleryImagesAreAppendedAfterTheRenumberedOnesAn
                          {9300, 1, 0, 0}, {9301, 1, 1, K::kVariant}}));
 }
 
+IxModuleManager *g_pictureModules = nullptr;
+
+// The pictures module as the thumbnails ask it: every image opens under the name "Image <key>".
+class NamedPictures : public IxModule, public testsupport::PictModuleDouble {
+public:
+    NamedPictures() : IxModule(1009) {}
+    class Named : public ZTPict2 {
+    public:
+        explicit Named(int32_t key) : m_key(key) {}
+        int32_t Hash() const override { return m_key; }
+        bool IsEps() override { return false; }
+        ZTWString &GetName(ZTWString &out) override {
+            out.Format(u"Image %d", static_cast<int>(m_key));
+            return out;
+        }
+
+    private:
+        int32_t m_key;
+    };
+    int32_t OpenImage(int32_t key, ZTPict2 *&image) override {
+        image = new Named(key);
+        return 0;
+    }
+};
+
 // The palette's thumbnails of one media type: numbered except the main asset's.
 TEST_F(MultimediaLinksHostTest, TheThumbnailsOfAMediaTypeCarryTheLinksNumberExceptTheMainAssets) {
     ASSERT_NO_FATAL_FAILURE(Add(0, 9100, 5));
@@ -586,8 +613,8 @@ TEST_F(MultimediaLinksHostTest, TheThumbnailsOfAMediaTypeCarryTheLinksNumberExce
         return out;
     };
     ASSERT_EQ(thumbnails.Load(element, 0, 0), 0) << log.All();
-    // Without the pictures module the images have no names: the numbers show alone.
-    EXPECT_EQ(texts(), (std::vector<std::u16string>{u", 5", u", 7"}));
+    // Without the pictures module no image opens: the items are listed without a text.
+    EXPECT_EQ(texts(), (std::vector<std::u16string>{u"", u""}));
     ASSERT_EQ(thumbnails.Load(element, 1, 0), 0);
     EXPECT_EQ(texts(), std::vector<std::u16string>{u""}) << "the main asset carries no number";
     EXPECT_EQ(thumbnails.GetMediaType(), 1);
@@ -596,6 +623,24 @@ TEST_F(MultimediaLinksHostTest, TheThumbnailsOfAMediaTypeCarryTheLinksNumberExce
     EXPECT_EQ(thumbnails.GetMediaType(), -1);
     EXPECT_EQ(thumbnails.GetElementKey().prokeyi, kElement) << "type -1 keeps the element";
     EXPECT_EQ(thumbnails.GetItem(0), nullptr);
+
+    // With the pictures module each text is the image's name, numbered except the main asset's.
+    IxModuleManager modules;
+    g_pictureModules = &modules;
+    {
+        const IxSessionData host = IxSessionDataSlot.Get();
+        testsupport::ScopedSlot<IxSessionData> session(IxSessionDataSlot, [host] {
+            IxSessionData data = host;
+            data.moduleManager = [] { return g_pictureModules; };
+            return data;
+        });
+        NamedPictures pictures;
+        ASSERT_EQ(thumbnails.Load(element, 0, 0), 0) << log.All();
+        EXPECT_EQ(texts(), (std::vector<std::u16string>{u"Image 9100, 5", u"Image 9101, 7"}));
+        ASSERT_EQ(thumbnails.Load(element, 1, 0), 0);
+        EXPECT_EQ(texts(), std::vector<std::u16string>{u"Image 9300"});
+    }
+    g_pictureModules = nullptr;
 }
 
 TEST_F(MultimediaLinksHostTest, AMainTextNeedsItsConfiguredCategoryAndATextComponent) {
@@ -659,6 +704,7 @@ TEST_F(OverlayFramesHostTest, TheContentTreeShowsFourCategoriesNineForAPinboardE
 // The tree's controller: rebuilt for an element, asked what is selected, and selecting links.
 TEST_F(OverlayFramesHostTest, TheContentTreeAnswersTheSelectedMediaTypeAndSelectsOverlayLinks) {
     const int32_t basket = Link(kElement, 0, 0, 10, 10, 0, 170, u"Basket");
+    const int32_t net = Link(kElement, 20, 20, 10, 10, 0, 170, u"Net");
     ZTObjHashTable nodes;
     MobileTreeCtrlLoader loader(&nodes);
     loader.SetFactory(factory);
@@ -690,6 +736,24 @@ TEST_F(OverlayFramesHostTest, TheContentTreeAnswersTheSelectedMediaTypeAndSelect
     EXPECT_EQ(control.GetSelectedMediaType(), -1) << "the earlier selection is gone";
     EXPECT_EQ(control.GetSelectedCategory(), 0x1090009) << "the category of the selected link";
     EXPECT_EQ(control.GetSelectedComponents(selected), 0);
+
+    // With their parents: both links under the one "Overlays" node; a category's parent is the
+    // root, which has no node.
+    ZTObjArr parents;
+    ASSERT_EQ(control.SelectOverlayLinks(Keys({basket, net})), 1);
+    ASSERT_EQ(control.GetSelectedOfClassWithParents(parents, selected, 3207), 1);
+    EXPECT_EQ(selected.GetCount(), 2);
+    ASSERT_EQ(parents.GetCount(), 1) << "one parent for both links";
+    EXPECT_EQ(parents.GetAt(0)->GetClassId(), 0x1090009);
+    EXPECT_EQ(control.GetSelectedOfClassWithParents(parents, selected, 3213), 0);
+    EXPECT_EQ(parents.GetCount(), 0) << "no match, no parent";
+    tree.SetNodeSelected(tree.ChildNamed(0, u"Gallery assets"), 1);
+    ASSERT_EQ(control.GetSelectedWithParents(parents, selected), 1);
+    EXPECT_EQ(selected.GetCount(), 3);
+    ASSERT_EQ(parents.GetCount(), 1);
+    EXPECT_EQ(parents.GetAt(0)->GetClassId(), 0x1090009);
+    EXPECT_EQ(control.GetSelectedCategory(), 0x1090009) << "the first parent before a selected category";
+    ASSERT_EQ(control.SelectOverlayLinks(Keys({basket})), 1);
 
     ASSERT_EQ(control.SetElement(proKeyObj(kElement, K::kVariant), 0), 0);
     EXPECT_EQ(control.GetSelectedOverlayLinks(selected), 1) << "the same element: nothing rebuilt";
@@ -962,7 +1026,14 @@ TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAnd
     palette->SetElement(proKeyObj(kOtherElement, K::kVariant));
     EXPECT_EQ(palette->GetTreeData()->GetElementKey().prokeyi, kOtherElement);
 
-    // The split bar's place is kept as "VertSplitterX", never left of 103.
+    // The split bar's place is kept as "VertSplitterX", never left of 103; the bar itself keeps
+    // 103 on either side.
+    {
+        InterfacePtr<ISplitterData> range(ui.host.PanelWidget(PalMobile::kWindowId, view_pal_mobile::kSplit),
+                                          ISplitterData::kDefaultIID);
+        ASSERT_NE(range.get(), nullptr);
+        EXPECT_EQ(range->GetPoint(), PMPoint(103, 103));
+    }
     picturestest::MemoryConfig config;
     palette->SaveSettings(config);
     int32_t x = 0;
@@ -976,6 +1047,14 @@ TEST_F(OverlayFramesHostTest, ThePaletteShowsTheElementsTreeAndItsSwitchHidesAnd
     const auto frame = [&](int32_t widget) { return ui.host.PanelWidget(PalMobile::kWindowId, widget)->GetFrame(); };
     EXPECT_DOUBLE_EQ(frame(PalMobile::kTree).Right(), 103);
     EXPECT_DOUBLE_EQ(frame(view_pal_mobile::kThumbnails).Left(), 108) << "after the bar";
+    EXPECT_DOUBLE_EQ(frame(view_pal_mobile::kList).Left(), 108);
+    // Right of where the view puts the bar, the tree ends at the bar and the thumbnails follow it.
+    config.Put("", "VertSplitterX", "210");
+    palette->LoadSettings(config);
+    EXPECT_DOUBLE_EQ(frame(PalMobile::kTree).Right(), 210);
+    EXPECT_DOUBLE_EQ(frame(view_pal_mobile::kThumbnails).Left(), 215) << "not under the tree";
+    EXPECT_DOUBLE_EQ(frame(view_pal_mobile::kThumbnails).Right(), 320);
+    EXPECT_DOUBLE_EQ(frame(view_pal_mobile::kList).Right(), 320);
     // Nor so far right that the thumbnails get less than 103 of the 320 wide palette.
     config.Put("", "VertSplitterX", "500");
     palette->LoadSettings(config);
@@ -1636,6 +1715,66 @@ TEST_F(PinboardOverlayHostTest, TheFrameOfAPictureNotPlacedGoesWherePlacingThePi
     ASSERT_EQ(frames.count(anchored), 1u);
     EXPECT_EQ(frames.at(anchored).at(0).page, 1u);
     EXPECT_NEAR(frames.at(anchored).at(0).y, height - 150 + 10, 0.01);
+}
+
+// The save measures an anchored frame from its component's corner only when that component is a
+// pinboard picture of the element placed in the document and the frame lies inside it; moved out,
+// the link loses its anchor. A component of another type, or one the element does not have, keeps
+// its key and the frame's place on the page.
+TEST_F(PinboardOverlayHostTest, TheSaveAnchorsAFrameOnlyToAPlacedPinboardPictureOfTheElement) {
+    constexpr int32_t kStranger = 18909398;
+    struct Case {
+        const char *what;
+        int32_t component;
+        int16_t type;
+        bool moved;
+        int32_t keptKey;
+        double x, y;
+    };
+    const Case cases[] = {
+        {"inside the picture", kPicture, 3, false, kPicture, 20, 10},
+        {"moved out of the picture", kPicture, 3, true, 0, 120, 400},
+        {"a picture that is no pinboard picture", kPicture, 1, false, kPicture, 120, 210},
+        {"a placed component the element lacks", kStranger, 3, false, kStranger, 120, 210},
+    };
+    LComponent *picture = ClientComponentMgr(factory).FindComponent(komKeyObj(kPicture, K::kVariant), 0);
+    ASSERT_NE(picture, nullptr);
+    const komData stored = picture->GetData();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        komData row = stored;
+        row.komtyps = c.type;
+        ASSERT_EQ(picture->SetData(row, 0), 0);
+        placed->component = c.component;
+        lovData link;
+        link.lovprokeyi = kElement;
+        link.lovkavkeyi = K::kVariant;
+        link.lovkomkeyi = c.component;
+        link.lovtyps = 130;
+        link.lovobjkeyi = K::kCatalog;
+        link.lovbezc = ZTWString(u"Pinboard");
+        link.lovpoxi = DoubleToFixed(20);
+        link.lovpoyi = DoubleToFixed(10);
+        link.lovwidi = link.lovheii = DoubleToFixed(30);
+        lovKeyObj key;
+        ASSERT_EQ(MultyMediaLinkMgr(factory).CreateOverlayLink(link, &key), 0) << log.All();
+        ASSERT_EQ(Run(new CmdPutOverlayIntoDoc(factory), {key.lovkeyi}), 0) << log.All();
+        const UID frame = OnlyFrameOf(key.lovkeyi);
+        ASSERT_NE(frame, kInvalidUID);
+        const PMRect at = hostsim::HostLayout::GetPasteboardBounds(doc, frame);
+        ASSERT_NEAR(at.Left() - PageBounds(0).Left(), 120, 0.01) << "placed on the placed component's corner";
+        if (c.moved)
+            ASSERT_EQ(IxLayObjUtils::MoveTo(H(frame), 120, 400), 0);
+        ASSERT_EQ(Run(new CmdSaveAllOverlay(factory)), 0) << log.All();
+        const lovData *saved = Row(key.lovkeyi);
+        ASSERT_NE(saved, nullptr);
+        EXPECT_EQ(saved->lovkomkeyi, c.keptKey);
+        EXPECT_NEAR(FixedToDouble(saved->lovpoxi), c.x, 0.01);
+        EXPECT_NEAR(FixedToDouble(saved->lovpoyi), c.y, 0.01);
+        EXPECT_EQ(saved->lovsnrs, 0);
+        ASSERT_EQ(Run(new CmdDeleteAllOverlayFromDoc), 0);
+    }
+    ASSERT_EQ(picture->SetData(stored, 0), 0);
 }
 
 TEST_F(PinboardOverlayHostTest, TheSaveGivesAnUnlinkedPinboardPictureItsOverlayOnce) {
