@@ -2456,8 +2456,8 @@ TEST_F(DocumentsOpenListHostTest, AnotherNumberingInTheDocumentSettingsRenumbers
     }
 
     // Overflow frames: "ShowBoxes" ticked in the configuration dialog; a component frame of the
-    // cover whose text runs over shows an overflow frame of its size 5 pt to its right while it is
-    // selected, and a PDF export of the cover takes it away before the file is written.
+    // cover whose text runs over shows an overflow frame of its size 5 pt to its right while its
+    // text is selected, and a PDF export of the cover takes it away before the file is written.
     constexpr WidgetID kShowBoxes = 0xAD527, kOk = 0x602;
     host->ScriptDo([](IWindow *window) {
         hostsim::user::Click(window, kShowBoxes);
@@ -2484,7 +2484,12 @@ TEST_F(DocumentsOpenListHostTest, AnotherNumberingInTheDocumentSettingsRenumbers
         return out;
     };
     const std::vector<UID> before = textFrames();
+    // Selected as a page item the frame passes the host's selection test: no overflow frame.
     ASSERT_TRUE(host->SelectItems(opened, {component}));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(textFrames(), before) << "no overflow frame for a page-item selection";
+    // The caret in its text.
+    hostsim::ui::SelectText(UIDRef(opened, host->StoryOf(opened, component)), 0, 0);
     host->RunIdle(kIdleStep);
     const std::vector<UID> shown = textFrames();
     ASSERT_EQ(shown.size(), before.size() + 1) << "the overflow frame";

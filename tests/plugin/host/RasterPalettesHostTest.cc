@@ -2559,6 +2559,8 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
     EXPECT_EQ(pathChosen, std::vector<std::u16string>{u"Beta folder text"});
     EXPECT_EQ(folderAlone, std::vector<std::u16string>{u"Beta folder text"}) << "the rule's template, shown again";
     ASSERT_NO_FATAL_FAILURE(chooseKind("<all>"));
+    EXPECT_EQ(Drawn(kElementLayouts, kElementTree), (Texts{"Layouts", "Spare boxes", "Apple", "mango"}))
+        << "the changed context loads the element layouts again, their folders closed";
 
     // A stored grid whose three columns' gaps take more than the page's width is put without its
     // columns: its rows go on, the log names it.
@@ -2703,6 +2705,9 @@ TEST_F(RasterRulesHostTest, TheEditorsRulePagesStoreWhatTheUserSetAndTheOpeningA
                               "[0 792 612 820.346]", "[612 792 1224 820.346]"})
         EXPECT_NE(spreadDump.find(shown), std::string::npos) << shown << "\n" << spreadDump;
     host->FrontDocument(db);
+    // The template document in front again changes the template context: the element layouts
+    // hear of it one idle pass after the switch, and are loaded again.
+    host->RunIdle(kIdleStep);
     host->RunIdle(kIdleStep);
     std::ifstream logFile(testsupport::TestProfile(folder.Local("profile")).LogFile(), std::ios::binary);
     const std::string logged((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());

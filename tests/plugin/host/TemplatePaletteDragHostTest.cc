@@ -1835,8 +1835,8 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
     bool stayedOpen = false;
     host->ScriptType(kTemplateName, u"Price text");
     host->ScriptDo([](IWindow *editor) {
-        // General, limits, overflow, placeholder formats: the overflow tab is the third.
-        EXPECT_TRUE(hostsim::user::SelectTab(editor, kEditorTabs, 2));
+        // General, placeholder formats, limits, overflow: the overflow tab is the fourth.
+        EXPECT_TRUE(hostsim::user::SelectTab(editor, kEditorTabs, 3));
         EXPECT_TRUE(hostsim::user::Choose(editor, kStep1Method, 1));
         EXPECT_TRUE(hostsim::user::Type(editor, kStep1Minimum, u"20"));
         EXPECT_TRUE(hostsim::user::Type(editor, kStep1Maximum, u"10"));
@@ -1993,7 +1993,8 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
     std::vector<std::u16string> boxRows, offered, chosen;
     host->ScriptType(kTemplateName, u"Price format");
     host->ScriptDo([&](IWindow *editor) {
-        EXPECT_TRUE(hostsim::user::SelectTab(editor, kEditorTabs, 3));
+        // The placeholder formats follow the general tab.
+        EXPECT_TRUE(hostsim::user::SelectTab(editor, kEditorTabs, 1));
         boxRows = hostsim::user::DrawnTexts(editor, kBoxAttributes);
         EXPECT_TRUE(hostsim::user::Click(editor, kFormat));
         hostsim::user::Click(editor, kOkButton);
@@ -2053,7 +2054,7 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
     std::vector<std::string> first;
     plugintest::AnswerDefault(*host, kMessageText, first);
     host->ScriptDo([&](IWindow *editor) {
-        EXPECT_TRUE(hostsim::user::SelectTab(editor, kEditorTabs, 3));
+        EXPECT_TRUE(hostsim::user::SelectTab(editor, kEditorTabs, 1));
         opened = hostsim::user::DrawnTexts(editor, kBoxAttributes);
         hostsim::user::Click(editor, kCancelButton);
     });
@@ -2067,7 +2068,7 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
     plugintest::AnswerDefault(*host, kMessageText, update);
     host->ScriptDo([&](IWindow *editor) {
         constexpr WidgetID kFormatAttributes = 0xAD517;
-        EXPECT_TRUE(hostsim::user::SelectTab(editor, kEditorTabs, 3));
+        EXPECT_TRUE(hostsim::user::SelectTab(editor, kEditorTabs, 1));
         boxAgain = hostsim::user::DrawnTexts(editor, kBoxAttributes);
         formatAgain = hostsim::user::DrawnTexts(editor, kFormatAttributes);
         hostsim::user::Click(editor, kCancelButton);
@@ -2104,7 +2105,7 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
     plugintest::AnswerDefault(*host, kMessageText, update);
     host->ScriptDo([&](IWindow *editor) {
         constexpr WidgetID kFormatAttributes = 0xAD517;
-        EXPECT_TRUE(hostsim::user::SelectTab(editor, kEditorTabs, 3));
+        EXPECT_TRUE(hostsim::user::SelectTab(editor, kEditorTabs, 1));
         formatStarted = hostsim::user::DrawnTexts(editor, kFormatAttributes);
         hostsim::user::Click(editor, kCancelButton);
     });
