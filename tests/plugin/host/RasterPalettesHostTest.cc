@@ -1541,7 +1541,13 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
     // The drag placed the fields the read stored. "edit" with the layout placed offers Apply
     // while the list is sorted by number; it writes the number typed into the placed items at
     // once, with the dialog still open. Cancel then keeps what Apply did, and undo swaps the old
-    // numbers back.
+    // numbers back. The drop leaves the placed items selected, and while page items are selected
+    // the current page names no page whose fields "any page" would show: they are let go first.
+    {
+        InterfacePtr<ISelectionManager> selection(hostsim::ui::ActiveSelection(), ISelectionManager::kDefaultIID);
+        ASSERT_TRUE(selection);
+        selection->DeselectAll();
+    }
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, psys::Utf8ToUtf16(*any)));
     host->RunIdle(kIdleStep);
     std::vector<int32_t> applied;
@@ -1986,7 +1992,8 @@ TEST_F(RasterPalettesPreservedHostTest, ReadFieldsKeepTheirStoredNumbersAndRepea
     const auto folder = std::find(tree.begin(), tree.end(), "Spare pages");
     ASSERT_NE(folder, tree.end()) << ::testing::PrintToString(tree);
     ASSERT_NE(folder + 1, tree.end()) << ::testing::PrintToString(tree);
-    EXPECT_EQ(folder[1], "<L>, Read offers") << ::testing::PrintToString(tree);
+    // The fields lie on one page side only: they are proposed as one combined double page.
+    EXPECT_EQ(folder[1], "<D>, Read offers") << ::testing::PrintToString(tree);
     const std::string made = "(SELECT raskeyi FROM ras WHERE rasbezc = 'Read offers')";
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM ras WHERE rasbezc = 'Read offers'"), "0")
         << "stored at the template's save";
@@ -1994,8 +2001,8 @@ TEST_F(RasterPalettesPreservedHostTest, ReadFieldsKeepTheirStoredNumbersAndRepea
     host->RunIdle(kIdleStep);
     EXPECT_EQ(
         testsupport::QueryText(m_database, "SELECT rasvgbkeyi || ':' || rastyps FROM ras WHERE raskeyi = " + made),
-        std::to_string(kTemplate) + ":0")
-        << "left-hand pages, as proposed";
+        std::to_string(kTemplate) + ":2")
+        << "combined double pages, as proposed";
     EXPECT_EQ(
         testsupport::QueryText(m_database, "SELECT group_concat(f, ' ') FROM (SELECT rfprfns || ':' || rfprafkeyi "
                                            "AS f FROM rfp WHERE rfpraskeyi = " +
