@@ -368,21 +368,24 @@ int32_t PalImageAdditional::FillUserFields() {
     const UserFieldTexts texts{GetTextById(pia::kEmptyText), GetTextById(pia::kCustomText),
                                GetTextById(pia::kMultipleText)};
     const int32_t language = pia::CurrentLanguage();
+    // Every edit holds its value in the user's form before any list is read: the store reads the
+    // edits back as shown, also those a failed list read leaves hidden.
+    for (int32_t i = 0; i < kFieldCount; ++i)
+        if (const UserFld2 *definition = type->GetFreeField(i); definition && definition->type != 0)
+            m_edits[i]->SetText(UserFieldToDisplay(*pia::FreeField(m_row, i), *definition));
     for (int32_t i = 0; i < kFieldCount; ++i) {
         const UserFld2 *definition = type->GetFreeField(i);
         if (!definition || definition->type == 0)
             continue;
         m_labelTexts[size_t(i)] = type->GetFreeFieldLabel(i, language);
         m_labels[i]->SetText(m_labelTexts[size_t(i)]);
-        // Dates and amounts are shown in the user's form, not as stored.
         const ZTWString shown = UserFieldToDisplay(*pia::FreeField(m_row, i), *definition);
-        m_edits[i]->SetText(shown);
         const UserFieldLook look = LookOfUserField(*definition, m_mode);
         if (definition->menuKey != 0) {
             std::vector<UserFieldEntry> list;
             int32_t defaultKey = -1;
             // A list that cannot be read ends the fill; its field and those after it stay hidden
-            // and keep their stored values.
+            // and are stored back as they were.
             if (const int32_t rc = pia::ReadList(m_connector->GetFactory(), definition->menuKey, list, defaultKey))
                 return rc;
             m_popups[i] = MakeUserFieldPopup(list, defaultKey, *definition, m_mode, shown, texts);

@@ -690,27 +690,34 @@ TEST_F(AssetDialogRightsTest, AUserFieldOffersASelectionListMadeAfterTheLogin) {
 }
 
 // A user field whose selection list cannot be read ends the tab's fill with its error, shown: the
-// fields from it on stay hidden.
+// fields from it on stay hidden, and OK stores them back as they were, an amount too.
 TEST_F(AssetDialogRightsTest, AUserFieldsListThatCannotBeReadEndsTheFillWithItsErrorShown) {
+    testsupport::ScopedSlot<FieldValueFormatter> display{FieldValueFormatterSlot, &DisplayStoredValue};
+    testsupport::ScopedSlot<FieldTextParser> store{FieldTextParserSlot, &StoreFieldText};
     Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
         "fdfpatc, fdfppdc, fdfinac) VALUES (15300931, 3, 'bldvf1c', 9183, 'Colour', 1, 4, 40, 0, '', '', ''), "
-        "(15300931, 3, 'bldvf2c', 0, 'Note', 1, 4, 40, 0, '', '', '')");
+        "(15300931, 3, 'bldvf2c', 0, 'Price', 6, 4, 20, 0, '', '', '')");
     LogIn(true, false);
     ASSERT_FALSE(HasFatalFailure());
-    bool noteShown = false;
+    auto *standard = dynamic_cast<ZentPictCon2 *>(connector.get());
+    ASSERT_NE(standard, nullptr);
+    bool priceShown = true;
     ui.Step([&](IWindow *window) {
-        noteShown = uidialoghost::Shown(window, view_pal_image_additional::kField2Edit);
-        dialoghost::Click(window, uitesthooks::kCancel);
+        priceShown = uidialoghost::Shown(window, view_pal_image_additional::kField2Edit);
+        dialoghost::Click(window, uitesthooks::kOk);
     });
-    ImageEditOptions options;
+    ImageCopyOptions options;
+    options.mode = 2;
     options.key = kKettleAsset;
     options.row = Row(kPackshot);
-    options.row.bldvf2c = ZTWString(u"matt finish");
+    options.row.bldvf2c = ZTWString(u"1250");
     int32_t ended = 0;
-    ASSERT_EQ(ZentImageDialogRoutines().edit(options, ended), 0)
+    ASSERT_EQ(ZentImageDialogRoutines().copy(options, ended), 0)
         << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
-    EXPECT_FALSE(noteShown);
-    EXPECT_EQ(uitesthooks::Alerts().size(), 1u) << "the list's read error is shown once";
+    EXPECT_FALSE(priceShown);
+    EXPECT_EQ(uitesthooks::Alerts().size(), 1u) << ::testing::PrintToString(uitesthooks::Alerts());
+    ASSERT_NE(standard->GetCopyTemplate(), nullptr);
+    EXPECT_EQ(testsupport::Narrow(standard->GetCopyTemplate()->bldvf2c), "1250") << "stored back as it was";
 }
 
 // "Visible for" offers the working groups as they stand when it is clicked, in the order of their
