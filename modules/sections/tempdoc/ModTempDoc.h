@@ -106,8 +106,10 @@ private:
     // lays each out by its element layout.
     [[nodiscard]] int32_t PlaceElements(const IxUIDRef &document, Document &loaded, const proKeyObj &element,
                                         int32_t withLayout);
-    // The element's components with a layout, each at its stored place.
-    [[nodiscard]] int32_t PlaceStoredComponents(const IxUIDRef &document, Document &loaded, const proKeyObj &element);
+    // The element's components with a layout, each at its stored place; with missing only, those
+    // the document does not hold yet.
+    [[nodiscard]] int32_t PlaceStoredComponents(const IxUIDRef &document, Document &loaded, const proKeyObj &element,
+                                                int32_t missingOnly);
     void ReleaseElementDocument(const proKeyObj &element);
 
     IxUIDRefList m_documents;

@@ -311,7 +311,8 @@ int32_t ModTempDoc::PlaceTextComponents(const IxUIDRef &document, Document &load
     return 0;
 }
 
-int32_t ModTempDoc::PlaceStoredComponents(const IxUIDRef &document, Document &loaded, const proKeyObj &element) {
+int32_t ModTempDoc::PlaceStoredComponents(const IxUIDRef &document, Document &loaded, const proKeyObj &element,
+                                          int32_t missingOnly) {
     ModCompPtr components;
     DataModelFactory *factory = GetApp()->GetDataModelFactory();
     const Element *found = ClientElementMgr(factory).FindElement(element, 0);
@@ -326,7 +327,7 @@ int32_t ModTempDoc::PlaceStoredComponents(const IxUIDRef &document, Document &lo
     for (int32_t k = 0; components && k < keys.GetCount(); ++k) {
         const komKeyObj &component = static_cast<const komKeyObj &>(*keys.GetAt(k));
         const LComponent *row = rows.FindComponent(component, 0);
-        if (!row || row->IsKindOneUnlinked())
+        if (!row || row->IsKindOneUnlinked() || (missingOnly && loaded.HasComponentKey(component)))
             continue;
         if (const int32_t rc = components->PutComponentIntoDoc(document, loaded, component, 0, nullptr, nullptr, 0);
             rc != 0)
@@ -365,7 +366,7 @@ int32_t ModTempDoc::PlaceElements(const IxUIDRef &document, Document &loaded, co
                 return rc;
         }
         if (withLayout) {
-            if (const int32_t rc = PlaceStoredComponents(document, loaded, key); rc != 0)
+            if (const int32_t rc = PlaceStoredComponents(document, loaded, key, 0); rc != 0)
                 return rc;
             continue;
         }
@@ -373,6 +374,10 @@ int32_t ModTempDoc::PlaceElements(const IxUIDRef &document, Document &loaded, co
         if (!components)
             return 0;
         if (const int32_t rc = components->PlaceElement(document, &loaded, key, 0, 0, 1); rc != 0)
+            return rc;
+        // The element placement leaves out what the project already shows and what has no stored
+        // layout yet; the element's document shows the element whole.
+        if (const int32_t rc = PlaceStoredComponents(document, loaded, key, 1); rc != 0)
             return rc;
     }
     return 0;
