@@ -1212,6 +1212,9 @@ public:
             EXPECT_EQ(AddColumnWithTitle(10 + i, 1, ZTWString(titles[i]), 50, 0, 0), 0);
     }
     ZTWString GetCellText(int32_t, int32_t) override { return ZTWString(); }
+    // The order the list had each time it was told its columns changed.
+    void ColumnsChanged() override { told.push_back(Order()); }
+    std::vector<std::vector<int32_t>> told;
     std::vector<int32_t> Order() {
         std::vector<int32_t> ids;
         for (int32_t i = 0; i < GetColumnCount(); ++i)
@@ -1270,6 +1273,7 @@ TEST(DlgColumnConfigTest, MovingTwoRowsUpKeepsThemSelectedAndOkReordersTheTarget
     EXPECT_FALSE(upWithFirstRow);
     EXPECT_EQ(beforeOk, (std::vector<int32_t>{0, 2, 3, 1, 4}));
     EXPECT_EQ(target.Order(), (std::vector<int32_t>{0, 2, 3, 1, 4}));
+    EXPECT_EQ(target.told, (std::vector<std::vector<int32_t>>{{0, 2, 3, 1, 4}})) << "told once, after the moves";
     EXPECT_EQ(target.GetColumnFlags(12), 2 | 4) << "hidden, the alignment kept, the high bits cut";
     EXPECT_EQ(target.GetColumnFlags(13), 1 | 4);
     EXPECT_EQ(target.GetColumnFlags(11), 1);
@@ -1381,6 +1385,7 @@ TEST(DlgColumnConfigTest, APerspectiveHidesItsColumnsAndInItsOwnModeRecordsTheir
     EXPECT_EQ(view.IsActionVisible(113), 1) << "shown in the grid, so shown in the perspective";
     EXPECT_EQ(view.FindAction(-1), nullptr) << "a column without key is not recorded";
     EXPECT_EQ(target.Order(), (std::vector<int32_t>{0, 1, 2, 3, 4}));
+    EXPECT_TRUE(target.told.empty()) << "no columns moved in the perspective's own mode";
 }
 
 // The cell rules of the grid: visibility and alignment masked, filter mode none empties the
