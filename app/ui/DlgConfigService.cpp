@@ -58,10 +58,8 @@ void DlgConfigService::InitControls() {
 void DlgConfigService::UpdateControls() {
     if (!m_url)
         return;
-    // Only a folder that exists: the file cache writes below it, and a file there would only
-    // fail later at the first download.
-    ZTWPath cache(CachePath, ZTWPath::PLATFORM_PATH_TYPE);
-    EnableControl(GetOkButtonId(), !CachePath.IsEmpty() && cache.GetKind() == 1 ? 1 : 0);
+    const ZTWPath cache(CachePath, ZTWPath::PLATFORM_PATH_TYPE);
+    EnableControl(GetOkButtonId(), !CachePath.IsEmpty() && cache.Exists() ? 1 : 0);
 }
 
 void DlgConfigService::OnControlEvent(int32_t widgetId, int32_t event) {
