@@ -116,6 +116,17 @@ public:
         (void)docTemplate;
         return ZTErr::FUNCTION_NOT_IMPLEMENTED;
     }
+    // Every field of the document (a template document without database document: null) on
+    // every page as one command outside the undo history; a module without the update does
+    // nothing.
+    [[nodiscard]] virtual int32_t UpdateAllFieldsOutsideUndo(const IxUIDRef &document, Document *dbDocument,
+                                                             DocTemplate *docTemplate, ZTNotify *progress) {
+        (void)document;
+        (void)dbDocument;
+        (void)docTemplate;
+        (void)progress;
+        return 0;
+    }
 
     // --- the module's services: export file names, the database time, frames to update ---
     // The module's export file-name pattern expanded for the host document, each database value

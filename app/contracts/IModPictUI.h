@@ -70,6 +70,9 @@ public:
     // type and operator lists built again in the new language, the criteria rows refilled. A
     // module without the browser has nothing to rebuild.
     virtual void RebuildBrowserLanguageLists() {}
+    // The image browser, when it exists, shows keywords in the language (a language key). A
+    // module without the browser has nothing to tell.
+    virtual void SetBrowserKeywordLanguage(int32_t language) { (void)language; }
     // The assets selected on the light table (the image browser); none while it is not shown. A
     // module without the browser selects none.
     [[nodiscard]] virtual int32_t GetLightTableSelection(ZTKeyArr &keys) {

@@ -2,7 +2,10 @@
 
 #include "app/ui/AttachControls.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/io/file/ZTWPath.h"
+#include "ix/core/IxAlert.h"
+#include "ix/window/IxControl.h"
 #include "data/views/DlgConfigService.h"
 #include "ix/core/IxTexts.h"
 #include "ix/utils/IxFileUtils.h"
@@ -10,20 +13,34 @@
 #include "ix/window/IxEdit.h"
 #include "ix/window/IxStaticText.h"
 
+#include <new>
+#include <span>
+
 DlgConfigService::DlgConfigService() : IxDialog(kWindowId, kResourceId, kTitleTextId, 0) {}
 
 void DlgConfigService::CreateControls() {
-    m_url = new IxEdit(this, view_dlg_config_service::kServiceUrl, 0);
-    m_cache = new IxEdit(this, view_dlg_config_service::kCachePath, 0);
-    if (AttachControls({
-            new IxStaticText(this, view_dlg_config_service::kVESKConfigurationServer, -1),
-            m_url,
-            new IxStaticText(this, view_dlg_config_service::kVFSCachePath, -1),
-            m_cache,
-            new IxButton(this, view_dlg_config_service::kChooseFolder, -1),
-            new IxButton(this, GetOkButtonId(), IxMsg::OK),
-            new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL),
-        }) != 0) {
+    // Made in the order of the view; the first that cannot be made stops the rest.
+    IxControl *controls[7] = {};
+    controls[0] = new (std::nothrow) IxStaticText(this, view_dlg_config_service::kVESKConfigurationServer, -1);
+    if (controls[0])
+        controls[1] = m_url = new (std::nothrow) IxEdit(this, view_dlg_config_service::kServiceUrl, 0);
+    if (controls[1])
+        controls[2] = new (std::nothrow) IxStaticText(this, view_dlg_config_service::kVFSCachePath, -1);
+    if (controls[2])
+        controls[3] = m_cache = new (std::nothrow) IxEdit(this, view_dlg_config_service::kCachePath, 0);
+    if (controls[3])
+        controls[4] = new (std::nothrow) IxButton(this, view_dlg_config_service::kChooseFolder, -1);
+    if (controls[4])
+        controls[5] = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
+    if (controls[5])
+        controls[6] = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
+    if (!controls[6]) {
+        IxErrorAlert(ZTErr::ALLOCERR);
+        m_url = m_cache = nullptr;
+        EndDialog();
+        return;
+    }
+    if (AttachEachControl(std::span<IxControl *const>(controls)) != 0) {
         m_url = m_cache = nullptr;
         EndDialog();
         return;
@@ -41,10 +58,8 @@ void DlgConfigService::InitControls() {
 void DlgConfigService::UpdateControls() {
     if (!m_url)
         return;
-    // Only a folder that exists: the file cache writes below it, and a file there would only
-    // fail later at the first download.
-    ZTWPath cache(CachePath, ZTWPath::PLATFORM_PATH_TYPE);
-    EnableControl(GetOkButtonId(), !CachePath.IsEmpty() && cache.GetKind() == 1 ? 1 : 0);
+    const ZTWPath cache(CachePath, ZTWPath::PLATFORM_PATH_TYPE);
+    EnableControl(GetOkButtonId(), !CachePath.IsEmpty() && cache.Exists() ? 1 : 0);
 }
 
 void DlgConfigService::OnControlEvent(int32_t widgetId, int32_t event) {

@@ -33,7 +33,6 @@
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientLogoMgr.h"
-#include "managers/proxies/DocumentMgr.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
 #include "modules/compcmds/CmdSaveComp.h"
 #include "modules/fields/CmdSaveColorFields.h"
@@ -117,9 +116,9 @@ int32_t PalDebug::RunModuleCommand() {
         DocTemplate *templ = FieldTemplate(factory, front, context);
         if ((!context && !templ) || !fields)
             return 0;
-        // The field module runs its own command; the host refreshes the document after it.
-        const int32_t rc = context ? fields->UpdateAllFields(front, *context, templ, 0, 0x7FFFFFFF)
-                                   : fields->UpdateAllTemplateFields(front, templ);
+        // The field module runs its own command outside the undo history; the host refreshes the
+        // document after it.
+        const int32_t rc = fields->UpdateAllFieldsOutsideUndo(front, context, templ, m_app.GetProgressNotifier());
         if (rc == 0)
             IxCmdUtils::NotifyDocumentChanged(front);
         return rc;
@@ -164,8 +163,9 @@ int32_t PalDebug::RunModuleCommand() {
         DocTemplate *templ = FieldTemplate(factory, front, context);
         if ((!context && !templ) || !fields || items.GetCount() == 0)
             return 0;
-        // The field module builds and runs the update command within the user's rights.
-        const int32_t rc = fields->StartUpdateFields(front, context, templ, items, 0, 0);
+        // The field module builds and runs the update command within the user's rights, outside
+        // the undo history.
+        const int32_t rc = fields->UpdateFieldsOutsideUndo(front, context, templ, items);
         if (rc == 0)
             IxCmdUtils::NotifyDocumentChanged(front);
         return rc;
@@ -249,20 +249,10 @@ int32_t PalDebug::RunComponentCommand(const IxUIDRef &front, Document &context) 
     if (const int32_t refused = CheckWriteRight())
         return refused;
     ClientComponentMgr components(factory);
-    const auto lookUp = [&]() -> const LComponent * {
-        for (const int32_t variant : {0, context.GetVariantKavKeyValue(), context.GetKavKeyValue()})
-            if (const LComponent *found = components.FindComponent(komKeyObj(component.komkeyi, variant), 0))
-                return found;
-        return nullptr;
-    };
-    const LComponent *found = lookUp();
-    if (!found && element.prokeyi != 0) {
-        // An element this session has not read (placed in another one) comes into the document
-        // with its components, as placing it would bring it.
-        if (const int32_t rc = DocumentMgr(factory).LoadElementIntoDocument(element, context.GetDvfKey()))
-            return rc;
-        found = lookUp();
-    }
+    const LComponent *found = nullptr;
+    for (const int32_t variant : {0, context.GetVariantKavKeyValue(), context.GetKavKeyValue()})
+        if (!found)
+            found = components.FindComponent(komKeyObj(component.komkeyi, variant), 0);
     if (!found)
         return 0;
     auto *command = new (std::nothrow) CmdSaveComp(&m_app);

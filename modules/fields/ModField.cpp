@@ -581,6 +581,16 @@ int32_t ModField::UpdateAllFields(const IxUIDRef &document, Document &dbDocument
     return IxCmdUtils::ProcessCommand(document, command);
 }
 
+int32_t ModField::UpdateAllFieldsOutsideUndo(const IxUIDRef &document, Document *dbDocument, DocTemplate *docTemplate,
+                                             ZTNotify *progress) {
+    auto *command = new (std::nothrow) CmdUpdateAllFields(this);
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetDocument(document, dbDocument, docTemplate);
+    command->SetProgress(progress);
+    return IxCmdUtils::ProcessCommand(document, command, 0);
+}
+
 int32_t ModField::UpdateAllTemplateFields(const IxUIDRef &document, DocTemplate *docTemplate) {
     auto *command = new (std::nothrow) CmdUpdateAllFields(this);
     if (!command)

@@ -402,6 +402,8 @@ public:
     [[nodiscard]] int32_t UpdateAllFields(const IxUIDRef &document, Document &dbDocument, DocTemplate *docTemplate,
                                           int32_t firstPage, int32_t lastPage, ZTNotify *progress = nullptr) override;
     [[nodiscard]] int32_t UpdateAllTemplateFields(const IxUIDRef &document, DocTemplate *docTemplate) override;
+    [[nodiscard]] int32_t UpdateAllFieldsOutsideUndo(const IxUIDRef &document, Document *dbDocument,
+                                                     DocTemplate *docTemplate, ZTNotify *progress) override;
 
     // --- position numbers, the kinds of documents, pages, projects, variants, price groups and
     // images, and the module's services ---

@@ -192,6 +192,7 @@ public:
     // lists, 0 added to it; they are selected afterwards. 0 without a browser.
     [[nodiscard]] int32_t ShowImagesInBrowser(const ZTKeyArr &keys, int32_t mode);
     void RebuildBrowserLanguageLists() override;
+    void SetBrowserKeywordLanguage(int32_t language) override;
 
     // A new file for an existing asset: the import image dialog chooses a replaced file or a new
     // variant (newKey, else 0); the rights are asked after the choice. 0 when cancelled.

@@ -42,6 +42,13 @@ void ModPictUI::RebuildBrowserLanguageLists() {
         routines.rebuildLanguageLists(*browser);
 }
 
+void ModPictUI::SetBrowserKeywordLanguage(int32_t language) {
+    IxPallete *browser = GetImageBrowser();
+    const ModPictUIBrowser &routines = ModPictUIBrowserSlot.Get();
+    if (browser && routines.setKeywordLanguage)
+        routines.setKeywordLanguage(*browser, language);
+}
+
 void ModPictUI::FilterVisibleImageKeys(const ZTKeyArr &keys, ZTKeyArr &visible) {
     ModPictPtr handle;
     auto *pictures = handle.Get();

@@ -482,6 +482,7 @@ int32_t DlgColumnConfig::WriteBack(const std::vector<ColumnConfigListData::Row> 
             if (const int32_t rc = target.MoveColumn(at, j))
                 return rc;
     }
+    target.ColumnsChanged();
     return 0;
 }
 

@@ -1,7 +1,9 @@
 #include "modules/settings/DlgConfigTabs.h"
 
 #include "app/contracts/ConfigData.h"
+#include "app/contracts/IModPictUI.h"
 #include "app/contracts/IModuleApp.h"
+#include "app/core/ModPictUIPtr.h"
 #include "app/ui/AttachControls.h"
 #include "app/ui/ConvertUnit.h"
 #include "app/ui/DocDbContext.h"
@@ -169,7 +171,8 @@ void PalConfigGeneral::InitControls() {
         Box(box.id)->SetChecked(box.value ? 1 : 0);
     m_cycle->SetMode(kNumericEdit);
     // An interval the INI held below the minimum shows, and is stored as, the minimum.
-    m_cycle->SetText(data.JobAutoRefresh > 0 ? Number(data.JobAutoRefresh < 60 ? 60 : data.JobAutoRefresh) : ZTWString());
+    m_cycle->SetText(data.JobAutoRefresh > 0 ? Number(data.JobAutoRefresh < 60 ? 60 : data.JobAutoRefresh)
+                                             : ZTWString());
     m_cycle->Enable(data.JobAutoRefresh > 0 ? 1 : 0);
     IxUIDRef front;
     const int32_t hasFront = IxDocUtils::GetFrontDocument(front) ? 1 : 0;
@@ -484,8 +487,13 @@ void PalConfigImage::StoreSettings() {
         data.ScaleImages = Box(view_pal_config_image::kScaleImages)->IsChecked();
     const LBArray2 &languages = m_dialog.GetLanguages();
     const int32_t language = m_keywords->GetSelectedIndex();
-    if (language >= 0 && language < languages.GetCount())
+    if (language >= 0 && language < languages.GetCount()) {
+        const int32_t previous = data.KeywordLanguage;
         data.KeywordLanguage = languages.GetKeyAt(language);
+        if (data.KeywordLanguage != previous)
+            if (ModPictUIPtr pictures; pictures)
+                pictures->SetBrowserKeywordLanguage(data.KeywordLanguage);
+    }
     data.BoxMaxSizeSet = Box(view_pal_config_image::kBoxMaxSizeSet)->IsChecked();
     if (data.BoxMaxSizeSet) {
         // Held in points whatever unit is shown.

@@ -240,6 +240,7 @@ int32_t EditPaletteSetListBoxData::SetPalette(IxPaletteConfig *palette) {
         if (rc != 0)
             return rc;
     }
+    SortRows(m_rows);
     RedrawView();
     return 0;
 }

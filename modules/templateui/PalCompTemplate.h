@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+class Document;
+class IxUIDRef;
 class IxUIDRefList;
 
 class CompTemplateDataProvider;
@@ -119,6 +121,9 @@ public:
     // Into the template document in front, or for every current element into the database
     // document in front, staggered from the current page's corner.
     [[nodiscard]] int32_t PutTemplatesIntoDocument(const ZTObjArr &templates, const ZTObjArr &groups);
+    // The element list's current raw text put into the item's story; done when that ends the put.
+    [[nodiscard]] int32_t PutRawTextIntoItem(DataModelFactory *factory, const IxUIDRef &front, Document &document,
+                                             const IxUIDRef &item, bool &done);
 
     // The layout selection's top-level items read again into the template (after the type check
     // and, for a template of a variant type, the choice of variant types) through the module.

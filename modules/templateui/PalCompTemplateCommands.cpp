@@ -10,6 +10,13 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModCompUIPtr.h"
 #include "app/core/ModContextPtr.h"
+#include "app/core/ModCompPtr.h"
+#include "app/core/PalElementListSeam.h"
+#include "app/contracts/DocComponent.h"
+#include "app/contracts/IModComp.h"
+#include "app/contracts/IPalElementList.h"
+#include "datamodel/komData.h"
+#include "managers/proxies/ClientComponentMgr.h"
 #include "app/contracts/IModuleApp.h"
 #include "app/ui/DlgEditText.h"
 #include "app/ui/DocDbContext.h"
@@ -71,6 +78,8 @@ constexpr int16_t kCopyTextBoxType = 4;
 constexpr int16_t kShiftKey = 16;
 // The text tool's bit of the active tool kinds.
 constexpr int16_t kTextToolKind = 2;
+// komlf2i of a component that is a raw text.
+constexpr int32_t kRawTextLink = 1;
 
 // The front document and whether it is a template document: a template's slug without a
 // database document's.
@@ -642,6 +651,44 @@ int32_t PalCompTemplate::NewTemplateFromDocument(const ZTObjArr &templates, cons
     return 0;
 }
 
+int32_t PalCompTemplate::PutRawTextIntoItem(DataModelFactory *factory, const IxUIDRef &front, Document &document,
+                                            const IxUIDRef &item, bool &done) {
+    done = false;
+    IPalElementList *palette = FindPalElementList();
+    if (!palette)
+        return 0;
+    komData current;
+    palette->GetCurrentComponentData(current);
+    if (current.komkeyi == 0 || current.komlf2i != kRawTextLink)
+        return 0;
+    const komKeyObj key(current.komkeyi, current.komkavkeyi);
+    if (!ClientComponentMgr(factory).FindComponent(key, 0))
+        return 0;
+    // A raw text the document holds already only takes the caret behind it for what follows.
+    if (!document.FindInVariantFiles(key, nullptr)) {
+        done = true;
+        ModCompUIPtr components;
+        if (!components)
+            return 0;
+        IxUIDRef story;
+        int32_t offset = 0, end = 0, length = 0;
+        if (const int32_t rc = IxTextUtils::GetStoryOfFrame(item, story, offset, end, length))
+            return rc;
+        ZTObjArr raw;
+        if (const int32_t rc = raw.Add(key))
+            return rc;
+        int32_t choices[IModCompUI::kCopyTextChoices] = {-1, -1, -1, -1, -1};
+        if (const int32_t rc = components->PlaceTextComponents(front, document, raw, item, choices, offset))
+            return rc;
+    }
+    // The caret goes behind the raw text, wherever the document holds it.
+    ModCompPtr comp;
+    DocComponent placed;
+    if (comp && comp->FindDocTextComponent(front, key, placed) && !placed.Story.IsNull())
+        return IxTextUtils::SetTextSelection(placed.Story, placed.TextEnd + 1, placed.TextEnd + 1);
+    return 0;
+}
+
 int32_t PalCompTemplate::PutTemplatesIntoDocument(const ZTObjArr &templates, const ZTObjArr &groups) {
     IxUIDRef front;
     DataModelFactory *factory = Factory();
@@ -661,6 +708,15 @@ int32_t PalCompTemplate::PutTemplatesIntoDocument(const ZTObjArr &templates, con
     ModContextPtr context;
     if (!document || !components || !context || !IxDocUtils::GetFrontDocument(front))
         return 0;
+    IxUIDRefList selected;
+    ZTDiscard(IxDocUtils::GetSelectedItems(selected), "nothing selected: an empty list");
+    // One template onto one item while the element list shows a raw text: the raw text goes in.
+    if (templates.GetCount() == 1 && selected.GetCount() == 1) {
+        bool done = false;
+        const int32_t rc = PutRawTextIntoItem(factory, front, *document, *selected.GetAt(0), done);
+        if (done)
+            return rc;
+    }
     ZTObjArr elements;
     context->GetProducts(elements);
     // The current page's top-left corner, each further template a staggered step on.
@@ -675,8 +731,6 @@ int32_t PalCompTemplate::PutTemplatesIntoDocument(const ZTObjArr &templates, con
     ClientCompTemplateMgr manager(factory);
     // A copy text goes in at the text cursor while the text tool has one in the one selected
     // text frame.
-    IxUIDRefList selected;
-    ZTDiscard(IxDocUtils::GetSelectedItems(selected), "nothing selected: an empty list");
     const IxUIDRef frame = selected.GetCount() == 1 ? *selected.GetAt(0) : IxUIDRef();
     IxUIDRef story;
     int32_t cursor = -1;

@@ -126,6 +126,9 @@ public:
     virtual int32_t RowPassesFilter(int32_t) { return 1; }
     virtual int32_t IsColumnVisible(int32_t id) { return (GetColumnFlags(id) & kColumnHidden) == 0; }
     virtual void RedrawView();
+    // After the column configuration moved columns: a list that keeps its own column order or
+    // state takes it over here.
+    virtual void ColumnsChanged() {}
 
     // The check rule of a cell text: on unless empty or starting with n, N, 0, '-' or a blank.
     static int32_t IsCheckText(const ZTWString &text);

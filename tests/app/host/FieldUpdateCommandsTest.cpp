@@ -614,6 +614,29 @@ TEST_F(FieldUpdateCommandsTest, UpdatingAllFieldsShowsEachStoryOnTheGivenProgres
     EXPECT_EQ(Text(), "Name Stand: Fruit stand; Williams pears; 2,99; raw text | ");
 }
 
+// The plain flag of each run of the whole update, the command then run as usual.
+int32_t NoteUpdateAllPlain(const IxUIDRef &target, IxCommand *command, int16_t plain) {
+    if (dynamic_cast<CmdUpdateAllFields *>(command))
+        g_updatePlain.push_back(plain);
+    return g_runUpdate(target, command, plain);
+}
+
+// The update of all fields outside the undo history runs as one bracketed command, shows its
+// progress and brings every frame up to date as the usual update does.
+TEST_F(FieldUpdateCommandsTest, UpdatingAllFieldsOutsideTheUndoHistoryRunsBracketed) {
+    MakeStory(StaleFlyer(), kStaleComponentEnd);
+    ASSERT_FALSE(HasFatalFailure());
+    g_runUpdate = IxProcessCommandSlot.Get();
+    ASSERT_NE(g_runUpdate, nullptr);
+    g_updatePlain.clear();
+    testsupport::ScopedSlot<IxProcessCommandFn> noted{IxProcessCommandSlot, &NoteUpdateAllPlain};
+    RecordedNotify notify;
+    ASSERT_EQ(fields->UpdateAllFieldsOutsideUndo(Doc(), flyer, flyer->GetTemplate(), &notify), 0) << log.All();
+    EXPECT_EQ(g_updatePlain, std::vector<int16_t>{0});
+    EXPECT_EQ(notify.told, (std::vector<std::string>{"0 Update placeholders in text boxes: (0 of 1) at level 1"}));
+    EXPECT_EQ(Text(), "Name Stand: Fruit stand; Williams pears; 2,99; raw text | ");
+}
+
 // One placeholder at a text position: its new range comes back; a position outside every
 // placeholder changes nothing.
 TEST_F(FieldUpdateCommandsTest, OnePlaceholderAtATextPosition) {

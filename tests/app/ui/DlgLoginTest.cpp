@@ -534,7 +534,7 @@ std::unique_ptr<servicestest::StandinServer> DlgLoginSettingsTest::s_server;
 
 TEST_F(DlgLoginSettingsTest, OkWaitsForACachePathThatExists) {
     std::u16string shownAddress = u"?", shownCache;
-    bool okAtFirst = false, okWithout = true, okMissing = true, okFile = true, okFolder = false;
+    bool okAtFirst = false, okWithout = true, okMissing = true, okFile = false, okFolder = false;
     ui.Step([&](IWindow *window) {
         Click(window, view_dlg_login::kSettingsButton);
         Click(window, kCancel);
@@ -547,7 +547,7 @@ TEST_F(DlgLoginSettingsTest, OkWaitsForACachePathThatExists) {
         okWithout = Enabled(window, kOk);
         Type(window, view_dlg_config_service::kCachePath, cachePath + u"\\missing");
         okMissing = Enabled(window, kOk);
-        // A file where the folder should be is refused: the cache could not write below it.
+        // Any existing path is taken, a file too.
         std::ofstream(folder.Local("cache/file.txt")) << "x";
         Type(window, view_dlg_config_service::kCachePath, cachePath + u"\\file.txt");
         okFile = Enabled(window, kOk);
@@ -562,7 +562,7 @@ TEST_F(DlgLoginSettingsTest, OkWaitsForACachePathThatExists) {
     EXPECT_TRUE(okAtFirst);
     EXPECT_FALSE(okWithout);
     EXPECT_FALSE(okMissing);
-    EXPECT_FALSE(okFile);
+    EXPECT_TRUE(okFile);
     EXPECT_TRUE(okFolder);
     EXPECT_EQ(testsupport::Narrow(settingsModule->settings.CachePath.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)),
               testsupport::Narrow(ZTWString((cachePath + u"\\sub").c_str())));

@@ -3363,18 +3363,30 @@ inline std::vector<std::string> g_updates;
 class UpdatingFields : public ModVeskLayoutBase, public testsupport::FieldModuleDouble {
 public:
     UpdatingFields() : ModVeskLayoutBase(1011) {}
-    int32_t StartUpdateFields(const IxUIDRef &document, Document *context, DocTemplate *, const IxUIDRefList &items,
-                              int32_t report, int32_t pageBase) override {
+    // The updates in the undo history, which the debug commands do not use.
+    int32_t StartUpdateFields(const IxUIDRef &, Document *, DocTemplate *, const IxUIDRefList &, int32_t,
+                              int32_t) override {
+        g_updates.push_back("undoable fields");
+        return g_commandResult;
+    }
+    int32_t UpdateAllTemplateFields(const IxUIDRef &, DocTemplate *) override {
+        g_updates.push_back("undoable all fields");
+        return g_commandResult;
+    }
+    int32_t UpdateFieldsOutsideUndo(const IxUIDRef &document, Document *context, DocTemplate *,
+                                    const IxUIDRefList &items) override {
         std::string line = "fields " + std::to_string(document.GetId()) + " dvf " +
                            std::to_string(context ? context->GetDvfKey().dvfkeyi : 0);
         for (int32_t i = 0; i < items.GetCount(); ++i)
             line += " " + std::to_string(items.GetAt(i)->GetId());
-        g_updates.push_back(line + " " + std::to_string(report) + " " + std::to_string(pageBase));
+        g_updates.push_back(line);
         return g_commandResult;
     }
-    int32_t UpdateAllTemplateFields(const IxUIDRef &document, DocTemplate *docTemplate) override {
+    int32_t UpdateAllFieldsOutsideUndo(const IxUIDRef &document, Document *context, DocTemplate *docTemplate,
+                                       ZTNotify *progress) override {
         g_updates.push_back("all fields " + std::to_string(document.GetId()) + " vgb " +
-                            std::to_string(docTemplate ? docTemplate->GetKey().vgbkeyi : 0));
+                            std::to_string(docTemplate ? docTemplate->GetKey().vgbkeyi : 0) + " dvf " +
+                            std::to_string(context ? context->GetDvfKey().dvfkeyi : 0) + (progress ? " progress" : ""));
         return g_commandResult;
     }
 };
@@ -3415,14 +3427,18 @@ TEST_F(PalDebugTest, TheFieldAndComponentUpdatesGetTheDatabaseDocumentAndTheSele
         int32_t result;
         std::vector<std::string> updates;
     } cases[] = {
-        {PalDebug::kOptUpdateFields, {11, 12}, 0, {"fields 100 dvf 3 11 12 0 0"}},
-        {PalDebug::kOptUpdateFields, {11}, 0xA002D, {"fields 100 dvf 3 11 0 0"}},
+        {PalDebug::kOptUpdateFields, {11, 12}, 0, {"fields 100 dvf 3 11 12"}},
+        {PalDebug::kOptUpdateFields, {11}, 0xA002D, {"fields 100 dvf 3 11"}},
         {PalDebug::kOptUpdateFields, {}, 0, {}},
+        // Every field of the document under the application's progress display.
+        {PalDebug::kOptUpdateAllFields, {}, 0, {"all fields 100 vgb 0 dvf 3 progress"}},
         // Item 11 carries component 7 of the catalogue variant 4.
         {PalDebug::kOptUpdateComp, {11}, 0, {"component 100 dvf 3 kom 7/4"}},
         {PalDebug::kOptUpdateComp, {11}, 0xA002D, {"component 100 dvf 3 kom 7/4"}},
         {PalDebug::kOptUpdateComp, {}, 0, {}},
     };
+    IxNotify progress;
+    app.notifier = &progress;
     ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatCommand), 0);
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.option) + " " + std::to_string(c.frames.size()) + " " + std::to_string(c.result));
@@ -3437,6 +3453,7 @@ TEST_F(PalDebugTest, TheFieldAndComponentUpdatesGetTheDatabaseDocumentAndTheSele
     g_commandResult = 0;
     g_modules = nullptr;
     g_messages = nullptr;
+    app.notifier = nullptr;
 }
 
 // The front document (100) as a template document of the demo's "Flyer A4" (20), or of nothing.
@@ -3470,11 +3487,11 @@ TEST_F(PalDebugTest, TheFieldUpdatesOfATemplateDocumentTakeTheTemplateItsSlugNam
         int32_t result;
         std::vector<std::string> updates;
     } cases[] = {
-        {PalDebug::kOptUpdateFields, 20, {11, 12}, 0, {"fields 100 dvf 0 11 12 0 0"}},
+        {PalDebug::kOptUpdateFields, 20, {11, 12}, 0, {"fields 100 dvf 0 11 12"}},
         {PalDebug::kOptUpdateFields, 20, {}, 0, {}},
         {PalDebug::kOptUpdateFields, 0, {11}, 0, {}},
-        {PalDebug::kOptUpdateAllFields, 20, {}, 0, {"all fields 100 vgb 20"}},
-        {PalDebug::kOptUpdateAllFields, 20, {}, 0xA002D, {"all fields 100 vgb 20"}},
+        {PalDebug::kOptUpdateAllFields, 20, {}, 0, {"all fields 100 vgb 20 dvf 0"}},
+        {PalDebug::kOptUpdateAllFields, 20, {}, 0xA002D, {"all fields 100 vgb 20 dvf 0"}},
         {PalDebug::kOptUpdateAllFields, 0, {}, 0, {}},
     };
     ASSERT_EQ(palette->ChooseCategory(PalDebug::kCatCommand), 0);

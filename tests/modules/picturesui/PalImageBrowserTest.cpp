@@ -1268,6 +1268,17 @@ TEST_F(PalImageBrowserTest, TheThumbnailSizeMakesRoomForTheInformationLines) {
     EXPECT_EQ(browser.GetDetailListData()->GetPictureRowHeight(), 40);
 }
 
+// A new keyword language reaches the made browser through the module's contract.
+TEST_F(PalImageBrowserTest, TheModuleTellsTheBrowserTheKeywordLanguage) {
+    module.SetBrowserKeywordLanguage(4); // no browser yet: nothing to tell
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    PalImageBrowserOldImpl &browser = *Browser();
+    browser.CreateControls();
+    const int32_t before = browser.GetKeywordLanguage();
+    module.SetBrowserKeywordLanguage(before + 1);
+    EXPECT_EQ(browser.GetKeywordLanguage(), before + 1);
+}
+
 } // namespace pal_image_browser_test
 
 namespace pal_image_browser_test {

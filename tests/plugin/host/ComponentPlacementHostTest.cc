@@ -22,6 +22,8 @@
 #include "platform/hostsim/model/documents/HostFrontView.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/HostDrawing.h"
+#include "platform/hostsim/ui/HostSelection.h"
+#include "platform/hostsim/ui/HostTools.h"
 #include "platform/hostsim/ui/LayoutWindowViews.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/sys/Utf8.h"
@@ -211,6 +213,68 @@ TEST_F(ComponentPlacementHostTest, ARawTextGoesIntoTheRawTextPlaceholderOfItsTem
     NoAlerts();
     EXPECT_EQ(Query("SELECT komkypkeyi || ' ' || komplas FROM kom WHERE komkeyi = 16500396"),
               std::to_string(kRawTextTemplate) + " 1");
+}
+
+// One template put from the template palette onto one selected text frame while the element
+// list shows the raw text: the raw text goes into the frame's story instead of the template, and
+// the caret stands right behind it.
+class RawTextIntoFrameHostTest : public ComponentPlacementHostTest {
+protected:
+    // Going into text, the raw text takes a copy-text template of raw texts.
+    void BeforeLogin() override {
+        Sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps, kyplf1i, "
+            "kyplf2i, kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, kyppfls, kypifls, kypbfls, kypnlbc, "
+            "kypovrc) VALUES (23400098, 0, 16500050, 0, 23400001, 'Fresh note', 1, 0, 0, 0, '', 1, 0, 0, 0, 0, 0, "
+            "0, '', '')");
+        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 23400098, blotyps, blokavkeyi, "
+            "bloblob FROM blo WHERE bloobjkeyi = 23400097");
+        Sql("UPDATE kom SET komkypkeyi = 23400098 WHERE komkeyi = 16500396");
+    }
+};
+
+TEST_F(RawTextIntoFrameHostTest, OneTemplatePutOntoOneFrameWhileARawTextIsCurrentPutsTheRawTextThere) {
+    constexpr WidgetID kTemplates = 0xAD4DE, kTemplateTree = 0xAD515, kPutTemplate = 0xAD517;
+    constexpr ClassID kToolKind = 0x1D010, kTextTool = 0x1D303;
+    const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(300, 300, 500, 400));
+    ASSERT_NE(frame, kInvalidUID);
+    const UID story = host->StoryOf(db, frame);
+    ASSERT_TRUE(host->SelectItems(db, {frame}));
+    hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kTextTool);
+    hostsim::ui::SelectText(UIDRef(db, story), 0, 0);
+    host->RunIdle(kIdleStep);
+    // The selection took the element list to what it holds: the dinner set is chosen again.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Rawtext"))
+        << ::testing::PrintToString(Drawn(kCompList));
+    host->RunIdle(kIdleStep);
+    host->ShowPanel(kTemplates);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kTemplates, kTemplateTree, u"Tableware boxes", 2));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kTemplates, kTemplateTree, u"Price tag box"))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kTemplates, kTemplateTree));
+    host->RunIdle(kIdleStep);
+    IControlView *put = host->PanelWidget(kTemplates, kPutTemplate);
+    ASSERT_TRUE(put && put->IsEnabled());
+    const std::string fromTemplate = "SELECT count(*) FROM kom JOIN kyp ON komkypkeyi = kypkeyi WHERE kypbezc = "
+                                     "'Price tag box'";
+    const std::string before = Query(fromTemplate);
+    // The raw text's component dialog, asking for its template.
+    host->ScriptDo([&](IWindow *dialog) { hostsim::user::Click(dialog, kOk); });
+    ASSERT_TRUE(host->ClickInPanel(kTemplates, kPutTemplate));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(Query(fromTemplate), before) << "no component made of the template";
+    const std::vector<plugintest::Range> marks = plugintest::StoryMarks(db, story, IxMarkType::KomMark);
+    ASSERT_EQ(marks.size(), 1u) << psys::Utf16ToUtf8(host->StoryText(db, story));
+    EXPECT_EQ(marks[0].start, 0);
+    const std::string text = psys::Utf16ToUtf8(host->StoryText(db, story));
+    EXPECT_NE(text.find("Our strawberries grow in the open field"), std::string::npos) << text;
+    // What the user types next follows the raw text.
+    ASSERT_TRUE(hostsim::ui::TypeAtTextFocus(u"#"));
+    const std::u16string typed = host->StoryText(db, story);
+    EXPECT_EQ(typed.find(u'#'), static_cast<size_t>(marks[0].end)) << psys::Utf16ToUtf8(typed);
 }
 
 // The logo component dragged from the element list onto the page: before the drop is placed the

@@ -5856,6 +5856,14 @@ protected:
             << "8.5039370078740157\t00000\t18\t6\ncurrent\tHigh Quality\n";
         std::ofstream(profile + "/print-presets.tsv") << "preset\tPS File\n";
         m_env.push_back(std::make_unique<testsupport::ScopedEnv>("VESK_HOSTSIM_PROFILE", profile));
+        // The element and the component that the debug palette's "SaveComponent" saves.
+        testsupport::RunSql(m_database,
+                            "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, "
+                            "proetykeyi, proptys) VALUES (24000901, 24000011, 24000010, 'Palette teapots', 10, 10, 1, "
+                            "0, 0);"
+                            "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                            "kompoxi, kompoyi, komsnrs, komwidi, komheii, komchki) VALUES (24000900, 24000011, "
+                            "24000901, 24000102, 'Palette headline', 2, 0, 0, 0, 0, 0, 0, 0);");
         testsupport::RunSql(m_database,
                             "INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums) VALUES (2398, "
                             "7100104, 0, 'Palette draft', 3);"
@@ -9029,22 +9037,15 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
     }
 
     // "SaveComponent" on the opened document, for a component of its project variant (found after
-    // the global lookup fails) whose element and row were made after the document was opened, so
-    // that the session has not read them. Only with a frame carrying the component selected is it
-    // saved: the frame's component slug takes the row's type and version, and the document's save
-    // then stores the component's place and size in 16.16 and its layout blob.
+    // the global lookup fails) that the session read with the document. Only with a frame carrying
+    // the component selected is it saved: the frame's component slug takes the row's type and
+    // version, and the document's save then stores the component's place and size in 16.16 and
+    // its layout blob.
     {
         host->FrontDocument(opened);
         ASSERT_EQ(host->FrontDocument(), opened);
         constexpr int32_t kCommandCategory = 9, kSaveComponent = 2, kComponent = 24000900, kElement = 24000901,
                           kBaseKav = 24000011, kComponentSlug = 21;
-        testsupport::RunSql(m_database,
-                            "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, "
-                            "proetykeyi, proptys) VALUES (24000901, 24000011, 24000010, 'Palette teapots', 10, 10, 1, "
-                            "0, 0);"
-                            "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
-                            "kompoxi, kompoyi, komsnrs, komwidi, komheii, komchki) VALUES (24000900, 24000011, "
-                            "24000901, 24000102, 'Palette headline', 2, 0, 0, 0, 0, 0, 0, 0);");
         const auto stored = [&] {
             return testsupport::QueryText(
                 m_database, "SELECT kompoxi || ',' || kompoyi || ',' || komwidi || ',' || komheii || ',' || "
@@ -9083,6 +9084,24 @@ TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterS
         EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
         EXPECT_EQ(slug(frame), "1/1") << "no component selected, nothing saved";
         EXPECT_EQ(slug(other), "");
+
+        // A frame of a component whose element and row were made after the document was opened:
+        // the session has not read it, so nothing is found and nothing saved.
+        testsupport::RunSql(m_database,
+                            "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, "
+                            "proetykeyi, proptys) VALUES (24000903, 24000011, 24000010, 'Palette kettles', 10, 10, 1, "
+                            "0, 0);"
+                            "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                            "kompoxi, kompoyi, komsnrs, komwidi, komheii, komchki) VALUES (24000902, 24000011, "
+                            "24000903, 24000102, 'Palette subline', 2, 0, 0, 0, 0, 0, 0, 0);");
+        plugintest::AddRecord(
+            opened, other,
+            plugintest::Record(kComponentSlug).Int(24000902).Int(24000903).Int(kBaseKav).Int(0).Short(1).Short(1));
+        ASSERT_TRUE(host->SelectItems(opened, {other}));
+        ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
+        EXPECT_EQ(slug(other), "1/1") << "a component the session has not read is not saved";
 
         ASSERT_TRUE(host->SelectItems(opened, {frame}));
         ASSERT_TRUE(host->ClickInPanel(kDebugPalette, kDebugPut));

@@ -38,6 +38,8 @@
 #include "managers/proxies/ObjectMgr.h"
 #include "base/core/value/ZTBinary.h"
 #include "platform/sys/Memory.h"
+#include "ix/core/IxModule.h"
+#include "tests/support/PictUIModuleDouble.h"
 #include "tests/support/ScopedSetting.h"
 #include "modules/settings/DebugUiSwitches.h"
 
@@ -93,6 +95,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -172,6 +175,14 @@ class JobRights : public domaindoubles::Double<IJobRightsMgr> {
 public:
     using Double::Double;
     int32_t MayEditAutomatJobs() override { return g_mayEditCentral; }
+};
+
+// The pictures user-interface module, recording the keyword languages its browser is told.
+class KeywordLanguageRecorder : public IxModule, public testsupport::PictUIModuleDouble {
+public:
+    KeywordLanguageRecorder() : IxModule(1010) {}
+    void SetBrowserKeywordLanguage(int32_t language) override { told.push_back(language); }
+    std::vector<int32_t> told;
 };
 
 class DlgConfigTest : public demosession::DemoSession {
@@ -281,9 +292,13 @@ TEST_F(DlgConfigTest, OkWantsACycleOfSixtySecondsAndCopiesTheTabsIntoTheRecord) 
         ASSERT_TRUE(hostsim::user::Choose(window, view_pal_config_image::kUnit, 0));
         sizeInMm = TextOf(window, view_pal_config_image::kBoxMaxSize);
         hostsim::user::Type(window, view_pal_config_image::kBoxMaxSize, u"10");
+        ASSERT_TRUE(hostsim::user::Choose(window, view_pal_config_image::kKeywordLanguage, 4));
         Click(window, kOk);
     });
+    const auto pictures = std::make_unique<KeywordLanguageRecorder>();
     EXPECT_EQ(Run(0), 1);
+    EXPECT_EQ(record.KeywordLanguage, 4);
+    EXPECT_EQ(pictures->told, std::vector<int32_t>{4}) << "the browser told of the new keyword language";
     EXPECT_EQ(cycleShown, u"60") << "an INI value under the minimum is shown as the minimum";
     // The short cycle is refused with an alert and the dialog stays open for the second step.
     ASSERT_EQ(alertsAfterShortCycle, 1u);
@@ -322,7 +337,9 @@ TEST_F(DlgConfigTest, AnUncheckedRefreshStoresNothingAndPointsAreStoredAsTyped) 
             hostsim::user::Type(window, view_pal_config_image::kBoxMaxSize, u"12,5");
             Click(window, kOk);
         });
+        const auto pictures = std::make_unique<KeywordLanguageRecorder>();
         EXPECT_EQ(Run(0), 1);
+        EXPECT_TRUE(pictures->told.empty()) << "the keyword language stayed";
         EXPECT_EQ(record.JobAutoRefresh, c.stored);
         EXPECT_EQ(std::string(record.BoxMaxSize.GetText()), "12.5");
     }
@@ -1195,6 +1212,9 @@ public:
             EXPECT_EQ(AddColumnWithTitle(10 + i, 1, ZTWString(titles[i]), 50, 0, 0), 0);
     }
     ZTWString GetCellText(int32_t, int32_t) override { return ZTWString(); }
+    // The order the list had each time it was told its columns changed.
+    void ColumnsChanged() override { told.push_back(Order()); }
+    std::vector<std::vector<int32_t>> told;
     std::vector<int32_t> Order() {
         std::vector<int32_t> ids;
         for (int32_t i = 0; i < GetColumnCount(); ++i)
@@ -1253,6 +1273,7 @@ TEST(DlgColumnConfigTest, MovingTwoRowsUpKeepsThemSelectedAndOkReordersTheTarget
     EXPECT_FALSE(upWithFirstRow);
     EXPECT_EQ(beforeOk, (std::vector<int32_t>{0, 2, 3, 1, 4}));
     EXPECT_EQ(target.Order(), (std::vector<int32_t>{0, 2, 3, 1, 4}));
+    EXPECT_EQ(target.told, (std::vector<std::vector<int32_t>>{{0, 2, 3, 1, 4}})) << "told once, after the moves";
     EXPECT_EQ(target.GetColumnFlags(12), 2 | 4) << "hidden, the alignment kept, the high bits cut";
     EXPECT_EQ(target.GetColumnFlags(13), 1 | 4);
     EXPECT_EQ(target.GetColumnFlags(11), 1);
@@ -1364,6 +1385,7 @@ TEST(DlgColumnConfigTest, APerspectiveHidesItsColumnsAndInItsOwnModeRecordsTheir
     EXPECT_EQ(view.IsActionVisible(113), 1) << "shown in the grid, so shown in the perspective";
     EXPECT_EQ(view.FindAction(-1), nullptr) << "a column without key is not recorded";
     EXPECT_EQ(target.Order(), (std::vector<int32_t>{0, 1, 2, 3, 4}));
+    EXPECT_TRUE(target.told.empty()) << "no columns moved in the perspective's own mode";
 }
 
 // The cell rules of the grid: visibility and alignment masked, filter mode none empties the

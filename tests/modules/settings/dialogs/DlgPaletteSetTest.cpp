@@ -12,6 +12,7 @@
 #include "base/core/value/ZTWStringWR.h"
 #include "datamodel/uicData.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxControlConfig.h"
 #include "ix/core/IxPaletteConfig.h"
 #include "ix/core/IxPaletteSetConfigXMLHandler.h"
 #include "ix/core/IxPlugin.h"
@@ -39,6 +40,7 @@
 #include <deque>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 #include <strings.h>
 
@@ -500,6 +502,35 @@ TEST_F(DlgPaletteSetTest, WithoutTheServersDateOkStaysOpenAndTheRowKeepsItsDate)
 // A palette's own "Configuration..." edits its part of the set in force: that palette alone,
 // selected, its buttons listed, the name kept; a button hidden by its Visible cell, another by the
 // check box; on OK the row holds the edited set.
+// A palette's configurable controls come into the list in the order of the list's sort settings:
+// by name, then by name descending; a list without sorting keeps the palette's order.
+TEST(EditPaletteSetListBoxDataTest, ThePalettesControlsAreListedByTheListsSortSettings) {
+    struct Sortable : EditPaletteSetListBoxData {
+        Sortable(int32_t sortable, int32_t descending) {
+            m_sortable = sortable;
+            m_sortDescending = descending;
+        }
+    };
+    IxPaletteConfig palette(ZTWString(u"Elements"), -1, 1, 1, 1);
+    for (const auto &[name, available] : std::vector<std::pair<const char16_t *, int16_t>>{
+             {u"Bravo", 1}, {u"Alpha", 1}, {u"Aaron", 0}, {u"Charlie", 1}})
+        ASSERT_EQ(palette.GetControls().Add(new IxControlConfig(ZTWString(name), 0, 100, 1, available)), 0);
+    const struct {
+        int32_t sortable, descending;
+        std::vector<int32_t> rows;
+    } cases[] = {{1, 0, {1, 0, 3}}, {1, 1, {3, 0, 1}}, {0, 0, {0, 1, 3}}};
+    for (const auto &c : cases) {
+        Sortable list(c.sortable, c.descending);
+        ASSERT_EQ(list.SetColumns(), 0);
+        list.SetSortColumn(1);
+        ASSERT_EQ(list.SetPalette(&palette), 0);
+        std::vector<int32_t> rows;
+        for (int32_t i = 0; i < list.GetRowCount(); ++i)
+            rows.push_back(list.GetRowKey(i));
+        EXPECT_EQ(rows, c.rows) << c.sortable << c.descending;
+    }
+}
+
 TEST_F(DlgPaletteSetTest, OpenedForOnePaletteTheEditorShowsItAloneAndKeepsTheName) {
     uicData row;
     ASSERT_EQ(ClientUicMgr(factory).LoadByKey(uicKeyObj(kEditorSet), row), 0);
