@@ -441,6 +441,8 @@ TEST_F(PalElementLayoutsTest, ThePaletteIsDrawnWithItsTreeAndCategoriesAndWritte
     const std::string png = folder.Path() + "/element-layouts.png";
     EXPECT_TRUE(hostsim::ui::WriteRecordingPNG(ops, 340, 460, png));
     EXPECT_GT(std::filesystem::file_size(png), 100u);
+    // The primitives' host parts go while this test's drawing routines are still installed.
+    preview->RemoveAllPrimitives();
 }
 
 // A layout in use is deleted only after a second question: the one about elements when elements
