@@ -1399,6 +1399,10 @@ TEST_F(PalCompTemplateFromPageTest, EditKeepsTheCopyTextTemplatesChosenForACopyT
                             [](const std::u16string &row) { return row.rfind(u"Price tag", 0) == 0; }),
               0)
         << "an assigned template is not offered again";
+    // Only text templates hold copy text: the layout zebra, the asset Sandal, the layout Twin and
+    // the box itself are not offered.
+    ASSERT_EQ(offered.size(), 1u) << ::testing::PrintToString(offered);
+    EXPECT_EQ(offered[0].rfind(u"Box text", 0), 0u);
     // Stored with the template, in the chosen order, each with the first story's text.
     ASSERT_EQ(DocTemplateMgr(factory).SaveTemplate(vgbKeyObj(kTemplate)), 0) << log.All();
     EXPECT_EQ(Text("SELECT group_concat(tcztobkeyi) FROM (SELECT tcztobkeyi FROM tcz WHERE tczcobkeyi = 9810614 "
