@@ -1589,6 +1589,31 @@ TEST_F(ModVgbOpenHostTest, TheSaveWritesTheNextVersionAndTheCloseStoresItsFileAn
     EXPECT_TRUE(g_asked.empty()) << "no alert";
 }
 
+// A saved template whose cached file is gone cannot store its file at the close: the error is
+// shown, and the hold is given back all the same, so that no one else is locked out for ever.
+TEST_F(ModVgbOpenHostTest, TheCloseOfATemplateWhoseCachedFileIsGoneShowsTheErrorAndStillGivesTheHoldBack) {
+    IxUIDRef doc;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
+    ASSERT_EQ(module.Init(), 0);
+    ModVgbMsgEventReceiver *receiver = nullptr;
+    IxMsgEventManager *messages = IxMsgEventManager::Get();
+    for (int32_t i = 0; messages && i < messages->GetCount() && !receiver; ++i)
+        receiver = dynamic_cast<ModVgbMsgEventReceiver *>(messages->GetAt(i));
+    ASSERT_NE(receiver, nullptr);
+    receiver->OnTemplateDocumentSave(doc);
+    const int32_t next = std::stoi(Text("SELECT vgbvnrs FROM vgb WHERE vgbkeyi = 10000010"));
+    ASSERT_EQ(SlugOf(doc).version, next) << log.All();
+    std::filesystem::remove(files->Cached(10000010, 3));
+    ASSERT_EQ(Holder(10000010), "EDITOR");
+    g_asked.clear();
+
+    receiver->OnTemplateDocumentClose(doc);
+    EXPECT_EQ(g_asked.size(), 1u) << "the missing file is shown";
+    EXPECT_FALSE(std::filesystem::exists(files->Stored(10000010, next)));
+    EXPECT_EQ(Holder(10000010), "") << "given back";
+    EXPECT_EQ(DocTemplateMgr(factory).FindTemplate(vgbKeyObj(10000010), 1), nullptr) << "released";
+}
+
 TEST_F(ModVgbOpenHostTest, TheReceiversAreMadeOutsideAutomationModeOnly) {
     auto receivers = [] {
         int32_t count = 0;
