@@ -469,7 +469,7 @@ Document *g_databaseDocument = nullptr;
 
 // Over a database document a drag asks only the user's rights, by the kind of each template: a
 // copy text needs no text cursor, a template of a variant type the result, one without the out
-// value.
+// value; a template that cannot be read leaves the others to decide.
 TEST_F(PalCompTemplateTest, OverADatabaseDocumentTemplatesAreDraggedByTheUsersRightsAlone) {
     Document *flyer = nullptr;
     ASSERT_NO_FATAL_FAILURE(demosession::OpenCachedWeeklyFlyer(ObjectModel(), factory, nullptr, flyer));
@@ -479,7 +479,9 @@ TEST_F(PalCompTemplateTest, OverADatabaseDocumentTemplatesAreDraggedByTheUsersRi
     testsupport::ScopedSlot<FrontDocumentRoutines> front(FrontDocumentRoutinesSlot, routines);
     auto *rights = new DragRights(ObjectModel());
     ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, rights), 0);
-    // A database document reads its template's component templates without editing them.
+    // A database document reads its template's component templates without editing them; Box
+    // text was deleted before that, so only the editing copy still has it.
+    Sql("DELETE FROM kyp WHERE kypkeyi = " + std::to_string(kBoxText));
     ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 0, nullptr, nullptr), 0) << log.All();
     ShowTemplate(kNorth, 0, kTemplate, 0);
     document = ui.host.OpenDocument("Weekly flyer");
@@ -505,6 +507,16 @@ TEST_F(PalCompTemplateTest, OverADatabaseDocumentTemplatesAreDraggedByTheUsersRi
         EXPECT_EQ(drag.first, c.dragged.empty() ? 0 : PalCompTemplate::kDragTemplates) << c.what;
         EXPECT_EQ(drag.second, c.dragged) << c.what;
     }
+    // Box text, shown from the editing copy, is not found in the read one: with the right for
+    // layouts only, Sandal still drags both.
+    ShowTemplate(kNorth);
+    ASSERT_EQ(palette->GetProvider()->SelectTemplates(Templates({kSandal, kBoxText}), ZTObjArr()), 1);
+    ASSERT_EQ(ClientCompTemplateMgr(factory).GetCompTemplate(kypKeyObj(kBoxText, 0), 0, 0), nullptr);
+    rights->text = {0, 0};
+    rights->layout = {1, 1};
+    auto gone = Drag(PalCompTemplate::kTree);
+    std::sort(gone.second.begin(), gone.second.end());
+    EXPECT_EQ(gone.second, (std::vector<int32_t>{kBoxText, kSandal}));
     ASSERT_EQ(palette->GetProvider()->SelectTemplates(ZTObjArr(), Groups({kShoes})), 1);
     EXPECT_EQ(Drag(PalCompTemplate::kTree).first, 0) << "groups over a database document";
     g_databaseDocument = nullptr;
