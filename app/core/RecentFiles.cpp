@@ -14,7 +14,8 @@
 #include "managers/registry/DataModelFactory.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdint>
+#include <limits>
 
 namespace recent_files {
 
@@ -42,11 +43,18 @@ std::vector<std::string> KeyNames(ZTConfig &ini) {
     return names;
 }
 
-// A key: decimal digits only, at most nine of them.
+// A key: decimal digits only, of any length whose value a key can hold; a larger one would come
+// back as another document's key.
 bool ReadKey(const std::string &text, int32_t &key) {
-    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
         return false;
-    key = static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10));
+    int64_t value = 0;
+    for (const char digit : text) {
+        value = value * 10 + (digit - '0');
+        if (value > std::numeric_limits<int32_t>::max())
+            return false;
+    }
+    key = static_cast<int32_t>(value);
     return true;
 }
 

@@ -486,6 +486,8 @@ int32_t ModVgbMsgEventReceiver::CloseTemplateOfDocument(const IxUIDRef &document
             rc = IxMsgUtils::SendDataMessage(MessageIds::kStoreTemplateFile, message, nullptr, ZTWString());
         }
     }
+    // The document goes whatever happened to its file: a hold kept after a failed store would lock
+    // the template against everyone else, also in unattended runs.
     if (const int32_t released = manager.ReleaseTemplate(key, 1); rc == 0)
         rc = released;
     if (ModDokuUIPtr documents; documents)

@@ -15,6 +15,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/ZTWString.h"
+#include "datamodel/bloData.h"
 #include "datamodel/bnuData.h"
 #include "datamodel/cltData.h"
 #include "datamodel/ktyData.h"
@@ -26,9 +27,12 @@
 #include "ix/core/IxMsgUtils.h"
 #include "ix/core/IxNotify.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxVorgaben.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/objects/DocTemplate.h"
+#include "managers/proxies/ClientBloMgr.h"
+#include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/proxies/ClientCluMgr.h"
 #include "managers/proxies/ClientStyleMgr.h"
@@ -259,12 +263,37 @@ int32_t ModVgb::UpdateTemplateSettings(const vgbKeyObj &key, int32_t defaultsCha
     DocTemplate *templ = factory ? DocTemplateMgr(factory).FindTemplate(key, 1) : nullptr;
     if (!templ)
         return VESKNGERR_VGB_NOTFOUND;
-    // The copier has already stored the changed defaults with the template (its blob and blo row).
-    ModDokuPtr documents;
-    if (!documents)
-        return 0;
     // The editing template's settings: the document is being edited.
-    return documents->UpdateVgbSettings(document, key, templ->GetKvtKey(), 1, defaultsChanged, stylesCopied);
+    if (ModDokuPtr documents; documents)
+        if (const int32_t rc =
+                documents->UpdateVgbSettings(document, key, templ->GetKvtKey(), 1, defaultsChanged, stylesCopied))
+            return rc;
+    if (!defaultsChanged)
+        return 0;
+    // The defaults as the document has them after the update are the template's: in its blob
+    // and in its defaults row, which copies from it read.
+    IxVorgaben defaults;
+    if (const int32_t rc = IxDocUtils::GetDocumentDefaults(document, defaults))
+        return rc;
+    // A document without defaults leaves the stored ones as they are.
+    if (defaults.IsEmpty() || !defaults.GetData())
+        return 0;
+    bloData written;
+    if (const int32_t rc = ClientBlobMgr(factory).WriteObject(*defaults.GetData(), written.bloblob))
+        return rc;
+    if (const int32_t rc = templ->WriteBlob(written.bloblob))
+        return rc;
+    bloData row;
+    const int32_t found = ClientBloMgr(factory).LoadByKey(bloKeyObj(key.vgbkeyi, 0, 0), row);
+    if (found == VESKNGERR_BLO_NOTFOUND || found == VESKNGERR_BLO_NOT_IN_DB) {
+        row.bloobjkeyi = key.vgbkeyi;
+        row.blotyps = 0;
+        row.blokavkeyi = 0;
+    } else if (found != 0) {
+        return found;
+    }
+    row.bloblob = written.bloblob;
+    return ClientBloMgr(factory).UpdateOrInsert(0, row);
 }
 
 int32_t ModVgb::EditTemplateSettings(const IxUIDRef &document) {

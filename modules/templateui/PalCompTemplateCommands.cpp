@@ -74,7 +74,9 @@ constexpr int32_t kNewGroupTitle = 0x60446, kEditGroupTitle = 0x602C3, kDuplicat
 constexpr int32_t kGroupNameLength = 40, kTemplateNameLength = 80;
 // The assignment kind of a copy text box's copy-text templates.
 constexpr int16_t kCopyTextAssignment = 320;
-constexpr int16_t kCopyTextBoxType = 4;
+constexpr int16_t kTextType = 1, kCopyTextBoxType = 4;
+// The selector's link filter that tests neither text kind.
+constexpr int16_t kBothTextKinds = 2;
 constexpr int16_t kShiftKey = 16;
 // The text tool's bit of the active tool kinds.
 constexpr int16_t kTextToolKind = 2;
@@ -292,9 +294,10 @@ int32_t PalCompTemplate::EditTemplate(const kypKeyObj &key) {
     // offered.
     if (found->GetData().kypvgbkeyi != 0) {
         LBObjArr offered, chosen;
-        if (const int32_t rc = manager.ListSelectedTemplates(
-                CompTemplateSelector(found->GetData().kypvgbkeyi, 0, 0, m_context.kvtKey.kvtkeyi), m_context.editMode,
-                offered))
+        // Text templates of both kinds; layouts, assets, logos and boxes hold no copy text.
+        CompTemplateSelector textTemplates(found->GetData().kypvgbkeyi, 0, 0, m_context.kvtKey.kvtkeyi);
+        textTemplates.SetType(kTextType, kBothTextKinds);
+        if (const int32_t rc = manager.ListSelectedTemplates(textTemplates, m_context.editMode, offered))
             return rc;
         ZTObjArr assigned;
         const ComponentAssignmentSelector assignments(factory, key.kypkeyi, m_context.kvtKey.kvtkeyi,

@@ -234,9 +234,7 @@ void PalCompTemplateGeneral::Remember() {
     m_category = SelectedKey(m_categoryPopup, m_categories);
     m_localState = m_local->IsChecked();
     m_localizedTemplateState = m_localizedTemplate->IsChecked();
-    // A disabled box shows no choice of the user's: the state to give back stays.
-    if (m_localizedContent->IsEnabled())
-        m_localizedContentState = m_localizedContent->IsChecked();
+    m_localizedContentState = m_localizedContent->IsChecked();
 }
 
 void PalCompTemplateGeneral::OnControlEvent(int32_t widgetId, int32_t event) {

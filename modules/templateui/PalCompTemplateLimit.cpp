@@ -334,15 +334,12 @@ void PalCompTemplateLimit::OnControlEvent(int32_t widgetId, int32_t event) {
         if (!m_editable)
             break;
         const bool out = widgetId == view_pal_comp_template_limit::kChooseParagraphStylesPanel;
-        if (event == kRowActivated) {
-            list(out ? 1 : 0)->SelectAll(0);
+        list(out ? 1 : 0)->SelectAll(0);
+        if (event == kRowActivated)
             rc = out ? Move(list(0), m_paraOut, list(1), m_paraIn, 1, 1)
                      : Move(list(1), m_paraIn, list(0), m_paraOut, 1, 0);
-        } else {
-            if (list(out ? 0 : 1)->GetSelectedCount() > 0)
-                list(out ? 1 : 0)->SelectAll(0);
+        else
             rc = FillCharacterStyles();
-        }
         break;
     }
     case view_pal_comp_template_limit::kChooseCharacterStylesPanel:
@@ -350,8 +347,7 @@ void PalCompTemplateLimit::OnControlEvent(int32_t widgetId, int32_t event) {
         if (!m_editable)
             break;
         const bool out = widgetId == view_pal_comp_template_limit::kChooseCharacterStylesPanel;
-        if (list(out ? 2 : 3)->GetSelectedCount() > 0)
-            list(out ? 3 : 2)->SelectAll(0);
+        list(out ? 3 : 2)->SelectAll(0);
         if (event == kRowActivated)
             rc = out ? Move(list(2), m_charOut, list(3), m_charIn, 0, 1)
                      : Move(list(3), m_charIn, list(2), m_charOut, 0, 0);

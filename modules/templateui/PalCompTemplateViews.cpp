@@ -144,6 +144,25 @@ bool CopyTextBoxFitsElement(DataModelFactory *factory, IModContext *context) {
 // Steps of the placement test; the text cursor's test only for the palette's own placement.
 int32_t MayPlace(DataModelFactory *factory, const dokKeyObj &document, const ZTObjArr &templates, bool atCursor);
 
+// A drag over a database document asks the user's rights only: where it may land is the drop
+// receiver's question. A template that cannot be read is no reason to refuse the others.
+bool MayDragTemplates(DataModelFactory *factory, const Document &document, const ZTObjArr &templates) {
+    ComponentRightsMgr rights(factory);
+    ClientCompTemplateMgr manager(factory);
+    for (int32_t i = 0; i < templates.GetCount(); ++i) {
+        const auto *key = static_cast<const kypKeyObj *>(templates.GetAt(i));
+        const CompTemplate *found = manager.GetCompTemplate(*key, 0, 0);
+        if (!found)
+            continue;
+        int32_t out = 0;
+        const int32_t result = found->IsKindOneUnlinked() ? rights.MayModifyTextContent(document.GetDokKey(), &out)
+                                                          : rights.MayModifyCompLayout(document.GetDokKey(), &out);
+        if ((found->GetData().kypkvtkeyi != 0 ? result : out) == 0)
+            return false;
+    }
+    return true;
+}
+
 } // namespace pal_comp_template_views
 
 using namespace pal_comp_template_views;
@@ -393,8 +412,12 @@ int32_t PalCompTemplate::GetDragData(int32_t source, IxStorageWriter &data) {
     // Templates only or groups only.
     if ((templates.GetCount() == 0) == (groups.GetCount() == 0))
         return 0;
-    if (!FrontIsTemplateDocument() && (groups.GetCount() > 0 || !MayPlaceTemplates(templates)))
-        return 0;
+    if (!FrontIsTemplateDocument()) {
+        DataModelFactory *factory = Factory();
+        const Document *front = factory ? GetFrontDocDbContext(factory) : nullptr;
+        if (!front || groups.GetCount() > 0 || !MayDragTemplates(factory, *front, templates))
+            return 0;
+    }
     DataSetArrMessage payload(templates.GetCount() > 0 ? kDragTemplates : kDragGroups,
                               templates.GetCount() > 0 ? templates : groups);
     return data.Write(payload) == 0 ? 1 : 0;

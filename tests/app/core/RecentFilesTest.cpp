@@ -35,6 +35,10 @@ TEST(RecentFilesTest, EntriesAreParsedBackIntoTheFieldsTheyWereWrittenFrom) {
         {"$(12)$(3)$(Catalogue)", 1, "Catalogue", 12, 3, kBefore, kBefore},
         {"$(12)$(3)$(7)$(Catalogue)", 1, "Catalogue", 12, 3, 7, kBefore},
         {"$(1)$(2)$(3)$(4)$(Shop (new))", 1, "Shop (new)", 1, 2, 3, 4},
+        // Keys of ten digits, up to the largest a key holds; leading zeros count for nothing.
+        {"$(1000000000)$(2147483647)$(0000000000012)$(4)$(Big)", 1, "Big", 1000000000, 2147483647, 12, 4},
+        {"$(2147483648)$(7)$(110)$(111)$(Flyer)", 0, "", 0, 0, 0, 0},
+        {"$(610)$(99999999999999999999)$(110)$(111)$(Flyer)", 0, "", 0, 0, 0, 0},
         {"$(610)$(Flyer)", 0, "", 0, 0, 0, 0},
         {"$(610)$()$(110)$(111)$(Flyer)", 0, "", 0, 0, 0, 0},
         {"$(610)$(7)$(110)$(111)$()", 0, "", 0, 0, 0, 0},

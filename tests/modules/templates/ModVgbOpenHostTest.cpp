@@ -39,6 +39,7 @@
 #include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxTextFacadeSlot.h"
 #include "managers/proxies/ClientBlobMgr.h"
+#include "ix/objects/IxVorgaben.h"
 #include "managers/proxies/ThumbnailMgr.h"
 #include "datamodel/thnData.h"
 #include "host/ui/snapshots/InSnapShotRoutines.h"
@@ -1588,6 +1589,31 @@ TEST_F(ModVgbOpenHostTest, TheSaveWritesTheNextVersionAndTheCloseStoresItsFileAn
     EXPECT_TRUE(g_asked.empty()) << "no alert";
 }
 
+// A saved template whose cached file is gone cannot store its file at the close: the error is
+// shown, and the hold is given back all the same, so that no one else is locked out for ever.
+TEST_F(ModVgbOpenHostTest, TheCloseOfATemplateWhoseCachedFileIsGoneShowsTheErrorAndStillGivesTheHoldBack) {
+    IxUIDRef doc;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
+    ASSERT_EQ(module.Init(), 0);
+    ModVgbMsgEventReceiver *receiver = nullptr;
+    IxMsgEventManager *messages = IxMsgEventManager::Get();
+    for (int32_t i = 0; messages && i < messages->GetCount() && !receiver; ++i)
+        receiver = dynamic_cast<ModVgbMsgEventReceiver *>(messages->GetAt(i));
+    ASSERT_NE(receiver, nullptr);
+    receiver->OnTemplateDocumentSave(doc);
+    const int32_t next = std::stoi(Text("SELECT vgbvnrs FROM vgb WHERE vgbkeyi = 10000010"));
+    ASSERT_EQ(SlugOf(doc).version, next) << log.All();
+    std::filesystem::remove(files->Cached(10000010, 3));
+    ASSERT_EQ(Holder(10000010), "EDITOR");
+    g_asked.clear();
+
+    receiver->OnTemplateDocumentClose(doc);
+    EXPECT_EQ(g_asked.size(), 1u) << "the missing file is shown";
+    EXPECT_FALSE(std::filesystem::exists(files->Stored(10000010, next)));
+    EXPECT_EQ(Holder(10000010), "") << "given back";
+    EXPECT_EQ(DocTemplateMgr(factory).FindTemplate(vgbKeyObj(10000010), 1), nullptr) << "released";
+}
+
 TEST_F(ModVgbOpenHostTest, TheReceiversAreMadeOutsideAutomationModeOnly) {
     auto receivers = [] {
         int32_t count = 0;
@@ -2029,6 +2055,37 @@ TEST_F(ModVgbOpenHostTest, TheGeneralTemplatesChangesAreOfferedOnceAndOnlyASucce
     EXPECT_EQ(module.SyncWithGeneralTemplate(*general, doc, 1), 0);
     EXPECT_TRUE(g_copyDialog.titles.empty());
     ZTDiscard(DocTemplateMgr(factory).ReleaseTemplate(vgbKeyObj(10000019), 1), "the test's hold goes");
+}
+
+// Changed defaults: the open document's defaults become the template's, in its defaults row over
+// what was stored before.
+TEST_F(ModVgbOpenHostTest, ChangedDefaultsStoreTheDocumentsDefaultsWithTheTemplateAndInItsRow) {
+    IxUIDRef doc;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
+    // As the receiver keeps it at the open.
+    ASSERT_EQ(module.AddOpenDocument(doc), 0);
+    Sql("DELETE FROM blo WHERE bloobjkeyi = 10000010 AND blotyps = 0");
+    Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (10000010, 0, 0, X'00')");
+    IxVorgaben defaults;
+    ASSERT_EQ(IxDocUtils::GetDocumentDefaults(doc, defaults), 0);
+    ASSERT_FALSE(defaults.IsEmpty());
+    ZTBinary expected;
+    ASSERT_EQ(ClientBlobMgr(factory).WriteObject(*defaults.GetData(), expected), 0);
+    ASSERT_GT(expected.GetSize(), 1u);
+    const auto hex = [](const ZTBinary &bytes) {
+        static const char digits[] = "0123456789ABCDEF";
+        std::string out;
+        for (uint32_t i = 0; i < bytes.GetSize(); ++i)
+            out += {digits[bytes.GetData()[i] >> 4], digits[bytes.GetData()[i] & 15]};
+        return out;
+    };
+
+    EXPECT_EQ(module.UpdateTemplateSettings(vgbKeyObj(10000010), 0, 1), 0) << log.All();
+    EXPECT_EQ(Text("SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = 10000010 AND blotyps = 0"), "00")
+        << "only copied styles: the defaults stay";
+    EXPECT_EQ(module.UpdateTemplateSettings(vgbKeyObj(10000010), 1, 0), 0) << log.All();
+    EXPECT_EQ(Text("SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = 10000010 AND blotyps = 0 AND blokavkeyi = 0"),
+              hex(expected));
 }
 
 TEST_F(ModVgbOpenHostTest, CopyingFromAnotherTemplateOffersTheCatalogueTypesOthersAndCancelCopiesNothing) {

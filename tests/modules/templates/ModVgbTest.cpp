@@ -13,6 +13,8 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/templates/ModVgb.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "tests/managers/support/ShippedTexts.h"
 #include "tests/modules/support/FactoryApp.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
@@ -176,6 +178,10 @@ TEST_F(ModVgbSessionTest, FolderMovesRefuseItselfAndItsChildrenAndEndOnALoopInTh
         "(9810005, 0, 9810006, 'Loop A', 1, 3, 17, 0), (9810006, 0, 9810005, 'Loop B', 1, 3, 17, 0)");
     EXPECT_EQ(module.MoveTemplateFolder(F(9810001), F(9810005)), VESKNGERR_HIR_LOOP);
     EXPECT_EQ(Parent(9810001), "0") << "nothing written";
+    // The caller shows the code: the shipped errors say what it means.
+    shippedtexts::ShippedMessages errors{3, 30013};
+    EXPECT_EQ(Narrow(GetTextById(VESKNGERR_HIR_LOOP)),
+              "The folder hierarchy in the database is damaged: a folder's parents lead back to itself.");
 }
 
 TEST_F(ModVgbSessionTest, AFailedTemplateMoveLeavesTheOldLinkGoneAndAFolderDeleteMovesEverythingUp) {
@@ -225,6 +231,11 @@ TEST_F(ModVgbSessionTest, ATemplateHeldByAnotherUserIsNotDeletedAndAFreeOneLoses
     g_shown.clear();
     EXPECT_EQ(module.DeleteTemplateDocument(job), 0) << "its own error shown, nothing left for the dialog";
     ASSERT_EQ(g_shown.size(), 1u);
+    {
+        // The code shown has its text among the shipped errors.
+        shippedtexts::ShippedMessages errors{3, 30013};
+        EXPECT_EQ(Narrow(GetTextById(VESKNGERR_VGB_LOCKED)), "The template is being edited by another user.");
+    }
     EXPECT_EQ(Text("SELECT vgbbenc FROM vgb WHERE vgbkeyi = 21"), "LAYOUT");
 
     job._nVgbKey = 22;

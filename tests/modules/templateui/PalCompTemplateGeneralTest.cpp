@@ -263,8 +263,10 @@ TEST_F(PalCompTemplateGeneralTest, ANewTextWithBoxTakesCategoryChannelAndLocalis
     Tick(view_pal_comp_template_general::kLocalizedTemplate, false);
     EXPECT_EQ(Boxes(), (std::vector<int32_t>{1, 0, 0, 1, 1, 0}));
     EXPECT_EQ(Row().kypflgi, 0x4 | 0x80);
-    // Back on: the content box comes back as the user left it.
+    // Back on: the content box comes back as the last event left it, unchecked with its box.
     Tick(view_pal_comp_template_general::kLocalizedTemplate, true);
+    EXPECT_EQ(Boxes(), (std::vector<int32_t>{1, 1, 0, 1, 1, 1}));
+    Tick(view_pal_comp_template_general::kLocalizedContent, true);
     EXPECT_EQ(Boxes(), (std::vector<int32_t>{1, 1, 1, 1, 1, 1}));
 
     tab->OnOk();

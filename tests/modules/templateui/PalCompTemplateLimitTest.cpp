@@ -263,4 +263,36 @@ TEST_F(PalCompTemplateLimitTest, ResetAllKeepsTheCheckBoxAndOldGlobalCharacterSt
     }
 }
 
+// An event of a list clears the other list of its pair, also when it leaves the list itself
+// without selected rows: a row selected and then cleared again still takes the other's selection.
+TEST_F(PalCompTemplateLimitTest, AnEventOfAListClearsTheOtherListOfItsPairEvenWithNoRowSelected) {
+    struct Case {
+        const char *name;
+        int32_t list, other;
+    };
+    const Case cases[] = {
+        // The basic paragraph selected at the start shows its character styles.
+        {"characters", view_pal_comp_template_limit::kCharactersIn,
+         view_pal_comp_template_limit::kChooseCharacterStylesPanel},
+        {"paragraphs", view_pal_comp_template_limit::kChooseParagraphStylesPanel, view_pal_comp_template_limit::kPanel},
+    };
+    std::vector<std::pair<int32_t, int32_t>> before, after;
+    Run([&](IWindow *window, Tab &, Lists &screen) {
+        for (const Case &c : cases) {
+            InterfacePtr<IInListBoxDataProvider> list = selectionuser::ListOf(window, c.list);
+            InterfacePtr<IInListBoxDataProvider> other = selectionuser::ListOf(window, c.other);
+            ASSERT_TRUE(list && other) << c.name;
+            screen.ClickRow(c.other, 0);
+            // Selected without a word to the tab, then cleared as the user's click in the list does.
+            list->SelectRow(0, 0, 1, 0);
+            before.emplace_back(list->GetSelectedCount(0), other->GetSelectedCount(0));
+            list->ClearSelection(1);
+            after.emplace_back(list->GetSelectedCount(0), other->GetSelectedCount(0));
+        }
+        Click(window, kOk);
+    });
+    EXPECT_EQ(before, (std::vector<std::pair<int32_t, int32_t>>(2, {1, 1})));
+    EXPECT_EQ(after, (std::vector<std::pair<int32_t, int32_t>>(2, {0, 0})));
+}
+
 } // namespace pal_comp_template_limit_test

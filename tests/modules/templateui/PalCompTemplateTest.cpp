@@ -130,6 +130,9 @@
 #include "managers/impl/ICompTemplateMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/objects/DomainDoubles.h"
+#include "app/core/FrontDocumentSeam.h"
+#include "managers/impl/IComponentRightsMgr.h"
+#include "tests/support/CachedWeeklyFlyer.h"
 
 #include <gtest/gtest.h>
 
@@ -445,6 +448,78 @@ TEST_F(PalCompTemplateTest, TemplatesOrGroupsAreDraggedOutOfEitherViewOverATempl
     const auto thumbs = Drag(view_pal_comp_template::kThumbnails);
     EXPECT_EQ(thumbs.first, PalCompTemplate::kDragTemplates);
     EXPECT_EQ(thumbs.second, (std::vector<int32_t>{kSandal}));
+}
+
+// The user's rights on the database document, each with its result and out value as the test
+// sets them.
+class DragRights : public domaindoubles::Double<IComponentRightsMgr> {
+public:
+    using Double::Double;
+    int32_t MayModifyCompLayout(const dokKeyObj &, int32_t *out) override { return Answer(layout, out); }
+    int32_t MayModifyTextContent(const dokKeyObj &, int32_t *out) override { return Answer(text, out); }
+    static int32_t Answer(const std::pair<int32_t, int32_t> &granted, int32_t *out) {
+        if (out)
+            *out = granted.second;
+        return granted.first;
+    }
+    std::pair<int32_t, int32_t> layout{1, 1}, text{1, 1};
+};
+
+Document *g_databaseDocument = nullptr;
+
+// Over a database document a drag asks only the user's rights, by the kind of each template: a
+// copy text needs no text cursor, a template of a variant type the result, one without the out
+// value; a template that cannot be read leaves the others to decide.
+TEST_F(PalCompTemplateTest, OverADatabaseDocumentTemplatesAreDraggedByTheUsersRightsAlone) {
+    Document *flyer = nullptr;
+    ASSERT_NO_FATAL_FAILURE(demosession::OpenCachedWeeklyFlyer(ObjectModel(), factory, nullptr, flyer));
+    g_databaseDocument = flyer;
+    FrontDocumentRoutines routines = FrontDocumentRoutinesSlot.Get();
+    routines.getDocDbContext = [](DataModelFactory *, const IxUIDRef &) { return g_databaseDocument; };
+    testsupport::ScopedSlot<FrontDocumentRoutines> front(FrontDocumentRoutinesSlot, routines);
+    auto *rights = new DragRights(ObjectModel());
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, rights), 0);
+    // A database document reads its template's component templates without editing them; Box
+    // text was deleted before that, so only the editing copy still has it.
+    Sql("DELETE FROM kyp WHERE kypkeyi = " + std::to_string(kBoxText));
+    ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 0, nullptr, nullptr), 0) << log.All();
+    ShowTemplate(kNorth, 0, kTemplate, 0);
+    document = ui.host.OpenDocument("Weekly flyer");
+    ASSERT_NE(document, nullptr);
+    using Rights = std::pair<int32_t, int32_t>;
+    const struct {
+        const char *what;
+        ZTObjArr templates;
+        Rights text, layout;
+        std::vector<int32_t> dragged;
+    } cases[] = {
+        {"a copy text without a text cursor", Templates({kPriceTag}), {1, 1}, {0, 0}, {kPriceTag}},
+        {"a copy text without the text right", Templates({kPriceTag}), {0, 0}, {1, 1}, {}},
+        {"an asset without a variant type: the out value", Templates({kSandal}), {0, 0}, {0, 1}, {kSandal}},
+        {"an asset without a variant type and no out value", Templates({kSandal}), {1, 1}, {1, 0}, {}},
+        {"a layout of a variant type: the result", Templates({kTwin}, kNorth), {0, 0}, {1, 0}, {kTwin}},
+    };
+    for (const auto &c : cases) {
+        rights->text = c.text;
+        rights->layout = c.layout;
+        ASSERT_EQ(palette->GetProvider()->SelectTemplates(c.templates, ZTObjArr()), 1) << c.what;
+        const auto drag = Drag(PalCompTemplate::kTree);
+        EXPECT_EQ(drag.first, c.dragged.empty() ? 0 : PalCompTemplate::kDragTemplates) << c.what;
+        EXPECT_EQ(drag.second, c.dragged) << c.what;
+    }
+    // Box text, shown from the editing copy, is not found in the read one: with the right for
+    // layouts only, Sandal still drags both.
+    ShowTemplate(kNorth);
+    ASSERT_EQ(palette->GetProvider()->SelectTemplates(Templates({kSandal, kBoxText}), ZTObjArr()), 1);
+    ASSERT_EQ(ClientCompTemplateMgr(factory).GetCompTemplate(kypKeyObj(kBoxText, 0), 0, 0), nullptr);
+    rights->text = {0, 0};
+    rights->layout = {1, 1};
+    auto gone = Drag(PalCompTemplate::kTree);
+    std::sort(gone.second.begin(), gone.second.end());
+    EXPECT_EQ(gone.second, (std::vector<int32_t>{kBoxText, kSandal}));
+    ASSERT_EQ(palette->GetProvider()->SelectTemplates(ZTObjArr(), Groups({kShoes})), 1);
+    EXPECT_EQ(Drag(PalCompTemplate::kTree).first, 0) << "groups over a database document";
+    g_databaseDocument = nullptr;
 }
 
 TEST_F(PalCompTemplateTest, HiddenViewsComeBackAtTheirHeightsFromTheSettingsAndLimitTheSize) {
@@ -1399,6 +1474,10 @@ TEST_F(PalCompTemplateFromPageTest, EditKeepsTheCopyTextTemplatesChosenForACopyT
                             [](const std::u16string &row) { return row.rfind(u"Price tag", 0) == 0; }),
               0)
         << "an assigned template is not offered again";
+    // Only text templates hold copy text: the layout zebra, the asset Sandal, the layout Twin and
+    // the box itself are not offered.
+    ASSERT_EQ(offered.size(), 1u) << ::testing::PrintToString(offered);
+    EXPECT_EQ(offered[0].rfind(u"Box text", 0), 0u);
     // Stored with the template, in the chosen order, each with the first story's text.
     ASSERT_EQ(DocTemplateMgr(factory).SaveTemplate(vgbKeyObj(kTemplate)), 0) << log.All();
     EXPECT_EQ(Text("SELECT group_concat(tcztobkeyi) FROM (SELECT tcztobkeyi FROM tcz WHERE tczcobkeyi = 9810614 "
