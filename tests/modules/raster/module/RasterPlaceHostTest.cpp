@@ -100,6 +100,8 @@
 #include "managers/objects/RasterComponent.h"
 #include "managers/objects/RasterElement.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/domain/raster/RasterMgrImpl.h"
+#include "tests/managers/objects/DomainDoubles.h"
 #include "managers/values/HierarchyAssignment.h"
 #include "managers/proxies/HierarchyMgr.h"
 #include "base/core/container/LBArray2.h"
@@ -525,31 +527,35 @@ TEST_F(RasterPlaceHostTest, APageLayoutPutsEachFieldsElementLayoutAtItsPositionF
     ZTWString name;
     ASSERT_EQ(IxDocUtils::GetDocName(overview, name), 0);
     EXPECT_EQ(testsupport::Narrow(name), "a_b__Any two");
-    IxUIDRef page;
-    IxUIDRefUtils::GetRelatedOne(page, overview, 0);
     // The host was asked for a letter page (its pages keep their own size).
     EXPECT_DOUBLE_EQ(hostsim::DocumentCommands::GetLastNewDocument().width, 612.0);
     EXPECT_DOUBLE_EQ(hostsim::DocumentCommands::GetLastNewDocument().height, 792.0);
-    ZTRealPoint pageOrigin;
-    ASSERT_EQ(IxLayObjUtils::GetOrigin(page, pageOrigin), 0);
-    IxUIDRefList items;
-    (void)IxLayObjUtils::GetDocumentItems(overview, items, 1);
-    std::map<std::string, std::pair<double, double>> boxes;
-    for (int32_t i = 0; i < items.GetCount(); ++i) {
-        IxUIDRef story;
-        int32_t start = 0, end = 0, length = 0;
-        ZTWString text;
-        ZTRealRect at;
-        if (IxTextUtils::GetStoryOfFrame(*items.GetAt(i), story, start, end, length) == 0 && !story.IsNull() &&
-            IxTextUtils::GetStoryText(story, 0, length, text) == 0 &&
-            IxLayObjUtils::GetPasteboardBounds(*items.GetAt(i), at) == 0)
-            boxes[testsupport::Narrow(text).substr(0, testsupport::Narrow(text).find_last_not_of("\r\n") + 1)] = {
-                at.left - pageOrigin.x, at.top - pageOrigin.y};
-    }
     using Boxes = std::map<std::string, std::pair<double, double>>;
-    EXPECT_EQ(boxes, (Boxes{{"1, zebra", {100.0, 50.0}},
-                            {"2, zebra", {200.0, 50.0}},
-                            {"a/b_Any two, for any page", {0.0, -28.346}}}))
+    // The labelled boxes of a document, at their places from its first page's corner.
+    const auto boxesOf = [](const IxUIDRef &document) {
+        IxUIDRef first;
+        IxUIDRefUtils::GetRelatedOne(first, document, 0);
+        ZTRealPoint pageOrigin;
+        EXPECT_EQ(IxLayObjUtils::GetOrigin(first, pageOrigin), 0);
+        IxUIDRefList items;
+        (void)IxLayObjUtils::GetDocumentItems(document, items, 1);
+        Boxes boxes;
+        for (int32_t i = 0; i < items.GetCount(); ++i) {
+            IxUIDRef story;
+            int32_t start = 0, end = 0, length = 0;
+            ZTWString text;
+            ZTRealRect at;
+            if (IxTextUtils::GetStoryOfFrame(*items.GetAt(i), story, start, end, length) == 0 && !story.IsNull() &&
+                IxTextUtils::GetStoryText(story, 0, length, text) == 0 &&
+                IxLayObjUtils::GetPasteboardBounds(*items.GetAt(i), at) == 0)
+                boxes[testsupport::Narrow(text).substr(0, testsupport::Narrow(text).find_last_not_of("\r\n") + 1)] = {
+                    at.left - pageOrigin.x, at.top - pageOrigin.y};
+        }
+        return boxes;
+    };
+    EXPECT_EQ(boxesOf(overview), (Boxes{{"1, zebra", {100.0, 50.0}},
+                                        {"2, zebra", {200.0, 50.0}},
+                                        {"a/b_Any two, for any page", {0.0, -28.346}}}))
         << "the print head keeps the names as they are";
     EXPECT_EQ(IxDocUtils::CloseDocument(overview), 0);
 
@@ -571,6 +577,48 @@ TEST_F(RasterPlaceHostTest, APageLayoutPutsEachFieldsElementLayoutAtItsPositionF
         EXPECT_EQ(IxDocUtils::IsDocOpen(again), 1);
         EXPECT_EQ(IxDocUtils::CloseDocument(again), 0);
     }
+}
+
+// A raster manager that cannot fetch one raster field: the overview draws the fields before it.
+class FieldGoneRasters : public RasterMgrImpl {
+public:
+    FieldGoneRasters(ZTUnknown *context, const rfpKeyObj &gone) : RasterMgrImpl(context), m_gone(gone) {}
+    LRasterPageField *GetRasterPageField(const rfpKeyObj &key, int32_t edit) override {
+        return key.rfpraskeyi == m_gone.rfpraskeyi && key.rfprfns == m_gone.rfprfns
+                   ? nullptr
+                   : RasterMgrImpl::GetRasterPageField(key, edit);
+    }
+
+private:
+    rfpKeyObj m_gone;
+};
+
+TEST_F(RasterPlaceHostTest, AnOverviewKeepsTheBoxesDrawnBeforeAFieldThatCannotBeFetched) {
+    ZTUnknown *model = factory->GetManager(4763);
+    ASSERT_NE(model, nullptr);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IRasterMgr::kInterfaceId,
+                                            new FieldGoneRasters(model, rfpKeyObj(14700690, 2))),
+              0);
+    IxUIDRef overview;
+    const int32_t rc = raster.CreateRasterPageOverview(overview, vgbKeyObj(kTemplate), 1, rasKeyObj(14700690));
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IRasterMgr::kInterfaceId, new RasterMgrImpl(model)), 0);
+    EXPECT_EQ(rc, VESKNGERR_RFP_NOTFOUND);
+    ASSERT_FALSE(overview.IsNull());
+    EXPECT_EQ(IxDocUtils::IsDocOpen(overview), 1);
+    IxUIDRefList items;
+    (void)IxLayObjUtils::GetDocumentItems(overview, items, 1);
+    std::vector<std::string> labels;
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        IxUIDRef story;
+        int32_t start = 0, end = 0, length = 0;
+        ZTWString text;
+        if (IxTextUtils::GetStoryOfFrame(*items.GetAt(i), story, start, end, length) == 0 && !story.IsNull() &&
+            IxTextUtils::GetStoryText(story, 0, length, text) == 0)
+            labels.push_back(
+                testsupport::Narrow(text).substr(0, testsupport::Narrow(text).find_last_not_of("\r\n") + 1));
+    }
+    EXPECT_EQ(labels, std::vector<std::string>{"1, zebra"}) << "the first field's box stays, no print head";
+    EXPECT_EQ(IxDocUtils::CloseDocument(overview), 0);
 }
 
 TEST_F(RasterPlaceHostTest, TheSecondSideOfSeparateDoublePagesGoesOnTheFollowingPage) {
