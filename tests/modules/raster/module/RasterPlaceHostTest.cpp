@@ -1541,6 +1541,27 @@ TEST_F(RasterPlaceHostTest, AGuideGridGoesOnThePagesOfItsRangeAndWithoutAKeyCome
     ASSERT_EQ(raster.PutGridIntoDoc(doc, thirds, 3), 0) << log.All();
     EXPECT_EQ(ownVertical().size(), sorted.size());
 
+    {
+        // A page guide the host refuses fails the placing, yet the spread's own line and the guide
+        // state follow it.
+        static int32_t flagged = 0;
+        flagged = 0;
+        IxLayObjFacadeHost refusing = InLayObjFacadeRoutines();
+        refusing.IxLayObjUtils_CreatePageGuide = [](const IxUIDRef &, int32_t, const IxGuideInfo &) -> int32_t {
+            return InErr::UNKNOWN_ERROR;
+        };
+        refusing.IxLayObjUtils_SetGuidesFlag = [](const IxUIDRef &spreadRef, int32_t flag) -> int32_t {
+            ++flagged;
+            return InLayObjFacadeRoutines().IxLayObjUtils_SetGuidesFlag(spreadRef, flag);
+        };
+        testsupport::ScopedSlot<IxLayObjFacadeHost> failing{IxLayObjFacadeSlot, refusing};
+        EXPECT_EQ(raster.PutGridIntoDoc(doc, thirds, 3), InErr::UNKNOWN_ERROR);
+        EXPECT_EQ(IxLayObjUtils::CountSpreadGuides(spread, 0, 1), 1) << "the spread's own line is put again";
+        EXPECT_EQ(flagged, 1) << "the guide state is set";
+    }
+    ASSERT_EQ(raster.PutGridIntoDoc(doc, thirds, 3), 0) << log.All();
+    EXPECT_EQ(ownVertical().size(), sorted.size());
+
     // Read back from the front spread as a new grid, stored at once: the pages' guides with their
     // page's kind, the spread's own line with 16, another plug-in's guide left out, and no rows
     // giving an empty horizontal text in place of the dialog's.
