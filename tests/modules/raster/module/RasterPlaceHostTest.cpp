@@ -49,6 +49,7 @@
 #include "ix/objects/InErrors.h"
 #include "ix/objects/IxGuideInfo.h"
 #include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayObjUtilsHost.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxLayoutFacadeSlot.h"
 #include "ix/objects/IxSessionSettings.h"
@@ -1059,6 +1060,23 @@ TEST_F(RasterPlaceHostTest, PlacedRasterComponentsAreCompleteOnlyWithTheLayoutOb
     IxUIDRefList grouped;
     (void)IxLayoutUtils::GetSelection(&grouped, 0);
     ASSERT_EQ(grouped.GetCount(), 1) << "the read frames were grouped";
+    {
+        // Items the host cannot read end the update before the editor opens, their frames kept.
+        static IxLayObjUtilsHost real;
+        real = IxLayObjUtilsHostSlot.Get();
+        IxLayObjUtilsHost refusing = real;
+        refusing.getLayObj = [](const IxUIDRefList &, IxLayObj &, int32_t, int32_t, IxUIDRefList *,
+                                IxUIDRefList *) -> int32_t { return InErr::UNKNOWN_ERROR; };
+        testsupport::ScopedSlot<IxLayObjUtilsHost> failing{IxLayObjUtilsHostSlot, refusing};
+        script.keys.clear();
+        EXPECT_EQ(raster.UpdateElementLayoutFromDoc(doc, docTemplate, offer), InErr::UNKNOWN_ERROR);
+        EXPECT_TRUE(script.keys.empty()) << "the editor was not opened";
+        EXPECT_EQ(IxLayObjUtils::HasGraphicContent(picture), 1) << "no frame was emptied";
+        RfpSlug still;
+        EXPECT_EQ(IxSlugUtils::GetSlug(picture, still), 1);
+        messages->RemoveQueued(1066);
+        ASSERT_EQ(IxLayoutUtils::SetSelection(frames), 0);
+    }
     script.accept = 0;
     script.name = u"Offer";
     ASSERT_EQ(raster.UpdateElementLayoutFromDoc(doc, docTemplate, offer), 0) << log.All();
