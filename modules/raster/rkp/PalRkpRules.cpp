@@ -153,8 +153,11 @@ int32_t PalRkpRules::RunButton(int32_t widgetId) {
         Select(m_rules->GetRowCount() - 1);
         return rc;
     }
-    case view_rules::kRemove:
-        return m_rules->RemoveRule(row);
+    case view_rules::kRemove: {
+        const int32_t rc = m_rules->RemoveRule(row);
+        m_rules->Refresh();
+        return rc;
+    }
     case view_rules::kUp:
     case view_rules::kV:
         return rkp_page::MoveRow(m_list, *m_rules, row, widgetId == view_rules::kUp ? -1 : 1);
