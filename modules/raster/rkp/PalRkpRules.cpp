@@ -118,6 +118,7 @@ void PalRkpRules::SetComponent(rkpData *row) {
     if (rc != 0)
         IxErrorAlert(rc);
     Select(0);
+    m_rules->Refresh();
     UpdateControls();
 }
 
@@ -167,13 +168,16 @@ int32_t PalRkpRules::RunButton(int32_t widgetId) {
     case kTree: {
         if (m_rules->IsShowingTemplate())
             return 0;
-        if (const int32_t chosen = SelectedTemplate())
-            return m_rules->SetTemplateOfRow(row, chosen);
+        if (const int32_t chosen = SelectedTemplate()) {
+            const int32_t rc = m_rules->SetTemplateOfRow(row, chosen);
+            m_rules->Refresh();
+            return rc;
+        }
         // A folder alone chosen: the tree goes back to the rule's template.
         ZTObjArr templates, folders;
         if (m_treeControl && m_treeControl->GetTreeSelection(&templates, &folders, nullptr, nullptr) == 1 &&
             templates.GetCount() == 0 && folders.GetCount() == 1)
-            m_rules->ShowTemplateOfSelectedRule();
+            m_rules->Refresh();
         return 0;
     }
     case view_rules::kCheckComponentTemplateVersionUponApplica:
