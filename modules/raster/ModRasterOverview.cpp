@@ -48,15 +48,20 @@ constexpr int16_t kBlack = 1, kCyan = 4;
 struct Placed {
     rfpData field;
     rafData layout;
+    // A field that could not be fetched holds neither row.
+    bool fetched = false;
     bool hasLayout = false;
 };
 
-// One page's boxes in drawing order, on the page (number, 1 the first).
+// One page's boxes in drawing order, on the page (number, 1 the first). With a list for the
+// other side, the fields of side 0 are drawn and the others go there, in order. A field that
+// cannot be fetched ends the walk; the boxes put before it stay.
 int32_t PutFieldBoxes(const IxUIDRef &document, const std::vector<Placed> &fields, int32_t pageElement,
-                      int32_t pageNumber) {
+                      int32_t pageNumber, std::vector<Placed> *otherSide) {
     std::vector<RasterOverview::Field> order;
     for (const Placed &placed : fields)
-        order.push_back({placed.field.rfprfns, placed.hasLayout});
+        order.push_back(
+            {placed.field.rfprfns, placed.fetched && placed.hasLayout && (!otherSide || placed.field.rfpsnrs == 0)});
     IxUIDRef page;
     IxUIDRefUtils::GetRelatedOne(page, document, pageNumber - 1);
     ZTRealPoint origin;
@@ -64,6 +69,12 @@ int32_t PutFieldBoxes(const IxUIDRef &document, const std::vector<Placed> &field
         return rc;
     for (const size_t i : RasterOverview::DrawingOrder(order, pageElement)) {
         const Placed &placed = fields[i];
+        if (!placed.fetched)
+            return VESKNGERR_RFP_NOTFOUND;
+        if (otherSide && placed.field.rfpsnrs != 0) {
+            otherSide->push_back(placed);
+            continue;
+        }
         // A field whose element layout is gone is left out.
         if (!placed.hasLayout)
             continue;
@@ -184,28 +195,28 @@ int32_t ModRaster::CreateRasterPageOverview(IxUIDRef &document, const vgbKeyObj 
     if (rc == 0 && pageRow.rastyps == kCombinedDouble)
         rc = IxPageUtils::SetPageRange(document, 2, 3, IxUIDRef());
 
-    std::vector<mro::Placed> sides[2];
+    std::vector<mro::Placed> fields, otherSide;
     ZTObjArr keys;
     if (rc == 0)
         rc = raster.SelectFieldsOfPage(key, keys, edit, 0);
     for (int32_t i = 0; rc == 0 && i < keys.GetCount(); ++i) {
         const auto *fieldKey = dynamic_cast<const rfpKeyObj *>(keys.GetAt(i));
-        LRasterPageField *field = fieldKey ? raster.GetRasterPageField(*fieldKey, edit) : nullptr;
-        if (!field) {
-            rc = VESKNGERR_RFP_NOTFOUND;
-            break;
-        }
         mro::Placed placed;
-        rc = (placed.field = field->GetData());
-        if (const RasterElement *layout = raster.GetRasterElement(rafKeyObj(placed.field.rfprafkeyi), edit); layout && rc == 0) {
-            rc = (placed.layout = layout->GetData());
-            placed.hasLayout = true;
+        if (LRasterPageField *field = fieldKey ? raster.GetRasterPageField(*fieldKey, edit) : nullptr) {
+            placed.fetched = true;
+            rc = (placed.field = field->GetData());
+            if (const RasterElement *layout = raster.GetRasterElement(rafKeyObj(placed.field.rfprafkeyi), edit);
+                layout && rc == 0) {
+                rc = (placed.layout = layout->GetData());
+                placed.hasLayout = true;
+            }
         }
-        sides[placed.field.rfpsnrs == 0 ? 0 : 1].push_back(placed);
+        fields.push_back(placed);
     }
-    for (int32_t side = 0; rc == 0 && side < 2; ++side)
-        if (!sides[side].empty())
-            rc = mro::PutFieldBoxes(document, sides[side], pageElement, side + 1);
+    if (rc == 0 && !fields.empty())
+        rc = mro::PutFieldBoxes(document, fields, pageElement, 1, &otherSide);
+    if (rc == 0 && !otherSide.empty())
+        rc = mro::PutFieldBoxes(document, otherSide, pageElement, 2, nullptr);
 
     if (rc == 0) {
         IxUIDRef page;

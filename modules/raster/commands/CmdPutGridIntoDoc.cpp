@@ -152,42 +152,51 @@ int32_t CmdPutGridIntoDoc::AddUserSpreadGuides(const Grid &grid, const IxUIDRef 
 
 int32_t CmdPutGridIntoDoc::Do() {
     const IxUIDRef &document = GetTarget();
+    // A grid that cannot be found still takes the old guides off; its placing then names it.
     Grid *grid = ClientCatalogTypeMgr(m_factory).FindGrid(m_key);
-    if (!grid)
-        return VESKNGERR_GRD_NOTFOUND;
+    // The spread guides and the pages' guides are followed by the spread lines and the guide
+    // state whatever they gave; their first error is still the command's.
+    int32_t first = 0;
+    const auto keep = [&first](int32_t rc) {
+        if (first == 0)
+            first = rc;
+        return rc;
+    };
     if (!m_pagesOnly) {
         IxUIDRefList spreads;
-        if (const int32_t rc = IxUIDRefUtils::GetSpreads(document, spreads))
-            return rc;
-        for (int32_t s = 0; s < spreads.GetCount(); ++s)
-            if (const int32_t rc = CmdDeleteGrid::DeleteSpreadGuides(*spreads.GetAt(s)))
-                return rc;
+        if (keep(IxUIDRefUtils::GetSpreads(document, spreads)) == 0)
+            for (int32_t s = 0; s < spreads.GetCount(); ++s)
+                keep(CmdDeleteGrid::DeleteSpreadGuides(*spreads.GetAt(s)));
     }
-    IxUIDRefList pages;
-    const int32_t range = m_page.IsValid() ? CmdDeleteGrid::kCurrentPage : m_range;
-    if (const int32_t rc = CmdDeleteGrid::TakePages(document, range, m_page, pages))
-        return rc;
-    // A given page is the caller's; a range reaches no page beyond a database document's rows.
-    if (!m_page.IsValid())
-        CmdDeleteGrid::KeepPagesWithRows(m_factory, document, pages);
-    // A page keeps no guide of an earlier grid, nor of its own, under the new one.
-    for (int32_t i = 0; i < pages.GetCount(); ++i) {
-        if (const int32_t rc = CmdDeleteGrid::DeletePageGuides(*pages.GetAt(i), m_page.IsValid() ? 1 : 0))
-            return rc;
-        if (const int32_t rc = IxLayObjUtils::DeletePageGuides(*pages.GetAt(i)))
-            return rc;
-    }
-    // A page's row records the grid only once the grid stands on it.
-    for (int32_t i = 0; i < pages.GetCount(); ++i) {
-        if (const int32_t rc = PutGridOnPage(*grid, *pages.GetAt(i)))
-            return rc;
-        CmdDeleteGrid::RecordGrid(m_factory, document, *pages.GetAt(i), m_key.grdkeyi);
-    }
+    [&] {
+        IxUIDRefList pages;
+        const int32_t range = m_page.IsValid() ? CmdDeleteGrid::kCurrentPage : m_range;
+        if (keep(CmdDeleteGrid::TakePages(document, range, m_page, pages)))
+            return;
+        // A given page is the caller's; a range reaches no page beyond a database document's rows.
+        if (!m_page.IsValid())
+            CmdDeleteGrid::KeepPagesWithRows(m_factory, document, pages);
+        // A page keeps no guide of an earlier grid, nor of its own, under the new one.
+        for (int32_t i = 0; i < pages.GetCount(); ++i) {
+            if (keep(CmdDeleteGrid::DeletePageGuides(*pages.GetAt(i), m_page.IsValid() ? 1 : 0)))
+                return;
+            if (keep(IxLayObjUtils::DeletePageGuides(*pages.GetAt(i))))
+                return;
+        }
+        // A page's row records the grid only once the grid stands on it.
+        for (int32_t i = 0; i < pages.GetCount(); ++i) {
+            if (keep(grid ? PutGridOnPage(*grid, *pages.GetAt(i)) : VESKNGERR_GRD_NOTFOUND))
+                return;
+            CmdDeleteGrid::RecordGrid(m_factory, document, *pages.GetAt(i), m_key.grdkeyi);
+        }
+    }();
     if (m_pagesOnly)
-        return 0;
-    if (const int32_t rc = AddUserSpreadGuides(*grid, document))
-        return rc;
-    VgbSlug slug;
-    const bool templateDocument = IxSlugUtils::GetSlugUnchecked(document, slug) == 1;
-    return CmdDeleteGrid::SetGuideState(document, templateDocument ? 0 : 1);
+        return first;
+    int32_t rc = grid ? AddUserSpreadGuides(*grid, document) : VESKNGERR_GRD_NOTFOUND;
+    if (rc == 0) {
+        VgbSlug slug;
+        const bool templateDocument = IxSlugUtils::GetSlugUnchecked(document, slug) == 1;
+        rc = CmdDeleteGrid::SetGuideState(document, templateDocument ? 0 : 1);
+    }
+    return first != 0 ? first : rc;
 }

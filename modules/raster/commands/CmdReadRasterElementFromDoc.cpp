@@ -278,6 +278,13 @@ int32_t CmdReadRasterElementFromDoc::Run(bool &started) {
             if (const int32_t rc = remaining.Append(scanned[static_cast<size_t>(probe[static_cast<size_t>(i)])]
                                                         .scanned->m_items))
                 return rc;
+        // Read as one layout object first: an item that cannot be read ends the update before any
+        // frame is emptied and before the editor opens.
+        IxLayObj read;
+        if (!read.GetData())
+            return ZTErr::ALLOCERR;
+        if (const int32_t rc = IxLayObjUtils::GetLayObj(remaining, read, 1, 0, nullptr, nullptr))
+            return rc;
         if (const int32_t rc = RasterElementRead::MeasureItems(remaining, layoutBounds, lowestPage))
             return rc;
         if (const int32_t rc = RasterElementRead::CheckPageGeometry(GetTarget(), lowestPage))

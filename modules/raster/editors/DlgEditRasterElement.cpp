@@ -1,6 +1,7 @@
 #include "modules/raster/editors/DlgEditRasterElement.h"
 
 #include "app/ui/ConvertUnit.h"
+#include "app/ui/ListLayoutConfig.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
@@ -425,6 +426,23 @@ void DlgEditRasterElement::OnResize(int32_t width, int32_t height) {
         ok->MoveTo(width - w - 15, height - h - 15);
         cancel->MoveTo(width - 2 * w - 30, height - h - 15);
     }
+}
+
+void DlgEditRasterElement::LoadSettings(ZTWConfig &config) {
+    // The settings come before the controls are filled: the columns must be there to take them.
+    RkpNamesListData &list = m_edit.GetList();
+    if (list.GetColumnCount() == 0 && list.CreateColumns() != 0)
+        return;
+    ListLayoutConfig layout(config);
+    ZTDiscard(list.LoadLayout(layout), "a missing layout keeps the defined columns");
+}
+
+void DlgEditRasterElement::SaveSettings(ZTWConfig &config) {
+    RkpNamesListData &list = m_edit.GetList();
+    if (list.GetColumnCount() == 0)
+        return;
+    ListLayoutConfig layout(config);
+    ZTDiscard(list.SaveLayout(layout), "a layout not saved is defined again next time");
 }
 
 int32_t RunElementLayoutDialog(ModRaster *module, RasterElementEdit &edit, const IxUIDRef &document,

@@ -106,6 +106,9 @@ public:
     void OnOk() override;
     void GetSizeLimits() override;
     void OnResize(int32_t width, int32_t height) override;
+    // The component list's column layout from and to the window settings.
+    void LoadSettings(ZTWConfig &config) override;
+    void SaveSettings(ZTWConfig &config) override;
     ZTWString GetClassName() override { return ZTWString(u"DlgEditRasterElement"); }
 
     // OK's state: the name, the offsets and the logo components (RasterElementEdit::Validate).

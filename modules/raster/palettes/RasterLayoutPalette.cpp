@@ -9,6 +9,7 @@
 #include "base/core/misc/ZTTextHandler.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/core/IxStorageWriter.h"
+#include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxImageButton.h"
@@ -22,7 +23,7 @@
 namespace raster_layout_palette {
 
 constexpr int32_t kDeleteQuestion = 0x6001B;
-// The host class of a page item's box: the feedback over a folder.
+// The box type whose host class is the feedback over a folder.
 constexpr int32_t kBoxFeedback = 3;
 
 } // namespace raster_layout_palette
@@ -215,7 +216,7 @@ int32_t RasterLayoutPalette::DragOver(const ZTRealPoint &point, IxStorageReader 
     if (!FrontDocument(front) || !front.isTemplate || !CanAcceptDrag(point, data) || !FolderAt(point, folder, node))
         return 0;
     m_tree->SetDropNode(node);
-    cursor = rlp::kBoxFeedback;
+    cursor = IxLayObjUtils::GetBoxClassId(rlp::kBoxFeedback);
     return 1;
 }
 

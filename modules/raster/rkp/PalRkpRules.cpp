@@ -118,6 +118,7 @@ void PalRkpRules::SetComponent(rkpData *row) {
     if (rc != 0)
         IxErrorAlert(rc);
     Select(0);
+    m_rules->Refresh();
     UpdateControls();
 }
 
@@ -153,8 +154,11 @@ int32_t PalRkpRules::RunButton(int32_t widgetId) {
         Select(m_rules->GetRowCount() - 1);
         return rc;
     }
-    case view_rules::kRemove:
-        return m_rules->RemoveRule(row);
+    case view_rules::kRemove: {
+        const int32_t rc = m_rules->RemoveRule(row);
+        m_rules->Refresh();
+        return rc;
+    }
     case view_rules::kUp:
     case view_rules::kV:
         return rkp_page::MoveRow(m_list, *m_rules, row, widgetId == view_rules::kUp ? -1 : 1);
@@ -164,13 +168,16 @@ int32_t PalRkpRules::RunButton(int32_t widgetId) {
     case kTree: {
         if (m_rules->IsShowingTemplate())
             return 0;
-        if (const int32_t chosen = SelectedTemplate())
-            return m_rules->SetTemplateOfRow(row, chosen);
+        if (const int32_t chosen = SelectedTemplate()) {
+            const int32_t rc = m_rules->SetTemplateOfRow(row, chosen);
+            m_rules->Refresh();
+            return rc;
+        }
         // A folder alone chosen: the tree goes back to the rule's template.
         ZTObjArr templates, folders;
         if (m_treeControl && m_treeControl->GetTreeSelection(&templates, &folders, nullptr, nullptr) == 1 &&
             templates.GetCount() == 0 && folders.GetCount() == 1)
-            m_rules->ShowTemplateOfSelectedRule();
+            m_rules->Refresh();
         return 0;
     }
     case view_rules::kCheckComponentTemplateVersionUponApplica:

@@ -178,6 +178,15 @@ int32_t RuleListData::RemoveRule(int32_t index) {
     return Rebuild();
 }
 
+void RuleListData::Refresh() {
+    if (MCListBas2 *control = GetListControl()) {
+        if (control->GetSelectedCount() == 0 && GetRowCount() > 0)
+            control->SelectRow(0);
+        control->Redraw();
+    }
+    ShowTemplateOfSelectedRule();
+}
+
 int32_t RuleListData::MoveRule(int32_t index, int32_t delta) {
     const int32_t other = index + delta;
     if (index < 0 || index >= GetRowCount() || other < 0 || other >= GetRowCount())

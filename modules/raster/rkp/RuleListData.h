@@ -38,6 +38,9 @@ public:
     // every rule is used or, for a list with templates, without template.
     [[nodiscard]] int32_t AddRule(int32_t templateKey);
     [[nodiscard]] int32_t RemoveRule(int32_t index);
+    // The attached list with the first row selected when none is, redrawn; then the tree on the
+    // selected rule's template.
+    void Refresh();
     [[nodiscard]] int32_t MoveRule(int32_t index, int32_t delta);
     [[nodiscard]] int32_t SetTemplateOfRow(int32_t index, int32_t templateKey);
     // The rule of the single row selected in the attached list; 0 without one.

@@ -14,6 +14,7 @@
 #include "modules/raster/editing/RasterPageEdit.h"
 #include "modules/raster/editors/DlgEditRasterElement.h"
 #include "modules/raster/editing/RasterElementEdit.h"
+#include "modules/raster/lists/RkpNamesListData.h"
 #include "modules/raster/editing/RkpBasicOptions.h"
 #include "modules/raster/rkp/PalRkpBasic.h"
 #include "modules/raster/rkp/RkpPageViews.h"
@@ -371,6 +372,46 @@ TEST(DlgEditRasterElementTest, CancelTakesNothing) {
     EXPECT_EQ(shownName, "zebra");
     EXPECT_EQ(shownX, "25.400") << "72 pt in millimetres";
     EXPECT_EQ(Narrow(edit.GetElementLayout().rafbezc), "zebra");
+}
+
+// The component list's column layout comes from the editor's section of the user's settings, under
+// the list's name, and goes back there when the editor closes.
+TEST(DlgEditRasterElementTest, TheComponentListsColumnLayoutIsReadFromAndWrittenToTheSettings) {
+    uidialoghost::AppDialogHost host;
+    hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, RasterEditorViewResources());
+    hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, RkpPageViewResources());
+    testsupport::TempFolder folder{"vesk-raster-element-dialog"};
+    ASSERT_TRUE(folder.Ok());
+    ConfigW ini((folder.Path() + "/ZI6.ini").c_str());
+    UiIniConfig settings(ini);
+    uitesthooks::SettingsInUse() = &settings;
+    testsupport::ScopedSlot<InUIConfigHook> settingsSlot{InUIConfigSlot, &uitesthooks::Settings};
+    ini.m_section = ZTString("DlgEditRasterElement");
+    ASSERT_NE(ini.SetString("RkpNamesListDataOrder1", "0"), 0);
+    ASSERT_NE(ini.SetString("RkpNamesListDataWidth1", "77"), 0);
+
+    ZTObjArr rows;
+    rkpData row;
+    row.rkprakkeyi = 14700011;
+    ASSERT_EQ(rows.Add(row), 0);
+    RasterElementEdit edit(nullptr, vgbKeyObj(14700100), rows);
+    int32_t shownWidth = 0;
+    DlgEditRasterElement dialog(edit, nullptr);
+    host.Step([&](IWindow *window) {
+        shownWidth = edit.GetList().GetColumnWidth(RkpNamesListData::kNumber);
+        ini.m_section = ZTString("DlgEditRasterElement");
+        EXPECT_NE(ini.SetString("RkpNamesListDataWidth1", "5"), 0);
+        // The grid's report of a column border dragged to 90.
+        edit.GetList().SetColumnWidth(RkpNamesListData::kNumber, 90);
+        Click(window, 0x603);
+    });
+    ASSERT_EQ(dialog.DoModal(), 0);
+    uitesthooks::SettingsInUse() = nullptr;
+    EXPECT_EQ(shownWidth, 77);
+    ini.m_section = ZTString("DlgEditRasterElement");
+    ZTString stored;
+    ini.GetString("RkpNamesListDataWidth1", stored, "");
+    EXPECT_STREQ(stored.GetText(), "90") << "the closing editor writes its layout back";
 }
 
 } // namespace dlg_edit_raster_page_test

@@ -23,6 +23,7 @@
 #include "modules/raster/editors/DlgEditRasterElement.h"
 #include "modules/raster/editors/RasterEditorViews.h"
 #include "modules/raster/rkp/PalRkpRules.h"
+#include "base/core/list/MCListBas2.h"
 #include "modules/raster/rkp/PalRkpAssetRules.h"
 #include "modules/raster/rkp/PalRkpFTRules.h"
 #include "modules/raster/rkp/PalRkpLogoIdent.h"
@@ -253,6 +254,27 @@ TEST_F(RasterElementEditDemoTest, RulesAndRelationsComeFromTheWorkingDataAndGoBa
     EXPECT_EQ(g_loadedIcons, (std::set<int32_t>{20050, 20095, 20110, 20190, 20385, 20090, 20125, 20105}));
     }
     EXPECT_EQ(placementRules(), (std::vector<int32_t>{before[1], before[0]}));
+    {
+        // "-" on the second rule: the first row left becomes the selected one.
+        DlgEditRasterElement again(ruled, factory);
+        int32_t selected = -1, selectedRule = 0;
+        ui.Step([&](IWindow *window) {
+            ASSERT_TRUE(hostsim::user::SelectTab(window, DlgEditRasterElement::kTabs, 1));
+            auto *page = dynamic_cast<PalRkpRules *>(IxWindowManager::Get()->FindWindow(PalRkpRules::kWindowId));
+            ASSERT_NE(page, nullptr);
+            MCListBas2 *list = page->GetList()->GetListControl();
+            ASSERT_NE(list, nullptr);
+            list->SelectRow(1);
+            uidialoghost::Click(window, view_rules::kRemove);
+            selected = list->GetSingleSelection();
+            selectedRule = page->GetList()->GetSelectedRuleKey();
+            uidialoghost::Click(window, 0x603);
+        });
+        ASSERT_EQ(again.DoModal(), 0) << log.All();
+        EXPECT_EQ(selected, 0);
+        EXPECT_EQ(selectedRule, before[1]);
+    }
+    EXPECT_EQ(placementRules(), std::vector<int32_t>{before[1]}) << "the second rule is gone";
     // A new logo component: its stored identification is selected in the tree when the Logos
     // tab shows it, and a click on another element field replaces it.
     ZTObjArr logoRows;

@@ -10,6 +10,9 @@
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/core/IxStorageWriter.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
+#include "host/document/startup/InLayObjFacadeRoutines.h"
+#include "tests/support/ScopedSlot.h"
 #include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxTreeCtrl.h"
 #include "modules/raster/palettes/RasterLayoutTrees.h"
@@ -79,7 +82,11 @@ template <class Palette> void DropOnto(Palette &palette, int32_t type, int32_t k
     ASSERT_NE(point.y, 0.0) << "folder " << folder << " is not shown";
     IxStorageReader over(&buffer);
     int32_t cursor = 0;
-    EXPECT_EQ(palette.DragOver(point, over, cursor), 1);
+    {
+        testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+        EXPECT_EQ(palette.DragOver(point, over, cursor), 1);
+    }
+    EXPECT_EQ(cursor, 370) << "the host's class of a box";
     IxStorageReader reader(&buffer);
     palette.Drop(point, reader);
 }

@@ -49,6 +49,7 @@
 #include "ix/objects/InErrors.h"
 #include "ix/objects/IxGuideInfo.h"
 #include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayObjUtilsHost.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxLayoutFacadeSlot.h"
 #include "ix/objects/IxSessionSettings.h"
@@ -100,6 +101,8 @@
 #include "managers/objects/RasterComponent.h"
 #include "managers/objects/RasterElement.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/domain/raster/RasterMgrImpl.h"
+#include "tests/managers/objects/DomainDoubles.h"
 #include "managers/values/HierarchyAssignment.h"
 #include "managers/proxies/HierarchyMgr.h"
 #include "base/core/container/LBArray2.h"
@@ -525,31 +528,35 @@ TEST_F(RasterPlaceHostTest, APageLayoutPutsEachFieldsElementLayoutAtItsPositionF
     ZTWString name;
     ASSERT_EQ(IxDocUtils::GetDocName(overview, name), 0);
     EXPECT_EQ(testsupport::Narrow(name), "a_b__Any two");
-    IxUIDRef page;
-    IxUIDRefUtils::GetRelatedOne(page, overview, 0);
     // The host was asked for a letter page (its pages keep their own size).
     EXPECT_DOUBLE_EQ(hostsim::DocumentCommands::GetLastNewDocument().width, 612.0);
     EXPECT_DOUBLE_EQ(hostsim::DocumentCommands::GetLastNewDocument().height, 792.0);
-    ZTRealPoint pageOrigin;
-    ASSERT_EQ(IxLayObjUtils::GetOrigin(page, pageOrigin), 0);
-    IxUIDRefList items;
-    (void)IxLayObjUtils::GetDocumentItems(overview, items, 1);
-    std::map<std::string, std::pair<double, double>> boxes;
-    for (int32_t i = 0; i < items.GetCount(); ++i) {
-        IxUIDRef story;
-        int32_t start = 0, end = 0, length = 0;
-        ZTWString text;
-        ZTRealRect at;
-        if (IxTextUtils::GetStoryOfFrame(*items.GetAt(i), story, start, end, length) == 0 && !story.IsNull() &&
-            IxTextUtils::GetStoryText(story, 0, length, text) == 0 &&
-            IxLayObjUtils::GetPasteboardBounds(*items.GetAt(i), at) == 0)
-            boxes[testsupport::Narrow(text).substr(0, testsupport::Narrow(text).find_last_not_of("\r\n") + 1)] = {
-                at.left - pageOrigin.x, at.top - pageOrigin.y};
-    }
     using Boxes = std::map<std::string, std::pair<double, double>>;
-    EXPECT_EQ(boxes, (Boxes{{"1, zebra", {100.0, 50.0}},
-                            {"2, zebra", {200.0, 50.0}},
-                            {"a/b_Any two, for any page", {0.0, -28.346}}}))
+    // The labelled boxes of a document, at their places from its first page's corner.
+    const auto boxesOf = [](const IxUIDRef &document) {
+        IxUIDRef first;
+        IxUIDRefUtils::GetRelatedOne(first, document, 0);
+        ZTRealPoint pageOrigin;
+        EXPECT_EQ(IxLayObjUtils::GetOrigin(first, pageOrigin), 0);
+        IxUIDRefList items;
+        (void)IxLayObjUtils::GetDocumentItems(document, items, 1);
+        Boxes boxes;
+        for (int32_t i = 0; i < items.GetCount(); ++i) {
+            IxUIDRef story;
+            int32_t start = 0, end = 0, length = 0;
+            ZTWString text;
+            ZTRealRect at;
+            if (IxTextUtils::GetStoryOfFrame(*items.GetAt(i), story, start, end, length) == 0 && !story.IsNull() &&
+                IxTextUtils::GetStoryText(story, 0, length, text) == 0 &&
+                IxLayObjUtils::GetPasteboardBounds(*items.GetAt(i), at) == 0)
+                boxes[testsupport::Narrow(text).substr(0, testsupport::Narrow(text).find_last_not_of("\r\n") + 1)] = {
+                    at.left - pageOrigin.x, at.top - pageOrigin.y};
+        }
+        return boxes;
+    };
+    EXPECT_EQ(boxesOf(overview), (Boxes{{"1, zebra", {100.0, 50.0}},
+                                        {"2, zebra", {200.0, 50.0}},
+                                        {"a/b_Any two, for any page", {0.0, -28.346}}}))
         << "the print head keeps the names as they are";
     EXPECT_EQ(IxDocUtils::CloseDocument(overview), 0);
 
@@ -571,6 +578,48 @@ TEST_F(RasterPlaceHostTest, APageLayoutPutsEachFieldsElementLayoutAtItsPositionF
         EXPECT_EQ(IxDocUtils::IsDocOpen(again), 1);
         EXPECT_EQ(IxDocUtils::CloseDocument(again), 0);
     }
+}
+
+// A raster manager that cannot fetch one raster field: the overview draws the fields before it.
+class FieldGoneRasters : public RasterMgrImpl {
+public:
+    FieldGoneRasters(ZTUnknown *context, const rfpKeyObj &gone) : RasterMgrImpl(context), m_gone(gone) {}
+    LRasterPageField *GetRasterPageField(const rfpKeyObj &key, int32_t edit) override {
+        return key.rfpraskeyi == m_gone.rfpraskeyi && key.rfprfns == m_gone.rfprfns
+                   ? nullptr
+                   : RasterMgrImpl::GetRasterPageField(key, edit);
+    }
+
+private:
+    rfpKeyObj m_gone;
+};
+
+TEST_F(RasterPlaceHostTest, AnOverviewKeepsTheBoxesDrawnBeforeAFieldThatCannotBeFetched) {
+    ZTUnknown *model = factory->GetManager(4763);
+    ASSERT_NE(model, nullptr);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IRasterMgr::kInterfaceId,
+                                            new FieldGoneRasters(model, rfpKeyObj(14700690, 2))),
+              0);
+    IxUIDRef overview;
+    const int32_t rc = raster.CreateRasterPageOverview(overview, vgbKeyObj(kTemplate), 1, rasKeyObj(14700690));
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IRasterMgr::kInterfaceId, new RasterMgrImpl(model)), 0);
+    EXPECT_EQ(rc, VESKNGERR_RFP_NOTFOUND);
+    ASSERT_FALSE(overview.IsNull());
+    EXPECT_EQ(IxDocUtils::IsDocOpen(overview), 1);
+    IxUIDRefList items;
+    (void)IxLayObjUtils::GetDocumentItems(overview, items, 1);
+    std::vector<std::string> labels;
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        IxUIDRef story;
+        int32_t start = 0, end = 0, length = 0;
+        ZTWString text;
+        if (IxTextUtils::GetStoryOfFrame(*items.GetAt(i), story, start, end, length) == 0 && !story.IsNull() &&
+            IxTextUtils::GetStoryText(story, 0, length, text) == 0)
+            labels.push_back(
+                testsupport::Narrow(text).substr(0, testsupport::Narrow(text).find_last_not_of("\r\n") + 1));
+    }
+    EXPECT_EQ(labels, std::vector<std::string>{"1, zebra"}) << "the first field's box stays, no print head";
+    EXPECT_EQ(IxDocUtils::CloseDocument(overview), 0);
 }
 
 TEST_F(RasterPlaceHostTest, TheSecondSideOfSeparateDoublePagesGoesOnTheFollowingPage) {
@@ -1011,6 +1060,23 @@ TEST_F(RasterPlaceHostTest, PlacedRasterComponentsAreCompleteOnlyWithTheLayoutOb
     IxUIDRefList grouped;
     (void)IxLayoutUtils::GetSelection(&grouped, 0);
     ASSERT_EQ(grouped.GetCount(), 1) << "the read frames were grouped";
+    {
+        // Items the host cannot read end the update before the editor opens, their frames kept.
+        static IxLayObjUtilsHost real;
+        real = IxLayObjUtilsHostSlot.Get();
+        IxLayObjUtilsHost refusing = real;
+        refusing.getLayObj = [](const IxUIDRefList &, IxLayObj &, int32_t, int32_t, IxUIDRefList *,
+                                IxUIDRefList *) -> int32_t { return InErr::UNKNOWN_ERROR; };
+        testsupport::ScopedSlot<IxLayObjUtilsHost> failing{IxLayObjUtilsHostSlot, refusing};
+        script.keys.clear();
+        EXPECT_EQ(raster.UpdateElementLayoutFromDoc(doc, docTemplate, offer), InErr::UNKNOWN_ERROR);
+        EXPECT_TRUE(script.keys.empty()) << "the editor was not opened";
+        EXPECT_EQ(IxLayObjUtils::HasGraphicContent(picture), 1) << "no frame was emptied";
+        RfpSlug still;
+        EXPECT_EQ(IxSlugUtils::GetSlug(picture, still), 1);
+        messages->RemoveQueued(1066);
+        ASSERT_EQ(IxLayoutUtils::SetSelection(frames), 0);
+    }
     script.accept = 0;
     script.name = u"Offer";
     ASSERT_EQ(raster.UpdateElementLayoutFromDoc(doc, docTemplate, offer), 0) << log.All();
@@ -1490,6 +1556,27 @@ TEST_F(RasterPlaceHostTest, AGuideGridGoesOnThePagesOfItsRangeAndWithoutAKeyCome
     EXPECT_EQ(IxLayObjUtils::CountPageGuides(page, 1, 1), 0) << "no rows";
 
     // Placed again, the grid replaces its guides instead of adding to them.
+    ASSERT_EQ(raster.PutGridIntoDoc(doc, thirds, 3), 0) << log.All();
+    EXPECT_EQ(ownVertical().size(), sorted.size());
+
+    {
+        // A page guide the host refuses fails the placing, yet the spread's own line and the guide
+        // state follow it.
+        static int32_t flagged = 0;
+        flagged = 0;
+        IxLayObjFacadeHost refusing = InLayObjFacadeRoutines();
+        refusing.IxLayObjUtils_CreatePageGuide = [](const IxUIDRef &, int32_t, const IxGuideInfo &) -> int32_t {
+            return InErr::UNKNOWN_ERROR;
+        };
+        refusing.IxLayObjUtils_SetGuidesFlag = [](const IxUIDRef &spreadRef, int32_t flag) -> int32_t {
+            ++flagged;
+            return InLayObjFacadeRoutines().IxLayObjUtils_SetGuidesFlag(spreadRef, flag);
+        };
+        testsupport::ScopedSlot<IxLayObjFacadeHost> failing{IxLayObjFacadeSlot, refusing};
+        EXPECT_EQ(raster.PutGridIntoDoc(doc, thirds, 3), InErr::UNKNOWN_ERROR);
+        EXPECT_EQ(IxLayObjUtils::CountSpreadGuides(spread, 0, 1), 1) << "the spread's own line is put again";
+        EXPECT_EQ(flagged, 1) << "the guide state is set";
+    }
     ASSERT_EQ(raster.PutGridIntoDoc(doc, thirds, 3), 0) << log.All();
     EXPECT_EQ(ownVertical().size(), sorted.size());
 
