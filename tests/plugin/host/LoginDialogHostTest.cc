@@ -425,7 +425,7 @@ TEST_F(LoginDialogHostTest, SettingsFetchesTheDatabaseConfigurationsFromTheConfi
         hostsim::user::Type(window, kPasswordEdit, u"Editor-Pass2");
         hostsim::user::Click(window, kOk);
     });
-    // OK waits for a cache folder that exists: a file there does not do.
+    // OK waits for a cache path that exists: a folder, or a file.
     std::filesystem::create_directories(folder.Local("cache/served"));
     std::ofstream(folder.Local("cache/served.txt")) << "x";
     std::u16string servedFolder, servedFile;
@@ -443,7 +443,7 @@ TEST_F(LoginDialogHostTest, SettingsFetchesTheDatabaseConfigurationsFromTheConfi
     LoginThroughTheCommandFile();
     EXPECT_EQ(host->CountScriptSteps(), 0u);
     EXPECT_TRUE(HostErrors().empty());
-    EXPECT_EQ(okStates, (std::vector<bool>{false, true}));
+    EXPECT_EQ(okStates, (std::vector<bool>{true, true}));
     EXPECT_EQ(before, (std::vector<std::string>{"direct", "other"}));
     EXPECT_EQ(after, (std::vector<std::string>{"served-one", "served-two"}));
     EXPECT_NE(Log().find("    Database  : served-two"), std::string::npos) << Log();
