@@ -299,6 +299,9 @@ int32_t PalZentImage::FillControls() {
     // An existing asset of a type the user is not offered keeps that type: the popup cannot
     // change it in these modes, so it must not store its first entry either.
     m_keptType = type < 0 && (m_mode == kModeEdit || m_mode == kModeView) ? row.bldbtykeyi : 0;
+    // The Additional tab shows the user fields of the type now shown.
+    if (const int32_t rc = m_dialog.OnAssetTypeChanged(); rc != 0 && result == 0)
+        result = rc;
     const int16_t flags[] = {row.bldflas, row.bldtmps, row.bldcors, row.bldbwfs, row.bldnvls, row.bldspes};
     for (int32_t i = 0; i < 6; ++i)
         m_yesNo[i]->SetSelectedIndex(flags[i] != 0 ? 1 : 0);
