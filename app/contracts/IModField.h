@@ -110,6 +110,22 @@ public:
     [[nodiscard]] virtual int32_t UpdateAllFields(const IxUIDRef &document, Document &dbDocument,
                                                   DocTemplate *docTemplate, int32_t firstPage, int32_t lastPage,
                                                   ZTNotify *progress = nullptr) = 0;
+    // The same with the command's further settings: the page base of the field requests (the
+    // pages of the document before the range's first) and the nested-item pass (1: the items
+    // anchored in text and inside frames are visited too; 0: only the spreads' own items).
+    [[nodiscard]] virtual int32_t UpdateAllFieldsWith(const IxUIDRef &document, Document &dbDocument,
+                                                      DocTemplate *docTemplate, int32_t firstPage, int32_t lastPage,
+                                                      int32_t pageBase, int32_t nestedPass, ZTNotify *progress) {
+        (void)document;
+        (void)dbDocument;
+        (void)docTemplate;
+        (void)firstPage;
+        (void)lastPage;
+        (void)pageBase;
+        (void)nestedPass;
+        (void)progress;
+        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+    }
     // The same for a template document, which shows no database document: every page.
     [[nodiscard]] virtual int32_t UpdateAllTemplateFields(const IxUIDRef &document, DocTemplate *docTemplate) {
         (void)document;

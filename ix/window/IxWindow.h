@@ -39,7 +39,8 @@ public:
     }
     virtual void OnOk() {}
     virtual void OnCancel() {}
-    // Stores the window's four size limits (0 = no limit).
+    // Stores the window's size hints: the four limits (0 = no limit) and the preferred height
+    // (0 = none).
     virtual void GetSizeLimits() {}
     // After the bound controls have been moved.
     virtual void OnResize(int32_t width, int32_t height) {
@@ -121,6 +122,8 @@ public:
         maxWidth = m_maxWidth;
         maxHeight = m_maxHeight;
     }
+    // The height the window opens at, within its limits; 0 for none.
+    int32_t GetPreferredHeight() const { return m_preferredHeight; }
     int32_t GetTitleTextId() const { return m_titleTextId; }
     int32_t GetConfigId() const { return m_configId; }
     const ZTKeyArr &GetFeatureIds() const { return m_featureIds; }
@@ -131,6 +134,7 @@ protected:
     int32_t m_minHeight = 0;
     int32_t m_maxWidth = 0;
     int32_t m_maxHeight = 0;
+    int32_t m_preferredHeight = 0;
     int32_t m_titleTextId;
     int32_t m_configId;
     ZTKeyArr m_featureIds;

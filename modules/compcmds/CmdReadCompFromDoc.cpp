@@ -187,8 +187,13 @@ int32_t CmdReadCompFromDoc::Do() {
     // The out list lives only through the caller's run.
     ZTObjArr *out = m_createdOut;
     m_createdOut = nullptr;
+    IxUIDRefList *used = m_usedOut;
+    m_usedOut = nullptr;
     if (rc == 0 && out)
         if (const int32_t copied = out->CopyFrom(m_created))
+            return copied;
+    if (rc == 0 && used)
+        if (const int32_t copied = used->CopyFrom(m_used))
             return copied;
     if (rc != 0)
         return rc;

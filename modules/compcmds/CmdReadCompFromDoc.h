@@ -70,6 +70,8 @@ public:
 
     // Where a run's created keys are copied (not owned; the command path may own the command).
     void SetCreatedOut(ZTObjArr *out) { m_createdOut = out; }
+    // Where a run's page items taken into the component are copied (not owned; as above).
+    void SetItemsUsedOut(IxUIDRefList *out) { m_usedOut = out; }
 
     const ZTObjArr &GetCreatedKeys() const { return m_created; }
     const ZTObjArr &GetAbsorbedKeys() const { return m_absorbed; }
@@ -130,7 +132,8 @@ private:
     int32_t m_createInAllVariants = 0;
     int32_t m_placeInAllVariants = 0;
     ZTKeyArr m_articles;
-    ZTObjArr *m_createdOut = nullptr; // not owned
+    ZTObjArr *m_createdOut = nullptr;  // not owned
+    IxUIDRefList *m_usedOut = nullptr; // not owned
     IxUIDRefList m_items;
     IxUIDRefList m_used;
     ZTObjArr m_created;

@@ -150,7 +150,12 @@ int32_t CmdSaveComp::Do() {
     IxUIDRefList items;
     if (const int32_t rc = items.CopyFrom(m_items))
         return rc;
-    return SaveComp(GetTarget(), m_component, items);
+    IxUIDRefList *saved = m_savedOut;
+    m_savedOut = nullptr;
+    const int32_t rc = SaveComp(GetTarget(), m_component, items);
+    if (rc == 0 && saved)
+        return saved->CopyFrom(m_savedItems);
+    return rc;
 }
 
 int32_t CmdSaveComp::IsTextCompEditable(const Document &document, const komKeyObj &key) {

@@ -37,6 +37,8 @@ public:
     void SetRefreshImageSlugs(int32_t flag) { m_refreshImageSlugs = flag; }
     // The page items that went into the stored layout.
     const IxUIDRefList &GetSavedItems() const { return m_savedItems; }
+    // Where a run's saved page items are copied (not owned; the command path may own the command).
+    void SetSavedItemsOut(IxUIDRefList *out) { m_savedOut = out; }
 
     [[nodiscard]] int32_t Do() override;
     [[nodiscard]] int32_t Undo() override { return NothingBody(); }
@@ -76,6 +78,7 @@ private:
     komKeyObj m_component;
     IxUIDRefList m_items;
     IxUIDRefList m_savedItems;
+    IxUIDRefList *m_savedOut = nullptr; // not owned
     int32_t m_saveContent = 0;
     int32_t m_saveLayout = 0;
     int32_t m_savePlacement = 0;

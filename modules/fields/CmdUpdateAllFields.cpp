@@ -22,11 +22,9 @@ void CmdUpdateAllFields::SetDocument(const IxUIDRef &document, Document *documen
 int32_t CmdUpdateAllFields::Do() {
     if (!m_fields)
         return 0;
-    if (m_scan) {
-        IxTextBoxScan scan(&m_frames);
-        if (const int32_t rc = IxBoxScaner::Scan(scan, m_document, m_firstPage, m_lastPage))
-            return rc;
-    }
+    IxTextBoxScan scan(&m_frames);
+    if (const int32_t rc = IxBoxScaner::Scan(scan, m_document, m_firstPage, m_lastPage, 0, m_scan))
+        return rc;
     if (m_frames.GetCount() == 0)
         return 0;
     if (!m_progress)

@@ -33,6 +33,9 @@ public:
         m_option = option;
         m_secondOption = secondOption;
     }
+    // The nested-item pass of the frame scan, on after construction: the items anchored in text
+    // and those inside frames are visited too, each story once; off, only the spreads' own items.
+    void SetNestedPass(int32_t on) { m_scan = on; }
     // Optional, not owned: the progress display the update of the frames' stories shows.
     void SetProgress(ZTNotify *progress) { m_progress = progress; }
     // Optional: receives the counts of the update.

@@ -571,11 +571,19 @@ int32_t ModField::ListFieldsOfType(const CatalogType *catalogType, bool hasTempl
 
 int32_t ModField::UpdateAllFields(const IxUIDRef &document, Document &dbDocument, DocTemplate *docTemplate,
                                   int32_t firstPage, int32_t lastPage, ZTNotify *progress) {
+    return UpdateAllFieldsWith(document, dbDocument, docTemplate, firstPage, lastPage, 0, 1, progress);
+}
+
+int32_t ModField::UpdateAllFieldsWith(const IxUIDRef &document, Document &dbDocument, DocTemplate *docTemplate,
+                                      int32_t firstPage, int32_t lastPage, int32_t pageBase, int32_t nestedPass,
+                                      ZTNotify *progress) {
     auto *command = new (std::nothrow) CmdUpdateAllFields(this);
     if (!command)
         return ZTErr::ALLOCERR;
     command->SetDocument(document, &dbDocument, docTemplate);
     command->SetPages(firstPage, lastPage);
+    command->SetOptions(0, pageBase);
+    command->SetNestedPass(nestedPass);
     command->SetProgress(progress);
     // The command path owns the command from here, also when it cannot run it.
     return IxCmdUtils::ProcessCommand(document, command);

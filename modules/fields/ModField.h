@@ -401,6 +401,9 @@ public:
 
     [[nodiscard]] int32_t UpdateAllFields(const IxUIDRef &document, Document &dbDocument, DocTemplate *docTemplate,
                                           int32_t firstPage, int32_t lastPage, ZTNotify *progress = nullptr) override;
+    [[nodiscard]] int32_t UpdateAllFieldsWith(const IxUIDRef &document, Document &dbDocument, DocTemplate *docTemplate,
+                                              int32_t firstPage, int32_t lastPage, int32_t pageBase, int32_t nestedPass,
+                                              ZTNotify *progress) override;
     [[nodiscard]] int32_t UpdateAllTemplateFields(const IxUIDRef &document, DocTemplate *docTemplate) override;
     [[nodiscard]] int32_t UpdateAllFieldsOutsideUndo(const IxUIDRef &document, Document *dbDocument,
                                                      DocTemplate *docTemplate, ZTNotify *progress) override;

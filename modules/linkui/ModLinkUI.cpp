@@ -12,6 +12,7 @@
 #include "datamodel/proData.h"
 #include "db/SQLBindRec.h"
 #include "ix/core/IxMsgUtils.h"
+#include "ix/core/IxNotify.h"
 #include "ix/objects/IxUIDRef.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
@@ -120,7 +121,10 @@ void ModLinkUI::UpdatePlaceholders(const IxUIDRef &document) {
     ModFieldPtr fields;
     if (!dbDocument || !fields)
         return;
-    ZTDiscard(fields->UpdateAllFields(document, *dbDocument, dbDocument->GetTemplate(), 0, 0x7FFFFFFF),
+    // The spreads' own frames, on the application's progress display.
+    IModuleApp *app = GetApp();
+    ZTDiscard(fields->UpdateAllFieldsWith(document, *dbDocument, dbDocument->GetTemplate(), 0, 0x7FFFFFFF, 0, 0,
+                                          app ? app->GetProgressNotifier() : nullptr),
               "the links are changed whatever the placeholders say");
 }
 

@@ -82,6 +82,7 @@ constexpr int32_t kCatalogTypeText = 0xDD0003, kVariantTypeText = 0xDD0004, kAll
 constexpr int32_t kSelectionChanged = 1, kThumbDoubleClick = 2, kTreeDoubleClick = 4;
 constexpr int32_t kMinPane = 100, kMaxHeight = 1000, kRowGap = 5, kMinSplitTop = 200;
 constexpr int32_t kMinWidth = 300, kMinDunkaWidth = 330, kMinBothHeight = 306, kMaxSize = 2500;
+constexpr int32_t kPreferredBothHeight = 1000, kPreferredOneHeight = 894;
 constexpr int32_t kAssetDragType = 5;
 constexpr int32_t kPlaceholderEvent = 3, kLabelTag = 4, kPopupTag = 3;
 
@@ -772,6 +773,7 @@ void PalLogo::GetSizeLimits() {
     m_minHeight = tree && thumbs ? kMinBothHeight : tree || thumbs ? top + kMinPane : top;
     m_maxWidth = kMaxSize;
     m_maxHeight = kMaxSize;
+    m_preferredHeight = tree && thumbs ? kPreferredBothHeight : tree || thumbs ? kPreferredOneHeight : top;
 }
 
 void PalLogo::UpdateControls() {

@@ -121,6 +121,14 @@ int32_t InPaletteUIUtils::CreatePalettes(const IxPaletteSetConfig &set) {
         if (!impl || !panel)
             continue;
         impl->BuildPaletteMenu();
+        // A palette with a preferred height opens at it, as the host sizes a new panel by its hints.
+        window->GetSizeLimits();
+        if (const int32_t preferred = window->GetPreferredHeight(); preferred > 0) {
+            int32_t minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
+            window->GetLimits(minWidth, minHeight, maxWidth, maxHeight);
+            const PMRect current = panel->GetFrame();
+            panel->Resize(PMPoint(current.Width(), IxWindowImpl::LimitExtent(preferred, minHeight, maxHeight)), 1);
+        }
         const PMRect frame = panel->GetFrame();
         impl->ReportResize(static_cast<int32_t>(frame.Width()), static_cast<int32_t>(frame.Height()));
     }

@@ -56,16 +56,19 @@ ZTWString Trimmed(const ZTWString &text) {
     return text.Mid(first, last - first);
 }
 
-// A number of decimal digits only, within 1 to 10; 0 otherwise.
+// A number of decimal digits only (leading zeros and all), within 1 to 10; 0 otherwise.
 int32_t FieldNumber(const ZTWString &text) {
-    if (text.IsEmpty() || text.GetLength() > 2)
+    if (text.IsEmpty())
         return 0;
     int32_t value = 0;
     for (int32_t i = 0; i < text.GetLength(); ++i) {
         const char16_t c = text.GetAt(i);
         if (c < u'0' || c > u'9')
             return 0;
+        // Held just above the range once past it, so that a long run of digits cannot overflow.
         value = value * 10 + (c - u'0');
+        if (value > ModSectionColor::kMaxField)
+            value = ModSectionColor::kMaxField + 1;
     }
     return value >= 1 && value <= ModSectionColor::kMaxField ? value : 0;
 }
@@ -391,8 +394,8 @@ IxLayObjReplaceHandler *ModSectionColor::GetReplaceHandler(const IxUIDRef &docum
     return FillHandler(document, proKeyObj(element, component.komkavkeyi), direction);
 }
 
-IxLayObjReplaceHandler *ModSectionColor::GetReplaceHandlerForElement(const IxUIDRef &document,
-                                                                     const proKeyObj &element, int32_t direction) {
+IxLayObjReplaceHandler *ModSectionColor::GetReplaceHandlerForElement(const IxUIDRef &document, const proKeyObj &element,
+                                                                     int32_t direction) {
     if (document.IsNull() || element.prokeyi == 0 || GetDvfKeyOf(document) == 0 || !m_sectionColors ||
         !m_elementSectionColors)
         return nullptr;

@@ -226,8 +226,7 @@ int32_t ModSectionLayoutEventReceiverUI::MayDeleteText(const IxUIDRef &doc, cons
     if (!Harmless(markStart, markEnd, start, end))
         return breaksOnly();
     // The range may still end inside a later mark.
-    if (IxMarkTextUtils::GetNextMark(story, end, markStart, markEnd, mark) &&
-        !Harmless(markStart, markEnd, start, end))
+    if (IxMarkTextUtils::GetNextMark(story, end, markStart, markEnd, mark) && !Harmless(markStart, markEnd, start, end))
         return breaksOnly();
     return 1;
 }
@@ -312,7 +311,8 @@ int32_t ModSectionLayoutEventReceiverUI::NewInstanceSlug(const IxUIDRef &documen
     IModSection *sections = FindModSection();
     if (!sections)
         return 0;
-    const int32_t number = std::max(1, sections->GetInstanceCounter(document));
+    // The next free number; a document without an entry yet starts at 0.
+    const int32_t number = sections->GetInstanceCounter(document);
     if (const int32_t rc = sections->SetInstanceCounter(document, number + 1))
         return rc;
     slug = SectionInstSlug(fileKey, number);

@@ -268,7 +268,8 @@ int32_t ModSectionUI::CreateSectionDocument(const DocParam &param) {
         }
         if (rc == 0 && loaded) {
             if (ModFieldPtr fields; fields)
-                rc = fields->UpdateAllFields(document, *loaded, model, row.doksnei, row.doksnli, progress);
+                rc = fields->UpdateAllFieldsWith(document, *loaded, model, firstSpread, lastSpread, pageOffset, 1,
+                                                 progress);
         }
         if (rc == 0) {
             auto *tables = new (std::nothrow) CmdUpdateTables(app);

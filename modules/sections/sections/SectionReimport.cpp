@@ -14,6 +14,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/file/ZTWPath.h"
+#include "datamodel/artData.h"
 #include "datamodel/bldData.h"
 #include "datamodel/bozData.h"
 #include "datamodel/crmData.h"
@@ -51,6 +52,7 @@
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/objects/LLogoVariant.h"
+#include "managers/proxies/ClientArticleMgr.h"
 #include "managers/proxies/ClientBldMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ClientLogoMgr.h"
@@ -70,6 +72,7 @@
 
 #include <memory>
 #include <new>
+#include <vector>
 
 namespace section_reimport {
 
@@ -91,6 +94,16 @@ int32_t ElementComponentNames(DataModelFactory *factory, const komData &row, int
     if (!element)
         return VESKNGERR_PRO_NOTFOUND;
     return element->ListComponentNames(names);
+}
+
+// Whether the assignments hold the image with the assignment type.
+bool HoldsImage(const ZTObjArr &assigned, int32_t image, int16_t type) {
+    for (int32_t k = 0; k < assigned.GetCount(); ++k) {
+        const auto *assignment = dynamic_cast<const bozKeyObj *>(assigned.GetAt(k));
+        if (assignment && assignment->bozbldkeyi == image && assignment->boztyps == type)
+            return true;
+    }
+    return false;
 }
 
 } // namespace section_reimport
@@ -264,11 +277,14 @@ int32_t SectionReimport::WriteInstances(const IxUIDRef &document, Document &load
                 delete command;
         }
         if (rc == 0) {
+            // The instance goes where the component's slug went.
+            IxUIDRefList saved;
+            command->SetSavedItemsOut(&saved);
             // The command path owns it from here.
             rc = IxCmdUtils::ProcessCommand(document, command);
             SectionInstSlug mine(fileKey, instance->GetInstance());
             if (rc == 0)
-                rc = IxSlugUtils::SetSlugOnList(instance->GetItems(), mine);
+                rc = IxSlugUtils::SetSlugOnList(saved, mine);
         }
         if (rc == 0)
             rc = handled.Add(key);
@@ -443,11 +459,14 @@ int32_t SectionReimport::CopyAsNewComponent(const IxUIDRef &document, Document &
         delete command;
         return rc;
     }
+    // The instance goes where the new component's slug went.
+    IxUIDRefList used;
+    command->SetItemsUsedOut(&used);
     // The command path owns it from here.
     if (const int32_t rc = IxCmdUtils::ProcessCommand(document, command))
         return rc;
     SectionInstSlug mine(fileKey, instance.GetInstance());
-    return IxSlugUtils::SetSlugOnList(instance.GetItems(), mine);
+    return IxSlugUtils::SetSlugOnList(used, mine);
 }
 
 int32_t SectionReimport::WriteNewObjects(const IxUIDRef &document, Document &loaded, int32_t spreadIndex,
@@ -650,24 +669,39 @@ int32_t SectionReimport::ImageOfObject(const IxUIDRefList &items, const Document
             }
         }
     }
-    // The first element of the document, page elements left out, that has the image assigned.
+    // The first element of the document, page elements left out, that has the image assigned;
+    // else the first of them with an article that has it.
     ZTObjArr elements;
     if (const int32_t rc = loaded.LoadElements(elements); rc != 0)
         return rc;
     ClientElementMgr rows(factory);
+    std::vector<const Element *> candidates;
     for (int32_t i = 0; i < elements.GetCount(); ++i) {
         const proKeyObj &key = static_cast<const proKeyObj &>(*elements.GetAt(i));
         const Element *found = rows.FindElement(key, 0);
         if (!found || found->GetData().protyps == section_reimport::kPageElement)
             continue;
+        candidates.push_back(found);
         ZTObjArr assigned;
         if (const int32_t rc = rows.GetImageAssignments(key, assigned, 0); rc != 0)
             return rc;
-        for (int32_t k = 0; k < assigned.GetCount(); ++k) {
-            const auto *assignment = dynamic_cast<const bozKeyObj *>(assigned.GetAt(k));
-            if (assignment && assignment->bozbldkeyi == image &&
-                assignment->boztyps == ImageAssignment::kElementObject) {
-                element = key;
+        if (section_reimport::HoldsImage(assigned, image, ImageAssignment::kElementObject)) {
+            element = key;
+            return 0;
+        }
+    }
+    ClientArticleMgr articles(factory);
+    for (const Element *candidate : candidates) {
+        ZTObjArr keys;
+        if (const int32_t rc = candidate->CollectArticleKeys(keys, 0); rc != 0)
+            return rc;
+        for (int32_t k = 0; k < keys.GetCount(); ++k) {
+            ZTObjArr assigned;
+            const auto &article = static_cast<const artKeyObj &>(*keys.GetAt(k));
+            if (const int32_t rc = articles.GetArticleImageAssignments(article, assigned, 0); rc != 0)
+                return rc;
+            if (section_reimport::HoldsImage(assigned, image, ImageAssignment::kArticleObject)) {
+                element = candidate->GetKey();
                 return 0;
             }
         }

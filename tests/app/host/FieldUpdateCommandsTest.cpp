@@ -85,6 +85,8 @@
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TableModuleDouble.h"
 
+#include "platform/hostsim/model/common/HostLayout.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -582,6 +584,33 @@ TEST_F(FieldUpdateCommandsTest, UpdatingAllFieldsReachesEveryTextFrame) {
     ASSERT_TRUE(marks.host.driver.Undo(db));
     EXPECT_EQ(demosession::S(ZTWString(MarkHost::Text(db, secondStory).c_str())), "Price 1,00\r");
     EXPECT_EQ(Text(), "Name old stand; old goods; 0,00; raw text | nobody");
+}
+
+// The nested-item pass, on after construction, reaches a text frame placed inside a graphic
+// frame; switched off, only the spreads' own frames are updated.
+TEST_F(FieldUpdateCommandsTest, TheNestedItemPassReachesATextFrameInsideAFrame) {
+    MakeStory(StaleFlyer(), kStaleComponentEnd);
+    ASSERT_FALSE(HasFatalFailure());
+    const UID holder = marks.host.driver.Frame(db, marks.host.driver.LayerOf(db), PMRect(0, 700, 600, 900));
+    const UID nested = marks.host.driver.TextFrame(db, marks.host.driver.LayerOf(db), PMRect(10, 710, 590, 890));
+    UIDList moved(db);
+    moved.Append(nested);
+    ASSERT_TRUE(hostsim::HostLayout::Restructure(db, holder, moved));
+    ASSERT_EQ(hostsim::HostLayout::GetParent(db, nested), holder);
+    const UID nestedStory = marks.host.driver.StoryOf(db, nested);
+    ASSERT_TRUE(marks.host.driver.SetStoryText(db, nestedStory, u"Price 1,00"));
+    const IxUIDRef nestedHandle = UIDRefToIxUIDRef(UIDRef(db, nestedStory));
+    KomMark component(kComponent, kFruitStand, kVariant);
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(nestedHandle, 0, 10, component), 0);
+    PlhMark price('2', 'A');
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(nestedHandle, 6, 4, price), 0);
+    const auto nestedText = [&] { return demosession::S(ZTWString(MarkHost::Text(db, nestedStory).c_str())); };
+
+    ASSERT_EQ(fields->UpdateAllFieldsWith(Doc(), *flyer, flyer->GetTemplate(), 0, 0x7FFFFFFF, 0, 0, nullptr), 0);
+    EXPECT_EQ(Text(), "Name Stand: Fruit stand; Williams pears; 2,99; raw text | ");
+    EXPECT_EQ(nestedText(), "Price 1,00\r") << "off: the frame inside the frame is left";
+    ASSERT_EQ(fields->UpdateAllFields(Doc(), *flyer, flyer->GetTemplate(), 0, 0x7FFFFFFF), 0);
+    EXPECT_EQ(nestedText(), "Price 2,99\r") << "on: it is reached";
 }
 
 // The application's progress display: what it was told, and how deep its levels are.

@@ -2,6 +2,14 @@
 // stored and announced with 1083; deleting goes on link by link until one fails, each deleted one
 // announced with 1084, and the first error comes back.
 #include "app/core/MessageIds.h"
+#include "app/core/ModuleIds.h"
+#include "host/core/InSlugUtils.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "host/values/records/DokSlug.h"
+#include "ix/core/IxModule.h"
+#include "ix/core/IxNotify.h"
+#include "managers/objects/Document.h"
+#include "ix/storage/IxSlugUtils.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "datamodel/lnkData.h"
@@ -19,7 +27,10 @@
 #include "ix/core/IxAlert.h"
 #include "modules/linkui/ModLinkUI.h"
 #include "modules/linkui/PalLinkList.h"
+#include "tests/host/document/storage/StorageHost.h"
 #include "tests/modules/support/FactoryApp.h"
+#include "tests/support/CachedWeeklyFlyer.h"
+#include "tests/support/FieldModuleDouble.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -110,8 +121,9 @@ TEST_F(ModLinkUITest, ACreatedLinkIsStoredAndAnnounced) {
         proKeyObj source;
         int32_t destination;
     };
-    for (const Case &c : {Case{"no source", proKeyObj(0, 0), kLantern}, Case{"no destination", proKeyObj(kTent, kMaster), 0},
-                          Case{"unknown source", proKeyObj(13300399, kMaster), kLantern}}) {
+    for (const Case &c :
+         {Case{"no source", proKeyObj(0, 0), kLantern}, Case{"no destination", proKeyObj(kTent, kMaster), 0},
+          Case{"unknown source", proKeyObj(13300399, kMaster), kLantern}}) {
         EXPECT_EQ(module->CreateLink(IxUIDRef(), c.source, proKeyObj(c.destination, kMaster)), 0) << c.what;
         EXPECT_EQ(StoredLinks(), "3") << c.what;
     }
@@ -173,12 +185,58 @@ TEST_F(ModLinkUITest, TheLinkListShowsAFailedDeletion) {
     EXPECT_EQ(Queued(MessageIds::kElementLinkDeleted), 1);
 }
 
+// The fields module as the link module hands it the update of a document's placeholders.
+class FieldUpdatesSeen : public IxModule, public testsupport::FieldModuleDouble {
+public:
+    FieldUpdatesSeen() : IxModule(ModuleIds::kModField) {}
+    int32_t UpdateAllFieldsWith(const IxUIDRef &, Document &document, DocTemplate *, int32_t first, int32_t last,
+                                int32_t pageBase, int32_t nestedPass, ZTNotify *progress) override {
+        calls.push_back("file " + std::to_string(document.GetDvfKey().dvfkeyi) + " pages " + std::to_string(first) +
+                        "-" + std::to_string(last) + " base " + std::to_string(pageBase) + " nested " +
+                        std::to_string(nestedPass) + (progress ? " progress" : ""));
+        return 0;
+    }
+    std::vector<std::string> calls;
+};
+
+// A link created or deleted for a database document updates its placeholders on the application's
+// progress, on every page and without the nested-item pass; a document without database
+// document behind it is left alone.
+TEST_F(ModLinkUITest, ALinkChangeUpdatesTheDocumentsPlaceholdersWithoutTheNestedItems) {
+    using K = demosession::WeeklyFlyerKeys;
+    Document *flyer = nullptr;
+    ASSERT_NO_FATAL_FAILURE(demosession::OpenCachedWeeklyFlyer(ObjectModel(), factory, nullptr, flyer));
+    app->SetProgressNotifier(new IxNotify); // the application owns it
+    storagetest::StorageHost host;
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    IDataBase *doc = host.driver.NewDocument("flyer");
+    ASSERT_NE(doc, nullptr);
+    const IxUIDRef document = storagetest::StorageHost::Handle(doc, doc->GetRootUID());
+    DokSlug mark(K::kDok, K::kDva, K::kDvf, K::kVariant, 1);
+    ASSERT_EQ(InSlugUtils::WriteSlug(document, mark), 0);
+    IDataBase *plain = host.driver.NewDocument("plain");
+    ASSERT_NE(plain, nullptr);
+    FieldUpdatesSeen fields;
+
+    ASSERT_EQ(module->CreateLink(document, proKeyObj(kTent, kMaster), proKeyObj(kLantern, kMaster)), 0) << log.All();
+    ZTKeyArr keys;
+    ASSERT_EQ(keys.Add(kToStove), 0);
+    ASSERT_EQ(module->DeleteLinks(document, keys), 0);
+    const std::string update = "file " + std::to_string(K::kDvf) + " pages 0-2147483647 base 0 nested 0 progress";
+    EXPECT_EQ(fields.calls, (std::vector<std::string>{update, update}));
+    ASSERT_EQ(module->CreateLink(storagetest::StorageHost::Handle(plain, plain->GetRootUID()),
+                                 proKeyObj(kTent, kMaster), proKeyObj(kLantern, kMaster)),
+              0);
+    EXPECT_EQ(fields.calls.size(), 2u);
+}
+
 TEST_F(ModLinkUITest, InitHandsItsReceiverToTheManagerSubscribedToTheListedMessages) {
     ASSERT_EQ(module->Init(), 0);
     ASSERT_EQ(messages->GetCount(), 1);
     IxMsgEventReceiver *receiver = messages->GetAt(0);
-    for (int32_t id : {MessageIds::kCurrentDocumentFile, MessageIds::kCurrentElements, MessageIds::kLayoutSelectionChanged,
-                       MessageIds::kElementLinkCreated, MessageIds::kElementLinkDeleted})
+    for (int32_t id :
+         {MessageIds::kCurrentDocumentFile, MessageIds::kCurrentElements, MessageIds::kLayoutSelectionChanged,
+          MessageIds::kElementLinkCreated, MessageIds::kElementLinkDeleted})
         EXPECT_TRUE(receiver->IsSubscribed(id)) << id;
     EXPECT_FALSE(receiver->IsSubscribed(MessageIds::kSettingsChanged));
 }

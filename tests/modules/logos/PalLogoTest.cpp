@@ -1155,8 +1155,12 @@ TEST_F(PalLogoTest, UpdatingTheControlsAfterAnEditionSwitchRefreshesOntoTheEditi
     EXPECT_TRUE(g_alerts.empty()) << ::testing::PrintToString(g_alerts);
 }
 
-// The size limits follow the edition and the panes shown.
+// The size limits and the preferred height follow the edition and the panes shown; the palette
+// opened at its preferred height.
 TEST_F(PalLogoTest, TheSizeLimitsFollowTheEditionAndThePanesShown) {
+    IControlView *panel = ui.host.Panel(PalLogo::kWindowId);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(int32_t(panel->GetFrame().Height()), 1000) << "both panes: opened at the preferred height";
     // The window itself: a toggled pane resizes it, which lays it out again.
     palette->SetSize(400, 900);
     palette->OnResize(400, 900);
@@ -1164,20 +1168,20 @@ TEST_F(PalLogoTest, TheSizeLimitsFollowTheEditionAndThePanesShown) {
         palette->GetSizeLimits();
         int32_t minW = 0, minH = 0, maxW = 0, maxH = 0;
         palette->GetLimits(minW, minH, maxW, maxH);
-        return std::vector<int32_t>{minW, minH, maxW, maxH};
+        return std::vector<int32_t>{minW, minH, maxW, maxH, palette->GetPreferredHeight()};
     };
     IControlView *tree = ui.host.PanelWidget(PalLogo::kWindowId, PalLogo::kTree);
     ASSERT_NE(tree, nullptr);
     const int32_t top = int32_t(tree->GetFrame().Top());
     ASSERT_GT(top, 0) << "below the buttons and popups";
-    EXPECT_EQ(limits(), (std::vector<int32_t>{300, 306, 2500, 2500})) << "both panes";
+    EXPECT_EQ(limits(), (std::vector<int32_t>{300, 306, 2500, 2500, 1000})) << "both panes";
     palette->ToggleThumbs();
-    EXPECT_EQ(limits(), (std::vector<int32_t>{300, top + 100, 2500, 2500})) << "the tree alone";
+    EXPECT_EQ(limits(), (std::vector<int32_t>{300, top + 100, 2500, 2500, 894})) << "the tree alone";
     palette->ToggleTree();
-    EXPECT_EQ(limits(), (std::vector<int32_t>{300, top, 2500, 2500})) << "no pane";
+    EXPECT_EQ(limits(), (std::vector<int32_t>{300, top, 2500, 2500, top})) << "no pane";
     palette->ToggleThumbs();
     palette->SetEditionMode(1);
-    EXPECT_EQ(limits(), (std::vector<int32_t>{330, top + 100, 2500, 2500})) << "the thumbnails alone, wider";
+    EXPECT_EQ(limits(), (std::vector<int32_t>{330, top + 100, 2500, 2500, 894})) << "the thumbnails alone, wider";
 }
 
 // "Assign to selected component": only the one current logo component of a database document in

@@ -98,6 +98,8 @@ TEST_F(ModSectionColorTest, TheFieldMapTakesOnlyPairsOfFieldNumbersAndOnlyWithBo
         {"1", "1=3; 2 = 5 ;7=11", "1=3,2=5"},
         {"1", " 3 = 4 ;;5=5;0=1;4=", "3=4,5=5"},
         {"1", "2=3;2=4;x=1;10=10;=2;6", "2=4,10=10"},
+        // Leading zeros count as digits; a long run of digits is out of range, not wrapped.
+        {"1", "010=007;0003=0001;4294967297=1;8=4294967298", "3=1,10=7"},
         {"0", "1=3", ""},
         {"1", "", ""},
     };

@@ -9,6 +9,7 @@
 #include "app/core/AppDocEventReceiver.h"
 #include "app/core/AppTxtHand.h"
 #include "app/core/MessageIds.h"
+#include "app/core/ModuleIds.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -23,6 +24,7 @@
 #include "host/values/records/SectionSlug.h"
 #include "host/values/records/VgbSlug.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxModule.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxUIDRef.h"
@@ -45,6 +47,7 @@
 #include "tests/services/StandinServer.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ErrorRecorder.h"
+#include "tests/support/FieldModuleDouble.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/ScopedSlot.h"
@@ -95,8 +98,26 @@ std::string ReadAll(const std::string &file) {
     return text.str();
 }
 
+// The fields module as the creation hands it each database document's update: the document's
+// spread range, the pages before it and the nested-item pass.
+class FieldUpdatesSeen : public IxModule, public testsupport::FieldModuleDouble {
+public:
+    FieldUpdatesSeen() : IxModule(ModuleIds::kModField) {}
+    int32_t UpdateAllFieldsWith(const IxUIDRef &, Document &, DocTemplate *docTemplate, int32_t first, int32_t last,
+                                int32_t pageBase, int32_t nestedPass, ZTNotify *) override {
+        calls.push_back("spreads " + std::to_string(first) + "-" + std::to_string(last) + " base " +
+                        std::to_string(pageBase) + " nested " + std::to_string(nestedPass) +
+                        (docTemplate ? " model" : ""));
+        return 0;
+    }
+    std::vector<std::string> calls;
+};
+
 class ModSectionUICreateTest : public ::testing::Test {
 protected:
+    // A fixture may put a recording fields module in the real one's place.
+    virtual bool RecordsFieldUpdates() const { return false; }
+
     static void SetUpTestSuite() {
         ASSERT_TRUE(s_standin.Start("vesk-section-create-standin", "EDITOR", "Editor-Pass2"));
     }
@@ -131,11 +152,15 @@ protected:
         ui = new ModSectionUI;
         for (ModVeskLayoutBase *module :
              {static_cast<ModVeskLayoutBase *>(sections), static_cast<ModVeskLayoutBase *>(ui), MakeModComp(),
-              MakeModDoku(), MakeModField(), MakeModContext()}) {
+              MakeModDoku(), RecordsFieldUpdates() ? nullptr : MakeModField(), MakeModContext()}) {
+            if (!module && RecordsFieldUpdates())
+                continue;
             ASSERT_NE(module, nullptr);
             module->SetApp(app.get());
             ASSERT_EQ(module->Init(), 0);
         }
+        if (RecordsFieldUpdates())
+            fieldUpdates = new FieldUpdatesSeen;
         const ZTWString name = W("EDITOR"), secret = W("Editor-Pass2"), configuration = W("demo");
         ASSERT_EQ(app->Login(&name, &secret, 0, &configuration), 0) << log.All();
         ASSERT_EQ(sections->IsEnabled(), 1);
@@ -218,6 +243,7 @@ protected:
     std::unique_ptr<VeskLayoutAppImpl> app;
     ModSection *sections = nullptr;
     ModSectionUI *ui = nullptr;
+    FieldUpdatesSeen *fieldUpdates = nullptr; // the session owns it
     std::vector<testsupport::ModuleMessage> heard;
     std::unique_ptr<testsupport::ModuleMessageRecorder> recorder;
     static servicestest::SuiteStandin s_standin;
@@ -363,6 +389,23 @@ TEST_F(ModSectionUICreateTest, ACancelledChooserLeavesTheDocumentOpenAndAFailedS
     EXPECT_TRUE(hostsim::HostDocuments::Get().GetDocuments().empty()) << "the failed creation closes its document";
     EXPECT_EQ(sections->GetOpenDocuments().GetCount(), 0);
     EXPECT_EQ(Heard(MessageIds::kSectionDocumentsChanged), 0);
+}
+
+class SectionFieldUpdatesTest : public ModSectionUICreateTest {
+protected:
+    bool RecordsFieldUpdates() const override { return true; }
+};
+
+// Each database document's placeholders are updated on its own spreads, the pages of the
+// documents before it as the page base, the items anchored in text included, with the template's
+// model and the application's progress: cover (spread 0), plants (1), tools (2), two pages each.
+TEST_F(SectionFieldUpdatesTest, EachDocumentsFieldsAreUpdatedOnItsSpreadsWithThePagesBeforeIt) {
+    host.AnswerSaveFile(Local("fields.dku"));
+    ASSERT_EQ(ui->CreateSectionDocument(Garden()), 0) << log.All();
+    ASSERT_NE(fieldUpdates, nullptr);
+    EXPECT_EQ(fieldUpdates->calls,
+              (std::vector<std::string>{"spreads 0-0 base 0 nested 1 model", "spreads 1-1 base 2 nested 1 model",
+                                        "spreads 2-2 base 4 nested 1 model"}));
 }
 
 // The interactive module gone, its message receiver, which the message manager keeps, still

@@ -39,7 +39,9 @@
 #include "managers/objects/LComponent.h"
 #include "managers/objects/ComponentAssignment.h"
 #include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ClientArticleMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
+#include "datamodel/artData.h"
 #include "datamodel/bldData.h"
 #include "datamodel/bozData.h"
 #include "managers/proxies/DocumentMgr.h"
@@ -715,7 +717,8 @@ TEST_F(SectionReimportTest, AHandDrawnFrameBecomesAComponentOfTheSpreadsElementD
 // a frame whose image no element of the document has becomes nothing.
 TEST_F(SectionReimportTest, AHandDrawnImageFrameGoesToTheElementItsImageIsAssignedTo) {
     using K = demosession::WeeklyFlyerKeys;
-    constexpr int32_t kStandElement = 18901000, kStandImage = 18907201, kLooseImage = 18907202;
+    constexpr int32_t kStandElement = 18901000, kStandImage = 18907201, kLooseImage = 18907202, kPearImage = 18907203,
+                      kPears = 18902002;
     ASSERT_NO_FATAL_FAILURE(MakeElementDocumentOf(K::kDvf));
     const ZTWString standName(u"stand.jpg"), looseName(u"loose.jpg");
     const UID assigned = host.driver.Frame(doc, host.driver.LayerOf(doc, 0), PMRect(200, 50, 260, 90));
@@ -731,6 +734,11 @@ TEST_F(SectionReimportTest, AHandDrawnImageFrameGoesToTheElementItsImageIsAssign
     ASSERT_EQ(InSlugUtils::WriteSlug(H(picture), standImage), 0);
     const UID loose = host.driver.Frame(doc, host.driver.LayerOf(doc, 0), PMRect(300, 50, 360, 90));
     ASSERT_EQ(InSlugUtils::WriteSlug(H(loose), looseImage), 0);
+    // A frame showing an image of one of the stand's articles, which the stand itself lacks.
+    const ZTWString pearName(u"pears.jpg");
+    IxBldSlug pearImage(kPearImage, 1, 1, &pearName, &pearName);
+    const UID pear = host.driver.Frame(doc, host.driver.LayerOf(doc, 0), PMRect(400, 50, 460, 90));
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(pear), pearImage), 0);
 
     // The stand's image, assigned in the session.
     ZTObjArr images;
@@ -738,6 +746,11 @@ TEST_F(SectionReimportTest, AHandDrawnImageFrameGoesToTheElementItsImageIsAssign
     ASSERT_EQ(
         ClientElementMgr(factory).InsertImageAssignments(proKeyObj(kStandElement, K::kVariant), bozKeyObj(), images),
         0);
+    // The pears' image, assigned to the article in the session.
+    ZTObjArr articleImages;
+    ASSERT_EQ(articleImages.Add(bozKeyObj(kPearImage, kPears, 2)), 0);
+    ASSERT_EQ(ClientArticleMgr(factory).AppendArticleImageAssignments(artKeyObj(kPears, K::kVariant), articleImages),
+              0);
 
     IxUIDRefList first;
     ASSERT_EQ(first.Add(H(spreads[0])), 0);
@@ -762,6 +775,13 @@ TEST_F(SectionReimportTest, AHandDrawnImageFrameGoesToTheElementItsImageIsAssign
     KomSlug none;
     EXPECT_EQ(IxSlugUtils::GetSlug(H(loose), none), 0) << "no element of the document has its image";
     EXPECT_EQ(IxSlugUtils::GetSlug(H(loose), instance), 0);
+    KomSlug ofArticle;
+    ASSERT_EQ(IxSlugUtils::GetSlug(H(pear), ofArticle), 1) << "its article brings the element";
+    const LComponent *pearRow =
+        ClientComponentMgr(factory).FindComponent(komKeyObj(ofArticle.komkey, ofArticle.kavkey), 0);
+    ASSERT_NE(pearRow, nullptr);
+    EXPECT_EQ(pearRow->GetData().komprokeyi, kStandElement);
+    EXPECT_EQ(IxSlugUtils::GetSlug(H(pear), instance), 1);
 }
 
 // New objects of an element document's spread: a picture placed without image slug is found by

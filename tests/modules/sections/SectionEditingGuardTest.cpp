@@ -30,6 +30,7 @@
 #include "ix/objects/IxTextFacadeSlot.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxBldSlug.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxMarkTextUtils.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
@@ -113,9 +114,9 @@ protected:
             return;
         g_alerts.clear();
         g_rights = Rights();
-        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId,
-                                                new TestRights(ObjectModel())),
-                  0);
+        ASSERT_EQ(
+            domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, new TestRights(ObjectModel())),
+            0);
         doc = host.driver.NewDocument("section");
         ASSERT_NE(doc, nullptr);
         ASSERT_NE(host.driver.AddSpread(doc, 2), kInvalidUID);
@@ -222,8 +223,8 @@ TEST_F(SectionEditingGuardTest, PlaceholderMarksStayWholeUnlessOnlyBreaksAreConc
         int32_t markKind;
         int32_t allowed;
     } inserts[] = {
-        {4, u"x", 0, 0},          {4, u"\n\u00AD", 0, 1}, {4, u"\nx", 0, 0}, {2, u"x", 0, 1},
-        {7, u"x", 0, 1},          {1, u"x", 0, 1},        {4, u"x", 2, 1},
+        {4, u"x", 0, 0}, {4, u"\n\u00AD", 0, 1}, {4, u"\nx", 0, 0}, {2, u"x", 0, 1},
+        {7, u"x", 0, 1}, {1, u"x", 0, 1},        {4, u"x", 2, 1},
     };
     for (const InsertCase &c : inserts) {
         SCOPED_TRACE(c.position);
@@ -236,13 +237,13 @@ TEST_F(SectionEditingGuardTest, PlaceholderMarksStayWholeUnlessOnlyBreaksAreConc
     struct DeleteCase {
         int32_t start, length, allowed;
     } deletes[] = {
-        {1, 7, 1},  // the whole mark
-        {0, 2, 1},  // before it
-        {7, 2, 1},  // after it
-        {0, 4, 0},  // into its start
-        {6, 3, 0},  // out of its end
-        {5, 1, 0},  // inside it
-        {4, 1, 1},  // the line break alone
+        {1, 7, 1}, // the whole mark
+        {0, 2, 1}, // before it
+        {7, 2, 1}, // after it
+        {0, 4, 0}, // into its start
+        {6, 3, 0}, // out of its end
+        {5, 1, 0}, // inside it
+        {4, 1, 1}, // the line break alone
     };
     for (const DeleteCase &c : deletes) {
         SCOPED_TRACE(c.start);
@@ -364,6 +365,25 @@ TEST_F(SectionEditingGuardTest, CopiesGetANewInstanceWithTheFileOfTheirSpreadOrO
     Slug(picCopy, kOther, 9);
     guard.OnBoxCopy(IxUIDRefList(H(picture)), Doc(), IxUIDRefList(H(picCopy)), 0);
     EXPECT_EQ(Instance(picCopy), kOther * 100 + 9);
+}
+
+// A section document without a counter entry yet hands out its numbers from 0 on.
+TEST_F(SectionEditingGuardTest, TheFirstCopyInADocumentWithoutCounterTakesNumberZero) {
+    MakeSection();
+    ASSERT_EQ(sections.GetInstanceCounter(Doc()), 0);
+    // A picture's copy is an instance of its own.
+    const UID source = Frame(1, 0);
+    Slug(source, K::kDvf, 3);
+    const ZTWString name(u"crate.jpg");
+    IxBldSlug picture(4711, 1, 1, &name, &name);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(source), picture), 0);
+    const UID first = Frame(1, 100), second = Frame(1, 200);
+    guard.OnBoxCopy(IxUIDRefList(H(source)), Doc(), IxUIDRefList(H(first)), 0);
+    guard.OnBoxCopy(IxUIDRefList(H(source)), Doc(), IxUIDRefList(H(second)), 0);
+    EXPECT_EQ(Instance(first), K::kDvf * 100 + 0);
+    EXPECT_EQ(Instance(second), K::kDvf * 100 + 1);
+    EXPECT_EQ(sections.GetInstanceCounter(Doc()), 2);
+    EXPECT_TRUE(g_alerts.empty());
 }
 
 // The guard as the host asks it: typing and deleting through the host's text commands in a
