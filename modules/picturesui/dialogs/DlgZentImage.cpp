@@ -422,7 +422,8 @@ int32_t RunImport(AssetImportChoice &choice, int32_t &confirmed) {
     choice.useForOthers = dialog.GetGeneralTab()->GetUseForOthers();
     choice.synchronous = dialog.GetGeneralTab()->GetSynchronous();
     choice.fileName = row.bldfnmc;
-    ZTDiscard(choice.keywords.CopyFrom(dialog.GetGeneralTab()->GetKeywordKeys()), "the keys were copied in once");
+    if (const int32_t rc = dialog.GetGeneralTab()->GetKeywordKeys(choice.keywords))
+        return rc;
     confirmed = 1;
     return 0;
 }

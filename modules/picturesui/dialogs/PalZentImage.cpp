@@ -482,14 +482,15 @@ int32_t PalZentImage::OnAssetTypeChanged() {
     return m_dialog.OnAssetTypeChanged();
 }
 
-ZTKeyArr PalZentImage::GetKeywordKeys() const {
-    ZTKeyArr out;
+int32_t PalZentImage::GetKeywordKeys(ZTKeyArr &out) const {
+    out.FreeBlock();
     for (int32_t i = 0; i < m_keywordKeys.GetCount(); ++i)
-        if (out.Find(m_keywordKeys.GetAt(i)) < 0 && out.Add(m_keywordKeys.GetAt(i)) != 0) {
-            out.FreeBlock();
-            break;
-        }
-    return out;
+        if (out.Find(m_keywordKeys.GetAt(i)) < 0)
+            if (const int32_t rc = out.Add(m_keywordKeys.GetAt(i))) {
+                out.FreeBlock();
+                return rc;
+            }
+    return 0;
 }
 
 int32_t PalZentImage::LoadKeywords(const ZTKeyArr &keys) {

@@ -53,14 +53,14 @@ public:
 
     void SetContext(ZentPictCon2 *connector, int32_t mode, int32_t imageKey);
     // The asset's keywords: their words read in the keyword language (else in language 0), shown
-    // in word order; a key without a row keeps its place without a word.
+    // in word order; a key without a row is dropped.
     [[nodiscard]] int32_t LoadKeywords(const ZTKeyArr &keys);
     void SetUseForOthers(int32_t flag) { m_useForOthers = flag; }
     void SetForcedSynchronous(int32_t flag) { m_forcedSynchronous = flag; }
     int32_t GetUseForOthers() const { return m_useForOthers; }
     int32_t GetSynchronous() const { return m_synchronous; }
-    // The keywords' keys, each once; empty when they cannot be copied.
-    ZTKeyArr GetKeywordKeys() const;
+    // The keywords' keys, each once; emptied, with the code, when they cannot be copied.
+    [[nodiscard]] int32_t GetKeywordKeys(ZTKeyArr &out) const;
 
     void CreateControls() override;
     void InitControls() override;
