@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/misc/ZTConfig.h"
+#include "base/core/misc/ZTDiscard.h"
 
 #include <cstdint>
 
@@ -24,3 +25,19 @@ public:
 private:
     ZTWConfig &m_settings;
 };
+
+// A list's column layout from a window's settings; the columns are defined first when the list has
+// none yet, as the settings come before the controls are filled.
+template <class List> void LoadListLayout(List &list, ZTWConfig &settings) {
+    if (list.GetColumnCount() == 0 && list.CreateColumns() != 0)
+        return;
+    ListLayoutConfig layout(settings);
+    ZTDiscard(list.LoadLayout(layout), "a missing layout keeps the defined columns");
+}
+
+template <class List> void SaveListLayout(List &list, ZTWConfig &settings) {
+    if (list.GetColumnCount() == 0)
+        return;
+    ListLayoutConfig layout(settings);
+    ZTDiscard(list.SaveLayout(layout), "a layout not saved is defined again next time");
+}

@@ -42,18 +42,7 @@ int32_t DunkaLogoTreeCtrlData::SetContext(const ktyKeyObj &catalogType, int32_t 
     }
     if (!GetTree() || !(selection.haveLogo || selection.haveVariant))
         return 0;
-    // Each ancestor directly below the one before; a missing one ends the walk unselected.
-    int32_t item = 0;
-    for (int32_t i = 0; i < selection.ancestors.GetCount(); ++i) {
-        ZTKeyArr items;
-        FindLogoItems(*static_cast<const lgoKeyObj *>(selection.ancestors.GetAt(i)), items, item, 0);
-        if (items.GetCount() == 0)
-            return 0;
-        item = items.GetAt(0);
-        Expand(item);
-    }
-    if (int32_t selected = -1; SelectAgain(selection, item, &selected) && wasExpanded)
-        Expand(selected);
+    ReselectBelow(selection, 0, wasExpanded);
     return 0;
 }
 

@@ -168,6 +168,22 @@ protected:
         return true;
     }
 
+    // After a rebuild: each remembered ancestor opened directly below the one before, from item
+    // on, and the logo or variant selected again below the last (opened again when it was); a
+    // missing ancestor ends the walk with nothing selected.
+    void ReselectBelow(const Selection &selection, int32_t item, bool wasExpanded) {
+        for (int32_t i = 0; i < selection.ancestors.GetCount(); ++i) {
+            ZTKeyArr items;
+            FindLogoItems(*static_cast<const lgoKeyObj *>(selection.ancestors.GetAt(i)), items, item, 0);
+            if (items.GetCount() == 0)
+                return;
+            item = items.GetAt(0);
+            Expand(item);
+        }
+        if (int32_t selected = -1; SelectAgain(selection, item, &selected) && wasExpanded)
+            Expand(selected);
+    }
+
     // The one selected item, else -1.
     int32_t SingleSelected() const { return logo_tree_shared::SingleSelected(GetTree()); }
     // Expands the item and reports its children.

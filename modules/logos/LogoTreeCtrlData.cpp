@@ -96,16 +96,7 @@ int32_t LogoTreeCtrlData::SetContext(const ktyKeyObj &catalogType, const ZTObjAr
             Expand(found);
             item = found;
         }
-    for (int32_t i = 0; i < selection.ancestors.GetCount(); ++i) {
-        ZTKeyArr items;
-        FindLogoItems(*static_cast<const lgoKeyObj *>(selection.ancestors.GetAt(i)), items, item, 0);
-        if (items.GetCount() == 0)
-            return 0;
-        item = items.GetAt(0);
-        Expand(item);
-    }
-    if (int32_t selected = -1; SelectAgain(selection, item, &selected) && wasExpanded)
-        Expand(selected);
+    ReselectBelow(selection, item, wasExpanded);
     return 0;
 }
 
@@ -139,11 +130,9 @@ int32_t LogoTreeCtrlData::ExpandSearchResults(int32_t onlyOne) {
     int32_t chosen = -1;
     for (int32_t p = 0; onlyOne && p < paths.GetCount(); ++p) {
         const ZTObjArr *path = paths.GetList(p);
-        const auto *last = path && path->GetCount() > 0
-                               ? dynamic_cast<const lgoKeyObj *>(path->GetAt(path->GetCount() - 1))
-                               : nullptr;
-        if (last && last->lgokeyi == firstFound &&
-            (chosen < 0 || path->GetCount() < paths.GetList(chosen)->GetCount()))
+        const auto *last =
+            path && path->GetCount() > 0 ? dynamic_cast<const lgoKeyObj *>(path->GetAt(path->GetCount() - 1)) : nullptr;
+        if (last && last->lgokeyi == firstFound && (chosen < 0 || path->GetCount() < paths.GetList(chosen)->GetCount()))
             chosen = p;
     }
     for (int32_t p = 0; p < paths.GetCount(); ++p) {

@@ -80,8 +80,7 @@ DlgRider::~DlgRider() {
 int32_t DlgRider::CreatePages(bool ruleBasedPlacement, bool autopopulation) {
     DlgEditRasterElement &dialog = m_dialog;
     PalRkpBasic::Editor basic{[&dialog] { return dialog.CategoryType(dialog.GetRider()->GetComponent()); },
-                              [&dialog] { return dialog.CopyTextSetting(); },
-                              [this] { RevalidateDialog(); }};
+                              [&dialog] { return dialog.CopyTextSetting(); }, [this] { RevalidateDialog(); }};
     PalRkpSpringRules::Editor relations{
         [this, &dialog]() -> const ZTObjArr * {
             m_rows.Reset(0);
@@ -429,20 +428,11 @@ void DlgEditRasterElement::OnResize(int32_t width, int32_t height) {
 }
 
 void DlgEditRasterElement::LoadSettings(ZTWConfig &config) {
-    // The settings come before the controls are filled: the columns must be there to take them.
-    RkpNamesListData &list = m_edit.GetList();
-    if (list.GetColumnCount() == 0 && list.CreateColumns() != 0)
-        return;
-    ListLayoutConfig layout(config);
-    ZTDiscard(list.LoadLayout(layout), "a missing layout keeps the defined columns");
+    LoadListLayout(m_edit.GetList(), config);
 }
 
 void DlgEditRasterElement::SaveSettings(ZTWConfig &config) {
-    RkpNamesListData &list = m_edit.GetList();
-    if (list.GetColumnCount() == 0)
-        return;
-    ListLayoutConfig layout(config);
-    ZTDiscard(list.SaveLayout(layout), "a layout not saved is defined again next time");
+    SaveListLayout(m_edit.GetList(), config);
 }
 
 int32_t RunElementLayoutDialog(ModRaster *module, RasterElementEdit &edit, const IxUIDRef &document,

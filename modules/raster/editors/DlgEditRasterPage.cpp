@@ -1,7 +1,6 @@
 #include "modules/raster/editors/DlgEditRasterPage.h"
 
 #include "app/ui/ListLayoutConfig.h"
-#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxAlert.h"
@@ -112,7 +111,7 @@ int16_t DlgEditRasterPage::SelectedType() const {
     const int32_t index = m_type ? m_type->GetSelectedIndex() : -1;
     const LBArray2 &entries = m_edit.GetTypeEntries();
     return index >= 0 && index < entries.GetCount() ? static_cast<int16_t>(entries.GetKeyAt(index))
-                                                     : m_edit.GetPageLayout().rastyps;
+                                                    : m_edit.GetPageLayout().rastyps;
 }
 
 void DlgEditRasterPage::TakeControls() {
@@ -190,20 +189,11 @@ void DlgEditRasterPage::CompactLayout() {
 }
 
 void DlgEditRasterPage::LoadSettings(ZTWConfig &config) {
-    // The settings come before the controls are filled: the columns must be there to take them.
-    RfpNamesListData &list = m_edit.GetList();
-    if (list.GetColumnCount() == 0 && list.CreateColumns() != 0)
-        return;
-    ListLayoutConfig layout(config);
-    ZTDiscard(list.LoadLayout(layout), "a missing layout keeps the defined columns");
+    LoadListLayout(m_edit.GetList(), config);
 }
 
 void DlgEditRasterPage::SaveSettings(ZTWConfig &config) {
-    RfpNamesListData &list = m_edit.GetList();
-    if (list.GetColumnCount() == 0)
-        return;
-    ListLayoutConfig layout(config);
-    ZTDiscard(list.SaveLayout(layout), "a layout not saved is defined again next time");
+    SaveListLayout(m_edit.GetList(), config);
 }
 
 int32_t RunRasterPageDialog(ModRaster *module, RasterPageEdit &edit, const IxUIDRef &document, int32_t &accepted) {
