@@ -2,6 +2,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTWStrArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/ZTString.h"
 #include "datamodel/jseData.h"
@@ -97,7 +98,8 @@ ZTWString Highlight(int16_t mode, double red, double green, double blue) {
 using namespace automat_settings_dump;
 
 int32_t AutomatSettingsDump::SettingsLines(const AutoSettings &s, const ConfigLines *config,
-                                           int32_t correctionDocJpgResolution, ZTWStrArr &lines) {
+                                           int32_t correctionDocJpgResolution, ZTWStrArr &lines,
+                                           DataModelFactory *factory) {
     int32_t rc = 0;
     auto add = [&lines, &rc](const ZTWString &line) {
         if (rc == 0)
@@ -122,13 +124,17 @@ int32_t AutomatSettingsDump::SettingsLines(const AutoSettings &s, const ConfigLi
     {
         ZTWString line = GetTextById(kTextSelectedJobTypes);
         ZTWString types;
+        LBArray2 offered;
+        // A list cut short by memory names what it holds.
+        ZTDiscard(AutomatJobTypeList::Fill(offered, 0, 1, factory, nullptr), "types outside the list are passed over");
         for (int32_t i = 0; i < s.JobTypes.GetCount(); ++i) {
-            const ZTWString text = AutomatJobTypeList::TextOf(s.JobTypes.GetAt(i));
-            if (text.GetLength() == 0)
+            const int32_t at = offered.FindKey(s.JobTypes.GetAt(i));
+            const ZTWString *text = at >= 0 ? offered.GetTextAt(at) : nullptr;
+            if (!text || text->GetLength() == 0)
                 continue;
             if (types.GetLength())
                 types += u", ";
-            types += text;
+            types += *text;
         }
         line += types.GetLength() ? types : Wide(" --- ");
         add(line);

@@ -34,9 +34,12 @@ public:
         int32_t allProjectVariants = 0;
     };
 
-    // The settings lines in their order; 0 or the first failing append (0x70019).
+    // The settings lines in their order; 0 or the first failing append (0x70019). The job types
+    // are named as the list of every offered type names them (the raw-proof type only in its
+    // customer edition, known through the factory).
     [[nodiscard]] static int32_t SettingsLines(const AutoSettings &settings, const ConfigLines *config,
-                                               int32_t correctionDocJpgResolution, ZTWStrArr &lines);
+                                               int32_t correctionDocJpgResolution, ZTWStrArr &lines,
+                                               DataModelFactory *factory = nullptr);
 
     // The options of a job of that type from its settings' option word 3: types 11, 15 and 32 take
     // all layout variants from bit 0x08, type 11 also the project variants in one file from 0x10.

@@ -43,6 +43,7 @@ constexpr const char *kTextQuit = " Quit the Automat %ls";
 constexpr const char *kTextLogout = " User log-out";
 constexpr const char *kTextLogin = " User %ls log-in to the database";
 constexpr const char *kTextAutoStart = " Automatic start of the Automat XTension";
+constexpr const char *kTextNoUser = " No user to log in with: the setting User is empty";
 
 // "%ls" of the texts, filled with one wide text, which keeps every character.
 ZTWString WithText(const char *format, const ZTWString &text) {
@@ -219,17 +220,25 @@ int32_t ModAutomatOld::ReadCentralSettings() {
 
 int32_t ModAutomatOld::AutoLogin() {
     IModuleApp *app = GetApp();
-    // Nothing to log in with, or a login already made (the application's own unattended one).
-    if (!app || settings.User.IsEmpty() || app->IsLoggedIn())
+    // A login already made (the application's own unattended one) stands.
+    if (!app || app->IsLoggedIn())
         return 0;
-    const ZTWString user = ZTStringToWide(settings.User, 0);
-    const ZTWString password = ZTStringToWide(settings.Password, 0);
-    const int32_t rc = app->Login(&user, &password, 0, nullptr);
-    if (rc == 0)
-        return 0;
+    // Without a user the start fails naming the setting; a login without one would only fail
+    // under the database's word.
+    int32_t rc = 0;
+    if (!settings.User.IsEmpty()) {
+        const ZTWString user = ZTStringToWide(settings.User, 0);
+        const ZTWString password = ZTStringToWide(settings.Password, 0);
+        rc = app->Login(&user, &password, 0, nullptr);
+        if (rc == 0)
+            return 0;
+    }
     const int32_t opened = OpenLogFile();
     Log(kTextAutoStart, 2, 1);
-    LogError(rc, 1, 1, 0);
+    if (rc != 0)
+        LogError(rc, 1, 1, 0);
+    else
+        Log(kTextNoUser, 1, 1);
     RefreshPalettes();
     if (IsAutomationMode())
         QuitUnattendedStart();
@@ -323,11 +332,27 @@ void ModAutomatOld::LogSettings() {
     if (ModConfigPtr configModule; configModule)
         if (const ConfigData *data = configModule->GetConfigData()) {
             config.cachePath = data->CachePath;
+            if (const ZTWString *name =
+                    data->FileAccessIndex >= 0 && data->FileAccessIndex < data->FileAccessList.GetCount()
+                        ? data->FileAccessList.GetTextAt(data->FileAccessIndex)
+                        : nullptr)
+                config.cacheConfiguration = *name;
+            const IxRgbColor &fields = data->HighlightColors[ConfigData::kFields];
+            config.placeholderMode = data->HighlightModes[ConfigData::kFields];
+            config.placeholderRed = fields.GetRed();
+            config.placeholderGreen = fields.GetGreen();
+            config.placeholderBlue = fields.GetBlue();
+            const IxRgbColor &coreText = data->HighlightColors[ConfigData::kInternet];
+            config.coreTextMode = data->HighlightModes[ConfigData::kInternet];
+            config.coreTextRed = coreText.GetRed();
+            config.coreTextGreen = coreText.GetGreen();
+            config.coreTextBlue = coreText.GetBlue();
             withConfig = &config;
         }
     ZTWStrArr lines;
     // A list cut short by memory still logs what it holds.
-    ZTDiscard(AutomatSettingsDump::SettingsLines(settings, withConfig, CorrectionDocJpgResolution, lines),
+    ZTDiscard(AutomatSettingsDump::SettingsLines(settings, withConfig, CorrectionDocJpgResolution, lines,
+                                                 GetApp() ? GetApp()->GetDataModelFactory() : nullptr),
               "the lines made so far are logged");
     for (int32_t i = 0; i < lines.GetCount(); ++i)
         LogText(lines.GetAt(i), 2, 1);

@@ -136,15 +136,28 @@ JobListBoxData::~JobListBoxData() = default;
 
 int16_t JobListBoxData::GetDefaultColumnWidth(int32_t columnId) {
     switch (columnId) {
-    case 1: return 35;
-    case 2: return 130;
-    case 3: return 80;
-    case 5: return 90;
-    case 6: case 7: case 12: case 13: return 110;
-    case 10: return 100;
-    case 11: return 160;
-    case 102: case 103: return 70;
-    default: return 50;
+    case 1:
+        return 35;
+    case 2:
+        return 130;
+    case 3:
+        return 80;
+    case 5:
+        return 90;
+    case 6:
+    case 7:
+    case 12:
+    case 13:
+        return 110;
+    case 10:
+        return 100;
+    case 11:
+        return 160;
+    case 102:
+    case 103:
+        return 70;
+    default:
+        return 50;
     }
 }
 
@@ -184,9 +197,9 @@ void JobListBoxData::InitColumns() {
     for (int32_t n = 0; n < kPageFields; ++n)
         add({kPageFieldFirst + n, kPageFieldTitle + n, 20989 + n, 0});
     for (int32_t kind = 0; kind < JobListCorrCounter::kKinds; ++kind)
-        ZTDiscard(AddColumnWithTextId(kCorrectionFirst + kind, 3, kCorrectionTitle + kind, 20,
-                                      kCorrectionPalette + kind, -1),
-                  "the ids are distinct; a column lost to memory is only not shown");
+        ZTDiscard(
+            AddColumnWithTextId(kCorrectionFirst + kind, 3, kCorrectionTitle + kind, 20, kCorrectionPalette + kind, -1),
+            "the ids are distinct; a column lost to memory is only not shown");
     SetShowCorrectionCounts(m_corrections);
 }
 
@@ -206,7 +219,7 @@ void JobListBoxData::ResetColumnTitles() {
         if (c.id <= 15 || c.id == 102 || c.id == 103 || c.id == 104)
             SetColumnTitle(c.id, GetTextById(c.title), -1);
     for (const Column &c : kColumnsAfterFields)
-        if (c.id == 115 || c.id == 116 || c.id == 14)
+        if (c.id == 115 || c.id == 116)
             SetColumnTitle(c.id, GetTextById(c.title), -1);
 }
 
@@ -244,8 +257,7 @@ int32_t JobListBoxData::LoadByFilter(int32_t filter, const ZTObjArr &keys, int32
     return Search(nullptr, filter, keys, completedToo, allPages);
 }
 
-int32_t JobListBoxData::LoadByCriteria(const JobUserCriteriumData &criteria, int32_t completedToo,
-                                       int32_t allPages) {
+int32_t JobListBoxData::LoadByCriteria(const JobUserCriteriumData &criteria, int32_t completedToo, int32_t allPages) {
     return Search(&criteria, -1, ZTObjArr(), completedToo, allPages);
 }
 
@@ -263,8 +275,8 @@ int32_t JobListBoxData::Search(const JobUserCriteriumData *criteria, int32_t fil
     ClientJobSearchMgr search(m_app ? m_app->GetDataModelFactory() : nullptr);
     int32_t rc = criteria ? search.SearchJobsByUserCriterium(*criteria, SortFieldOf(sortColumn), completedToo,
                                                              descending, m_found, m_pageSize, m_requestId)
-                          : search.SearchJobsByFilter(filter, keys, SortFieldOf(sortColumn), completedToo,
-                                                      descending, m_found, m_pageSize, m_requestId);
+                          : search.SearchJobsByFilter(filter, keys, SortFieldOf(sortColumn), completedToo, descending,
+                                                      m_found, m_pageSize, m_requestId);
     if (rc == 0) {
         m_serverSortColumn = sortColumn;
         m_serverDescending = descending;
@@ -322,8 +334,8 @@ int32_t JobListBoxData::LoadCorrectionCounts(const ZTKeyArr &jobKeys, int32_t cl
         m_counters.emplace(job, JobListCorrCounter(job));
     }
     JobDocCorrCounterArr entries;
-    if (const int32_t rc = ClientKorMgr(m_app ? m_app->GetDataModelFactory() : nullptr)
-                               .LoadJobMarkSymbols(request, entries))
+    if (const int32_t rc =
+            ClientKorMgr(m_app ? m_app->GetDataModelFactory() : nullptr).LoadJobMarkSymbols(request, entries))
         return rc;
     for (int32_t i = 0; i < entries.GetCount(); ++i) {
         const JobDocCorrCounter &entry = entries.GetAt(i);
@@ -368,8 +380,8 @@ int32_t JobListBoxData::GetVisibleRowOfJob(int32_t jobKey, int32_t loadMore) {
 }
 
 int32_t JobListBoxData::GetJobKeyOfVisibleRow(int32_t visibleRow) const {
-    const JobListRowData *row = visibleRow >= 0 && visibleRow < m_rows.GetCount() ? GetRowAt(m_rows.GetAt(visibleRow))
-                                                                                  : nullptr;
+    const JobListRowData *row =
+        visibleRow >= 0 && visibleRow < m_rows.GetCount() ? GetRowAt(m_rows.GetAt(visibleRow)) : nullptr;
     return row ? row->jobKey : 0;
 }
 
@@ -449,6 +461,7 @@ int32_t JobListBoxData::UpdateFieldTitles(int32_t languageKey, const ZTKeyArr &j
             if (const auto *only = dynamic_cast<const ktyKeyObj *>(types.GetAt(0)))
                 type = only->ktykeyi;
     }
+    // The names are the language's: a new language names the fields anew, also of the same type.
     if (type == m_titleType && languageKey == m_titleLanguage && !m_docFieldTitles.empty())
         return 0;
     const int32_t rc = BuildFieldTitles(languageKey, type);
@@ -493,7 +506,8 @@ int32_t JobListBoxData::BuildFieldTitles(int32_t languageKey, int32_t type) {
         ZTWString column;
         column.Format(format, static_cast<int>(n));
         for (int32_t r = 0; r < definitions.GetCount(); ++r)
-            if (const auto *row = static_cast<const fdfData *>(definitions.GetAt(r)); row->fdffldc.CompareNoCase(column) == 0)
+            if (const auto *row = static_cast<const fdfData *>(definitions.GetAt(r));
+                row->fdffldc.CompareNoCase(column) == 0)
                 return row->fdfbezc;
         return ZTWString();
     };
@@ -511,8 +525,8 @@ int32_t JobListBoxData::BuildFieldTitles(int32_t languageKey, int32_t type) {
         m_docFieldTitles.push_back(title.IsEmpty() ? numbered(documentField, n) : title);
     }
     for (int32_t n = 1; n <= kPageFields; ++n) {
-        ZTWString title = type != 0 && factory ? LanguageMgr(factory).GetPageFieldTranslation(key, 20 + n, language)
-                                               : ZTWString();
+        ZTWString title =
+            type != 0 && factory ? LanguageMgr(factory).GetPageFieldTranslation(key, 20 + n, language) : ZTWString();
         if (title.IsEmpty() && catalogType) {
             if (const FieldDef *def = catalogType->GetPageField(n - 1))
                 title = def->GetName();
@@ -570,9 +584,8 @@ int32_t JobListBoxData::RemoveJobs(const ZTKeyArr &jobKeys) {
 
 ZTWString JobListBoxData::RowText(int32_t columnId, const JobListRowData &row) const {
     if (columnId >= kDocFieldFirst && columnId < kDocFieldFirst + kDocFields) {
-        const ZTWString *fields[] = {&row.objField1, &row.objField2, &row.objField3, &row.objField4,
-                                     &row.objField5, &row.objField6, &row.objField7, &row.objField8,
-                                     &row.objField9, &row.objField10};
+        const ZTWString *fields[] = {&row.objField1, &row.objField2, &row.objField3, &row.objField4, &row.objField5,
+                                     &row.objField6, &row.objField7, &row.objField8, &row.objField9, &row.objField10};
         return *fields[columnId - kDocFieldFirst];
     }
     if (columnId >= kPageFieldFirst && columnId < kPageFieldFirst + kPageFields) {
@@ -581,33 +594,55 @@ ZTWString JobListBoxData::RowText(int32_t columnId, const JobListRowData &row) c
         return *fields[columnId - kPageFieldFirst];
     }
     switch (columnId) {
-    case 1: return ZTWStringFromInt(row.jobKey);
-    case 2: return row.jobTitle;
+    case 1:
+        return ZTWStringFromInt(row.jobKey);
+    case 2:
+        return row.jobTitle;
     case 3:
         return row.jobState == 1   ? GetTextById(kStateNew)
                : row.jobState == 2 ? GetTextById(kStateInWork)
                : row.jobState == 3 ? GetTextById(kStateDone)
                                    : ZTWString(u"???");
-    case 4: return row.submitter;
-    case 5: return row.finisher;
-    case 6: return row.creationDate;
-    case 13: return row.startDate;
-    case 12: return row.dueDate;
-    case 7: return row.finishedDate;
-    case 15: return row.objectName;
-    case 8: return UpToCr(row.info);
-    case 9: return UpToCr(row.comment);
-    case 10: return row.recipients;
-    case 11: return row.attachments;
-    case 102: return row.catalogName;
-    case 103: return row.workingPages;
-    case 104: return row.objectStatus;
-    case 115: return row.workingPlan;
-    case 116: return row.folios;
-    case 14: return ZTWStringFromInt(row.duration);
-    case 150: return row.variantName;
-    case 151: return row.advertisingCircleInfo;
-    default: return ZTWString();
+    case 4:
+        return row.submitter;
+    case 5:
+        return row.finisher;
+    case 6:
+        return row.creationDate;
+    case 13:
+        return row.startDate;
+    case 12:
+        return row.dueDate;
+    case 7:
+        return row.finishedDate;
+    case 15:
+        return row.objectName;
+    case 8:
+        return UpToCr(row.info);
+    case 9:
+        return UpToCr(row.comment);
+    case 10:
+        return row.recipients;
+    case 11:
+        return row.attachments;
+    case 102:
+        return row.catalogName;
+    case 103:
+        return row.workingPages;
+    case 104:
+        return row.objectStatus;
+    case 115:
+        return row.workingPlan;
+    case 116:
+        return row.folios;
+    case 14:
+        return ZTWStringFromInt(row.duration);
+    case 150:
+        return row.variantName;
+    case 151:
+        return row.advertisingCircleInfo;
+    default:
+        return ZTWString();
     }
 }
 
@@ -649,7 +684,10 @@ ZTWString JobListBoxData::SortKey(int32_t columnId, int32_t row) {
         return ZTWString();
     const ZTWString text = RowText(columnId, *data);
     switch (columnId) {
-    case 6: case 7: case 12: case 13: {
+    case 6:
+    case 7:
+    case 12:
+    case 13: {
         ZTDatum date;
         if (text.IsEmpty() || date.SetText(Ascii(text).c_str()) != 0 || date.IsNull())
             return ZTWString();
@@ -659,7 +697,8 @@ ZTWString JobListBoxData::SortKey(int32_t columnId, int32_t row) {
         out.AssignFromString(formatted, 0);
         return out;
     }
-    case 11: case 15:
+    case 11:
+    case 15:
         if (data->objectType == kKindDocument) {
             ZTWString pages = LeadingNumber(data->workingPages);
             while (pages.GetLength() < 6)
@@ -667,8 +706,11 @@ ZTWString JobListBoxData::SortKey(int32_t columnId, int32_t row) {
             return data->catalogName + ZTWString(u" [") + data->variantName + ZTWString(u"] ") + pages;
         }
         return text;
-    case 103: case 116: return LeadingNumber(text);
-    default: return text;
+    case 103:
+    case 116:
+        return LeadingNumber(text);
+    default:
+        return text;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "ix/window/IxButton.h"
 #include "ix/window/IxEdit.h"
 #include "ix/window/IxPopup.h"
+#include "ix/window/IxStaticText.h"
 #include "managers/objects/JobFilter.h"
 #include "managers/proxies/ClientAbpMgr.h"
 #include "managers/proxies/ClientRightsMgr.h"
@@ -22,6 +23,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/jobs/DlgSearchJob.h"
 
+#include <iterator>
 #include <new>
 
 namespace pal_search_job_document {
@@ -29,6 +31,17 @@ namespace pal_search_job_document {
 constexpr int32_t kEmbeddedKind = 3;
 constexpr int32_t kAllText = 0x60005, kChooseText = 0x20026, kStatusTitle = 0x606B7;
 constexpr int32_t kSeveralChoice = 12;
+
+struct Label {
+    int32_t widget;
+    int32_t text;
+};
+namespace views = view_pal_search_job_document;
+constexpr Label kLabels[] = {
+    {views::kWorkingPage, 0x7D000E}, {views::kFrom, 0x7D000F},           {views::kTo, 0x7D0010},
+    {views::kFolio, 0x7D0011},       {views::kFromLabel, 0x7D0012},      {views::kToLabel, 0x7D0013},
+    {views::kWorkingPlan, 0x7D0014}, {views::kDocumentStatus, 0x7D0015},
+};
 
 ZTWString EditText(const IxEdit *edit) {
     ZTWString text;
@@ -80,14 +93,21 @@ void PalSearchJobDocument::CreateControls() {
     m_firstFolioEdit = new (std::nothrow) IxEdit(this, view_pal_search_job_document::kFirstFolio, 0);
     m_lastFolioEdit = new (std::nothrow) IxEdit(this, view_pal_search_job_document::kLastFolio, 0);
     m_choose = new (std::nothrow) IxButton(this, view_pal_search_job_document::kChooseStatuses, psjdoc::kChooseText);
+    // The labels take their texts from the text resources, in the user's language.
+    bool labels = true;
+    for (size_t i = 0; i < std::size(psjdoc::kLabels); ++i) {
+        m_labels[i] = new (std::nothrow) IxStaticText(this, psjdoc::kLabels[i].widget, psjdoc::kLabels[i].text);
+        labels = labels && m_labels[i];
+    }
     if (!m_planPopup || !m_firstPageEdit || !m_lastPageEdit || !m_statusEdit || !m_firstFolioEdit || !m_lastFolioEdit ||
-        !m_choose) {
+        !m_choose || !labels) {
         IxErrorAlert(ZTErr::ALLOCERR);
         m_planPopup = nullptr;
         return;
     }
     if (AttachControls({m_planPopup, m_firstPageEdit, m_lastPageEdit, m_statusEdit, m_firstFolioEdit, m_lastFolioEdit,
-                        m_choose}) != 0)
+                        m_choose, m_labels[0], m_labels[1], m_labels[2], m_labels[3], m_labels[4], m_labels[5],
+                        m_labels[6], m_labels[7]}) != 0)
         m_planPopup = nullptr;
 }
 

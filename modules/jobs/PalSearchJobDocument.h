@@ -15,6 +15,7 @@ class DlgSearchJob;
 class IxButton;
 class IxEdit;
 class IxPopup;
+class IxStaticText;
 class JobFilter;
 class IModuleApp;
 
@@ -63,6 +64,7 @@ private:
            *m_lastFolioEdit = nullptr;
     IxPopup *m_planPopup = nullptr;
     IxButton *m_choose = nullptr;
+    IxStaticText *m_labels[8] = {};
     ZTKeyArr m_statuses;
     LBArray2 m_plans;
     LBArray2 m_statusList;

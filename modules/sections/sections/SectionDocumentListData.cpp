@@ -76,6 +76,12 @@ DataModelFactory *SectionDocumentListData::Factory() const {
     return m_app ? m_app->GetDataModelFactory() : nullptr;
 }
 
+const SectionDocSpreadData *SectionDocumentListData::Entry(int32_t spreadIndex) const {
+    if (spreadIndex < 0 || spreadIndex >= m_entries.GetCount())
+        return nullptr;
+    return static_cast<const SectionDocSpreadData *>(m_entries.GetAt(spreadIndex));
+}
+
 int32_t SectionDocumentListData::AddColumns() {
     for (const sdld::ColumnDef &column : sdld::kColumns)
         if (const int32_t rc = AddColumnWithTextId(column.id, 1, column.titleId, column.width, -1, -1))
@@ -99,7 +105,7 @@ int32_t SectionDocumentListData::Reload(const IxUIDRef &document, int32_t force)
     m_rows.FreeBlock();
     m_projectName = ZTWString();
     m_variantName = ZTWString();
-    m_entries.clear();
+    m_entries.Reset(0);
     m_loaded.clear();
     m_shownKeys.FreeBlock();
     m_repeated = 0;
@@ -107,7 +113,7 @@ int32_t SectionDocumentListData::Reload(const IxUIDRef &document, int32_t force)
     const int32_t rc = Load(document);
     if (rc != 0) {
         m_rows.FreeBlock();
-        m_entries.clear();
+        m_entries.Reset(0);
     }
     if (m_listControl)
         m_listControl->Reload();
@@ -166,19 +172,22 @@ int32_t SectionDocumentListData::Load(const IxUIDRef &document) {
         entry.spreadIndex = i;
         const auto loaded = m_loaded.find(m_shownKeys.GetAt(i));
         if (m_shownKeys.GetAt(i) != 0 && loaded != m_loaded.end()) {
-            entry.dvfKey = loaded->first;
+            entry.dvfKey.dvfkeyi = loaded->first;
             entry.document = loaded->second;
             entry.firstPage = loaded->second.doksnei;
             entry.lastPage = loaded->second.doksnli;
         }
-        if (i > 0 && entry.dvfKey != 0 && m_entries.back().dvfKey != 0 &&
-            entry.document.IsEqual(m_entries.back().document)) {
-            entry.repeat = m_entries.back().repeat + 1;
+        // Equal rows repeat, empty ones too: a spread whose document is not loaded repeats the
+        // unloaded spread before it.
+        if (const SectionDocSpreadData *previous = Entry(i - 1);
+            previous && entry.document.IsEqual(previous->document)) {
+            entry.repeat = previous->repeat + 1;
             m_repeated = 1;
         }
         if (const int32_t rc = m_rows.InsertAt(m_rows.GetCount(), i))
             return rc;
-        m_entries.push_back(entry);
+        if (const int32_t rc = m_entries.Add(entry))
+            return rc;
     }
     return 0;
 }
@@ -279,9 +288,8 @@ bool SectionDocumentListData::GetSelectedRows(ZTKeyArr &rows) {
 }
 
 int32_t SectionDocumentListData::GetDocumentFirstPage(int32_t spreadIndex) const {
-    if (spreadIndex < 0 || spreadIndex >= static_cast<int32_t>(m_entries.size()))
-        return 0;
-    return m_entries[static_cast<size_t>(spreadIndex)].firstPage;
+    const SectionDocSpreadData *entry = Entry(spreadIndex);
+    return entry ? entry->firstPage : 0;
 }
 
 bool SectionDocumentListData::SelectionSharesDocument(const ZTKeyArr &rows) const {
@@ -289,14 +297,13 @@ bool SectionDocumentListData::SelectionSharesDocument(const ZTKeyArr &rows) cons
         return m_repeated != 0;
     std::set<int32_t> files;
     for (int32_t i = 0; i < rows.GetCount(); ++i) {
-        const int32_t row = rows.GetAt(i);
-        if (row >= 0 && row < static_cast<int32_t>(m_entries.size()))
-            files.insert(m_entries[static_cast<size_t>(row)].dvfKey);
+        if (const SectionDocSpreadData *entry = Entry(rows.GetAt(i)))
+            files.insert(entry->dvfKey.dvfkeyi);
     }
     for (int32_t file : files) {
         int32_t count = 0;
-        for (const SectionDocSpreadData &entry : m_entries)
-            count += entry.dvfKey == file ? 1 : 0;
+        for (int32_t i = 0; i < m_entries.GetCount(); ++i)
+            count += Entry(i)->dvfKey.dvfkeyi == file ? 1 : 0;
         if (count > 1)
             return true;
     }
@@ -304,9 +311,10 @@ bool SectionDocumentListData::SelectionSharesDocument(const ZTKeyArr &rows) cons
 }
 
 ZTWString SectionDocumentListData::GetCellText(int32_t columnId, int32_t rowKey) {
-    if (rowKey < 0 || rowKey >= static_cast<int32_t>(m_entries.size()))
+    const SectionDocSpreadData *found = Entry(rowKey);
+    if (!found)
         return ZTWString();
-    const SectionDocSpreadData &entry = m_entries[static_cast<size_t>(rowKey)];
+    const SectionDocSpreadData &entry = *found;
     switch (columnId) {
     case kPage:
         return sdld::Range(entry.firstPage, entry.lastPage);

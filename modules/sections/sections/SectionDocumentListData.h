@@ -10,29 +10,19 @@
 #pragma once
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/list/MCData2.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/dokData.h"
 #include "ix/objects/IxUIDRef.h"
+#include "modules/sections/sections/SectionDocSpreadData.h"
 
 #include <cstdint>
 #include <map>
-#include <vector>
 
 class DataModelFactory;
 class IxUIDRefList;
 class IModuleApp;
-
-// One spread's entry.
-struct SectionDocSpreadData {
-    int32_t spreadIndex = -1;
-    int32_t firstPage = 0;
-    int32_t lastPage = 0;
-    int32_t dvfKey = 0;
-    dokData document;
-    // 0 when the document differs from the spread before's, else that spread's ordinal + 1.
-    int32_t repeat = 0;
-};
 
 class SectionDocumentListData : public MCData2 {
 public:
@@ -68,13 +58,16 @@ public:
     // following spread's.
     static int32_t FindDvfKeyNear(const IxUIDRef &document, int32_t spreadIndex, int32_t spreadCount);
 
-    const std::vector<SectionDocSpreadData> &GetEntries() const { return m_entries; }
+    // The entries (SectionDocSpreadData) in spread order.
+    const ZTObjArr &GetEntries() const { return m_entries; }
     const ZTKeyArr &GetShownKeys() const { return m_shownKeys; }
 
     ZTWString GetCellText(int32_t columnId, int32_t rowKey) override;
 
 private:
     DataModelFactory *Factory() const;
+    // The entry of the spread; null outside the entries.
+    const SectionDocSpreadData *Entry(int32_t spreadIndex) const;
     [[nodiscard]] int32_t Load(const IxUIDRef &document);
     // The document of the file into the loaded ones; found false for a missing row.
     [[nodiscard]] int32_t LoadFile(int32_t key, int32_t variantKey, bool &found);
@@ -85,7 +78,7 @@ private:
     IxUIDRef m_document;
     ZTWString m_projectName;
     ZTWString m_variantName;
-    std::vector<SectionDocSpreadData> m_entries;
+    ZTObjArr m_entries;
     int32_t m_repeated = 0;
     int32_t m_unconfirmed = 0;
     int32_t m_loadedOnce = 0;

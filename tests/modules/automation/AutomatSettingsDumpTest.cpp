@@ -111,6 +111,13 @@ TEST_F(AutomatSettingsDumpTest, WithoutConfigurationDataItsLinesAreLeftOut) {
     EXPECT_EQ(got[6], "  SuppressPDFErrors_NoGUI: No");
     EXPECT_EQ(got[8], "  JobKeys_NoGUI: ");
     EXPECT_EQ(got[21], "  CorrectionDocumentFormat: ");
+
+    // The raw-proof type is offered in its customer edition only: outside it has no name here.
+    ASSERT_EQ(s.JobTypes.Add(8), 0);
+    ASSERT_EQ(s.JobTypes.Add(10), 0);
+    ZTWStrArr typed;
+    ASSERT_EQ(AutomatSettingsDump::SettingsLines(s, nullptr, 0, typed), 0);
+    EXPECT_EQ(Lines(typed)[3], "  Selected job types: Calculate component areas");
 }
 
 // The options are the job's own: a job of another type, or a type-15 job, never keeps what a

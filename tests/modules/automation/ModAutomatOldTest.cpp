@@ -815,17 +815,13 @@ TEST_F(ModAutomatOldTest, TheCrashedJobsReportArrivesAtTheMailSink) {
 
 TEST_F(ModAutomatOldTest, TheLateStartLogsInWithTheSettingsCredentials) {
     AutoSettings &settings = automat->GetSettings();
-    // Without the automatic start, or without a user to log in as, nothing happens.
+    // Without the automatic start nothing happens.
     settings.AutoStart = 0;
     settings.User = "AUTOMAT";
     settings.Password = "Auto-Pass9";
     ASSERT_EQ(automat->LateStart(), 0);
-    settings.AutoStart = 1;
-    settings.User = "";
-    ASSERT_EQ(automat->LateStart(), 0);
-    EXPECT_TRUE(app.logins.empty());
     EXPECT_FALSE(automat->GetLogFile().IsOpen());
-    settings.User = "AUTOMAT";
+    settings.AutoStart = 1;
     ASSERT_EQ(automat->LateStart(), 0);
     EXPECT_EQ(app.logins, std::vector<std::string>{"AUTOMAT/Auto-Pass9"});
     EXPECT_FALSE(automat->GetLogFile().IsOpen()) << "the login's own configuration read opens the log";
@@ -836,6 +832,15 @@ TEST_F(ModAutomatOldTest, TheLateStartLogsInWithTheSettingsCredentials) {
     EXPECT_NE(logged.find(" Automatic start of the Automat XTension\r\n"), std::string::npos) << logged;
     EXPECT_EQ(logged.find("Auto-Pass9"), std::string::npos) << logged;
     EXPECT_GT(std::count(logged.begin(), logged.end(), '\n'), 1) << "the error's line follows: " << logged;
+    EXPECT_EQ(logged.find("setting User"), std::string::npos) << logged;
+    // Without a user to log in as the start fails too, and the log names the empty setting.
+    settings.User = "";
+    ASSERT_EQ(automat->LateStart(), 0);
+    EXPECT_EQ(app.logins.size(), 2u) << "no login is tried without a user";
+    const std::string noUser = Logged();
+    EXPECT_NE(noUser.find(" Automatic start of the Automat XTension\r\n", logged.size()), std::string::npos) << noUser;
+    EXPECT_NE(noUser.find(" No user to log in with: the setting User is empty\r\n", logged.size()), std::string::npos)
+        << noUser;
 }
 
 TEST_F(ModAutomatOldTest, TheLoginStartsTheAutomationOnlyInAutomationMode) {
@@ -1133,6 +1138,41 @@ TEST_F(ModAutomatOldTest, TheMarkHandlerDrawsPlaceholdersWithTheRunningJobsChang
         EXPECT_EQ(data.GetStyle(), c.style) << c.what;
         EXPECT_TRUE(data.GetColor() == c.color) << c.what;
     }
+}
+
+} // namespace mod_automat_old_test
+
+namespace mod_automat_old_test {
+
+// The settings dump takes the settings module's selected cache configuration and both highlights
+// (fields as placeholders, Internet texts as core text) from its configuration data.
+TEST_F(ModAutomatOldTest, TheSettingsDumpShowsTheCacheConfigurationAndBothHighlightsOfTheSettingsModule) {
+    app.automation = 1;
+    auto *config = new MarkSettings; // the module manager owns it
+    ASSERT_EQ(config->data.FileAccessList.Add(ZTWString(u"Office"), 1), 0);
+    ASSERT_EQ(config->data.FileAccessList.Add(ZTWString(u"Shared cache"), 2), 0);
+    config->data.FileAccessIndex = 1;
+    config->data.HighlightModes[ConfigData::kInternet] = 3;
+    config->data.HighlightColors[ConfigData::kInternet] = IxRgbColor(0, 255, 0);
+    ASSERT_EQ(automat->OpenLogFile(), 0);
+    AutoSettings settings;
+    ASSERT_EQ(settings.Assign(automat->GetSettings()), 0);
+    ASSERT_EQ(automat->SetSettings(settings, 1), 0);
+    std::string logged = Logged();
+    for (const char *line :
+         {"  Cache configuration: Shared cache\r\n", "  Show placeholders: Color (RGB:10,20,30), Draw mode: 1\r\n",
+          "  Show core text: Color (RGB:0,255,0), Draw mode: 3\r\n"})
+        EXPECT_NE(logged.find(line), std::string::npos) << line << logged;
+
+    // Without a selected configuration and with the highlights off.
+    config->data.FileAccessIndex = -1;
+    config->data.HighlightModes[ConfigData::kFields] = 0;
+    config->data.HighlightModes[ConfigData::kInternet] = 0;
+    ASSERT_EQ(automat->SetSettings(settings, 1), 0);
+    logged = Logged().substr(logged.size());
+    for (const char *line :
+         {"  Cache configuration:  --- \r\n", "  Show placeholders: No\r\n", "  Show core text: No\r\n"})
+        EXPECT_NE(logged.find(line), std::string::npos) << line << logged;
 }
 
 } // namespace mod_automat_old_test

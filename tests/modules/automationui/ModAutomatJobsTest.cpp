@@ -206,6 +206,8 @@ TEST_F(ModAutomatJobsTest, CollectedDocumentsGetACollectingEntryWithItsCommandFi
     Sql("DELETE FROM aqu");
     ASSERT_EQ(jobs->InsertOutputJobs(15, 1, 0, documents), 0);
     EXPECT_EQ(Text("SELECT COUNT(*) || ' ' || SUM(aquflgi) || ' ' || SUM(aqulf4i) FROM aqu WHERE aqujobs = 15"), "3 0 0");
+    // The user who queued them, whose queue palette shows only the entries naming them.
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM aqu WHERE aqujobs = 15 AND aqutf1c = 'EDITOR'"), "3");
     EXPECT_EQ(Text("SELECT COUNT(*) FROM aqu WHERE aqujobs = 18"), "0");
 }
 

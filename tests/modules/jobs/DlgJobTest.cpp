@@ -15,6 +15,7 @@
 #include "modules/jobs/DlgJobReceiver.h"
 #include "modules/jobs/PalJobAttachOpen.h"
 #include "modules/jobs/JobDialogViews.h"
+#include "managers/proxies/LanguageMgr.h"
 #include "modules/jobs/JobListBoxData.h"
 #include "modules/picturesui/browser/PalImageBrowser.h"
 #include "datamodel/bldData.h"
@@ -522,6 +523,18 @@ TEST_F(DlgJobTest, WithoutAJobsCatalogueTypeTheFieldTitlesAreThoseOfTheOnlyOne) 
     ASSERT_EQ(single.GetDocFieldTitles().size(), 10u);
     EXPECT_EQ(testsupport::Narrow(single.GetDocFieldTitles()[1]), "Shared note");
     EXPECT_EQ(testsupport::Narrow(single.GetPageFieldTitles()[4]), "Page five");
+
+    // Another language of the same catalogue type names the fields anew: the language context
+    // changes only the language.
+    Sql("INSERT INTO lso (lsolankeyi, lsoobjkeyi, lsotyps, lsofldc, lsotxtc, lsosymc, lsoatxc) "
+        "VALUES (2, 8000001, 100, 'dokvf2c', 'Gemeinsame Notiz', '', '')");
+    ASSERT_EQ(LanguageMgr(factory).LoadTranslations(nullptr), 0) << log.All();
+    ASSERT_EQ(single.UpdateFieldTitles(2, none), 0) << log.All();
+    EXPECT_EQ(testsupport::Narrow(single.GetColumnTitle(106)), "Gemeinsame Notiz");
+    // The duration column keeps its title when the literal titles are set anew.
+    single.SetColumnTitle(14, ZTWString(u"Minutes"), -1);
+    single.ResetColumnTitles();
+    EXPECT_EQ(testsupport::Narrow(single.GetColumnTitle(14)), "Minutes");
 }
 
 // The image browser as the attachment tab sees it: the images the user selected there.

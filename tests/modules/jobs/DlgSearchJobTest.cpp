@@ -93,6 +93,12 @@ TEST_F(DlgSearchJobTest, TheDueFilterAndTheDocumentCriteriaComeBackAsTheSearchTa
         seen.push_back(Shown(window, view_pal_search_job_document::kFirstFolio));
         seen.push_back(uidialoghost::Enabled(window, view_pal_search_job_document::kChooseStatuses) ? "statuses on"
                                                                                                     : "statuses off");
+        namespace v = view_pal_search_job_document;
+        std::string labels;
+        for (WidgetID id : {v::kWorkingPage, v::kFrom, v::kTo, v::kFolio, v::kFromLabel, v::kToLabel, v::kWorkingPlan,
+                            v::kDocumentStatus})
+            labels += Shown(window, id) + "|";
+        seen.push_back(labels);
         state("as opened");
         hostsim::user::Type(window, view_pal_search_job_document::kFromEdit, u"12a");
         state("12a");
@@ -102,11 +108,18 @@ TEST_F(DlgSearchJobTest, TheDueFilterAndTheDocumentCriteriaComeBackAsTheSearchTa
         state("empty");
         uidialoghost::Click(window, uitesthooks::kOk);
     });
+    // The labels take the application's texts (here German ones), not the English of the views.
+    const char16_t *german[] = {u"Arbeitsseite:", u"Von:", u"Bis:",         u"Folio:",
+                                u"Von:",          u"Bis:", u"Arbeitsplan:", u"Dokumentstatus:"};
+    for (int32_t i = 0; i < 8; ++i)
+        ui.app.texts[0x7D000E + i] = german[i];
     DlgSearchJob dialog(&ui.app);
     dialog.SetFilter(&filter);
     ASSERT_EQ(dialog.DoModal(), 0) << log.All();
     ASSERT_EQ(dialog.GetResult(), dialog.GetOkButtonId());
-    EXPECT_EQ(seen, (std::vector<std::string>{"due today", "EDITOR", "may choose", "", "4", "statuses off"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"due today", "EDITOR", "may choose", "", "4", "statuses off",
+                                        "Arbeitsseite:|Von:|Bis:|Folio:|Von:|Bis:|Arbeitsplan:|Dokumentstatus:|"}));
     EXPECT_EQ(ok, (std::vector<std::pair<std::string, bool>>{
                       {"as opened", true}, {"12a", false}, {"007", true}, {"empty", true}}));
     EXPECT_EQ(filter.dueMode, -1);

@@ -54,6 +54,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,23 @@ TEST_F(SectionDocumentListTest, RowsShowEachSpreadsDocumentAsOriginalOrRepetitio
     ASSERT_EQ(list.Reload(Doc(), 1), 0);
     EXPECT_EQ(Cell(SectionDocumentListData::kPage, 0), "9 - 10");
     EXPECT_FALSE(list.SelectionSharesDocument(ZTKeyArr()));
+
+    // The spread after the cover has no file: loading stops there, the later spreads stay empty,
+    // and an empty row repeats the empty row before it.
+    ASSERT_NO_FATAL_FAILURE(Slug({kCoverFile, 0, kToolsFile, kToolsFile, kPlantsFile, kPlantsFile}));
+    ASSERT_EQ(list.Reload(Doc(), 1), 0);
+    EXPECT_EQ(Column(SectionDocumentListData::kWorkingPages),
+              (std::vector<std::string>{"1 - 2 (Original)", "0 (Original)", "0 (Variant1)", "0 (Variant2)",
+                                        "0 (Variant3)", "0 (Variant4)"}));
+    EXPECT_TRUE(list.SelectionSharesDocument(ZTKeyArr()));
+    ASSERT_EQ(list.GetEntries().GetCount(), 6);
+    const ZTObject &first = *list.GetEntries().GetAt(0);
+    EXPECT_EQ(first.GetClassId(), 9055);
+    EXPECT_EQ(first.HashValue(), 0);
+    std::unique_ptr<ZTObject> copy(first.Clone());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Compare(first), 0) << "the clone keeps every member";
+    EXPECT_GT(first.Compare(*list.GetEntries().GetAt(1)), 0) << "by spread index, the other's minus this one's";
 
     // No keys, no slug: no rows.
     ASSERT_NO_FATAL_FAILURE(Slug({}));

@@ -91,7 +91,7 @@ TEST_F(AutomationHostTest, TheLateStartLogsInAndDumpsTheSettingsAndTheQuitWrites
         "  Selected job types: Calculate component areas",
         "  AutoStart: Yes",
         "  Cache path: " + psys::Utf16ToUtf8(cache),
-        "  Cache configuration:  --- ",
+        "  Cache configuration: files",
         "  PDFRootDir: ",
         "  Show placeholders: No",
         "  Show core text: No",
