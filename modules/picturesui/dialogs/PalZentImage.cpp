@@ -303,8 +303,10 @@ int32_t PalZentImage::FillControls() {
     if (const int32_t rc = m_dialog.OnAssetTypeChanged(); rc != 0 && result == 0)
         result = rc;
     const int16_t flags[] = {row.bldflas, row.bldtmps, row.bldcors, row.bldbwfs, row.bldnvls, row.bldspes};
+    // The entry's index is the stored value; a value without an entry leaves the popup as it is.
     for (int32_t i = 0; i < 6; ++i)
-        m_yesNo[i]->SetSelectedIndex(flags[i] != 0 ? 1 : 0);
+        if (flags[i] == 0 || flags[i] == 1)
+            m_yesNo[i]->SetSelectedIndex(flags[i]);
     const int32_t visible = VisibleForAllEntry(row.bldhids);
     if (visible < 2)
         m_yesNo[pzi::kVisible]->SetSelectedIndex(visible);

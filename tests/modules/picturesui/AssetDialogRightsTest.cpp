@@ -219,6 +219,20 @@ TEST_F(AssetDialogRightsTest, NewAssetsAndCopiesAreOfferedOnlyTheTypesTheModeAnd
     EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
 }
 
+// A yes/no column shows the entry its value indexes: "Yes" for 1; a value the list has no entry for
+// (a template's "any", 2) leaves "No" chosen and is handed back as No, not turned into Yes.
+TEST_F(AssetDialogRightsTest, AYesNoColumnShowsTheEntryItsValueIndexes) {
+    LogIn(true, false);
+    ASSERT_FALSE(HasFatalFailure());
+    bldData row = Row(kPackshot);
+    row.bldtmps = 1;
+    row.bldnvls = 2;
+    bldData copied;
+    Run(2, kKettleAsset, row, true, &copied);
+    EXPECT_EQ(copied.bldtmps, 1);
+    EXPECT_EQ(copied.bldnvls, 0);
+}
+
 TEST_F(AssetDialogRightsTest, AnArchiveCopyIsShownAndHandedBackUnderTheTypeItsArchiveTypeBelongsTo) {
     LogIn(true, false);
     ASSERT_FALSE(HasFatalFailure());
