@@ -223,21 +223,17 @@ int32_t ModAutomatOld::AutoLogin() {
     // A login already made (the application's own unattended one) stands.
     if (!app || app->IsLoggedIn())
         return 0;
-    // Without a user the start fails naming the setting; a login without one would only fail
-    // under the database's word.
-    int32_t rc = 0;
-    if (!settings.User.IsEmpty()) {
-        const ZTWString user = ZTStringToWide(settings.User, 0);
-        const ZTWString password = ZTStringToWide(settings.Password, 0);
-        rc = app->Login(&user, &password, 0, nullptr);
-        if (rc == 0)
-            return 0;
-    }
+    // An empty user is tried too (the login may sign on without one); a failure then also names
+    // the setting, which the login's own error does not.
+    const ZTWString user = ZTStringToWide(settings.User, 0);
+    const ZTWString password = ZTStringToWide(settings.Password, 0);
+    const int32_t rc = app->Login(&user, &password, 0, nullptr);
+    if (rc == 0)
+        return 0;
     const int32_t opened = OpenLogFile();
     Log(kTextAutoStart, 2, 1);
-    if (rc != 0)
-        LogError(rc, 1, 1, 0);
-    else
+    LogError(rc, 1, 1, 0);
+    if (settings.User.IsEmpty())
         Log(kTextNoUser, 1, 1);
     RefreshPalettes();
     if (IsAutomationMode())

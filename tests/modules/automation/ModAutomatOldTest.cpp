@@ -833,10 +833,12 @@ TEST_F(ModAutomatOldTest, TheLateStartLogsInWithTheSettingsCredentials) {
     EXPECT_EQ(logged.find("Auto-Pass9"), std::string::npos) << logged;
     EXPECT_GT(std::count(logged.begin(), logged.end(), '\n'), 1) << "the error's line follows: " << logged;
     EXPECT_EQ(logged.find("setting User"), std::string::npos) << logged;
-    // Without a user to log in as the start fails too, and the log names the empty setting.
+    // Without a user the login is tried all the same (it may sign on without one); failing, the
+    // start logs its error and names the empty setting.
     settings.User = "";
     ASSERT_EQ(automat->LateStart(), 0);
-    EXPECT_EQ(app.logins.size(), 2u) << "no login is tried without a user";
+    ASSERT_EQ(app.logins.size(), 3u) << "the login is tried without a user too";
+    EXPECT_EQ(app.logins.back(), "/Auto-Pass9");
     const std::string noUser = Logged();
     EXPECT_NE(noUser.find(" Automatic start of the Automat XTension\r\n", logged.size()), std::string::npos) << noUser;
     EXPECT_NE(noUser.find(" No user to log in with: the setting User is empty\r\n", logged.size()), std::string::npos)
