@@ -107,6 +107,7 @@ int32_t SectionDocumentListData::Reload(const IxUIDRef &document, int32_t force)
     m_variantName = ZTWString();
     m_entries.Reset(0);
     m_loaded.clear();
+    m_loadOrder.clear();
     m_shownKeys.FreeBlock();
     m_repeated = 0;
     m_unconfirmed = 0;
@@ -213,6 +214,7 @@ int32_t SectionDocumentListData::LoadFile(int32_t key, int32_t variantKey, bool 
     if (row.dokkeyi == 0)
         return 0;
     m_loaded[key] = row;
+    m_loadOrder.push_back(key);
     found = true;
     return 0;
 }
@@ -229,11 +231,14 @@ int32_t SectionDocumentListData::MatchSpreads(const IxUIDRef &document, const Ix
         if (key == 0) {
             if (rc != 0)
                 return rc;
-            for (const auto &[file, row] : m_loaded)
+            // The first loaded document, in the slug's order, that holds the spread's pages.
+            for (const int32_t file : m_loadOrder) {
+                const dokData &row = m_loaded.at(file);
                 if (row.doksnei <= number && row.doksnli >= number + pages - 1) {
                     key = file;
                     break;
                 }
+            }
         }
         if (key == 0)
             key = FindDvfKeyNear(document, i, spreads.GetCount());

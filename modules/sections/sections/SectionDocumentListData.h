@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 class DataModelFactory;
 class IxUIDRefList;
@@ -82,7 +83,8 @@ private:
     int32_t m_repeated = 0;
     int32_t m_unconfirmed = 0;
     int32_t m_loadedOnce = 0;
-    // The loaded documents by file key.
+    // The loaded documents by file key, and their keys in the order they were loaded (the slug's).
     std::map<int32_t, dokData> m_loaded;
+    std::vector<int32_t> m_loadOrder;
     ZTKeyArr m_shownKeys;
 };
