@@ -21,7 +21,8 @@ DlgConfigService::DlgConfigService() : IxDialog(kWindowId, kResourceId, kTitleTe
 void DlgConfigService::CreateControls() {
     // Made in the order of the view; the first that cannot be made stops the rest.
     IxControl *controls[7] = {};
-    controls[0] = new (std::nothrow) IxStaticText(this, view_dlg_config_service::kVESKConfigurationServer, (264 << 16) | 2);
+    controls[0] =
+        new (std::nothrow) IxStaticText(this, view_dlg_config_service::kVESKConfigurationServer, (264 << 16) | 2);
     if (controls[0])
         controls[1] = m_url = new (std::nothrow) IxEdit(this, view_dlg_config_service::kServiceUrl, 0);
     if (controls[1])

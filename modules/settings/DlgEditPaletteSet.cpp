@@ -321,8 +321,8 @@ void DlgEditPaletteSet::CreateControls() {
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     m_controlData = new (std::nothrow) EditPaletteSetListBoxData;
-    int32_t rc = nameLabel && m_name && m_onlyVisible && m_palettes && m_paletteVisible && m_controls && m_controlVisible && ok &&
-                         cancel && m_controlData
+    int32_t rc = nameLabel && m_name && m_onlyVisible && m_palettes && m_paletteVisible && m_controls &&
+                         m_controlVisible && ok && cancel && m_controlData
                      ? 0
                      : ZTErr::ALLOCERR;
     if (rc == 0)
