@@ -21,15 +21,16 @@ DlgConfigService::DlgConfigService() : IxDialog(kWindowId, kResourceId, kTitleTe
 void DlgConfigService::CreateControls() {
     // Made in the order of the view; the first that cannot be made stops the rest.
     IxControl *controls[7] = {};
-    controls[0] = new (std::nothrow) IxStaticText(this, view_dlg_config_service::kVESKConfigurationServer, -1);
+    controls[0] =
+        new (std::nothrow) IxStaticText(this, view_dlg_config_service::kVESKConfigurationServer, (264 << 16) | 2);
     if (controls[0])
         controls[1] = m_url = new (std::nothrow) IxEdit(this, view_dlg_config_service::kServiceUrl, 0);
     if (controls[1])
-        controls[2] = new (std::nothrow) IxStaticText(this, view_dlg_config_service::kVFSCachePath, -1);
+        controls[2] = new (std::nothrow) IxStaticText(this, view_dlg_config_service::kVFSCachePath, (264 << 16) | 3);
     if (controls[2])
         controls[3] = m_cache = new (std::nothrow) IxEdit(this, view_dlg_config_service::kCachePath, 0);
     if (controls[3])
-        controls[4] = new (std::nothrow) IxButton(this, view_dlg_config_service::kChooseFolder, -1);
+        controls[4] = new (std::nothrow) IxButton(this, view_dlg_config_service::kChooseFolder, IxMsg::DOTS);
     if (controls[4])
         controls[5] = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     if (controls[5])

@@ -29,6 +29,7 @@
 #include "ix/core/IxPlugin.h"
 #include "ix/core/IxTexts.h"
 #include "ix/window/IxButton.h"
+#include "ix/window/IxStaticText.h"
 #include "ix/window/IxCheckBox.h"
 #include "ix/window/IxEdit.h"
 #include "ix/window/IxListBox.h"
@@ -310,6 +311,7 @@ int32_t DlgEditPaletteSet::Setup(const uicKeyObj &current, const uicData &row, c
 }
 
 void DlgEditPaletteSet::CreateControls() {
+    auto *nameLabel = new (std::nothrow) IxStaticText(this, view_edit_palette_set::kNameLabel, (6 << 16) | 33);
     m_name = new (std::nothrow) IxEdit(this, kName, 0);
     m_onlyVisible = new (std::nothrow) IxCheckBox(this, view_edit_palette_set::kOnlyVisible, (261 << 16) | 2);
     m_palettes = new (std::nothrow) IxTreeCtrl(this, view_edit_palette_set::kPalettes);
@@ -319,13 +321,13 @@ void DlgEditPaletteSet::CreateControls() {
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     m_controlData = new (std::nothrow) EditPaletteSetListBoxData;
-    int32_t rc = m_name && m_onlyVisible && m_palettes && m_paletteVisible && m_controls && m_controlVisible && ok &&
-                         cancel && m_controlData
+    int32_t rc = nameLabel && m_name && m_onlyVisible && m_palettes && m_paletteVisible && m_controls &&
+                         m_controlVisible && ok && cancel && m_controlData
                      ? 0
                      : ZTErr::ALLOCERR;
     if (rc == 0)
         rc = AttachControls(
-            {m_name, m_onlyVisible, m_palettes, m_paletteVisible, m_controls, m_controlVisible, ok, cancel});
+            {nameLabel, m_name, m_onlyVisible, m_palettes, m_paletteVisible, m_controls, m_controlVisible, ok, cancel});
     if (rc != 0) {
         m_palettes = nullptr;
         m_controls = nullptr;

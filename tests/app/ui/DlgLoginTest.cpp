@@ -18,6 +18,9 @@
 #include "managers/impl/UiSetServiceCall.h"
 #include "tests/app/SettingsContextStandIns.h"
 #include "app/ui/DlgConfigService.h"
+#include "ix/core/IxTexts.h"
+#include "ix/window/IxControl.h"
+#include "ix/window/IxWindowManager.h"
 #include "app/ui/DlgEditMultyText.h"
 #include "app/ui/DlgPassword.h"
 #include "app/ui/UiIniConfig.h"
@@ -535,11 +538,20 @@ std::unique_ptr<servicestest::StandinServer> DlgLoginSettingsTest::s_server;
 TEST_F(DlgLoginSettingsTest, OkWaitsForACachePathThatExists) {
     std::u16string shownAddress = u"?", shownCache;
     bool okAtFirst = false, okWithout = true, okMissing = true, okFile = false, okFolder = false;
+    std::vector<int32_t> textIds;
     ui.Step([&](IWindow *window) {
         Click(window, view_dlg_login::kSettingsButton);
         Click(window, kCancel);
     });
     ui.Step([&](IWindow *window) {
+        // The labels and the folder button show the texts of the current language.
+        if (auto *dialog =
+                dynamic_cast<DlgConfigService *>(IxWindowManager::Get()->FindWindow(DlgConfigService::kWindowId)))
+            for (int32_t id : {view_dlg_config_service::kVESKConfigurationServer,
+                               view_dlg_config_service::kVFSCachePath, view_dlg_config_service::kChooseFolder}) {
+                const IxControl *control = dialog->GetControlManager().FindControl(id);
+                textIds.push_back(control ? control->GetTextId() : 0);
+            }
         shownAddress = TextOf(window, view_dlg_config_service::kServiceUrl);
         shownCache = TextOf(window, view_dlg_config_service::kCachePath);
         okAtFirst = Enabled(window, kOk);
@@ -557,6 +569,7 @@ TEST_F(DlgLoginSettingsTest, OkWaitsForACachePathThatExists) {
         Click(window, kOk);
     });
     EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(textIds, (std::vector<int32_t>{(264 << 16) | 2, (264 << 16) | 3, IxMsg::DOTS}));
     EXPECT_EQ(shownAddress, u"");
     EXPECT_EQ(shownCache, cachePath);
     EXPECT_TRUE(okAtFirst);

@@ -16,6 +16,7 @@
 #include "ix/core/IxPaletteConfig.h"
 #include "ix/core/IxPaletteSetConfigXMLHandler.h"
 #include "ix/core/IxPlugin.h"
+#include "ix/window/IxControl.h"
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxWindow.h"
@@ -193,6 +194,8 @@ TEST_F(DlgPaletteSetTest, TheListMarksTheSetInForceAndEachActionIsWrittenAtOnce)
     std::vector<std::string> first, afterNew;
     bool editAtFirst = true, duplicateAtFirst = true, deleteAtFirst = true, duplicateWithTwo = true;
     bool okEmpty = true, okTaken = true, okTooLong = true, okNamed = false;
+    std::u16string nameLabel;
+    int32_t nameLabelText = 0;
     std::vector<std::string> paletteRows, buttonRows;
     int32_t madeKey = 0, layoutCopies = 0;
     std::vector<int32_t> stored;
@@ -251,6 +254,9 @@ TEST_F(DlgPaletteSetTest, TheListMarksTheSetInForceAndEachActionIsWrittenAtOnce)
         IControlView *panel = window->GetDialogPanel();
         paletteRows = Narrowed(hostsim::user::DrawnTexts(window, view_edit_palette_set::kPalettes));
         okEmpty = Enabled(window, kOk);
+        nameLabel = hostsim::user::ShownText(window, view_edit_palette_set::kNameLabel);
+        if (const IxControl *label = Editor()->GetControlManager().FindControl(view_edit_palette_set::kNameLabel))
+            nameLabelText = label->GetTextId();
         hostsim::user::Type(window, DlgEditPaletteSet::kName, u"Proof palettes");
         Editor()->UpdateControls();
         okTaken = Enabled(window, kOk);
@@ -302,6 +308,8 @@ TEST_F(DlgPaletteSetTest, TheListMarksTheSetInForceAndEachActionIsWrittenAtOnce)
 
     EXPECT_EQ(paletteRows, (std::vector<std::string>{"Element palettes", "Prices", "Elements", "Loose"}))
         << "the group with its palettes, then the palette of no group; no empty group";
+    EXPECT_EQ(testsupport::Narrow(ZTWString(nameLabel.c_str())), "Name") << "the name field is labelled";
+    EXPECT_EQ(nameLabelText, (6 << 16) | 33);
     EXPECT_FALSE(okEmpty);
     EXPECT_FALSE(okTaken);
     EXPECT_FALSE(okTooLong);
