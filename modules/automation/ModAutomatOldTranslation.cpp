@@ -278,10 +278,6 @@ int32_t ModAutomatOld::ImportTranslationDocument() {
     int32_t rc = module ? module->CollectDocComponents(document, layouts) : 0;
     if (rc == 0 && module)
         rc = module->CollectDocTextComponents(document, texts);
-    int32_t entries = 0;
-    for (ZTObjHashTable *table : {&layouts, &texts})
-        for (ZTObject *entry = table->FirstEntry(); entry; entry = table->NextEntry())
-            ++entries;
     const dvfKeyObj fileKey = context->GetDvfKey();
     const staKeyObj current = context->GetStatusKey();
     ZTWString currentName, nextName;
@@ -338,9 +334,18 @@ int32_t ModAutomatOld::ImportTranslationDocument() {
         return rc;
     }
 
-    // The components and text components saved one by one, then the document's objects.
+    // The components and text components saved one by one, then the document's objects. The
+    // component pass counts the component scan's entries; the text pass counts both scans'.
+    auto count = [](ZTObjHashTable &table) {
+        int32_t n = 0;
+        for (ZTObject *entry = table.FirstEntry(); entry; entry = table.NextEntry())
+            ++n;
+        return n;
+    };
+    const int32_t componentEntries = count(layouts);
     int32_t saved = 0;
     for (ZTObjHashTable *table : {&layouts, &texts}) {
+        const int32_t entries = table == &layouts ? componentEntries : componentEntries + count(texts);
         if (progress)
             progress->Begin(0);
         for (ZTObject *entry = table->FirstEntry(); rc == 0 && entry; entry = table->NextEntry()) {
