@@ -1334,7 +1334,8 @@ TEST_F(ModAutomatOldJobsTest, AnImportLogsTheSaveOfItsDocumentWithTheTextsWords)
 }
 
 // The import into the database saves each scanned component once, by its kind: a layout
-// component with the save command, a text component with the text save command. Saved once more
+// component with the save command, then, scanned after those, a text component with the text save
+// command. Saved once more
 // as text, a layout component would get the empty text of its frame as its stored text.
 std::vector<std::string> g_componentSaves;
 class SaveRecorder : public IxCommand {
@@ -1367,6 +1368,7 @@ public:
         return table.Add(key, new DocComponent(IxUIDRef(7, 2), key, 1));
     }
     int32_t CollectDocTextComponents(const IxUIDRef &, ZTObjHashTable &table) override {
+        g_componentSaves.push_back("text scan");
         const komKeyObj key(21300101, 110);
         return table.Add(key, new DocComponent(key, 1, IxUIDRef(7, 3), 0, 5, 5));
     }
@@ -1390,7 +1392,7 @@ TEST_F(ModAutomatOldJobsTest, AnImportIntoTheDatabaseSavesEachComponentOnceByIts
     automat->_aCurrDoc = IxUIDRef(7, 1);
     g_componentSaves.clear();
     ZTDiscard(automat->ImportTranslationDocument(), "the saves are what this test looks at");
-    EXPECT_EQ(g_componentSaves, (std::vector<std::string>{"layout 21300102", "text 21300101"}));
+    EXPECT_EQ(g_componentSaves, (std::vector<std::string>{"layout 21300102", "text scan", "text 21300101"}));
     Sql("DELETE FROM aqu WHERE aqukeyi = 9408");
 }
 
