@@ -499,8 +499,8 @@ int32_t ModAutomatOld::ExportSwitchOutPageSwf(const IxUIDRef &document, int32_t 
     if (rc == 0)
         rc = PutFileWhenReady(files, key, correction::kSwitchOutSwf, path, version, 1, 0, 0);
     LogText(GetTextById(correction::kTextSwfCreated) + correction::Full(path), 2, 1);
-    ZTWString resolution = GetTextById(settings.SWFResolution ? correction::kTextSwfResolution
-                                                              : correction::kTextSwfNoResolution);
+    ZTWString resolution =
+        GetTextById(settings.SWFResolution ? correction::kTextSwfResolution : correction::kTextSwfNoResolution);
     if (settings.SWFResolution)
         resolution.Replace(u"<RESOLUTION>", correction::Number(settings.SWFResolution).GetText(), 0);
     LogText(resolution, 2, 1);

@@ -421,7 +421,8 @@ int32_t ModAutomatOld::WriteCommandFileLine(const ZTWPath &pdf, int32_t first, i
     ZTWPath folder;
     int32_t rc = GetCommandFolder(folder);
     ZTWString line;
-    line.Format(GetTextById(kTextWriteCommandFile).GetText(), folder.GetPathText(ZTWPath::PLATFORM_PATH_TYPE).GetText());
+    line.Format(GetTextById(kTextWriteCommandFile).GetText(),
+                folder.GetPathText(ZTWPath::PLATFORM_PATH_TYPE).GetText());
     LogText(line, 2, 1);
     if (rc != 0)
         return rc;

@@ -243,8 +243,8 @@ TEST_F(ModAutomatOldCollectTest, TheCollectLogsWithTheTextsWords) {
         EXPECT_EQ(automat->CollectIntoOnePdf(), 0) << "the job is ended here";
     }
     const std::string logged = Logged();
-    for (const char *line : {"   Lese Befehlsdatei ", "  Erst 2 von 3 PDF-Dateien da.\r\n",
-                             "  Seite 9-12, Fehler: Gesperrt.\r\n"})
+    for (const char *line :
+         {"   Lese Befehlsdatei ", "  Erst 2 von 3 PDF-Dateien da.\r\n", "  Seite 9-12, Fehler: Gesperrt.\r\n"})
         EXPECT_NE(logged.find(line), std::string::npos) << line << "\n" << logged;
     EXPECT_NE(logged.find(CommandFile().substr(CommandFile().rfind('/') + 1)), std::string::npos) << logged;
     const std::string error = Text("SELECT aquerrc FROM aqu WHERE aqukeyi = " + std::to_string(kJob));

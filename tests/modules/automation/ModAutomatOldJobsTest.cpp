@@ -1447,8 +1447,8 @@ TEST_F(ModAutomatOldJobsTest, AnImportIntoTheDatabaseShowsTheComponentPassOutOfT
     automat->_aCurrDoc = IxUIDRef(7, 1);
     ZTDiscard(automat->ImportTranslationDocument(), "the progress is what this test looks at");
     app.notifier = nullptr;
-    EXPECT_EQ(progress.counts, (std::vector<std::string>{"(0 of 3) 0", "(1 of 3) 33", "(2 of 3) 66", "(3 of 5) 60",
-                                                         "(4 of 5) 80"}));
+    EXPECT_EQ(progress.counts,
+              (std::vector<std::string>{"(0 of 3) 0", "(1 of 3) 33", "(2 of 3) 66", "(3 of 5) 60", "(4 of 5) 80"}));
     Sql("DELETE FROM aqu WHERE aqukeyi = 9409");
 }
 
