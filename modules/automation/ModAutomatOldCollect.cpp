@@ -23,9 +23,11 @@
 namespace automat_collect {
 
 constexpr int32_t kErrNotCollected = 0x100008;
-constexpr const char16_t *kTextReadFrom = u"   Read from command file ";
-// Text 6/584: the merged file's name, in the user-interface language.
-constexpr int32_t kTextMergedName = 0x60248;
+// The log lines and the merged file's name, in the user-interface language.
+constexpr int32_t kTextPageError = (6 << 16) | 580;
+constexpr int32_t kTextOnlyOf = (6 << 16) | 581;
+constexpr int32_t kTextReadFrom = (6 << 16) | 583;
+constexpr int32_t kTextMergedName = (6 << 16) | 584;
 constexpr const char16_t *kErrorMark = u"ERROR:";
 
 ZTWString Decimal(long value) {
@@ -33,10 +35,10 @@ ZTWString Decimal(long value) {
     return ZTWString(std::u16string(text.begin(), text.end()).c_str());
 }
 
-// "  Only %ld of %ld PDF files already exist."
-ZTWString OnlyOf(long present, long expected) {
-    return ZTWString(u"  Only ") + Decimal(present) + ZTWString(u" of ") + Decimal(expected) +
-           ZTWString(u" PDF files already exist.");
+ZTWString OnlyOf(int32_t present, int32_t expected) {
+    ZTWString text;
+    text.Format(GetTextById(kTextOnlyOf).GetText(), present, expected);
+    return text;
 }
 
 struct Entry {
@@ -84,7 +86,11 @@ int32_t ModAutomatOld::CollectIntoOnePdf() {
     int32_t rc = GetCommandFolder(command);
     if (rc == 0)
         command.InsertPart(_aCurrJob.aqutf2c, INT_MAX);
-    LogText(ZTWString(kTextReadFrom) + command.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), 2, 1);
+    {
+        ZTWString line;
+        line.Format(GetTextById(kTextReadFrom).GetText(), command.GetPathText(ZTWPath::PLATFORM_PATH_TYPE).GetText());
+        LogText(line, 2, 1);
+    }
     const int32_t expected = _aCurrJob.aqulf4i;
     bool complete = true;
     ZTWString detail;
@@ -138,8 +144,8 @@ int32_t ModAutomatOld::CollectIntoOnePdf() {
         } else {
             ZTWString message = entry.third;
             message.Replace(kErrorMark, u"", 0);
-            const ZTWString line = ZTWString(u"  Page ") + Decimal(entry.first) + ZTWString(u"-") +
-                                   Decimal(entry.last) + ZTWString(u", Error: ") + message;
+            ZTWString line;
+            line.Format(GetTextById(kTextPageError).GetText(), entry.first, entry.last, message.GetText());
             LogText(line, 2, 1);
             complete = false;
             if (!detail.IsEmpty())

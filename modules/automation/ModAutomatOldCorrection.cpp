@@ -11,6 +11,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTDatum.h"
@@ -78,6 +79,11 @@ ZTWString Number(long value) {
 ZTWString BleedLine(int32_t left, int32_t top) {
     return ZTWString(u"  Used PDF bleed: Left=") + Number(left) + ZTWString(u", Top=") + Number(top);
 }
+
+// The switch-out spread's log lines, in the user-interface language.
+constexpr int32_t kTextSwfCreated = (6 << 16) | 1932;
+constexpr int32_t kTextSwfResolution = (6 << 16) | 1934;
+constexpr int32_t kTextSwfNoResolution = (6 << 16) | 1935;
 
 ZTWString ResolutionLine(const char16_t *kind, int32_t resolution) {
     ZTWString line(u"  Resolution in ");
@@ -492,8 +498,12 @@ int32_t ModAutomatOld::ExportSwitchOutPageSwf(const IxUIDRef &document, int32_t 
     rc = IxExportUtils::ExportSwf(document, params);
     if (rc == 0)
         rc = PutFileWhenReady(files, key, correction::kSwitchOutSwf, path, version, 1, 0, 0);
-    LogText(ZTWString(u" Create SWF file: ") + correction::Full(path), 2, 1);
-    LogText(correction::ResolutionLine(u"SWF", settings.SWFResolution), 2, 1);
+    LogText(GetTextById(correction::kTextSwfCreated) + correction::Full(path), 2, 1);
+    ZTWString resolution =
+        GetTextById(settings.SWFResolution ? correction::kTextSwfResolution : correction::kTextSwfNoResolution);
+    if (settings.SWFResolution)
+        resolution.Replace(u"<RESOLUTION>", correction::Number(settings.SWFResolution).GetText(), 0);
+    LogText(resolution, 2, 1);
     return rc;
 }
 

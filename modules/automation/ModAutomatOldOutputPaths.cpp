@@ -53,6 +53,8 @@ constexpr int32_t kCollectFlag = 0x20;
 // The names' words, in the user's language.
 constexpr int32_t kTextFolio = (6 << 16) | 389;
 constexpr int32_t kTextPagesShort = (6 << 16) | 73;
+// The command file's log line, in the user-interface language.
+constexpr int32_t kTextWriteCommandFile = (6 << 16) | 582;
 constexpr int32_t kTextPageRangeFile = (6 << 16) | 1432;
 constexpr int32_t kTextPageRangeLabel = (6 << 16) | 1433;
 constexpr int32_t kTextPageFile = (6 << 16) | 1436;
@@ -418,8 +420,9 @@ int32_t ModAutomatOld::WriteCommandFileLine(const ZTWPath &pdf, int32_t first, i
         return 0;
     ZTWPath folder;
     int32_t rc = GetCommandFolder(folder);
-    ZTWString line(u"  Write into command file ");
-    line.Append(folder.GetPathText(ZTWPath::PLATFORM_PATH_TYPE));
+    ZTWString line;
+    line.Format(GetTextById(kTextWriteCommandFile).GetText(),
+                folder.GetPathText(ZTWPath::PLATFORM_PATH_TYPE).GetText());
     LogText(line, 2, 1);
     if (rc != 0)
         return rc;

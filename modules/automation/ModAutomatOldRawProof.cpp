@@ -12,6 +12,7 @@
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/io/file/ZTWPath.h"
@@ -52,6 +53,13 @@ namespace {
 using namespace AutomatJobCodes;
 
 constexpr int32_t kErrJobParameters = 0x100004;
+// The mail's log line and the error mail's words, in the user-interface language.
+constexpr int32_t kTextRawProofMailSent = (6 << 16) | 1524;
+constexpr int32_t kTextRawProofBadJob = (6 << 16) | 560;
+constexpr int32_t kTextRawProofProject = (6 << 16) | 63;
+constexpr int32_t kTextRawProofProjectVariant = (6 << 16) | 65;
+constexpr int32_t kTextRawProofPagesFrom = (6 << 16) | 74;
+constexpr int32_t kTextRawProofPagesTo = (6 << 16) | 75;
 constexpr const char16_t *kRawProofPreset = u"RawProof PDF Settings";
 // One proof of all project variants of a document instead of one per variant.
 constexpr int32_t kMergeVariantsFlag = 0x20;
@@ -322,7 +330,9 @@ int32_t ModAutomatOld::CreateRawProof() {
                 ZTDiscard(found.Remove(), "the cache trims what stays");
         }
         if (rc == 0 && _nRawDocIndex + 1 >= _aRawDvaKeys.GetCount() && lastVariant) {
-            LogText(ZTWString(u" Mail sent to ") + _aCurrJob.aqutf1c, 2, 1);
+            ZTWString line;
+            line.Format(GetTextById(kTextRawProofMailSent).GetText(), _aCurrJob.aqutf1c.GetText());
+            LogText(line, 2, 1);
             if (factory)
                 rc = RawProofMgr(factory).SendRawProofMail(_aRawProofKeys);
         }
@@ -348,16 +358,20 @@ void ModAutomatOld::MailRawProofError(int32_t code) {
         project.katbezc = ZTWString();
     if (ClientKavMgr(factory).LoadByKey(kavKeyObj(param._nKavKey), variant) != 0)
         variant.kavbezc = ZTWString();
-    ZTWString text(u" Bad Job: ");
-    text.Append(ZTStringToWide(message, 0));
+    ZTWString text;
+    text.Format(GetTextById(kTextRawProofBadJob).GetText(), ZTStringToWide(message, 0).GetText());
     text.Append(ZTWString(u"\n"));
-    text.Append(ZTWString(u"Project: "));
+    text.Append(GetTextById(kTextRawProofProject));
+    text.Append(ZTWString(u": "));
     text.Append(project.katbezc);
-    text.Append(ZTWString(u"Project variant: "));
+    text.Append(GetTextById(kTextRawProofProjectVariant));
+    text.Append(ZTWString(u": "));
     text.Append(variant.kavbezc);
-    text.Append(ZTWString(u"WP from: "));
+    text.Append(GetTextById(kTextRawProofPagesFrom));
+    text.Append(ZTWString(u": "));
     text.Append(Number(param._nFirstPage));
-    text.Append(ZTWString(u"WP to: "));
+    text.Append(GetTextById(kTextRawProofPagesTo));
+    text.Append(ZTWString(u": "));
     text.Append(Number(param._nLastPage));
     if (const int32_t rc = RawProofMgr(factory).SendUserMail(_aCurrJob.aqutf1c, text))
         LogError(rc, 1, 1, 0);

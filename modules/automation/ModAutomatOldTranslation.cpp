@@ -276,12 +276,8 @@ int32_t ModAutomatOld::ImportTranslationDocument() {
     std::vector<komKeyObj> documentKeys;
     ZTObjHashTable layouts, texts;
     int32_t rc = module ? module->CollectDocComponents(document, layouts) : 0;
-    if (rc == 0 && module)
-        rc = module->CollectDocTextComponents(document, texts);
-    int32_t entries = 0;
-    for (ZTObjHashTable *table : {&layouts, &texts})
-        for (ZTObject *entry = table->FirstEntry(); entry; entry = table->NextEntry())
-            ++entries;
+    // The text components are scanned once the components are done with.
+    auto scanTexts = [&]() { return module ? module->CollectDocTextComponents(document, texts) : 0; };
     const dvfKeyObj fileKey = context->GetDvfKey();
     const staKeyObj current = context->GetStatusKey();
     ZTWString currentName, nextName;
@@ -314,12 +310,15 @@ int32_t ModAutomatOld::ImportTranslationDocument() {
         // cache while the database took it as imported: nothing is changed.
         if (!DocumentRightsMgr(factory).MaySaveDvaDocToServer(fileKey))
             return VESKNGERR_NO_PERMISSION;
-        for (ZTObjHashTable *table : {&layouts, &texts})
+        for (ZTObjHashTable *table : {&layouts, &texts}) {
+            if (rc == 0 && table == &texts)
+                rc = scanTexts();
             for (ZTObject *entry = table->FirstEntry(); rc == 0 && entry; entry = table->NextEntry())
                 if (const auto *found = dynamic_cast<const DocComponent *>(entry)) {
                     const LComponent *component = FindScanned(components, found->ComponentKey, *context);
                     documentKeys.push_back(component ? component->GetKey() : found->ComponentKey);
                 }
+        }
         if (rc == 0)
             rc = ReassignTranslatedComponents(*context, documentKeys, 1);
         if (rc == 0 && fields)
@@ -338,9 +337,20 @@ int32_t ModAutomatOld::ImportTranslationDocument() {
         return rc;
     }
 
-    // The components and text components saved one by one, then the document's objects.
+    // The components and text components saved one by one, then the document's objects. The
+    // component pass counts the component scan's entries; the text pass counts both scans'.
+    auto count = [](ZTObjHashTable &table) {
+        int32_t n = 0;
+        for (ZTObject *entry = table.FirstEntry(); entry; entry = table.NextEntry())
+            ++n;
+        return n;
+    };
+    const int32_t componentEntries = count(layouts);
     int32_t saved = 0;
     for (ZTObjHashTable *table : {&layouts, &texts}) {
+        if (rc == 0 && table == &texts)
+            rc = scanTexts();
+        const int32_t entries = table == &layouts ? componentEntries : componentEntries + count(texts);
         if (progress)
             progress->Begin(0);
         for (ZTObject *entry = table->FirstEntry(); rc == 0 && entry; entry = table->NextEntry()) {

@@ -367,7 +367,7 @@ public:
     [[nodiscard]] static int32_t MakePlaceableLayObj(IxLayObj &layObj);
     // "The file ... exists already. Do you want to replace it?" answered with yes.
     static bool ConfirmReplace(const ZTWPath &path);
-    static constexpr int32_t kTextReplaceFile = 0x60244;
+    static constexpr int32_t kTextReplaceFile = (6 << 16) | 2761;
     // The data model's statistics text for the option, empty without a login.
     [[nodiscard]] int32_t ShowFactoryStatistics();
     // "Slug information": the front document's slugs and those of each selected item, the

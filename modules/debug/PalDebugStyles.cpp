@@ -23,7 +23,7 @@
 
 namespace pal_debug_styles {
 
-constexpr int32_t kTextFontSize = 0x60245, kTextLeading = 0x60246;
+constexpr int32_t kTextFontSize = (6 << 16) | 2762, kTextLeading = (6 << 16) | 2763;
 constexpr double kStartValue = 7.0;
 
 // The number asked for; confirmed 0 when the dialog was cancelled.

@@ -232,6 +232,25 @@ TEST_F(ModAutomatOldCollectTest, AnUnfinishedPartJobTooFewLinesOrAnErrorLineFail
     }
 }
 
+// The collect's log lines and the reason it fails are the system's texts in the user's language.
+TEST_F(ModAutomatOldCollectTest, TheCollectLogsWithTheTextsWords) {
+    const std::string a = Pdf("a.pdf");
+    CollectJob(3, {Line(1, 4, a), "9,12,ERROR:Gesperrt."});
+    {
+        automattest::ScopedWords words({{(6 << 16) | 580, u"  Seite %ld-%ld, Fehler: %ls"},
+                                        {(6 << 16) | 581, u"  Erst %ld von %ld PDF-Dateien da."},
+                                        {(6 << 16) | 583, u"   Lese Befehlsdatei %ls"}});
+        EXPECT_EQ(automat->CollectIntoOnePdf(), 0) << "the job is ended here";
+    }
+    const std::string logged = Logged();
+    for (const char *line :
+         {"   Lese Befehlsdatei ", "  Erst 2 von 3 PDF-Dateien da.\r\n", "  Seite 9-12, Fehler: Gesperrt.\r\n"})
+        EXPECT_NE(logged.find(line), std::string::npos) << line << "\n" << logged;
+    EXPECT_NE(logged.find(CommandFile().substr(CommandFile().rfind('/') + 1)), std::string::npos) << logged;
+    const std::string error = Text("SELECT aquerrc FROM aqu WHERE aqukeyi = " + std::to_string(kJob));
+    EXPECT_NE(error.find("Seite 9-12, Fehler: Gesperrt."), std::string::npos) << error;
+}
+
 // The export module as the collect-for-output job meets it: the start's answer and whether a run
 // is in hand afterwards are the test's; each start's documents and folder are recorded.
 class CollectingExport : public ModVeskLayoutBase, public testsupport::ExportModuleDouble {

@@ -18,6 +18,7 @@
 #include "base/core/string/ZTCodePage.h"
 #include "ix/core/IxExportUtils.h"
 #include "ix/core/IxModuleManager.h"
+#include "ix/core/IxNotify.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/core/IxStorageReader.h"
@@ -96,8 +97,10 @@ public:
     int32_t GetAutomationMode() override { return 1; }
     AppErrHand *GetErrorHandler() override { return errors; }
     int32_t GetPlaceholderTrace() override { return placeholderTrace; }
+    IxNotify *GetProgressNotifier() override { return notifier; }
     DataModelFactory *factory = nullptr;
     AppErrHand *errors = nullptr;
+    IxNotify *notifier = nullptr;
     int32_t placeholderTrace = 0;
 };
 
@@ -1331,7 +1334,8 @@ TEST_F(ModAutomatOldJobsTest, AnImportLogsTheSaveOfItsDocumentWithTheTextsWords)
 }
 
 // The import into the database saves each scanned component once, by its kind: a layout
-// component with the save command, a text component with the text save command. Saved once more
+// component with the save command, then, scanned after those, a text component with the text save
+// command. Saved once more
 // as text, a layout component would get the empty text of its frame as its stored text.
 std::vector<std::string> g_componentSaves;
 class SaveRecorder : public IxCommand {
@@ -1364,6 +1368,7 @@ public:
         return table.Add(key, new DocComponent(IxUIDRef(7, 2), key, 1));
     }
     int32_t CollectDocTextComponents(const IxUIDRef &, ZTObjHashTable &table) override {
+        g_componentSaves.push_back("text scan");
         const komKeyObj key(21300101, 110);
         return table.Add(key, new DocComponent(key, 1, IxUIDRef(7, 3), 0, 5, 5));
     }
@@ -1387,8 +1392,64 @@ TEST_F(ModAutomatOldJobsTest, AnImportIntoTheDatabaseSavesEachComponentOnceByIts
     automat->_aCurrDoc = IxUIDRef(7, 1);
     g_componentSaves.clear();
     ZTDiscard(automat->ImportTranslationDocument(), "the saves are what this test looks at");
-    EXPECT_EQ(g_componentSaves, (std::vector<std::string>{"layout 21300102", "text 21300101"}));
+    EXPECT_EQ(g_componentSaves, (std::vector<std::string>{"layout 21300102", "text scan", "text 21300101"}));
     Sql("DELETE FROM aqu WHERE aqukeyi = 9408");
+}
+
+// A progress display that keeps the count and percentage of each component saved.
+class CountingProgress : public IxNotify {
+public:
+    int32_t Notify(const char *text, int16_t percentage) override {
+        const std::string line(text ? text : "");
+        const size_t open = line.rfind('(');
+        if (line.rfind("Save component: ", 0) == 0 && open != std::string::npos)
+            counts.push_back(line.substr(open) + " " + std::to_string(percentage));
+        return 0;
+    }
+    int32_t WasCancelled() override { return 0; }
+    std::vector<std::string> counts;
+};
+// Three layout components and two text components of the autumn flyer.
+class FiveScannedComponents : public ModVeskLayoutBase, public testsupport::CompModuleDouble {
+public:
+    FiveScannedComponents() : ModVeskLayoutBase(1004) {}
+    int32_t CollectDocComponents(const IxUIDRef &, ZTObjHashTable &table) override {
+        int32_t rc = 0;
+        for (int32_t key = 21300101; rc == 0 && key <= 21300103; ++key)
+            rc = table.Add(komKeyObj(key, 110), new DocComponent(IxUIDRef(7, key - 21300099), komKeyObj(key, 110), 1));
+        return rc;
+    }
+    int32_t CollectDocTextComponents(const IxUIDRef &, ZTObjHashTable &table) override {
+        int32_t rc = 0;
+        for (int32_t key = 21300101; rc == 0 && key <= 21300102; ++key)
+            rc = table.Add(komKeyObj(key, 110), new DocComponent(komKeyObj(key, 110), 1, IxUIDRef(7, 9), 0, 5, 5));
+        return rc;
+    }
+};
+
+// The component pass counts the components it saves; the text pass goes on from there over the
+// entries of both scans.
+TEST_F(ModAutomatOldJobsTest, AnImportIntoTheDatabaseShowsTheComponentPassOutOfTheComponentsFound) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, CountingSaves);
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs(IxSlugUtilsHostSlot, TranslationSlugs);
+    CompCommandMakers makers{};
+    makers.saveComp = &RecordLayoutSave;
+    makers.saveTextComp = &RecordTextSave;
+    testsupport::ScopedSlot<CompCommandMakers> commands{CompCommandMakersSlot, makers};
+    testsupport::ScopedSlot<IxProcessCommandFn> run{IxProcessCommandSlot, &RunRecorded};
+    new FiveScannedComponents; // the module manager owns it
+    CountingProgress progress;
+    app.notifier = &progress;
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(610)), 0);
+    automat->GetSettings().OfflineEnabled = 1;
+    automat->_bImportTranslationIntoVfs = 0;
+    MakeCurrent({9409, 25, 3, 0});
+    automat->_aCurrDoc = IxUIDRef(7, 1);
+    ZTDiscard(automat->ImportTranslationDocument(), "the progress is what this test looks at");
+    app.notifier = nullptr;
+    EXPECT_EQ(progress.counts,
+              (std::vector<std::string>{"(0 of 3) 0", "(1 of 3) 33", "(2 of 3) 66", "(3 of 5) 60", "(4 of 5) 80"}));
+    Sql("DELETE FROM aqu WHERE aqukeyi = 9409");
 }
 
 // The save of a translation document writes this text, or fails with the code.
