@@ -45,7 +45,7 @@ public:
     void OnTemplateDocumentOpened(const IxUIDRef &document);
     // A document the host recovered: logged, saved in place and listed with the documents
     // module's recovered ones.
-    void NoteRecoveredDocument(const IxUIDRef &document, const VgbSlug &slug);
+    [[nodiscard]] int32_t NoteRecoveredDocument(const IxUIDRef &document, const VgbSlug &slug);
     void OnTemplateDocumentSave(const IxUIDRef &document);
     void OnTemplateDocumentSaved(const IxUIDRef &document);
     void OnTemplateDocumentSaveAs(const IxUIDRef &document);

@@ -224,19 +224,18 @@ int32_t ModVgbMsgEventReceiver::StoreNewTemplateDocument(const IxUIDRef &documen
     return rc;
 }
 
-void ModVgbMsgEventReceiver::NoteRecoveredDocument(const IxUIDRef &document, const VgbSlug &slug) {
+int32_t ModVgbMsgEventReceiver::NoteRecoveredDocument(const IxUIDRef &document, const VgbSlug &slug) {
     LogLine("Found a recovered template document. ", slug.vgbkey);
     // Saved in place, so that the recovered state is the file's and the list below can offer it.
     if (const int32_t rc = IxDocUtils::SaveDocument(document))
-        IxErrorAlert(rc);
+        return rc;
     ModDokuUIPtr documents;
     if (!documents)
-        return;
+        return 0;
     DocParam recovered;
     recovered._nVgbKey = slug.vgbkey;
     recovered._nVersion = static_cast<uint16_t>(slug.version);
-    if (const int32_t rc = documents->AddRecoveredDocument(recovered))
-        IxErrorAlert(rc);
+    return documents->AddRecoveredDocument(recovered);
 }
 
 void ModVgbMsgEventReceiver::OnTemplateDocumentOpened(const IxUIDRef &document) {
@@ -244,9 +243,9 @@ void ModVgbMsgEventReceiver::OnTemplateDocumentOpened(const IxUIDRef &document) 
     if (IxSlugUtils::GetSlugUnchecked(document, slug) != 1)
         return;
     HandlerBusyScope busy(m_app);
-    if (IxDocUtils::IsRecovered(document))
-        NoteRecoveredDocument(document, slug);
-    const int32_t rc = PrepareOpenedDocument(document, vgbKeyObj(slug.vgbkey));
+    int32_t rc = IxDocUtils::IsRecovered(document) ? NoteRecoveredDocument(document, slug) : 0;
+    if (rc == 0)
+        rc = PrepareOpenedDocument(document, vgbKeyObj(slug.vgbkey));
     if (rc == 0)
         return;
     // A template file opened by hand, whose template this session does not hold, just closes.
@@ -417,6 +416,11 @@ void ModVgbMsgEventReceiver::OnTemplateDocumentSaveAs(const IxUIDRef &document) 
     if (!factory || IxSlugUtils::GetSlugUnchecked(document, slug) != 1)
         return;
     const vgbKeyObj key(slug.vgbkey);
+    // Only a template this session holds is prepared and given back.
+    if (!DocTemplateMgr(factory).FindTemplate(key, 1)) {
+        IxErrorAlert(VESKNGERR_VGB_NOTFOUND);
+        return;
+    }
     auto *prepare = new (std::nothrow) CmdSaveAsPrepVgb;
     if (!prepare) {
         IxErrorAlert(ZTErr::ALLOCERR);

@@ -184,6 +184,10 @@ void DlgCompTemplate::OnOk() {
             IxErrorAlert(rc);
             return;
         }
+    if (m_limits) {
+        m_limits->OnOk();
+        m_limitDefinition = m_limits->GetDefinition();
+    }
     if (m_overflow) {
         if (!m_overflow->CheckValues()) {
             // What the other tabs wrote stays in the working row; the user corrects the values.
@@ -192,10 +196,8 @@ void DlgCompTemplate::OnOk() {
         }
         m_overflow->OnOk();
     }
-    if (m_limits) {
-        m_limits->OnOk();
-        m_limitDefinition = m_limits->GetDefinition();
-    }
+    // The formats tab stores an existing template's formats at once: only once nothing can keep the
+    // dialog open, so that a Cancel after a refused OK leaves them as they were.
     if (m_formatsTab)
         m_formatsTab->OnOk();
     m_confirmed = 1;

@@ -695,10 +695,10 @@ int32_t PalCompTemplate::PutRawTextIntoItem(DataModelFactory *factory, const IxU
 int32_t PalCompTemplate::PutTemplatesIntoDocument(const ZTObjArr &templates, const ZTObjArr &groups) {
     IxUIDRef front;
     DataModelFactory *factory = Factory();
-    if (!factory || templates.GetCount() == 0 || groups.GetCount() > 0)
+    if (!factory || templates.GetCount() == 0)
         return 0;
     if (FrontTemplateDocument(front)) {
-        if (!m_module)
+        if (!m_module || groups.GetCount() > 0)
             return 0;
         for (int32_t i = 0; i < templates.GetCount(); ++i)
             if (const int32_t rc = m_module->PlaceCompTemplate(front, m_context.vgbKey,
@@ -720,6 +720,9 @@ int32_t PalCompTemplate::PutTemplatesIntoDocument(const ZTObjArr &templates, con
         if (done)
             return rc;
     }
+    // Placed for the current products are templates only.
+    if (groups.GetCount() > 0)
+        return 0;
     ZTObjArr elements;
     context->GetProducts(elements);
     // The current page's top-left corner, each further template a staggered step on.
@@ -800,7 +803,7 @@ void PalCompTemplate::UpdateControls() {
          T && ((one && (m_module || !IsBoundToVariantType(templates))) || (t == 0 && g == 1))},
         {view_pal_comp_template::kReadFromDocument, fits && !master},
         {view_pal_comp_template::kPutIntoDocument,
-         selected && g == 0 && !master && ((D && MayPlaceTemplates(templates)) || (T && m_module))},
+         selected && !master && ((D && MayPlaceTemplates(templates)) || (T && m_module && t > 0 && g == 0))},
         {view_pal_comp_template::kNewFromDocument,
          T && m_module && !one && !master && SelectionAllowsFilter(items, m_context.typeFilter)},
         {view_pal_comp_template::kDuplicate, T && one},

@@ -168,8 +168,6 @@ int32_t PalCompTemplate::MoveDroppedGroups(int32_t target, const ZTObjArr &group
         if (const int32_t rc = movedGroups.Add(group))
             return rc;
     }
-    if (moved == 0)
-        return 0;
     IxDocUtils::SetFrontDocDirty(front, 1);
     const int32_t rc = Reload(1);
     // The moved groups shown where they went, selected alone.

@@ -24,6 +24,8 @@ constexpr int32_t kNotSelectedText = 0x60202, kSelectedText = 0x60203;
 // The lists' row counts: "%lu style sheet", "%lu style sheets".
 constexpr int32_t kStyleCountOne = 0x94001F, kStyleCountMany = 0x940020;
 constexpr int16_t kLimitColumnWidth = 100;
+// Left-aligned, of fixed width.
+constexpr int32_t kColumnKind = 0x11;
 
 int32_t FindName(const LBArray2 &list, const ZTWString &name) {
     for (int32_t i = 0; i < list.GetCount(); ++i)
@@ -49,7 +51,7 @@ using namespace pal_comp_template_limit;
 
 int32_t LimitStyleData::SetupColumn(int32_t width, int32_t headerTextId) {
     ZTDiscard(RemoveAllColumns(), "a list without columns has none to remove");
-    return AddColumnWithTextId(kColumnId, 0, headerTextId,
+    return AddColumnWithTextId(kColumnId, kColumnKind, headerTextId,
                                static_cast<int16_t>(std::max<int32_t>(width, kLimitColumnWidth)), -1, -1);
 }
 

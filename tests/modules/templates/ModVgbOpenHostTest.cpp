@@ -2309,7 +2309,7 @@ public:
     int32_t AutoPlaceComponents(const IxUIDRef &) override { return 1; }
     int32_t AddRecoveredDocument(const DocParam &param) override {
         calls.push_back("add " + std::to_string(param._nVgbKey) + " v" + std::to_string(param._nVersion));
-        return 0;
+        return addResult;
     }
     int32_t ReleaseRecoveredTemplate(const vgbKeyObj &templ, const ZTWPath &path, int32_t keep) override {
         calls.push_back("release " + std::to_string(templ.vgbkeyi) + " keep " + std::to_string(keep) +
@@ -2317,6 +2317,7 @@ public:
         return 0;
     }
     std::vector<std::string> calls;
+    int32_t addResult = 0;
 };
 
 // A template document whose template this session does not hold (opened by hand, say) is closed
@@ -2360,6 +2361,67 @@ TEST_F(ModVgbOpenHostTest, ATemplateDocumentSavedUnderAnotherNameIsReleasedAndMa
     EXPECT_EQ(DocTemplateMgr(factory).FindTemplate(vgbKeyObj(10000010), 1), nullptr) << log.All();
     EXPECT_TRUE(host.driver.IsModified(db));
     EXPECT_GT(host.driver.CountRefreshes(db), refreshes) << "the host is told of the change";
+}
+
+// Saved under another name without its template held in this session, a template document is
+// neither asked about nor prepared: the error is shown and the document stays as it was.
+TEST_F(ModVgbOpenHostTest, ATemplateDocumentSavedUnderAnotherNameWithoutItsTemplateShowsTheErrorOnly) {
+    IxUIDRef doc;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
+    ASSERT_EQ(module.Init(), 0);
+    ModVgbMsgEventReceiver *receiver = nullptr;
+    IxMsgEventManager *messages = IxMsgEventManager::Get();
+    for (int32_t i = 0; messages && i < messages->GetCount() && !receiver; ++i)
+        receiver = dynamic_cast<ModVgbMsgEventReceiver *>(messages->GetAt(i));
+    ASSERT_NE(receiver, nullptr);
+    ASSERT_EQ(DocTemplateMgr(factory).ReleaseTemplate(vgbKeyObj(10000010), 1), 0);
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    host.driver.RunIdle();
+    const bool modified = host.driver.IsModified(db);
+    const int32_t refreshes = host.driver.CountRefreshes(db);
+    const int16_t version = SlugOf(doc).version;
+    g_asked.clear();
+    receiver->OnTemplateDocumentSaveAs(doc);
+    host.driver.RunIdle();
+    ASSERT_EQ(g_asked.size(), 1u) << ::testing::PrintToString(g_asked);
+    EXPECT_NE(g_asked[0].find("E005F"), std::string::npos) << "template not found: " << g_asked[0];
+    EXPECT_EQ(host.driver.IsModified(db), modified);
+    EXPECT_EQ(host.driver.CountRefreshes(db), refreshes);
+    EXPECT_EQ(SlugOf(doc).version, version) << "its slug is kept";
+}
+
+// A recovered template document that cannot be listed for recovery is not worked in: the error is
+// shown and the document closes.
+TEST_F(ModVgbOpenHostTest, ARecoveredTemplateDocumentThatCannotBeListedShowsTheErrorAndCloses) {
+    IxUIDRef doc;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
+    ASSERT_EQ(module.Init(), 0);
+    ModVgbMsgEventReceiver *receiver = nullptr;
+    IxMsgEventManager *messages = IxMsgEventManager::Get();
+    for (int32_t i = 0; messages && i < messages->GetCount() && !receiver; ++i)
+        receiver = dynamic_cast<ModVgbMsgEventReceiver *>(messages->GetAt(i));
+    ASSERT_NE(receiver, nullptr);
+    RecoveredDokuUI documents;
+    documents.addResult = ZTErr::FILE_NOTFOUND;
+    IxModuleManager modules;
+    IxSessionData withModules = IxSessionDataSlot.Get();
+    withModules.moduleManager = [] { return g_saveModules; };
+    testsupport::ScopedSlot<IxSessionData> sessionModules{IxSessionDataSlot, withModules};
+    g_saveModules = &modules;
+    modules.Add(&module);
+    modules.Add(&documents);
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    host.driver.MarkRecovered(db);
+    receiver->OnTemplateDocumentOpened(doc);
+    host.driver.RunIdle();
+    modules.Remove(&documents);
+    modules.Remove(&module);
+    g_saveModules = nullptr;
+    EXPECT_EQ(documents.calls.size(), 1u) << ::testing::PrintToString(documents.calls);
+    EXPECT_EQ(g_asked.size(), 1u) << "the error is shown: " << ::testing::PrintToString(g_asked);
+    IxUIDRefList open;
+    IxDocUtils::GetOpenDocuments(open);
+    EXPECT_EQ(open.GetCount(), 0) << "closed";
 }
 
 TEST_F(ModVgbOpenHostTest, ARecoveredTemplateDocumentIsLoggedSavedListedAndReleasedAtTheClose) {

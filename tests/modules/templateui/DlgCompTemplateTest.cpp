@@ -86,6 +86,7 @@ TEST_F(DlgCompTemplateTest, ANewTextTemplateIsNamedAndItsOverflowOrderCheckedBef
     size_t alertsAfterFirstOk = 0;
     std::u16string rowNameWhileOpen;
     std::vector<int32_t> order;
+    int32_t tabLimitFlag = -1, limitFlagAfterFirstOk = -2;
     host.Step([&](IWindow *window) {
         DlgCompTemplate *dialog = Open();
         ASSERT_NE(dialog, nullptr);
@@ -103,9 +104,13 @@ TEST_F(DlgCompTemplateTest, ANewTextTemplateIsNamedAndItsOverflowOrderCheckedBef
         hostsim::user::Type(window, view_pal_comp_template_general::kName, u"Offer");
         state("a new name");
         hostsim::user::Choose(window, view_pal_comp_template_general::kChannel, 1);
+        ASSERT_NE(dialog->GetLimitTab(), nullptr);
+        tabLimitFlag = dialog->GetLimitTab()->GetDefinition().textersMayLayout;
+        dialog->GetLimitDefinition().textersMayLayout = tabLimitFlag + 7;
         // Step 1 stored with its minimum 20 above its maximum 10.
         Click(window, kOk);
         alertsAfterFirstOk = uitesthooks::Alerts().size();
+        limitFlagAfterFirstOk = dialog->GetLimitDefinition().textersMayLayout;
         rowNameWhileOpen = Open() ? Open()->GetRow().kypbezc.GetText() : u"closed";
         // The tabs in their order; the last one is the overflow tab.
         for (int32_t i = 0; i < 4; ++i) {
@@ -131,6 +136,7 @@ TEST_F(DlgCompTemplateTest, ANewTextTemplateIsNamedAndItsOverflowOrderCheckedBef
                                                              {"a new name", true}}));
     EXPECT_EQ(alertsAfterFirstOk, 1u) << "the order of minimum and maximum is told";
     EXPECT_EQ(rowNameWhileOpen, u"Offer") << "still open, with what the general tab wrote";
+    EXPECT_EQ(limitFlagAfterFirstOk, tabLimitFlag) << "and the limit tab's definition taken before the check";
     ASSERT_EQ(dialog.IsConfirmed(), 1);
     const kypData &row = dialog.GetRow();
     EXPECT_EQ(std::u16string(row.kypbezc.GetText()), u"Offer");

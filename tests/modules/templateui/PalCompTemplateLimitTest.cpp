@@ -183,7 +183,11 @@ TEST_F(PalCompTemplateLimitTest, TheDocumentsStylesAreAssignedAndTheEditorHandsT
     Names selectedParagraphs, characters, otherCharacters, afterMove, charsOfPlain, othersOfPlain;
     std::vector<int32_t> atStart;
     std::vector<std::pair<int32_t, int32_t>> countTexts;
+    std::vector<int32_t> columnFlags;
     Run([&](IWindow *window, Tab &tab, Lists &screen) {
+        for (const LimitStyleData *model :
+             {&tab.GetParagraphs(0), &tab.GetParagraphs(1), &tab.GetCharacters(0), &tab.GetCharacters(1)})
+            columnFlags.push_back(const_cast<LimitStyleData *>(model)->GetColumnFlags(LimitStyleData::kColumnId));
         for (const int32_t id :
              {view_pal_comp_template_limit::kChooseParagraphStylesPanel, view_pal_comp_template_limit::kPanel,
               view_pal_comp_template_limit::kChooseCharacterStylesPanel, view_pal_comp_template_limit::kCharactersIn}) {
@@ -211,6 +215,7 @@ TEST_F(PalCompTemplateLimitTest, TheDocumentsStylesAreAssignedAndTheEditorHandsT
     });
     EXPECT_EQ(countTexts, (std::vector<std::pair<int32_t, int32_t>>(4, {0x94001F, 0x940020})))
         << "each list counts its style sheets";
+    EXPECT_EQ(columnFlags, (std::vector<int32_t>(4, 0x11))) << "left-aligned names in a column of fixed width";
     EXPECT_EQ(selectedParagraphs, (Names{basicName})) << "Gone is no style of the document";
     EXPECT_EQ(characters, (Names{characterName}));
     EXPECT_EQ(IndexOf(otherCharacters, characterName), -1);

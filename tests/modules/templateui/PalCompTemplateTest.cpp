@@ -519,6 +519,18 @@ TEST_F(PalCompTemplateTest, OverADatabaseDocumentTemplatesAreDraggedByTheUsersRi
     EXPECT_EQ(gone.second, (std::vector<int32_t>{kBoxText, kSandal}));
     ASSERT_EQ(palette->GetProvider()->SelectTemplates(ZTObjArr(), Groups({kShoes})), 1);
     EXPECT_EQ(Drag(PalCompTemplate::kTree).first, 0) << "groups over a database document";
+    // Put into document asks the same rights, whether a group is selected beside the template or not.
+    const auto putEnabled = [&] {
+        palette->UpdateControls();
+        IControlView *view = ui.host.PanelWidget(PalCompTemplate::kWindowId, view_pal_comp_template::kPutIntoDocument);
+        return view && view->IsEnabled();
+    };
+    ASSERT_EQ(palette->GetProvider()->SelectTemplates(Templates({kSandal}), ZTObjArr()), 1);
+    EXPECT_TRUE(putEnabled()) << "one template";
+    ASSERT_EQ(palette->GetProvider()->SelectTemplates(Templates({kSandal}), Groups({kShoes})), 1);
+    EXPECT_TRUE(putEnabled()) << "one template and a group";
+    rights->layout = {0, 0};
+    EXPECT_FALSE(putEnabled()) << "without the right";
     g_databaseDocument = nullptr;
 }
 
@@ -1100,7 +1112,11 @@ TEST_F(PalCompTemplateCommandsTest, DroppedGroupsAndTemplatesMoveIntoTheTargetGr
     ASSERT_EQ(chosen.GetCount(), 1);
     EXPECT_EQ(static_cast<const kypKeyObj *>(chosen.GetAt(0))->kypkeyi, kPriceTag) << "with the moved template";
 
-    // Offers dropped on Shoes, where it is already: Shoes has a group of its name.
+    // Offers dropped on Shoes, where it is already: Shoes has a group of its name. Nothing moved,
+    // yet the tree is shown afresh without a selection and the document is marked changed.
+    auto *host = static_cast<hostsim::HostDataBase *>(document);
+    host->SetModified(false);
+    ASSERT_EQ(palette->GetProvider()->GetTreeSelection(nullptr, nullptr, nullptr, nullptr), 1);
     s_asked.clear();
     const ZTBuffer offers = payload(PalCompTemplate::kDragGroups, {kOffers});
     {
@@ -1110,6 +1126,9 @@ TEST_F(PalCompTemplateCommandsTest, DroppedGroupsAndTemplatesMoveIntoTheTargetGr
     EXPECT_EQ(s_asked, std::vector<std::string>{
                            "The template group cannot be moved because there is already a group with this name."});
     EXPECT_EQ(GroupsUnder(kShoes), std::vector<std::string>{"Offers"});
+    EXPECT_EQ(palette->GetProvider()->GetTreeSelection(nullptr, nullptr, nullptr, nullptr), 0)
+        << "the selection is cleared";
+    EXPECT_TRUE(host->IsModified()) << "marked changed although every group was refused";
 
     // A move that fails stops the moves; the one made before it still marks the document.
     ZTUnknown *model = factory->GetManager(4763);
@@ -1118,7 +1137,6 @@ TEST_F(PalCompTemplateCommandsTest, DroppedGroupsAndTemplatesMoveIntoTheTargetGr
     ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICompTemplateMgr::kInterfaceId,
                                             new FailingTemplateMove(model, kPriceTag)),
               0);
-    auto *host = static_cast<hostsim::HostDataBase *>(document);
     host->SetModified(false);
     const ZTBuffer stuck = payload(PalCompTemplate::kDragTemplates, {kBoxText, kPriceTag});
     {
@@ -1559,6 +1577,58 @@ TEST_F(PalCompTemplateFromPageTest, AStoredTemplatesFormatsAreUpdatedFromTheBoxA
     run(true);
     EXPECT_EQ(PlhFormatMgr(factory).GetPlhFormat(key, 1), nullptr) << "chosen away: deleted";
     EXPECT_TRUE(s_asked.empty()) << (s_asked.empty() ? "" : s_asked[0]);
+}
+
+// An OK that the overflow values refuse keeps the editor open; a Cancel then leaves the stored
+// formats of the template as they were, although the format tab had them changed.
+TEST_F(PalCompTemplateFromPageTest, ACancelAfterARefusedOkLeavesTheStoredFormatsAlone) {
+    WithFields();
+    constexpr int32_t kSize = 6915;
+    const auto texts = [](double size, plfData &row) {
+        IxAttributeStorage attributes;
+        EXPECT_EQ(attributes.SetDouble(kSize, size), 0);
+        EXPECT_EQ(TextToXMLParts(&attributes, row.plfoptc, row.plfcltc), 0);
+    };
+    plfData stored;
+    stored.plfmtys = 3;
+    stored.plfmaskeyi = kSandal;
+    stored.plftyps = PalPlhFormat::kPriceField;
+    texts(12.0, stored);
+    const plfKeyObj key(3, kSandal, PalPlhFormat::kPriceField, 0);
+    ASSERT_EQ(PlhFormatMgr(factory).SetPlhFormat(key, stored), 0);
+    plfData box(stored);
+    texts(9.0, box);
+    ZTObjArr boxes;
+    ASSERT_EQ(boxes.Add(box), 0);
+    LBArray64 placeholders;
+    ASSERT_EQ(placeholders.Add(ZTWString(u"Price"), PalPlhFormat::kPriceField), 0);
+    const CompTemplate *sandal = ClientCompTemplateMgr(factory).GetCompTemplate(kypKeyObj(kSandal, 0), 1, 0);
+    ASSERT_NE(sandal, nullptr);
+    bool bothTabs = false;
+    ui.Step([&](IWindow *window) {
+        auto *open = dynamic_cast<DlgCompTemplate *>(IxWindowManager::Get()->FindWindow(DlgCompTemplate::kWindowId));
+        bothTabs = open && open->GetOverflowTab() && open->GetPlaceholderFormatTab();
+        uidialoghost::Click(window, kOk);
+        uidialoghost::Click(window, kCancel);
+    });
+    DlgCompTemplate dialog(factory);
+    dialog.SetMode(4);
+    dialog.GetRow() = sandal->GetData();
+    // A text template whose step 1 has its minimum above its maximum.
+    dialog.GetRow().kyptyps = 1;
+    dialog.GetRow().kypovrc = ZTWString(u"2;20;10;0;;;");
+    ASSERT_EQ(dialog.SetPlaceholderFormats(boxes, placeholders), 0);
+    ASSERT_EQ(dialog.DoModal(), 0);
+    EXPECT_TRUE(bothTabs);
+    EXPECT_EQ(dialog.IsConfirmed(), 0);
+    EXPECT_EQ(s_asked.size(), 1u) << "the order of minimum and maximum is told";
+    const PlhFormat *kept = PlhFormatMgr(factory).GetPlhFormat(key, 1);
+    ASSERT_NE(kept, nullptr);
+    IxAttributeStorage attributes;
+    ASSERT_EQ(AttributesFromXMLParts(kept->GetData().plfoptc, kept->GetData().plfcltc, attributes), 0);
+    double size = 0;
+    ASSERT_EQ(attributes.GetDouble(kSize, size), 1);
+    EXPECT_DOUBLE_EQ(size, 12.0) << "cancelled: the stored value";
 }
 
 // The format tab reads stored formats only with the fields module, completed by it. One selected
