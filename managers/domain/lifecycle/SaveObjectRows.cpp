@@ -345,9 +345,7 @@ int32_t SaveDocument(SaveRun &run, ZTDataSet2 &r, Mode mode) {
     row.dokdlad = run.now;
     ClientDokMgr documents(run.context);
     dokData stored;
-    // A zero key reads as a cleared row, not as a missing one: a row without key has none stored.
-    int32_t rc = row.dokkeyi == 0 ? VESKNGERR_DOK_NOT_IN_DB
-                                  : documents.LoadByKey(dokKeyObj(row.dokkeyi, row.dokkavkeyi), stored, 0);
+    int32_t rc = documents.LoadByKey(dokKeyObj(row.dokkeyi, row.dokkavkeyi), stored, 0);
     // A new document has no stored row yet: there is nothing to carry over.
     if (mode == Mode::Insert && rc == VESKNGERR_DOK_NOT_IN_DB)
         return documents.Insert(row);
