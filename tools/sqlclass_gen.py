@@ -81,7 +81,7 @@ IDIOMS = READ_IDIOMS + WRITE_IDIOMS + GENERIC_OPS + ('call', 'hand')
 IDIOM_ATTRS = {
     'LoadRows': {'guard', 'flags', 'row'},
     'LoadKeys': {'twin'},
-    'LoadOne': {'notfound'},
+    'LoadOne': {'notfound', 'guard'},
     'CountQuery': {'guard'},
     'LoadKeyNames': {'guard'},
     'LoadRowsByList': {'list', 'chunk', 'flags'},
@@ -1583,6 +1583,8 @@ def op_body(model, c, op):
             resets = '%s.FreeBlock();\n        ' % out_arg
         elif idiom == 'CountQuery':
             resets = '%s = 0;\n        ' % out_arg
+        elif idiom == 'LoadOne':
+            resets = '%s.Clear();\n        ' % out_arg
         body.append('    if (%s) {\n        %sreturn 0;\n    }' % (op.guard, resets))
     row_class = op.attrs.get('row', c.row) if idiom == 'LoadRows' else c.row
     if idiom == 'LoadRows':

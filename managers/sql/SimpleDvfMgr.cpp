@@ -127,8 +127,9 @@ int32_t SimpleDvfMgr::SetEditor(const dvfKeyObj &key, const ZTWString &user, int
                                   binds, &changed, nullptr)
                      : SqlExecute(*this, row, "UPDATE %T SET dvfbenc = '' WHERE dvfkeyi = :1 AND dvfbenc = :2", binds,
                                   &changed, nullptr);
-    if (rc == 0 && changed > 0) {
-        changed = 1;
+    // A back end that cannot count (-1) gives no claim the caller could rely on.
+    changed = rc == 0 && changed > 0 ? 1 : 0;
+    if (changed) {
         // The cached file follows the database instead of being dropped: its holders see the editor.
         if (cache)
             if (auto *cached = dynamic_cast<dvfData *>(cache->Find(key)))

@@ -117,8 +117,11 @@ int32_t DocumentMgrImpl::CreateDocument(const dokData &documentRow, const abpKey
         if (rc == 0)
             rc = InitialStatus(context, planKey, status);
         katData catalog;
+        // A zero project key reads as a cleared row; a document needs a stored project.
         if (rc == 0)
-            rc = ClientKatMgr(context).LoadByKey(katKeyObj(documentRow.dokkatkeyi), catalog, 0);
+            rc = documentRow.dokkatkeyi == 0
+                     ? VESKNGERR_KAT_NOT_IN_DB
+                     : ClientKatMgr(context).LoadByKey(katKeyObj(documentRow.dokkatkeyi), catalog, 0);
         ZTObjArr catalogVariants;
         if (rc == 0)
             rc = ClientKavMgr(context).LoadKeysByKat(katKeyObj(catalog.katkeyi), catalogVariants);

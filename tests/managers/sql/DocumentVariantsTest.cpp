@@ -233,6 +233,14 @@ TEST(DocumentVariantsTest, EditorClaimAndRelease) {
     ASSERT_EQ(SimpleDvfMgr(&cursor, &cache).SetEditor(dvfKeyObj(8), u"anna", 0, changed), 0);
     EXPECT_EQ(changed, 1);
     EXPECT_TRUE(static_cast<const dvfData *>(cache.Find(dvfKeyObj(8)))->dvfbenc.IsEmpty());
+
+    // A back end that cannot count reports no change, and the cached file stays as it was.
+    Reply uncounted;
+    uncounted.rowsAffected = -1;
+    cursor.Queue(uncounted);
+    ASSERT_EQ(SimpleDvfMgr(&cursor, &cache).SetEditor(dvfKeyObj(8), u"anna", 1, changed), 0);
+    EXPECT_EQ(changed, 0);
+    EXPECT_TRUE(static_cast<const dvfData *>(cache.Find(dvfKeyObj(8)))->dvfbenc.IsEmpty());
 }
 
 TEST(DocumentVariantsTest, InsertsRefuseMissingParents) {

@@ -134,6 +134,15 @@ TEST(ProjectsTest, GuardsSendNothing) {
     EXPECT_EQ(SimpleKatMgr(&recording, nullptr).LoadKeyNamesByClt(cltKeyObj(0), saiKeyObj(0), out, kinds, flags), 0);
     EXPECT_EQ(kinds.GetCount(), 0);
     EXPECT_EQ(flags.GetCount(), 0);
+
+    // A zero project key names no project: success with the row cleared, nothing read.
+    katData row;
+    row.katkeyi = 9;
+    row.katbezc = ZTWString(u"stale");
+    EXPECT_EQ(SimpleKatMgr(&recording, nullptr).LoadByKey(katKeyObj(0), row), 0);
+    EXPECT_EQ(row.katkeyi, 0);
+    EXPECT_TRUE(row.katbezc.IsEmpty());
+    EXPECT_TRUE(recording.statements.empty());
 }
 
 class ProjectsDatabaseTest : public sqlclasses_db::SqlClassesDatabase {

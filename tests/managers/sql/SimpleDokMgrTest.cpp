@@ -273,6 +273,17 @@ TEST(SimpleDokMgrTest, KeyTwinsGiveDocumentKeysAndNothingRunsWithoutConnection) 
     out.Add(dokData{});
     EXPECT_EQ(offline.LoadByProList(elements, out), 0);
     EXPECT_EQ(out.GetCount(), 0);
+
+    // A zero document key names no document, whatever the variant: the row is cleared and
+    // nothing is read.
+    dokData row;
+    row.dokkeyi = 50;
+    row.dokkavkeyi = 7;
+    const size_t sent = cursor.statements.size();
+    EXPECT_EQ(mgr.LoadByKey(dokKeyObj(0, 7), row), 0);
+    EXPECT_EQ(row.dokkeyi, 0);
+    EXPECT_EQ(row.dokkavkeyi, 0);
+    EXPECT_EQ(cursor.statements.size(), sent);
 }
 
 } // namespace simple_dok_mgr_test
