@@ -43,7 +43,6 @@ constexpr const char *kTextQuit = " Quit the Automat %ls";
 constexpr const char *kTextLogout = " User log-out";
 constexpr const char *kTextLogin = " User %ls log-in to the database";
 constexpr const char *kTextAutoStart = " Automatic start of the Automat XTension";
-constexpr const char *kTextNoUser = " No user to log in with: the setting User is empty";
 
 // "%ls" of the texts, filled with one wide text, which keeps every character.
 ZTWString WithText(const char *format, const ZTWString &text) {
@@ -220,11 +219,10 @@ int32_t ModAutomatOld::ReadCentralSettings() {
 
 int32_t ModAutomatOld::AutoLogin() {
     IModuleApp *app = GetApp();
-    // A login already made (the application's own unattended one) stands.
-    if (!app || app->IsLoggedIn())
+    // Nothing to log in with, or a login already made: without a user the application's own
+    // unattended login (a stored sign-on user) follows at its first idle.
+    if (!app || settings.User.IsEmpty() || app->IsLoggedIn())
         return 0;
-    // An empty user is tried too (the login may sign on without one); a failure then also names
-    // the setting, which the login's own error does not.
     const ZTWString user = ZTStringToWide(settings.User, 0);
     const ZTWString password = ZTStringToWide(settings.Password, 0);
     const int32_t rc = app->Login(&user, &password, 0, nullptr);
@@ -233,8 +231,6 @@ int32_t ModAutomatOld::AutoLogin() {
     const int32_t opened = OpenLogFile();
     Log(kTextAutoStart, 2, 1);
     LogError(rc, 1, 1, 0);
-    if (settings.User.IsEmpty())
-        Log(kTextNoUser, 1, 1);
     RefreshPalettes();
     if (IsAutomationMode())
         QuitUnattendedStart();

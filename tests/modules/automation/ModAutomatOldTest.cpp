@@ -833,16 +833,11 @@ TEST_F(ModAutomatOldTest, TheLateStartLogsInWithTheSettingsCredentials) {
     EXPECT_EQ(logged.find("Auto-Pass9"), std::string::npos) << logged;
     EXPECT_GT(std::count(logged.begin(), logged.end(), '\n'), 1) << "the error's line follows: " << logged;
     EXPECT_EQ(logged.find("setting User"), std::string::npos) << logged;
-    // Without a user the login is tried all the same (it may sign on without one); failing, the
-    // start logs its error and names the empty setting.
+    // Without a user nothing is tried: the application's own unattended login comes after.
     settings.User = "";
     ASSERT_EQ(automat->LateStart(), 0);
-    ASSERT_EQ(app.logins.size(), 3u) << "the login is tried without a user too";
-    EXPECT_EQ(app.logins.back(), "/Auto-Pass9");
-    const std::string noUser = Logged();
-    EXPECT_NE(noUser.find(" Automatic start of the Automat XTension\r\n", logged.size()), std::string::npos) << noUser;
-    EXPECT_NE(noUser.find(" No user to log in with: the setting User is empty\r\n", logged.size()), std::string::npos)
-        << noUser;
+    EXPECT_EQ(app.logins.size(), 2u) << "no login is tried without a user";
+    EXPECT_EQ(Logged(), logged) << "nothing is logged";
 }
 
 TEST_F(ModAutomatOldTest, TheLoginStartsTheAutomationOnlyInAutomationMode) {
