@@ -182,10 +182,6 @@ int32_t CmdPutGridIntoDoc::Do() {
                 return;
             if (keep(IxLayObjUtils::DeletePageGuides(*pages.GetAt(i))))
                 return;
-            // A page that loses its guides forgets its grid, so that a failed placing leaves no
-            // old grid to come back at the next opening.
-            if (!m_page.IsValid())
-                CmdDeleteGrid::RecordGrid(m_factory, document, *pages.GetAt(i), 0);
         }
         // A page's row records the grid only once the grid stands on it.
         for (int32_t i = 0; i < pages.GetCount(); ++i) {

@@ -4752,6 +4752,12 @@ TEST_F(TemplateGroupsHostTest, TheGroupEditorMovesByButtonsDoubleClickAndDragsAn
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host, "groups refused");
     EXPECT_EQ(Query(shelvesParent), shelvesBefore) << "Shelves stays where it was";
+    // The refused drop builds the tree again, its folders closed: Shelves is opened again.
+    if (!visible(u"Saucers")) {
+        host->ScriptClick(kCancelButton);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Shelves", 2));
+        host->RunIdle(kIdleStep);
+    }
     const PMRect treeFrame = host->PanelWidget(kPalette, kTree)->GetFrame();
     ASSERT_TRUE(host->DrawnTextPointInPanel(kPalette, kTree, u"Saucers", saucers));
     const SysPoint freeArea{saucers.h, saucers.v + int32_t(treeFrame.Height()) / 2};
