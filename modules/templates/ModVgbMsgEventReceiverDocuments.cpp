@@ -215,12 +215,10 @@ int32_t ModVgbMsgEventReceiver::StoreNewTemplateDocument(const IxUIDRef &documen
     if (rc == 0)
         if (ModRasterPtr raster; raster)
             rc = raster->SetNextInstanceNumber(key, 1);
-    if (rc == 0) {
-        ZTDiscard(IxDocUtils::SaveDocumentAs(document, templ->GetData().vgbbezc, ZTWString()),
-                  "an unnamed document still works");
-        if (templates)
-            rc = templates->AddOpenDocument(document);
-    }
+    if (rc == 0)
+        rc = IxDocUtils::SaveDocumentAs(document, templ->GetData().vgbbezc, ZTWString());
+    if (rc == 0 && templates)
+        rc = templates->AddOpenDocument(document);
     return rc;
 }
 
@@ -326,9 +324,7 @@ int32_t ModVgbMsgEventReceiver::KeepConvertedDocument(const IxUIDRef &document, 
     const DocTemplate *saved = templates.FindTemplate(key, 1);
     if (!saved)
         return VESKNGERR_VGB_NOTFOUND;
-    ZTDiscard(IxDocUtils::SaveDocumentAs(document, saved->GetData().vgbbezc, ZTWString()),
-              "an unnamed document still works");
-    return 0;
+    return IxDocUtils::SaveDocumentAs(document, saved->GetData().vgbbezc, ZTWString());
 }
 
 void ModVgbMsgEventReceiver::OnTemplateDocumentSave(const IxUIDRef &document) {
@@ -406,8 +402,8 @@ void ModVgbMsgEventReceiver::OnTemplateDocumentSaved(const IxUIDRef &document) {
     const DocTemplate *templ = DocTemplateMgr(factory).FindTemplate(vgbKeyObj(slug.vgbkey), 1);
     if (!templ)
         return;
-    ZTDiscard(IxDocUtils::SaveDocumentAs(document, templ->GetData().vgbbezc, ZTWString()),
-              "an unnamed document still works");
+    if (const int32_t rc = IxDocUtils::SaveDocumentAs(document, templ->GetData().vgbbezc, ZTWString()))
+        IxErrorAlert(rc);
 }
 
 void ModVgbMsgEventReceiver::OnTemplateDocumentSaveAs(const IxUIDRef &document) {

@@ -154,8 +154,9 @@ public:
 
 private:
     DataModelFactory *Factory() const;
-    // 0 after telling the user when a subgroup has the name of one of the group's siblings.
-    int32_t CanDeleteGroup(const CompTemplateTree &group);
+    // may 0 after telling the user when a subgroup has the name of one of the group's siblings;
+    // a listing that fails gives its code.
+    [[nodiscard]] int32_t CanDeleteGroup(const CompTemplateTree &group, int32_t &may);
     // Whether the one template is of a variant type (written through the module only).
     bool IsBoundToVariantType(const ZTObjArr &templates) const;
     void FillFilterPopup();

@@ -492,22 +492,25 @@ int32_t PalCompTemplate::DeleteTemplate(const ZTObjArr &keys) {
     return rc;
 }
 
-int32_t PalCompTemplate::CanDeleteGroup(const CompTemplateTree &group) {
+int32_t PalCompTemplate::CanDeleteGroup(const CompTemplateTree &group, int32_t &may) {
+    may = 0;
     DataModelFactory *factory = Factory();
     if (!factory)
         return 0;
     ClientCompTemplateMgr manager(factory);
     LBArray2 children, siblings;
-    if (manager.ListSubfolderKeys(group.GetKey(), 1, children, 1) != 0 ||
-        SiblingGroups(manager, m_context.vgbKey, group.GetData().thithikeyi, 1, siblings) != 0)
-        return 0;
+    if (const int32_t rc = manager.ListSubfolderKeys(group.GetKey(), 1, children, 1))
+        return rc;
+    if (const int32_t rc = SiblingGroups(manager, m_context.vgbKey, group.GetData().thithikeyi, 1, siblings))
+        return rc;
     for (int32_t i = 0; i < children.GetCount(); ++i)
         if (HasName(siblings, *children.GetTextAt(i), group.GetKey().thikeyi)) {
             ZTDiscard(IxModalAlert(WithGroupName(kGroupNameClash, group.GetData().thibezc), IxAlertOk, 0, IxAlertOk),
                       "a message");
             return 0;
         }
-    return 1;
+    may = 1;
+    return 0;
 }
 
 int32_t PalCompTemplate::DeleteTemplateGroup(const thiKeyObj &key) {
@@ -519,8 +522,9 @@ int32_t PalCompTemplate::DeleteTemplateGroup(const thiKeyObj &key) {
     CompTemplateTree *group = manager.GetTemplateFolder(key, 1);
     if (!group)
         return VESKNGERR_THI_NOTFOUND;
-    if (!CanDeleteGroup(*group))
-        return 0;
+    int32_t may = 0;
+    if (const int32_t rc = CanDeleteGroup(*group, may); rc != 0 || !may)
+        return rc;
     LBArray2 children, members;
     if (const int32_t rc = manager.ListSubfolderKeys(key, 1, children, 1))
         return rc;

@@ -952,6 +952,39 @@ TEST_F(PalCompTemplateCommandsTest, ADeletedGroupHandsItsContentToItsParentUnles
     EXPECT_EQ(GroupsUnder(0), (std::vector<std::string>{"Bags", "Shoes"}));
 }
 
+// The template manager of the session whose subgroup lists fail once asked to.
+class FailingSubgroupLists : public CompTemplateMgrImpl {
+public:
+    using CompTemplateMgrImpl::CompTemplateMgrImpl;
+    int32_t ListSubfolderKeys(const thiKeyObj &folder, int32_t edit, LBArray2 &names, int32_t deleted) override {
+        return failing ? ZTErr::SQL_NOUPD : CompTemplateMgrImpl::ListSubfolderKeys(folder, edit, names, deleted);
+    }
+    bool failing = false;
+};
+
+// A group whose subgroups cannot be listed is kept: the listing's error is shown after the
+// question, and nothing is moved or deleted.
+TEST_F(PalCompTemplateCommandsTest, AGroupWhoseSubgroupsCannotBeListedIsKeptWithTheErrorShown) {
+    ShowTemplate(kNorth);
+    TemplateDocumentInFront();
+    ASSERT_FALSE(HasFatalFailure());
+    ZTUnknown *model = factory->GetManager(4763);
+    ASSERT_NE(model, nullptr);
+    model->Release();
+    auto *failing = new FailingSubgroupLists(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICompTemplateMgr::kInterfaceId, failing), 0);
+    ASSERT_EQ(palette->Reload(1), 0);
+    Select(ZTObjArr(), Groups({kProducts}));
+    failing->failing = true;
+    s_asked.clear();
+    s_answers = {IxAlertYes, IxAlertOk};
+    palette->OnControlEvent(view_pal_comp_template::kDelete, 0);
+    failing->failing = false;
+    EXPECT_EQ(s_asked.size(), 2u) << "the question, then the error";
+    EXPECT_EQ(GroupsUnder(0), (std::vector<std::string>{"Offers", "products"})) << "nothing deleted";
+    EXPECT_TRUE(Posted().empty());
+}
+
 // A duplicate must get a name no template of the document has, its own included.
 TEST_F(PalCompTemplateCommandsTest, ADuplicateNeedsANameOfItsOwn) {
     ShowTemplate(kNorth);
