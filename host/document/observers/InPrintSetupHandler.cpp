@@ -134,12 +134,13 @@ void InPrintSetupHandler::PrintEnd() {
 }
 
 void InPrintSetupHandler::PrintFinished() {
-    // The end of output was reported at print end already unless that did not come.
-    if (!m_document.IsValid()) {
-        m_outputEnded = 1;
+    // Reported whether or not print end reported it already: the receivers take a second call.
+    // A print that stored no document has nothing to tell them.
+    m_outputEnded = 1;
+    if (!m_document.IsValid())
         return;
-    }
-    ReportOutputEnd();
+    InTellReceivers(IxDocEventManager::Get(),
+                    [&](IxDocEventReceiver &receiver) { receiver.OnAfterOutputDoc(m_document); });
 }
 
 void InPrintSetupHandler::ReportOutputEnd() {

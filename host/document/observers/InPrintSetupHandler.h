@@ -1,6 +1,6 @@
 // Brackets the printing of a document for the framework's document receivers, as an export is
-// bracketed: may it be printed, output starts, output has ended (reported once per job, whichever
-// of print end and print finished comes first). While the output runs the document's 0xAD027 says
+// bracketed: may it be printed, output starts, output has ended (print end reports it once per
+// job, print finished every time, so a receiver may hear it twice). While the output runs the document's 0xAD027 says
 // it is being printed. A print-file path set by the plug-in makes the job print into that file; a
 // file name a receiver supplies names the output file inside the current output folder.
 #pragma once

@@ -94,7 +94,7 @@ struct Fixture {
 
 const std::vector<std::string> kAllSteps{"start", "begins", "check", "pass", "before", "end", "finished"};
 
-TEST(InPrintSetupHandlerTest, APrintFilePathPrintsPostScriptIntoItAndReportsTheEndOnce) {
+TEST(InPrintSetupHandlerTest, APrintFilePathPrintsPostScriptIntoItAndTheEndIsReportedAtPrintEndAndFinished) {
     Fixture f;
     bool printingWhileDrawn = false;
     const int32_t hook = hostsim::PageRenderer::AddDrawHook(
@@ -121,7 +121,8 @@ TEST(InPrintSetupHandlerTest, APrintFilePathPrintsPostScriptIntoItAndReportsTheE
     EXPECT_FALSE(f.host.driver.IsModified(f.doc));
     EXPECT_EQ(f.session.journal,
               (std::vector<std::string>{"A.MayOutputDoc", "B.MayOutputDoc", "A.OnBeforeOutputDoc",
-                                        "B.OnBeforeOutputDoc", "A.OnAfterOutputDoc", "B.OnAfterOutputDoc"}));
+                                        "B.OnBeforeOutputDoc", "A.OnAfterOutputDoc", "B.OnAfterOutputDoc",
+                                        "A.OnAfterOutputDoc", "B.OnAfterOutputDoc"}));
     EXPECT_TRUE(IxDocUtils::GetPrintFilePath().GetPathText(3).IsEmpty());
 
     // The next job without a path goes to the printer as it was set up.
@@ -130,7 +131,8 @@ TEST(InPrintSetupHandlerTest, APrintFilePathPrintsPostScriptIntoItAndReportsTheE
     EXPECT_TRUE(next.printed);
     EXPECT_FALSE(next.toFile);
     EXPECT_FALSE(std::filesystem::exists(f.folder.Local("printer.ps")));
-    EXPECT_EQ(f.Count("A.OnAfterOutputDoc"), 1u);
+    // Once at print end and once more at print finished.
+    EXPECT_EQ(f.Count("A.OnAfterOutputDoc"), 2u);
 }
 
 // The print of the document utilities finds the plug-in's print service under the class it looks up:
@@ -154,7 +156,7 @@ TEST(InPrintSetupHandlerTest, ThePrintOfTheDocumentUtilitiesRunsThroughThePlugIn
     EXPECT_TRUE(std::filesystem::exists(f.folder.Local("Cover pages.ps")));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.folder.Path()), {}), 1);
     EXPECT_EQ(f.Count("A.MayOutputDoc"), 1u);
-    EXPECT_EQ(f.Count("B.OnAfterOutputDoc"), 1u);
+    EXPECT_EQ(f.Count("B.OnAfterOutputDoc"), 2u);
     EXPECT_FALSE(f.Printing());
     // Without the dialog's check the value is 0; a job that names no file is the printer's.
     HostPrint::SetFirstPanel(nullptr);
@@ -241,11 +243,11 @@ TEST(InPrintSetupHandlerTest, AReceiversNoDropsTheJobUnlessBatchPrintingRuns) {
         EXPECT_EQ(job.calls, kAllSteps);
         EXPECT_TRUE(job.printed);
         EXPECT_EQ(f.Count("A.MayOutputDoc"), 0u);
-        EXPECT_EQ(f.Count("B.OnAfterOutputDoc"), 1u);
+        EXPECT_EQ(f.Count("B.OnAfterOutputDoc"), 2u);
     }
 }
 
-TEST(InPrintSetupHandlerTest, TheHandlerAloneReportsTheEndOnceWhicheverStepComesFirst) {
+TEST(InPrintSetupHandlerTest, PrintEndReportsTheEndOnceAndPrintFinishedAlways) {
     Fixture f;
     InterfacePtr<IPrintSetupProvider> handler(
         static_cast<IPrintSetupProvider *>(CreateObject(inid::kClassPrintService, IPrintSetupProvider::kDefaultIID)));
@@ -271,7 +273,8 @@ TEST(InPrintSetupHandlerTest, TheHandlerAloneReportsTheEndOnceWhicheverStepComes
             handler->PrintFinished();
             handler->PrintEnd();
         }
-        EXPECT_EQ(f.Count("A.OnAfterOutputDoc"), 1u) << endFirst;
+        // Print finished reports the end always; print end only while it was not reported.
+        EXPECT_EQ(f.Count("A.OnAfterOutputDoc"), endFirst ? 2u : 1u) << endFirst;
         EXPECT_FALSE(f.Printing());
     }
 }
@@ -282,8 +285,8 @@ TEST(InPrintSetupHandlerTest, AReceiverMadeDuringAnOutputCallAtTheAddressOfOneDe
     for (size_t changed = 0; changed < operations.size(); ++changed) {
         SCOPED_TRACE(operations[changed]);
         Fixture f;
-        InterfacePtr<IPrintSetupProvider> handler(
-            static_cast<IPrintSetupProvider *>(CreateObject(inid::kClassPrintService, IPrintSetupProvider::kDefaultIID)));
+        InterfacePtr<IPrintSetupProvider> handler(static_cast<IPrintSetupProvider *>(
+            CreateObject(inid::kClassPrintService, IPrintSetupProvider::kDefaultIID)));
         ASSERT_TRUE(handler);
         InterfacePtr<IPMUnknown> root(f.doc->Instantiate(f.doc->GetRootUID(), IDocumentState::kDefaultIID));
         // C goes behind A and B; during A's call it is deleted and D, which would refuse the
@@ -340,8 +343,8 @@ TEST(InPrintSetupHandlerTest, TheSetupCheckLooksAtTheFirstOptionWidgetOfTheDialo
             panel->AddWidget(widget.get(), -1, 0);
         }
         HostPrint::SetFirstPanel(panel.get());
-        InterfacePtr<IPrintSetupProvider> handler(
-            static_cast<IPrintSetupProvider *>(CreateObject(inid::kClassPrintService, IPrintSetupProvider::kDefaultIID)));
+        InterfacePtr<IPrintSetupProvider> handler(static_cast<IPrintSetupProvider *>(
+            CreateObject(inid::kClassPrintService, IPrintSetupProvider::kDefaultIID)));
         handler->SetupBegins(nullptr, nullptr);
         handler->SetupCheck(nullptr, nullptr);
         EXPECT_EQ(InterfacePtr<IBooleanValue>(handler.get(), IBooleanValue::kDefaultIID)->Get(), c.flag) << c.widget;

@@ -302,6 +302,33 @@ TEST_F(InDynamicMenuTest, FullListsOfRecentDocumentsAndVariantsReachTheHostAndTh
     delete lists;
 }
 
+// A module whose menu is left unnamed this build (no name, no parent) still files its item on it.
+class UnplacedMenus : public IxMenuEventReceiver {
+public:
+    void OnBuildMenus() override {
+        m_item.SetMenu(&m_menu);
+        m_item.SetTexts(u"Stray", u"Stray", u"");
+    }
+    void OnUpdateMenuStates() override {}
+    void OnMenuAction(int32_t) override {}
+
+    IxMenu m_menu;
+    IxMenuItem m_item;
+};
+
+// An unplaced menu's path is its bare, empty name: its item is not shown, and no nameless menu or
+// submenu (a path of a colon) reaches the host beside the others.
+TEST_F(InDynamicMenuTest, AnItemOfAMenuNeverNamedOrParentedStaysOutOfTheHostsMenus) {
+    auto *unplaced = new UnplacedMenus;
+    InDynamicMenu::Rebuild();
+    EXPECT_TRUE(unplaced->m_menu.GetPath().IsEmpty());
+    EXPECT_TRUE(unplaced->m_item.GetMenuPath().IsEmpty());
+    EXPECT_EQ(unplaced->m_item.GetImpl()->GetActionId(), 0);
+    EXPECT_EQ(host.DumpMenus(), kMenus);
+    EXPECT_TRUE(host.Menu(u":").empty());
+    delete unplaced;
+}
+
 TEST(InDynamicMenuShortcutTest, OnTheGermanUserInterfaceModifierNamesAreReplacedBeforeParsing) {
     testsupport::HostDriver host;
     const struct {
