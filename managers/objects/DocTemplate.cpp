@@ -182,18 +182,20 @@ int32_t DocTemplate::WriteBlob(const ZTBinary &content) {
     ClientBlobMgr blobs(m_context);
     const bloKeyObj key = BlobKey(m_key.vgbkeyi);
     int32_t mode = m_state.GetState() == 3 ? 0 : 1;
+    int32_t rc = 0;
     // A stored template that never had its defaults written has no row to update at the save:
     // the row is inserted instead.
     if (mode == 1) {
-        const int32_t found = blobs.GetBlob(key, 1, nullptr);
-        if (found == VESKNGERR_BLO_NOTFOUND)
+        rc = blobs.GetBlob(key, 1, nullptr);
+        if (rc == VESKNGERR_BLO_NOTFOUND) {
             mode = 0;
-        else if (found != 0)
-            return found;
+            rc = 0;
+        }
     }
-    const int32_t rc = blobs.WriteBlob(key, content, mode);
     if (rc == 0)
-        Touch();
+        rc = blobs.WriteBlob(key, content, mode);
+    // The layout settings were handed over for writing: the template counts as changed either way.
+    Touch();
     return rc;
 }
 

@@ -3,7 +3,6 @@
 #include "app/contracts/FieldContext.h"
 #include "app/contracts/IModPict.h"
 #include "app/core/ModPictPtr.h"
-#include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -175,12 +174,12 @@ int32_t ModField::GetBldField(const PlhMark &mark, FieldContext &context, FieldP
         param.updateFlags[1] = (row.bftflgi >> 5) & 1;
         param.fieldType = row.bfttyps;
         if (!row.bftppdc.IsEmpty()) {
-            LBArray2 formula;
-            CompileFieldFormula(row.bftppdc, formula);
+            // The property type compiled its script when it was loaded; one that did not compile
+            // runs nothing and gives the empty text.
             BusinessFieldReader reader(factory, document);
             FieldExecutor executor(document, 'i', reader);
             ZTWString value;
-            if (BindScriptContext(param, document, executor) != 0 || executor.Execute(formula) != 0 ||
+            if (BindScriptContext(param, document, executor) != 0 || executor.Execute(type->GetValues()) != 0 ||
                 executor.GetVariable(ZTWString(u"result"), value) != 0)
                 value.Empty();
             param.text = value;

@@ -62,7 +62,14 @@ ZTString CheckDigitText(int32_t number) {
 }
 
 ZTWString CheckDigitWText(int32_t number) {
-    return ZTWStringFromLong(CheckDigit(number));
+    // Each character's distance from the digit zero counts as an unsigned 16-bit value, so the
+    // minus sign of a negative number weighs 65533.
+    const ZTWString text = ZTWStringFromLong(number);
+    const char16_t *characters = text.GetText();
+    int32_t sum = 0;
+    for (int32_t k = 0; k < 20 && k < text.GetLength(); ++k)
+        sum += static_cast<uint16_t>(characters[k] - u'0') * (k + 1);
+    return ZTWStringFromLong(sum % 10);
 }
 
 int32_t FillFileNameTemplate(const ZTWString &nameTemplate, const ZTWStrArr &placeholders, const ZTWStrArr &values,

@@ -17,6 +17,8 @@ ZTString NumberToLetters(int32_t number);
 int32_t LettersToNumber(const char *text);
 // The weighted-digit check number of the decimal form of the number.
 ZTString CheckDigitText(int32_t number);
+// The same over the wide decimal text, each character weighed as an unsigned 16-bit distance from
+// the digit zero: one digit for every number, the same as the 8-bit form for positive ones.
 ZTWString CheckDigitWText(int32_t number);
 // Fills the placeholders of a file-name template with the values, shortening long values so
 // that the name stays under 255 characters, and turns characters that are unsafe in file

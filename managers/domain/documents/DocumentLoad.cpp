@@ -67,10 +67,13 @@ constexpr int32_t kSkippedWhenLoaded = 3;
 constexpr int32_t kReadOnlyCatalog = 8;
 
 // The load's stages, begun for the whole load and ended on every way out; no call at all
-// without a notifier.
+// without a notifier. The host's bar starts with its value cleared.
 class Progress {
 public:
-    explicit Progress(ZTNotify *notifier) : m_level(notifier) {}
+    explicit Progress(ZTNotify *notifier) : m_level(notifier) {
+        if (notifier)
+            notifier->SetHostBarFlag(0);
+    }
 
     // Shows the text of the current stage and moves on.
     void Advance() {

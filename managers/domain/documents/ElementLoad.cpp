@@ -163,9 +163,10 @@ int32_t DocumentMgrImpl::LoadElementDocument(const vgbKeyObj &docTemplate, const
     }
     int32_t restrict = 1;
     if (rc == 0) {
-        // A read-only catalogue opens its element documents read-only, as it does its documents.
+        // A read-only catalogue keeps its element documents to their own variant; the element
+        // document itself is opened to work on the element, so it is not read-only.
         if (catalogObject && (catalogObject->GetFlags() & element_load::kReadOnlyCatalog) != 0)
-            document->SetReadOnly(1);
+            document->SetReadOnly(0);
         else
             restrict = IsProjectVariantLoadRestricted(catalog);
         document->SetOwnVariantOnly(restrict);

@@ -2,8 +2,9 @@
 // straight in the database, through the tables' own managers. Each deletion finds its rows
 // through rows that still exist when it runs, so the order matters: dependants first, the rows
 // they are reached through last. Besides the rows of component templates, layouts and the
-// element-layout hierarchies, the template's object rights (obz type 3) and its page-layout
-// hierarchies (detail type 10) with their assignments go too: nothing could reach them after.
+// element-layout hierarchies, its page-layout hierarchies (detail type 10) with their assignments
+// and the category assignments without a component template go too: nothing could reach them
+// after. The template's object rights stay.
 #include "managers/domain/templates/DocTemplateMgrImpl.h"
 
 #include "base/core/container/ZTObjArr.h"
@@ -18,7 +19,6 @@
 #include "managers/proxies/ClientBvwMgr.h"
 #include "managers/proxies/ClientHirMgr.h"
 #include "managers/proxies/ClientKypMgr.h"
-#include "managers/proxies/ClientObzMgr.h"
 #include "managers/proxies/ClientOhzMgr.h"
 #include "managers/proxies/ClientPlfMgr.h"
 #include "managers/proxies/ClientPvgMgr.h"
@@ -27,10 +27,8 @@
 #include "managers/proxies/ClientRfpMgr.h"
 #include "managers/proxies/ClientRkpMgr.h"
 #include "managers/proxies/ClientRkrMgr.h"
-#include "managers/proxies/ClientRozMgr.h"
 #include "managers/proxies/ClientStlMgr.h"
 #include "managers/proxies/ClientTbfMgr.h"
-#include "managers/proxies/ClientTczMgr.h"
 #include "managers/proxies/ClientThiMgr.h"
 #include "managers/proxies/ClientThnMgr.h"
 #include "managers/proxies/ClientTvdMgr.h"
@@ -49,9 +47,8 @@ namespace doc_template_delete {
 constexpr int16_t kTemplateMaster = 2;
 constexpr int16_t kElementLayoutTree = 4;
 constexpr int16_t kPageLayoutTree = 10;
-// The template as an object of hierarchy assignments, of object rights.
+// The template as an object of hierarchy assignments.
 constexpr int16_t kTemplateAssignment = 17;
-constexpr int16_t kTemplateRights = 3;
 
 // The rows that load reads, deleted by their keys; nothing read is no statement at all.
 int32_t DeleteLoadedRows(const std::function<int32_t(ZTObjArr &)> &load,
@@ -86,15 +83,6 @@ int32_t DeleteTemplateRows(ZTUnknown *context, const vgbKeyObj &key) {
         [&] { return ClientBloMgr(context).DeleteLayoutBlobsByDocTemplate(key); },
         [&] { return ClientThnMgr(context).DeleteRkpThumbsByVgb(key); },
         [&] { return ClientRkrMgr(context).DeleteByVgb(key); },
-        // The placement-rule assignments of the category assignments (read through the element
-        // layouts), and those naming a component template: the list of all assignments would
-        // still show them.
-        [&] {
-            ClientRozMgr rules(context);
-            return DeleteLoadedRows([&](ZTObjArr &rows) { return rules.LoadByVgb(key, rows); },
-                                    [&](const ZTObjArr &keys) { return rules.DeleteMany(keys); });
-        },
-        [&] { return ClientRozMgr(context).DeleteByVgb(key); },
         // Category assignments of the component templates, and those of the element layouts that
         // name no component template: with the layouts gone nothing could reach them any more.
         [&] { return ClientRkpMgr(context).DeleteByVgb(key); },
@@ -104,12 +92,6 @@ int32_t DeleteTemplateRows(ZTUnknown *context, const vgbKeyObj &key) {
             ClientPlfMgr formats(context);
             return DeleteLoadedRows([&](ZTObjArr &rows) { return formats.LoadByVgbTemplate(key, rows, 1); },
                                     [&](const ZTObjArr &keys) { return formats.DeleteMany(keys); });
-        },
-        // The assignments of components to the component templates (type 320), read first.
-        [&] {
-            ClientTczMgr assignments(context);
-            return DeleteLoadedRows([&](ZTObjArr &rows) { return assignments.LoadByVgb(key, rows); },
-                                    [&](const ZTObjArr &keys) { return assignments.DeleteMany(keys); });
         },
         [&] { return ClientKypMgr(context).DeleteByVgb(key); },
         [&] { return ClientThiMgr(context).DeleteByVgb(key); },
@@ -125,7 +107,6 @@ int32_t DeleteTemplateRows(ZTUnknown *context, const vgbKeyObj &key) {
         [&] { return ClientStlMgr(context).DeleteByVgb(key); },
         [&] { return ClientTbfMgr(context).DeleteByTemplate(key); },
         [&] { return ClientTvdMgr(context).DeleteByVgb(key); },
-        [&] { return ClientObzMgr(context).DeleteByObject(key.vgbkeyi, kTemplateRights); },
         [&] {
             ZTObjArr keys;
             const int32_t rc = keys.Add(key);
@@ -187,7 +168,7 @@ int32_t DocTemplateMgrImpl::DeleteTemplate(const vgbKeyObj &key) {
     // Rows that the tables' managers deleted without a key of their own may still sit in the
     // session's row cache.
     if (rc == 0 && ended == 0)
-        DropCachedTables(Registry(), {"ohz", "bvw", "blo", "thn", "rkr", "roz", "rkp", "plf", "tcz", "kyp", "thi",
-                                      "raf", "rfp", "ras", "hir", "pvg", "stl", "tbf", "tvd", "vgb", "obz"});
+        DropCachedTables(Registry(), {"ohz", "bvw", "blo", "thn", "rkr", "rkp", "plf", "kyp", "thi", "raf", "rfp",
+                                      "ras", "hir", "pvg", "stl", "tbf", "tvd", "vgb"});
     return rc ? rc : ended;
 }

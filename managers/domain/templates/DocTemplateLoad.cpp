@@ -44,11 +44,15 @@ enum Step : int32_t {
 };
 constexpr int32_t kStepTexts[] = {0x50117, 0x50119, 0x500FD, 0x5010E, 0x500FF, 0x500FD, 0x500FE, 0x50108, 0x50118};
 
-// Begun without delay for the whole load and ended on every way out. Each step shows its own
-// text, so a load that skips the copy or the database read does not name a step it never runs.
+// Begun without delay, in mode 0, for the whole load and ended on every way out. Each step shows
+// its own text, so a load that skips the copy or the database read does not name a step it never
+// runs.
 class Progress {
 public:
-    explicit Progress(ZTNotify *notifier) : m_level(notifier) {}
+    explicit Progress(ZTNotify *notifier) : m_level(notifier) {
+        if (notifier)
+            notifier->SetHostBarFlag(0);
+    }
 
     void Show(Step step) { m_level.Show(kStepTexts[step], (step + 1) * 100 / 10); }
 

@@ -1,7 +1,7 @@
-// A deleted document template takes its object rights (obz type 3) and its page-layout
-// hierarchies (master type 2, detail type 10) with their nodes and assignments along; rights of
-// other object types under the same number, hierarchies of other masters and a neighbouring
-// template's rows stay.
+// A deleted document template takes its page-layout hierarchies (master type 2, detail type 10)
+// with their nodes and assignments along; its object rights (obz type 3), rights of other object
+// types under the same number, hierarchies of other masters and a neighbouring template's rows
+// stay.
 #include "datamodel/vgbData.h"
 #include "managers/proxies/DocTemplateMgr.h"
 #include "tests/managers/objects/DomainDoubles.h"
@@ -68,7 +68,7 @@ protected:
     }
 };
 
-TEST_F(DocTemplateDeleteRightsTest, RightsAndPageLayoutHierarchiesGoWithTheTemplate) {
+TEST_F(DocTemplateDeleteRightsTest, PageLayoutHierarchiesGoWithTheTemplateAndItsRightsStay) {
     const std::map<std::string, std::string> populated = {
         {"template rights", "2"},   {"catalogue right", "1"}, {"page-layout nodes", "2"},
         {"their assignments", "1"}, {"other master", "1"},    {"its assignment", "1"},
@@ -77,7 +77,7 @@ TEST_F(DocTemplateDeleteRightsTest, RightsAndPageLayoutHierarchiesGoWithTheTempl
 
     ASSERT_EQ(DocTemplateMgr(factory).DeleteTemplate(vgbKeyObj(kDeleted)), 0) << log.All();
     const std::map<std::string, std::string> left = {
-        {"template rights", "0"},   {"catalogue right", "1"}, {"page-layout nodes", "0"},
+        {"template rights", "2"},   {"catalogue right", "1"}, {"page-layout nodes", "0"},
         {"their assignments", "0"}, {"other master", "1"},    {"its assignment", "1"},
     };
     EXPECT_EQ(RowsOf(kDeleted), left);
@@ -85,10 +85,10 @@ TEST_F(DocTemplateDeleteRightsTest, RightsAndPageLayoutHierarchiesGoWithTheTempl
     EXPECT_EQ(Text("SELECT COUNT(*) FROM vgb WHERE vgbkeyi = " + std::to_string(kDeleted)), "0");
 }
 
-// A failure after the rights and hierarchies were deleted brings them back with the rest.
+// A failure after the hierarchies were deleted brings them back with the rest.
 TEST_F(DocTemplateDeleteRightsTest, RollbackKeepsRightsAndHierarchies) {
     const std::map<std::string, std::string> before = RowsOf(kDeleted);
-    // The template row is deleted after the rights and hierarchies; its deletion fails.
+    // The template row is deleted after the hierarchies; its deletion fails.
     Sql("CREATE TRIGGER keep_vgb BEFORE DELETE ON vgb BEGIN SELECT RAISE(ABORT, 'kept'); END");
     EXPECT_NE(DocTemplateMgr(factory).DeleteTemplate(vgbKeyObj(kDeleted)), 0);
     Sql("DROP TRIGGER keep_vgb");

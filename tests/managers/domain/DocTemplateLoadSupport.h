@@ -255,7 +255,8 @@ public:
 };
 
 // Progress as shown: "<text> <percent>", and the depth of Begin and End. With a level set, only
-// what that level shows (a load that nests another keeps the inner one's out).
+// what that level shows (a load that nests another keeps the inner one's out). Each mode set is
+// kept as "level <depth>: mode <value>", followed by " first" when nothing was shown before it.
 class RecordingNotify : public ZTNotify {
 public:
     int32_t Notify(const char *text, int16_t value) override {
@@ -267,10 +268,14 @@ public:
     int16_t GetShowLevel() override { return 1; }
     void Show(int32_t) override {}
     void Hide() override {}
-    void SetHostBarFlag(int32_t) override {}
+    void SetHostBarFlag(int32_t flag) override {
+        modes.push_back("level " + std::to_string(GetLevel()) + ": mode " + std::to_string(flag) +
+                        (shown.empty() ? " first" : ""));
+    }
     int32_t WasCancelled() override { return 0; }
 
     std::vector<std::string> shown;
+    std::vector<std::string> modes;
 };
 
 // The stand-ins registered on a logged-in registry in place of whatever the login made under

@@ -276,7 +276,8 @@ TEST_F(DocTemplateLoadTest, ComponentTemplatesAreCompletedForTheTemplatesVariant
     }
 }
 
-// Progress of a load, begun and ended also when the load fails; the first step is shown at once.
+// Progress of a load, begun in mode 0 and ended also when the load fails; the first step is shown
+// at once.
 TEST_F(DocTemplateLoadTest, ProgressIsShownAndEnded) {
     DocTemplateMgr proxy(factory);
     for (const auto &[key, rc] : {std::pair{kFlyer, 0}, std::pair{kHeld, VESKNGERR_VGB_LOCKED}}) {
@@ -285,6 +286,7 @@ TEST_F(DocTemplateLoadTest, ProgressIsShownAndEnded) {
         EXPECT_EQ(proxy.LoadTemplate(vgbKeyObj(key), 1, &notify, nullptr), rc);
         ASSERT_FALSE(notify.shown.empty());
         EXPECT_EQ(notify.shown.front(), "Start document template loading 10");
+        EXPECT_EQ(notify.modes, std::vector<std::string>{"level 1: mode 0 first"});
         EXPECT_EQ(notify.GetLevel(), 0);
     }
     EXPECT_EQ(proxy.ReleaseTemplate(vgbKeyObj(kFlyer), 1), 0);

@@ -388,6 +388,8 @@ TEST_F(DocumentLoad, ProgressIsBegunAndEndedOnEveryWayOut) {
     ASSERT_EQ(Load(kAlphaFile, 0, 0, nullptr, &notify), 0) << log.All();
     ASSERT_FALSE(notify.shown.empty());
     EXPECT_EQ(notify.shown.front(), "Start document loading 6");
+    // The value is cleared before the first stage; the template load nested at stage 2 clears its own.
+    EXPECT_EQ(notify.modes, (std::vector<std::string>{"level 1: mode 0 first", "level 2: mode 0"}));
     EXPECT_EQ(notify.GetLevel(), 0);
 
     templateloading::RecordingNotify failing;

@@ -250,15 +250,16 @@ TEST_F(ElementDocumentTest, VariantGivesPaginationAndTemplateVariantType) {
     ExpectNothingHeld("export variant");
 }
 
-// A catalogue flagged read-only opens its element documents read-only, in their own variant.
-TEST_F(ElementDocumentTest, ReadOnlyCatalogueOpensReadOnly) {
+// A catalogue flagged read-only opens its element documents in their own variant only, and the
+// element document, opened to work on the element, is not read-only.
+TEST_F(ElementDocumentTest, ReadOnlyCatalogueKeepsItsOwnVariant) {
     Document *document = nullptr;
     ASSERT_EQ(manager->LoadElementDocument(vgbKeyObj(kTemplate), proKeyObj(kChair, kArchiveBase), nullptr, &document,
                                            1, 63),
               0)
         << log.All();
     ASSERT_NE(document, nullptr);
-    EXPECT_EQ(document->IsReadOnly(), 1);
+    EXPECT_EQ(document->IsReadOnly(), 0);
     EXPECT_EQ(document->IsOwnVariantOnly(), 1);
     ASSERT_EQ(manager->UnloadElementDocument(proKeyObj(kChair, kArchiveBase)), 0);
     EXPECT_EQ(catalogs->loads[kArchive], 1);

@@ -164,7 +164,8 @@ TEST_F(DocTemplateTest, LayoutSettingsBlob) {
     ZTBinary none;
     EXPECT_EQ(Make(kCoastFlyer, 1)->ReadBlobObject(none), VESKNGERR_BLO_NOTFOUND);
 
-    // A new template passes mode 0 and stays new; a failed write leaves the state.
+    // A new template passes mode 0 and stays new; a write marks a stored template changed whatever
+    // its result.
     auto fresh = Make(kCoastFlyer, 1);
     fresh->State().SetState(3);
     EXPECT_EQ(fresh->WriteBlob(stored), 0);
@@ -173,10 +174,15 @@ TEST_F(DocTemplateTest, LayoutSettingsBlob) {
     doubles->blobs->writeError = 0x7001F;
     EXPECT_EQ(flyer->WriteBlob(stored), 0x7001F);
     EXPECT_EQ(doubles->blobs->lastExists, 1);
-    EXPECT_EQ(flyer->GetState(), 1);
-    doubles->blobs->writeError = 0;
-    EXPECT_EQ(flyer->WriteBlob(stored), 0);
     EXPECT_EQ(flyer->GetState(), 2);
+    doubles->blobs->writeError = 0;
+    auto again = Make(kFlyer, 1);
+    EXPECT_EQ(again->WriteBlob(stored), 0);
+    EXPECT_EQ(again->GetState(), 2);
+    auto untracked = Make(kFlyer, 1);
+    untracked->SetTracking(0);
+    EXPECT_EQ(untracked->WriteBlob(stored), 0);
+    EXPECT_EQ(untracked->GetState(), 1);
 
     // A stored template without a stored blob: the write makes the row instead of updating one.
     auto bare = Make(kCoastFlyer, 1);

@@ -641,6 +641,34 @@ TEST_F(ModFieldTextTest, AnImageFieldShowsTheConnectorsValueForTheDocumentsVaria
     g_modules = nullptr;
 }
 
+// An image property type with a script gives what its script, compiled when the image types were
+// loaded, assigns to "result", without asking the connector; one whose script does not compile
+// gives the empty text.
+TEST_F(ModFieldTextTest, AnImageFieldWithAScriptShowsTheScriptsResult) {
+    Sql("UPDATE bft SET bftppdc = '$(result) = \"Agency \" & \"South\";' WHERE bftkeyi = 7800900");
+    Sql("UPDATE bft SET bftppdc = '$(result) = ;' WHERE bftkeyi = 7800902");
+    Document *stand = OpenStand();
+    ASSERT_NE(stand, nullptr);
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, ModulesSession};
+    IxModuleManager modules;
+    g_modules = &modules;
+    auto *pictures = new ConnectedPict; // the manager owns it
+    for (const auto &[property, text] : {std::pair{7800900, "Agency South"}, std::pair{7800902, ""}}) {
+        FieldContext context;
+        context.documentObject = stand;
+        FieldParam param;
+        param.kind = 'i';
+        param.field = '_';
+        param.imageKey = 4101;
+        PlhMark mark('i', '_');
+        mark.iextkey = property;
+        EXPECT_EQ(fields->GetFTextNoPrep(mark, context, param), 0) << log.All();
+        EXPECT_EQ(demosession::S(param.text), text) << property;
+    }
+    EXPECT_TRUE(pictures->connector.asked.empty());
+    g_modules = nullptr;
+}
+
 // The lists of all types hold the property fields whose types are in use, with their names where
 // asked, among the element and the price fields.
 TEST_F(ModFieldTextTest, TheListedFieldsHoldThePropertyFieldsInUse) {
