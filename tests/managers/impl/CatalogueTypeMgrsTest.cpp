@@ -3,6 +3,7 @@
 // cursor (seen by the statement sent); the key-name lists come back as the class reads them.
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/bnuData.h"
+#include "datamodel/fdfData.h"
 #include "db/ClassKeyObj.h"
 #include "datamodel/katData.h"
 #include "datamodel/kavData.h"
@@ -10,6 +11,7 @@
 #include "datamodel/kvtData.h"
 #include "datamodel/lanData.h"
 #include "datamodel/vgbData.h"
+#include "managers/impl/IFdfMgr.h"
 #include "managers/impl/IKavMgr.h"
 #include "managers/impl/ILanguageMgr.h"
 #include "managers/impl/IKtyMgr.h"
@@ -160,6 +162,25 @@ TEST_F(CatalogueTypeMgrsTest, KeyNameListsTakeTheLanguageManagersNames) {
     ASSERT_EQ(kty->LoadAllKeyNames(lanKeyObj(1), out), 0);
     ASSERT_EQ(out.GetCount(), 1);
     EXPECT_EQ(static_cast<KeyNameData *>(out.GetAt(0))->_aName.GetLength(), 0);
+}
+
+// The field definitions of a project type's menu hold only what the call read: rows the caller
+// had in the array are gone, also when the menu type has no form and nothing is read.
+TEST_F(CatalogueTypeMgrsTest, FieldDefinitionsOfAProjectTypeReplaceTheArraysRows) {
+    IFdfMgr *fdf = Manager<IFdfMgr>();
+    ASSERT_NE(fdf, nullptr);
+    for (const int16_t menu : {int16_t{1}, int16_t{3}}) {
+        SCOPED_TRACE(menu);
+        ZTObjArr rows;
+        rows.Add(fdfData());
+        rows.Add(fdfData());
+        cursor.statements.clear();
+        if (menu == 1)
+            cursor.Queue(Reply{{Row(size_t(fdfData().ColumnCount()), int64_t{61})}});
+        ASSERT_EQ(fdf->LoadByProjectType(ktyKeyObj(4), menu, rows), 0);
+        EXPECT_EQ(rows.GetCount(), menu == 1 ? 1 : 0);
+        EXPECT_EQ(cursor.statements.size(), menu == 1 ? 1u : 0u);
+    }
 }
 
 } // namespace catalogue_type_mgrs_test
