@@ -26,7 +26,7 @@ public:
     virtual ZTWString GetAttributeFieldByKey(const proKeyObj &element, const aflKeyObj &attribute, int32_t column) = 0;
     virtual ZTWString GetCatalogVariantField(const kavKeyObj &variant, int32_t column) = 0;
     // A document field by its code: A the page text, B the text of the variant object, C the
-    // name of the catalog variant, a to j the user fields; empty without a document.
+    // name of the catalog variant, a to j the user fields; empty without a document that has a key.
     virtual ZTWString GetDocumentValue(const Document *document, char16_t code, const kavKeyObj &variant) = 0;
 };
 

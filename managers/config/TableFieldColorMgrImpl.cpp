@@ -209,9 +209,10 @@ ZTWString FieldValue(FieldValueSource &source, const Document *document, const F
                    : source.GetArticleFieldByKey(element, artKeyObj(field.articleKey, field.catalogVariantKey), column);
     case u'4':
         column = code == u'A' ? 4 : UserColumn(code, 5);
-        return column < 0 ? ZTWString()
-                          : source.GetPriceFieldByKey(
-                                element, prsKeyObj(field.articleKey, field.catalogVariantKey, field.priceNumber), column);
+        return column < 0
+                   ? ZTWString()
+                   : source.GetPriceFieldByKey(
+                         element, prsKeyObj(field.articleKey, field.catalogVariantKey, field.priceNumber), column);
     case u'7':
         if (code == u'A' || code == u'B' || code == u'C' || (code >= u'a' && code <= u'j'))
             return source.GetDocumentValue(document, code, kavKeyObj(field.catalogVariantKey));
@@ -295,31 +296,32 @@ int32_t TableFieldColorMgrImpl::AddDefinitions(const ZTWString &entryName, const
         if (gt == lt + 1)
             continue;
         const std::vector<Token> tokens = Tokens(value.substr(lt + 1, gt - lt - 1));
-        // At least one value and the four trailing tokens; the last one must hold text. An
-        // element without a colour name names no colour.
+        // At least one value and the four trailing tokens; the last one must hold text.
         if (tokens.size() < 5 || tokens.back().text.empty() || !deciding)
             continue;
         const size_t n = tokens.size();
         const std::u16string &colorName = tokens[n - 4].text;
-        if (colorName.empty())
-            continue;
         TableFieldColor color(Registry(), number);
-        ZTWStrArr colorValues;
-        for (size_t i = 0; i + 4 < n; ++i)
-            if (int32_t rc = colorValues.Add(Wide(tokens[i].text)))
+        stringData setKey;
+        // An element without a colour name still takes its number, in a set of no name and
+        // without values, so that no field ever gets it.
+        if (!colorName.empty()) {
+            setKey.value = Wide(deciding->prefix + deciding->name);
+            ZTWStrArr colorValues;
+            for (size_t i = 0; i + 4 < n; ++i)
+                if (int32_t rc = colorValues.Add(Wide(tokens[i].text)))
+                    return rc;
+            if (int32_t rc = color.SetValues(colorValues))
                 return rc;
-        if (int32_t rc = color.SetValues(colorValues))
-            return rc;
-        color.SetColorName(Wide(colorName));
-        if (AllDigits(tokens[n - 3].text))
-            color.SetFraction(DigitValue(tokens[n - 3].text, 100) / 100.0);
-        if (AllDigits(tokens[n - 2].text))
-            color.SetOption(DigitValue(tokens[n - 2].text, 2147483647.0));
+            color.SetColorName(Wide(colorName));
+            if (AllDigits(tokens[n - 3].text))
+                color.SetFraction(DigitValue(tokens[n - 3].text, 100) / 100.0);
+            if (AllDigits(tokens[n - 2].text))
+                color.SetOption(DigitValue(tokens[n - 2].text, 2147483647.0));
+        }
         if (!colors || !sets)
             continue;
 
-        stringData setKey;
-        setKey.value = Wide(deciding->prefix + deciding->name);
         auto *set = static_cast<TableFieldColorSet *>(sets->Find(setKey));
         if (!set) {
             set = new TableFieldColorSet(Registry(), setKey.value);
@@ -349,7 +351,8 @@ int32_t TableFieldColorMgrImpl::AddDefinitions(const ZTWString &entryName, const
 
 TableFieldColor *TableFieldColorMgrImpl::GetFieldColor(const Document *document, const FieldParam &param) {
     const FieldParam field = param;
-    const FieldRow *own = FindByCode(RowKind(static_cast<unsigned char>(field.kind)), static_cast<unsigned char>(field.field));
+    const FieldRow *own =
+        FindByCode(RowKind(static_cast<unsigned char>(field.kind)), static_cast<unsigned char>(field.field));
     if (!own)
         return nullptr;
     ZTWString key = Wide(own->prefix + own->name);

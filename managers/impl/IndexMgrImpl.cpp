@@ -1,6 +1,6 @@
 // The index palette's bulk changes of catchword assignments. Each operation is one transaction
 // over the managers of kav, coz and cwo; a manager the registry lacks does nothing, as its proxy
-// would.
+// would. Without a session no transaction can be had, and the answer is ALLOCERR.
 #include "managers/impl/IndexMgrImpl.h"
 
 #include "base/core/container/ZTKeyArr.h"
@@ -19,7 +19,7 @@ constexpr int16_t kElement = 170;
 } // namespace index_mgr_impl
 
 int32_t IndexMgrImpl::AssignCatchwords(const ZTKeyArr &catchwords, const katKeyObj &project, const ZTKeyArr &elements) {
-    return RunInSessionTransaction(Registry(), [&](SQLAccess *) {
+    return RunInSessionTransaction(Registry(), ZTErr::ALLOCERR, [&](SQLAccess *) {
         ZTObjArr variants;
         MgrRef<IKavMgr> kav(Registry());
         int32_t rc = kav ? kav->LoadKeysByKat(project, variants) : 0;
@@ -38,7 +38,7 @@ int32_t IndexMgrImpl::AssignCatchwords(const ZTKeyArr &catchwords, const katKeyO
 }
 
 int32_t IndexMgrImpl::DeleteCatchwords(const ZTKeyArr &catchwords) {
-    return RunInSessionTransaction(Registry(), [&](SQLAccess *) {
+    return RunInSessionTransaction(Registry(), ZTErr::ALLOCERR, [&](SQLAccess *) {
         MgrRef<ICozMgr> coz(Registry());
         int32_t rc = coz ? coz->DeleteByCatchwords(catchwords) : 0;
         // The catchwords go only once nothing refers to them any more.
@@ -50,7 +50,7 @@ int32_t IndexMgrImpl::DeleteCatchwords(const ZTKeyArr &catchwords) {
 }
 
 int32_t IndexMgrImpl::RemoveAssignments(const ZTObjArr &rows) {
-    return RunInSessionTransaction(Registry(), [&](SQLAccess *) {
+    return RunInSessionTransaction(Registry(), ZTErr::ALLOCERR, [&](SQLAccess *) {
         MgrRef<ICozMgr> coz(Registry());
         int32_t rc = 0;
         for (int32_t i = 0; rc == 0 && coz && i < rows.GetCount(); ++i) {

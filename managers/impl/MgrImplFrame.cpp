@@ -32,9 +32,14 @@ SQLAccess *GetSessionSQLAccessForUser(ZTUnknown *registry, ZTWString &user) {
 }
 
 int32_t RunInSessionTransaction(ZTUnknown *registry, const std::function<int32_t(SQLAccess *)> &body) {
+    return RunInSessionTransaction(registry, ZTErr::SQL_DISCON, body);
+}
+
+int32_t RunInSessionTransaction(ZTUnknown *registry, int32_t withoutSession,
+                                const std::function<int32_t(SQLAccess *)> &body) {
     SQLAccess *cursor = GetSessionSQLAccess(registry);
     if (!cursor)
-        return ZTErr::SQL_DISCON;
+        return withoutSession;
     SqlTransaction transaction(cursor);
     int32_t rc = transaction.Begin();
     if (rc == 0)

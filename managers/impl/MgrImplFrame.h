@@ -27,3 +27,6 @@ SQLAccess *GetSessionSQLAccessForUser(ZTUnknown *registry, ZTWString &user);
 // otherwise; inside a transaction the caller opened, the caller ends it. Without a session
 // nothing runs and the result is SQL_DISCON: work that was asked for is not reported done.
 int32_t RunInSessionTransaction(ZTUnknown *registry, const std::function<int32_t(SQLAccess *)> &body);
+// The same with the manager's own code for a missing session.
+int32_t RunInSessionTransaction(ZTUnknown *registry, int32_t withoutSession,
+                                const std::function<int32_t(SQLAccess *)> &body);

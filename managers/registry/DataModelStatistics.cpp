@@ -7,6 +7,8 @@
 #include "base/core/string/ZTString.h"
 #include "base/core/value/ZTDataSet2.h"
 #include "managers/impl/IObjectMgr.h"
+#include "managers/impl/ITableFormatMgr.h"
+#include "managers/impl/ITableMatrixMgr.h"
 #include "managers/registry/ObjectModelFactory.h"
 
 #include <cstddef>
@@ -186,6 +188,28 @@ constexpr Section kSections[] = {
 
 DataModelCountFunction g_counters[C(DataModelCounter::Count)] = {};
 
+// The table managers sit below this library and answer through their interfaces.
+int32_t CountTableMatrices(ZTUnknown *manager) {
+    auto *matrices = dynamic_cast<ITableMatrixMgr *>(manager);
+    return matrices ? matrices->GetMatrixCount() : 0;
+}
+
+int32_t CountTableFormats(ZTUnknown *manager) {
+    auto *formats = dynamic_cast<ITableFormatMgr *>(manager);
+    return formats ? formats->GetFormatCount() : 0;
+}
+
+// The counter's function: the one a library filled in, else the table managers' own.
+DataModelCountFunction CounterOf(int32_t counter) {
+    if (g_counters[counter])
+        return g_counters[counter];
+    if (counter == C(DataModelCounter::TableMatrices))
+        return &CountTableMatrices;
+    if (counter == C(DataModelCounter::TableFormats))
+        return &CountTableFormats;
+    return nullptr;
+}
+
 void AppendLine(ZTWString &out, const char16_t *label, int32_t count) {
     ZTWString line;
     line.Format(label, count);
@@ -195,14 +219,15 @@ void AppendLine(ZTWString &out, const char16_t *label, int32_t count) {
 
 // The count of one line, or -1 when its manager is not registered or cannot count.
 int32_t CountOf(ObjectModelFactory &model, const Line &line) {
-    if (line.counter != kNoCounter && !g_counters[line.counter])
+    const DataModelCountFunction counter = line.counter != kNoCounter ? CounterOf(line.counter) : nullptr;
+    if (line.counter != kNoCounter && !counter)
         return -1;
     ZTUnknown *manager = model.GetManager(line.id);
     if (!manager)
         return -1;
     int32_t count = -1;
     if (line.counter != kNoCounter)
-        count = g_counters[line.counter](manager);
+        count = counter(manager);
     else if (auto *store = dynamic_cast<IObjectMgr *>(manager))
         count = store->GetCount();
     manager->Release();

@@ -104,6 +104,15 @@ constexpr char kSameOnPages[] =
 
 using namespace simple_afl_mgr;
 
+// Read straight into the out row: a row left empty, also for want of a cursor, is not found.
+int32_t SimpleAflMgr::LoadByKey(const aflKeyObj &key, aflData &row) {
+    row.Clear();
+    const int32_t rc = GenericDBMgr::LoadByKey(key, row);
+    if (rc == 0 && row.aflartkeyi == 0)
+        return VESKNGERR_AFL_NOT_IN_DB;
+    return rc;
+}
+
 int32_t SimpleAflMgr::LoadKeysByArticles(const ZTObjArr &articles, ZTObjArr &keys) {
     return SqlLoadKeys(*this, keys, [&](ZTObjArr &rows) { return LoadByArticles(articles, rows); });
 }

@@ -44,9 +44,9 @@ int32_t SimpleThnMgr::Exists(const thnKeyObj &key) {
     if (!access)
         return 0;
     thnKeyObj found;
-    const int32_t rc = GenericDBMgr::LoadByKey(key, found);
-    if (rc)
-        return rc;
+    // A flag: a failed read finds nothing, and no code can be taken for "present".
+    if (GenericDBMgr::LoadByKey(key, found))
+        return 0;
     return found.thnobjkeyi != 0 || found.thntyps != 0 || found.thnkavkeyi != 0 ? 1 : 0;
 }
 
@@ -88,7 +88,8 @@ int32_t SimpleThnMgr::LoadByKeys(const ZTObjArr &keys, ZTObjArr &rows) {
     for (int32_t i = 0; rc == 0 && i < lists.GetCount(); ++i) {
         ZTString sql("SELECT %A FROM %T WHERE ( thnobjkeyi, thntyps, thnkavkeyi ) IN ");
         sql.Append(lists.GetAt(i));
-        rc = SqlLoadRows(*this, row, sql.GetText(), {}, rows, SqlFlag::Append | SqlFlag::KeepPartial | SqlFlag::NoCache);
+        rc =
+            SqlLoadRows(*this, row, sql.GetText(), {}, rows, SqlFlag::Append | SqlFlag::KeepPartial | SqlFlag::NoCache);
     }
     return rc;
 }

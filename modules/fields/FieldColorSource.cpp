@@ -35,19 +35,32 @@ public:
     ZTWString GetCatalogVariantField(const kavKeyObj &variant, int32_t column) override {
         return m_evaluator.GetCatalogVariantField(variant, column);
     }
-    // The page text has no page here and stays empty.
+    // Only a document stored in the database has these values.
     ZTWString GetDocumentValue(const Document *document, char16_t code, const kavKeyObj &variant) override {
-        if (!document)
+        if (!document || document->GetDokKeyValue() == 0)
             return ZTWString();
+        if (code == u'A') {
+            // The pagination's text of the first page; a page it does not number is the first page
+            // of the document's range.
+            ZTWString prefix, suffix;
+            int32_t number = document->GetPaginationPageValue(0, &prefix, &suffix);
+            if (number == 0) {
+                int32_t last = 0;
+                document->GetPageRange(number, last);
+            }
+            ZTWString text = prefix;
+            text += ZTWStringFromInt(number);
+            text += suffix;
+            return text;
+        }
         if (code == u'B') {
             const DocumentVariant *own = document->GetVariant();
             return own ? own->GetData().dvabezc : ZTWString();
         }
         if (code == u'C') {
             ZTUnknown *own = document->GetFactory();
-            auto *factory = own && own->GetClassId() == DataModelFactory::kClassId
-                                ? static_cast<DataModelFactory *>(own)
-                                : nullptr;
+            auto *factory =
+                own && own->GetClassId() == DataModelFactory::kClassId ? static_cast<DataModelFactory *>(own) : nullptr;
             const CatalogVariant *found =
                 factory && variant.kavkeyi ? ClientCatalogMgr(factory).FindCatalogVariant(variant) : nullptr;
             return found ? found->GetData().kavbezc : ZTWString();

@@ -2,6 +2,9 @@
 
 #include "datamodel/SpellcheckImprovementsData.h"
 
+SpellResults::SpellResults(ZTUnknown *context)
+    : m_begin(0), m_length(0), m_originalBegin(0), m_originalLength(0), m_context(context) {}
+
 SpellResults::SpellResults(ZTUnknown *context, const SpellcheckImprovementsData &row)
     : m_begin(row.beginIndex), m_length(row.length), m_originalBegin(row.beginIndex),
       m_originalLength(row.length), m_suggestions{row.improvement1, row.improvement2, row.improvement3,

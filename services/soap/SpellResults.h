@@ -15,7 +15,9 @@ public:
     static constexpr int32_t kClassId = 4860;
     static constexpr int32_t kSuggestionCount = 10;
 
-    // context: the registry that answers other interfaces; not owned.
+    // context: the registry that answers other interfaces; not owned. The registry's own entry
+    // is made over the object model alone and holds no misspelling.
+    explicit SpellResults(ZTUnknown *context);
     SpellResults(ZTUnknown *context, const SpellcheckImprovementsData &row);
     // The word text is not copied.
     SpellResults(const SpellResults &other);

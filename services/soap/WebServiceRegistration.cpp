@@ -3,6 +3,7 @@
 #include "managers/impl/UiSetServiceCall.h"
 #include "managers/registry/DataModelFactory.h"
 #include "services/soap/SpellMgrImpl.h"
+#include "services/soap/SpellResults.h"
 #include "services/soap/ThreadingTreeMgrImpl.h"
 #include "services/soap/WebPreviewMgrImpl.h"
 #include "services/soap/WebServiceConnectMgrImpl.h"
@@ -71,6 +72,8 @@ int32_t RegisterWebServiceManagers(DataModelFactory &factory, IWebServiceLoginDa
         rc = add(IWebPreviewMgr::kInterfaceId, new WebPreviewMgrImpl(model));
     if (rc == 0)
         rc = add(ISpellMgr::kInterfaceId, new SpellMgrImpl(model));
+    if (rc == 0)
+        rc = add(SpellResults::kClassId, new SpellResults(model));
     if (rc == 0)
         rc = add(IThreadingTreeMgr::kInterfaceId, new ThreadingTreeMgrImpl(model));
     return rc;

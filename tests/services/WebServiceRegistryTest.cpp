@@ -171,6 +171,20 @@ TEST_F(WebServiceRegistry, RegisteredManagersServeTheProxies) {
         EXPECT_EQ(session.Logout(), 0);
         EXPECT_EQ(session.GetSessionId(), 0);
     }
+    // The spell check's result entry is registered over the model (here the registry itself),
+    // which answers the other ids.
+    ZTUnknown *results = factory.GetManager(4860);
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(results->GetClassId(), 4860);
+    ZTUnknown *sessionManager = factory.GetManager(4853);
+    ZTUnknown *throughResults = results->QueryInterface(4853);
+    EXPECT_EQ(throughResults, sessionManager);
+    if (throughResults)
+        throughResults->Release();
+    if (sessionManager)
+        sessionManager->Release();
+    results->Release();
+
     // Every proxy gave its reference back.
     ZTUnknown *manager = factory.GetManager(4853);
     ASSERT_NE(manager, nullptr);

@@ -34,6 +34,7 @@ TEST(DataModelErrorTexts, NamedCodesShowTheirTextsInTheMessage) {
         {VESKNGERR_PRO_NOTFOUND, "Element could not be found."},
         {VESKNGERR_KYP_NOTFOUND, "Component template could not be found."},
         {VESKNGERR_AVZ_NOT_IN_DB, "Assignment of variants to variant group could not be found in the database."},
+        {VESKNGERR_EPR_NOT_IN_DB, "External-Process could not be found in the database."},
         {VESKNGERR_DBV_PRG_VERSION, "The used program version does not match the specified one."},
         {VESKNGERR_WS_NOT_LOGGED_IN, "Not logged in to VESK Web Services."},
         {VESKNGERR_KOM_VERSDIFF, "Version conflict in connection with this component."},

@@ -3,13 +3,17 @@
 // cursor (seen by the statement sent); the key-name lists come back as the class reads them.
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/bnuData.h"
+#include "datamodel/fdfData.h"
+#include "db/ClassKeyObj.h"
 #include "datamodel/katData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/lanData.h"
 #include "datamodel/vgbData.h"
+#include "managers/impl/IFdfMgr.h"
 #include "managers/impl/IKavMgr.h"
+#include "managers/impl/ILanguageMgr.h"
 #include "managers/impl/IKtyMgr.h"
 #include "managers/impl/IKvtMgr.h"
 #include "managers/registry/DataModelFactory.h"
@@ -101,6 +105,82 @@ TEST_F(CatalogueTypeMgrsTest, KeyNameListsCarryKeysAndNames) {
     const auto *first = static_cast<KeyNameData *>(names.GetAt(0));
     EXPECT_EQ(first->_nKey, 3);
     EXPECT_EQ(std::u16string(first->_aName.GetText(), size_t(first->_aName.GetLength())), u"Spring");
+}
+
+// A language manager with a name of its own for each project type in language 2, and the rows it
+// was asked about.
+class TypeNames : public ILanguageMgr {
+public:
+    int32_t GetClassId() const override { return kInterfaceId; }
+    int32_t HashValue() const override { return kInterfaceId; }
+    ZTObject *Clone() const override { return nullptr; }
+    ZTUnknown *QueryInterface(int32_t) override { return nullptr; }
+    ZTWString GetRecordTranslation(const ktyData &row, int32_t column, const ZTObject &language) override {
+        asked.push_back(row.ktykeyi);
+        columns.push_back(column);
+        const std::u16string name(row.ktybezc.GetText(), size_t(row.ktybezc.GetLength()));
+        if (static_cast<const lanKeyObj &>(language).lankeyi != 2)
+            return ZTWString();
+        return ZTWString((name + u" (de)").c_str());
+    }
+    std::vector<int32_t> asked;
+    std::vector<int32_t> columns;
+};
+
+// Both key-name lists hand each stored name to the language manager for the language asked and
+// keep its answer with the type's key; an empty list asks nothing.
+TEST_F(CatalogueTypeMgrsTest, KeyNameListsTakeTheLanguageManagersNames) {
+    auto *names = new TypeNames;
+    if (factory.GetRegistry())
+        factory.GetRegistry()->Remove(ClassKeyObj(ILanguageMgr::kInterfaceId));
+    ASSERT_EQ(factory.RegisterManager(ILanguageMgr::kInterfaceId, names), 0);
+    const std::function<int32_t(ZTObjArr &)> loads[] = {
+        [&](ZTObjArr &out) { return kty->LoadAllKeyNames(lanKeyObj(2), out); },
+        [&](ZTObjArr &out) { return kty->LoadKeyNamesByUser(bnuKeyObj(ZTWString(u"anna")), lanKeyObj(2), out); },
+    };
+    for (const auto &load : loads) {
+        names->asked.clear();
+        cursor.Queue(Reply{{Row{int64_t{3}, std::string("Spring")}, Row{int64_t{4}, std::string("Autumn")}}});
+        ZTObjArr out;
+        ASSERT_EQ(load(out), 0);
+        ASSERT_EQ(out.GetCount(), 2);
+        const auto *second = static_cast<KeyNameData *>(out.GetAt(1));
+        EXPECT_EQ(second->_nKey, 4);
+        EXPECT_EQ(std::u16string(second->_aName.GetText(), size_t(second->_aName.GetLength())), u"Autumn (de)");
+        EXPECT_EQ(names->asked, (std::vector<int32_t>{3, 4}));
+        EXPECT_EQ(names->columns.back(), 5);
+
+        names->asked.clear();
+        cursor.Queue(Reply{});
+        ASSERT_EQ(load(out), 0);
+        EXPECT_EQ(out.GetCount(), 0);
+        EXPECT_TRUE(names->asked.empty());
+    }
+    // A language without its own names gives what the language manager gives.
+    cursor.Queue(Reply{{Row{int64_t{3}, std::string("Spring")}}});
+    ZTObjArr out;
+    ASSERT_EQ(kty->LoadAllKeyNames(lanKeyObj(1), out), 0);
+    ASSERT_EQ(out.GetCount(), 1);
+    EXPECT_EQ(static_cast<KeyNameData *>(out.GetAt(0))->_aName.GetLength(), 0);
+}
+
+// The field definitions of a project type's menu hold only what the call read: rows the caller
+// had in the array are gone, also when the menu type has no form and nothing is read.
+TEST_F(CatalogueTypeMgrsTest, FieldDefinitionsOfAProjectTypeReplaceTheArraysRows) {
+    IFdfMgr *fdf = Manager<IFdfMgr>();
+    ASSERT_NE(fdf, nullptr);
+    for (const int16_t menu : {int16_t{1}, int16_t{3}}) {
+        SCOPED_TRACE(menu);
+        ZTObjArr rows;
+        rows.Add(fdfData());
+        rows.Add(fdfData());
+        cursor.statements.clear();
+        if (menu == 1)
+            cursor.Queue(Reply{{Row(size_t(fdfData().ColumnCount()), int64_t{61})}});
+        ASSERT_EQ(fdf->LoadByProjectType(ktyKeyObj(4), menu, rows), 0);
+        EXPECT_EQ(rows.GetCount(), menu == 1 ? 1 : 0);
+        EXPECT_EQ(cursor.statements.size(), menu == 1 ? 1u : 0u);
+    }
 }
 
 } // namespace catalogue_type_mgrs_test

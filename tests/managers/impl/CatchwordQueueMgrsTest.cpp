@@ -271,7 +271,8 @@ TEST_F(CatchwordQueueMgrsTest, CatchwordInsertChecksEveryRowFirst) {
     }
 }
 
-// Without a session a write that was asked for is refused, not reported done; reads stay quiet.
+// Without a session a write that was asked for is refused with ALLOCERR (no transaction can be
+// had), not reported done; reads stay quiet.
 TEST_F(CatchwordQueueMgrsTest, WritesWithoutSessionAreRefused) {
     ICwoMgr *cwo = Manager<ICwoMgr>();
     IIndexMgr *index = Manager<IIndexMgr>();
@@ -282,12 +283,12 @@ TEST_F(CatchwordQueueMgrsTest, WritesWithoutSessionAreRefused) {
     ZTObjArr rows;
     rows.Add(Catchword(70, 0));
     ZTObjArr keys;
-    EXPECT_EQ(cwo->InsertForVariants(rows, keys), ZTErr::SQL_DISCON);
-    EXPECT_EQ(cwo->DeleteByKeys(catchwords), ZTErr::SQL_DISCON);
-    EXPECT_EQ(cwo->DeleteMany(rows), ZTErr::SQL_DISCON);
-    EXPECT_EQ(index->AssignCatchwords(catchwords, katKeyObj(10), catchwords), ZTErr::SQL_DISCON);
-    EXPECT_EQ(index->DeleteCatchwords(catchwords), ZTErr::SQL_DISCON);
-    EXPECT_EQ(index->RemoveAssignments(ZTObjArr()), ZTErr::SQL_DISCON);
+    EXPECT_EQ(cwo->InsertForVariants(rows, keys), ZTErr::ALLOCERR);
+    EXPECT_EQ(cwo->DeleteByKeys(catchwords), ZTErr::ALLOCERR);
+    EXPECT_EQ(cwo->DeleteMany(rows), ZTErr::ALLOCERR);
+    EXPECT_EQ(index->AssignCatchwords(catchwords, katKeyObj(10), catchwords), ZTErr::ALLOCERR);
+    EXPECT_EQ(index->DeleteCatchwords(catchwords), ZTErr::ALLOCERR);
+    EXPECT_EQ(index->RemoveAssignments(ZTObjArr()), ZTErr::ALLOCERR);
     EXPECT_EQ(cwo->LoadByParent(ktyKeyObj(1), cwoKeyObj(80, 0), rows), 0);
     EXPECT_EQ(rows.GetCount(), 0);
     EXPECT_TRUE(cursor.statements.empty());

@@ -59,17 +59,18 @@ TEST_F(FieldDefinitionsTest, ByKindOnlyDefinitionsOfLiveObjects) {
     EXPECT_EQ(Names(rows), (std::set<std::string>{"Loose"}));
 }
 
-TEST_F(FieldDefinitionsTest, OverAProjectTypeTheRowsAreAppended) {
+// The manager empties the array before the class appends what it reads.
+TEST_F(FieldDefinitionsTest, OverAProjectTypeEachCallHoldsOnlyItsOwnRows) {
     ClientFdfMgr definitions(factory);
     ZTObjArr rows;
     ASSERT_EQ(definitions.LoadByProjectType(ktyKeyObj(1), 0, rows), 0) << log.All();
     EXPECT_EQ(Names(rows), (std::set<std::string>{"Season"}));
     ASSERT_EQ(definitions.LoadByProjectType(ktyKeyObj(1), 2, rows), 0);
-    EXPECT_EQ(Names(rows), (std::set<std::string>{"Season", "Width", "Height"}));
-    // Menu types without a form over a project type read nothing and keep what is there.
+    EXPECT_EQ(Names(rows), (std::set<std::string>{"Width", "Height"}));
+    // Menu types without a form over a project type read nothing and leave the array empty.
     for (int16_t type : {int16_t(3), int16_t(9)}) {
         EXPECT_EQ(definitions.LoadByProjectType(ktyKeyObj(1), type, rows), 0) << type;
-        EXPECT_EQ(rows.GetCount(), 3) << type;
+        EXPECT_EQ(rows.GetCount(), 0) << type;
     }
     ZTObjArr poster;
     EXPECT_EQ(definitions.LoadByProjectType(ktyKeyObj(2), 2, poster), 0);

@@ -5,6 +5,8 @@
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
 #include "db/ClassKeyObj.h"
+#include "managers/impl/TableFormatMgrImpl.h"
+#include "managers/impl/TableMatrixMgrImpl.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/registry/ObjectMgrImpl.h"
 #include "managers/registry/ObjectModelFactory.h"
@@ -180,6 +182,30 @@ TEST_F(StatisticsTest, CountersOfRegisteredManagersOnly) {
     EXPECT_EQ(Report(3), "catalog document: 1\r\nelement: 12\r\n");
     // A count of 0 gives no line either.
     EXPECT_EQ(Report(0), "catalog document: 1\r\nelement: 12\r\n");
+}
+
+// The table managers as made at login, holding what the test says.
+class HeldMatrices : public TableMatrixMgrImpl {
+public:
+    using TableMatrixMgrImpl::TableMatrixMgrImpl;
+    int32_t GetMatrixCount() override { return 3; }
+};
+
+class HeldFormats : public TableFormatMgrImpl {
+public:
+    using TableFormatMgrImpl::TableFormatMgrImpl;
+    int32_t GetFormatCount() override { return 2; }
+};
+
+// The table-matrix and table-format lines ask the managers registered under 4843 and 4844
+// through their interfaces, without a counter filled in by another library.
+TEST_F(StatisticsTest, TableMatricesAndFormatsAreCountedByTheirManagers) {
+    for (const int32_t id : {4843, 4844})
+        factory.GetRegistry()->Remove(ClassKeyObj(id));
+    ASSERT_EQ(factory.RegisterManager(4843, new HeldMatrices(&factory)), 0);
+    ASSERT_EQ(factory.RegisterManager(4844, new HeldFormats(&factory)), 0);
+    EXPECT_EQ(Report(0), "table matrix: 3\r\ntable format: 2\r\n");
+    EXPECT_EQ(Report(3), "") << "the table lines belong to kind 0 only";
 }
 
 TEST_F(StatisticsTest, CacheByTableInNameOrder) {

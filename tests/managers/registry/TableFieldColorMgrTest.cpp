@@ -164,7 +164,7 @@ const std::vector<std::vector<const char *>> kRules = {
      "<$V(a)$C(x)$P(50)$O(2)$N(1,2,3)><$V(b)$V(red)$C(y)$P(150)$O(x)$N(4)><$V(q)$C(z)$P(1)$N(5)><>"},
     {"TabColorDefs", "$E(NOSUCHFIELD)", "<$V(n)$C(n)$P(1)$O(1)$N(1)>"},
     {"TabColorDefs", "$A(ARTNAME)", "<$V(c)$C(w)$P(10)$O(0)$N(1)>"},
-    {"TabColorDefs", "$A(AFLAFL)", "<$V(steel)$C(grey)$P(20)$O(1)$N(1)>"},
+    {"TabColorDefs", "$A(AFLAFL)", "<$V(steel)$C(grey)$P(20)$O(1)$N(1)><$V(iron)$C()$P(20)$O(1)$N(1)>"},
 };
 
 TEST_F(TableFieldColorMgrTest, DefinitionsBecomeNumberedColoursInSetsOfTheirField) {
@@ -188,7 +188,13 @@ TEST_F(TableFieldColorMgrTest, DefinitionsBecomeNumberedColoursInSetsOfTheirFiel
     EXPECT_EQ(Set("ELEUSER1"), (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(Set("ARTNAME"), (std::vector<int32_t>{3}));
     EXPECT_EQ(Set("AFLAFL"), (std::vector<int32_t>{4}));
-    EXPECT_EQ(Color(5), nullptr);
+    // An element without a colour name takes a number, in a set of no name and without values.
+    const TableFieldColor *unnamed = Color(5);
+    ASSERT_NE(unnamed, nullptr);
+    EXPECT_TRUE(Values(*unnamed).empty());
+    EXPECT_TRUE(unnamed->GetColorName().IsEmpty());
+    EXPECT_EQ(Set(""), (std::vector<int32_t>{5}));
+    EXPECT_EQ(Color(6), nullptr);
     EXPECT_TRUE(cursor.statements.empty());
 }
 
@@ -209,6 +215,7 @@ TEST_F(TableFieldColorMgrTest, ColourOfAFieldByTheValueOfItsDecidingField) {
         {u'7', u'h', "A", 1},                           // ... found by either of its codes
         {u'4', u'1', "STEEL", 0},                       // PRSUSER11 is not assigned ...
         {u'4', u'2', "STEEL", 4},                       // ... PRSUSER12 is
+        {u'4', u'2', "IRON", 0},                        // the value of an element without a colour name
         {u'-', u'2', "STEEL", 4}, {u'0', u'C', "C", 0}, // ELENAME: no assignment and no colours of its own
         {u'0', u'x', "A", 0},                           // no such field
         {u'C', u'N', "A", 0},                           // assigned to an unknown field

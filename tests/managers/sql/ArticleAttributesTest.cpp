@@ -115,6 +115,11 @@ TEST_F(ArticleAttributesDatabaseTest, LoadsByKeyArticleFieldTypeAndElement) {
     EXPECT_EQ(row.aflfldc, ZTWString(u"large"));
     EXPECT_EQ(mgr.LoadByKey(aflKeyObj(7, 101, 99), row), VESKNGERR_AFL_NOT_IN_DB);
     EXPECT_EQ(row.aflartkeyi, 0);
+    // Without a cursor the row stays empty and is not found.
+    SimpleAflMgr offline(nullptr, nullptr);
+    row.aflartkeyi = 7;
+    EXPECT_EQ(offline.LoadByKey(aflKeyObj(7, 101, 32), row), VESKNGERR_AFL_NOT_IN_DB);
+    EXPECT_EQ(row.aflartkeyi, 0);
 
     ZTObjArr rows;
     ASSERT_EQ(mgr.LoadByArtAndFty(7, 31, ZTObjArr(), rows), 0) << m_log.All();

@@ -189,6 +189,29 @@ TEST(SimpleBldMgrTest, CallerStatementsAreLimitedToAssetKeySelects) {
 }
 
 // A lock query that fails answers with its error, never with "not locked".
+// The child and checksum key lists keep the keys read before a failing fetch, with its error.
+TEST(SimpleBldMgrTest, KeyListsKeepTheKeysReadBeforeAFailure) {
+    const std::vector<std::pair<const char *, std::function<int32_t(SimpleBldMgr &, ZTKeyArr &)>>> loads = {
+        {"LoadChildKeys", [](SimpleBldMgr &m, ZTKeyArr &keys) { return m.LoadChildKeys(bldKeyObj(5), keys); }},
+        {"LoadKeysByChecksum", [](SimpleBldMgr &m, ZTKeyArr &keys) { return m.LoadKeysByChecksum(77, keys); }},
+    };
+    for (const auto &[name, load] : loads) {
+        SCOPED_TRACE(name);
+        RecordingCursor cursor;
+        Reply failing{{Row{int64_t{11}}, Row{int64_t{12}}, Row{int64_t{13}}}};
+        failing.failAtFetch = 2;
+        failing.fetchError = ZTErr::SQL_SYNTAX;
+        cursor.Queue(failing);
+        SimpleBldMgr mgr(&cursor, nullptr);
+        ZTKeyArr keys;
+        keys.Add(99); // emptied first
+        EXPECT_EQ(load(mgr, keys), ZTErr::SQL_SYNTAX);
+        ASSERT_EQ(keys.GetCount(), 2);
+        EXPECT_EQ(keys.GetAt(0), 11);
+        EXPECT_EQ(keys.GetAt(1), 12);
+    }
+}
+
 TEST(SimpleBldMgrTest, FailingLockQueryAnswersWithItsError) {
     RecordingCursor cursor;
     Reply failing;

@@ -86,7 +86,8 @@ TEST(TemplatePartsTest, StatementTextsAndBinds) {
         {"LoadForObjects in a variant",
          [&](RecordingCursor &c) { return SimpleTczMgr(&c, nullptr).LoadForObjects(Range(60, 2), 7, out); },
          {"SELECT /*+ INDEX(tcz PK_TCZ) */ tcz.tczcobkeyi, tcz.tcztyps, tcz.tczvarkeyi, tcz.tcztobkeyi, "
-          "tcz.tcztf1c, tcz.tcztf2c, tcz.tczlf1i, tcz.tczlf2i FROM tcz WHERE tcztyps = 180 AND tczcobkeyi IN ( 60, 61 ) AND ( tczvarkeyi = :1 OR tczvarkeyi = 0 )"},
+          "tcz.tcztf1c, tcz.tcztf2c, tcz.tczlf1i, tcz.tczlf2i FROM tcz WHERE tcztyps = 180 AND tczcobkeyi IN ( 60, 61 "
+          ") AND ( tczvarkeyi = :1 OR tczvarkeyi = 0 )"},
          {{"int 7"}}},
     };
     mgrtest::ExpectStatements(cases);
@@ -98,8 +99,10 @@ TEST(TemplatePartsTest, ThumbnailListsCombinePairwise) {
     ZTObjArr out;
     ASSERT_EQ(SimpleThnMgr(&recording, nullptr).LoadByType(4, Range(1, 1500), Range(5001, 1200), out), 0);
     ASSERT_EQ(recording.statements.size(), 4u);
-    const std::vector<std::pair<std::string, std::string>> starts = {
-        {"IN ( 1, ", "IN ( 5001, "}, {"IN ( 1, ", "IN ( 6001, "}, {"IN ( 1001, ", "IN ( 5001, "}, {"IN ( 1001, ", "IN ( 6001, "}};
+    const std::vector<std::pair<std::string, std::string>> starts = {{"IN ( 1, ", "IN ( 5001, "},
+                                                                     {"IN ( 1, ", "IN ( 6001, "},
+                                                                     {"IN ( 1001, ", "IN ( 5001, "},
+                                                                     {"IN ( 1001, ", "IN ( 6001, "}};
     for (size_t i = 0; i < 4; ++i) {
         const std::string &sql = recording.statements[i].sql;
         EXPECT_NE(sql.find("thnobjkeyi " + starts[i].first), std::string::npos) << i;
@@ -107,13 +110,15 @@ TEST(TemplatePartsTest, ThumbnailListsCombinePairwise) {
     }
 }
 
-// A failing query is not taken for a missing thumbnail.
-TEST(TemplatePartsTest, ExistsReportsAFailureAsItsCode) {
+// The answer is a flag: a failing query finds no thumbnail, and so does a manager without cursor.
+TEST(TemplatePartsTest, ExistsAnswersNoWhenTheQueryFails) {
     RecordingCursor recording;
     Reply failing;
     failing.executeError = 0x7000A;
     recording.Queue(failing);
-    EXPECT_EQ(SimpleThnMgr(&recording, nullptr).Exists(thnKeyObj(5, 4, 0)), 0x7000A);
+    EXPECT_EQ(SimpleThnMgr(&recording, nullptr).Exists(thnKeyObj(5, 4, 0)), 0);
+    EXPECT_EQ(recording.statements.size(), 1u);
+    EXPECT_EQ(SimpleThnMgr(nullptr, nullptr).Exists(thnKeyObj(5, 4, 0)), 0);
 }
 
 class TemplatePartsDatabaseTest : public sqlclasses_db::SqlClassesDatabase {

@@ -68,6 +68,9 @@
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "managers/config/FieldValueSource.h"
+#include "datamodel/pavData.h"
+#include "managers/config/ITableFieldColorMgr.h"
+#include "managers/values/TableFieldColor.h"
 #include "modules/fields/CmdUpdateFields.h"
 #include "modules/fields/FieldEvaluator.h"
 #include "modules/fields/FieldUpdateCounts.h"
@@ -802,6 +805,40 @@ TEST_F(FieldTextHostTableTest, AnUpdatedPlaceholderInACellGivesItTheColourItsVal
     EXPECT_EQ(demosession::S(
                   ZTWString(hostsim::HostText::GetText(db, storyUid).substr(size_t(first), size_t(length)).c_str())),
               "OPEN");
+}
+
+// A table field decided by the document's page text takes the colour of the flyer's first page
+// as its pagination writes it: prefix, number and suffix, or the first page of its range without
+// a pagination. A Document that is not stored has none.
+TEST_F(FieldTextHostTest, TheDocumentsPageTextDecidesATableFieldsColour) {
+    Sql("UPDATE pag SET pagprec = 'P.', pagposc = '*', pagpags = 7 WHERE pagdokkeyi = 18900400");
+    Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'TabColorAssignments', "
+        "'$E(ELEUSER0)', '$D(DOKPAG)')");
+    Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'TabColorDefs', '$D(DOKPAG)', "
+        "'<$V(p.7*)$C(Sky)$P(40)$O(0)$N(1)><$V(1)$C(Paper)$P(100)$O(0)$N(2)>')");
+    testsupport::ScopedSlot<FieldValueSourceMaker> values{FieldValueSourceMakerSlot, MakeFieldColorSource};
+    Start();
+    if (HasFatalFailure())
+        return;
+    auto *colors = static_cast<ITableFieldColorMgr *>(ObjectModel()->QueryInterface(ITableFieldColorMgr::kInterfaceId));
+    ASSERT_NE(colors, nullptr);
+    ASSERT_EQ(colors->LoadColorRules(), 0) << log.All();
+    FieldParam field;
+    field.kind = '0';
+    field.field = 'K';
+    field.elementKey = kFruitStand;
+    field.catalogVariantKey = kVariant;
+    // Without a pagination the number is the first page of the document's range.
+    const TableFieldColor *color = colors->GetFieldColor(flyer, field);
+    EXPECT_EQ(color ? color->GetNumber() : 0, 2) << log.All();
+    // The flyer's pagination, as its load sets it.
+    flyer->SetPaginationKey(pavKeyObj(18900300));
+    color = colors->GetFieldColor(flyer, field);
+    EXPECT_EQ(color ? color->GetNumber() : 0, 1) << log.All();
+    flyer->SetPaginationKey(pavKeyObj());
+    Document unstored(factory, vgbKeyObj(kTemplate), proKeyObj(kFruitStand, kVariant));
+    EXPECT_EQ(colors->GetFieldColor(&unstored, field), nullptr);
+    colors->Release();
 }
 
 // Without TrimDecimals the numbers keep every decimal they have.
