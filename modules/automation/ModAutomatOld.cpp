@@ -356,9 +356,9 @@ int32_t ModAutomatOld::AutomatLogError(int32_t code, int32_t classMask, int32_t 
     return 0;
 }
 
-int32_t ModAutomatOld::AutomatLogText(const ZTWString &line) {
+int32_t ModAutomatOld::AutomatLogText(const ZTWString &line, int32_t classMask, int32_t stamp) {
     if (_bRunning)
-        LogText(line, 2, 0);
+        LogText(line, classMask, stamp);
     return 0;
 }
 

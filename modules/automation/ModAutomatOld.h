@@ -267,7 +267,7 @@ public:
     int32_t IsBusy() const override { return IsSavingJob() ? 1 : 0; }
     int32_t AutomatIsActive() const override { return _bRunning; }
     [[nodiscard]] int32_t AutomatLogError(int32_t code, int32_t classMask, int32_t stamp, int32_t finish) override;
-    [[nodiscard]] int32_t AutomatLogText(const ZTWString &line) override;
+    [[nodiscard]] int32_t AutomatLogText(const ZTWString &line, int32_t classMask, int32_t stamp) override;
     // The mark handler draws placeholders with the running job's change markers.
     [[nodiscard]] int32_t GetPlaceholderHighlight(int16_t &style, IxRgbColor &color) const override {
         return GetChangeMarkerColor(style, color);

@@ -65,6 +65,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -938,11 +939,11 @@ TEST_F(ModAutomatOldTest, TheModuleStateComesFromTheIniAndGoesBackWithoutASecret
 
 TEST_F(ModAutomatOldTest, OtherModulesLinesReachTheLogOnlyWhileTheAutomatRuns) {
     ASSERT_EQ(automat->OpenLogFile(), 0);
-    ASSERT_EQ(automat->AutomatLogText(u"before the start"), 0);
+    ASSERT_EQ(automat->AutomatLogText(u"before the start", 2, 1), 0);
     ASSERT_EQ(automat->AutomatLogError(ZTErr::ALLOCERR, 1, 0, 0), 0);
     EXPECT_EQ(Logged(), "");
     automat->_bRunning = 1;
-    ASSERT_EQ(automat->AutomatLogText(u"while running"), 0);
+    ASSERT_EQ(automat->AutomatLogText(u"while running", 2, 0), 0);
     EXPECT_EQ(Logged(), "while running\r\n");
 }
 
@@ -1019,10 +1020,51 @@ public:
         return 0;
     }
     int32_t TakeCancelRequest() override { return std::exchange(cancel, 0); }
+    // The report's lines, each with its class in front: "4 text".
+    void WriteLogText(const ZTWString &text, int32_t flags) override {
+        reported.push_back(std::to_string(flags) + " " + S(text));
+    }
     std::vector<std::string> calls;
+    std::vector<std::string> reported;
     int32_t updates = 0;
     int32_t cancel = 0;
 };
+
+// The lines other modules hand over: in the log with the stamp they ask for, in the report with
+// their class (the report's level filter keeps or drops them by it).
+TEST_F(ModAutomatOldTest, OtherModulesLinesAreStampedInTheLogAndReportedWithTheirClass) {
+    auto *ui = new RecordingUi; // the module manager owns it
+    ASSERT_EQ(automat->OpenLogFile(), 0);
+    automat->_bRunning = 1;
+    SubErrHand *errors = SubErrHand::GetInstance();
+    ASSERT_NE(errors, nullptr);
+    errors->SetMessage("%s", "the picture server went away");
+    ASSERT_EQ(automat->AutomatLogText(u"   /cache/hires/kettle.jpg", 4, 1), 0);
+    ASSERT_EQ(automat->AutomatLogText(u"Document from previous crash unlocked", 2, 1), 0);
+    ASSERT_EQ(automat->AutomatLogError(ZTErr::ERR_SUBSYS, 1, 1, 0), 0);
+    ASSERT_EQ(automat->AutomatLogText(u"plain", 2, 0), 0);
+    EXPECT_EQ(ui->reported,
+              (std::vector<std::string>{"4    /cache/hires/kettle.jpg", "2 Document from previous crash unlocked",
+                                        "1 the picture server went away", "2 plain"}));
+    std::istringstream lines(Logged());
+    std::vector<std::string> logged;
+    for (std::string line; std::getline(lines, line);)
+        logged.push_back(line);
+    ASSERT_EQ(logged.size(), 4u) << Logged();
+    // A stamped line: the local date and time, a blank, the text.
+    const std::string texts[] = {"   /cache/hires/kettle.jpg\r", "Document from previous crash unlocked\r",
+                                 "the picture server went away\r"};
+    for (size_t i = 0; i < 3; ++i) {
+        ASSERT_GT(logged[i].size(), texts[i].size() + 1) << logged[i];
+        const std::string stamp = logged[i].substr(0, logged[i].size() - texts[i].size());
+        EXPECT_EQ(logged[i].substr(stamp.size()), texts[i]);
+        int day = 0, month = 0, year = 0, hour = 0, minute = 0, second = 0;
+        EXPECT_EQ(std::sscanf(stamp.c_str(), "%d.%d.%d %d:%d:%d ", &day, &month, &year, &hour, &minute, &second), 6)
+            << logged[i];
+        EXPECT_EQ(stamp.back(), ' ') << logged[i];
+    }
+    EXPECT_EQ(logged[3], "plain\r");
+}
 
 TEST_F(ModAutomatOldTest, TheEngineShowsItsCycleInTheUserInterfaceModuleAndTakesItsCancel) {
     auto *ui = new RecordingUi; // the module manager owns it
