@@ -140,8 +140,11 @@ public:
         logins.push_back(S(user ? *user : ZTWString()) + "/" + S(password ? *password : ZTWString()));
         return loginResult;
     }
+    // Logged in as the test says (the application's own unattended login, say).
+    int32_t IsLoggedIn() override { return loggedIn; }
     std::vector<std::string> logins;
     int32_t loginResult = 0;
+    int32_t loggedIn = 0;
 
     DataModelFactory *factory = nullptr;
     AppErrHand *errors = nullptr;
@@ -834,11 +837,63 @@ TEST_F(ModAutomatOldTest, TheLateStartLogsInWithTheSettingsCredentials) {
     EXPECT_EQ(logged.find("Auto-Pass9"), std::string::npos) << logged;
     EXPECT_GT(std::count(logged.begin(), logged.end(), '\n'), 1) << "the error's line follows: " << logged;
     EXPECT_EQ(logged.find("setting User"), std::string::npos) << logged;
-    // Without a user nothing is tried: the application's own unattended login comes after.
+    // Without a user nothing is tried at once: the application's own unattended login comes after.
     settings.User = "";
     ASSERT_EQ(automat->LateStart(), 0);
     EXPECT_EQ(app.logins.size(), 2u) << "no login is tried without a user";
     EXPECT_EQ(Logged(), logged) << "nothing is logged";
+}
+
+// Unattended, an automatic start that logged nobody in waits one idle pass for the application's
+// own unattended login (a stored sign-on user); a start still without a login then tries the
+// settings' user and names what is missing, and one with a login goes on without a word.
+TEST_F(ModAutomatOldTest, AStartWithoutALoginNamesTheMissingUserAfterTheApplicationsOwnLoginHadItsTurn) {
+    AutoSettings &settings = automat->GetSettings();
+    settings.AutoStart = 1;
+    ModAutomatIdleEventReceiverOld idle(*automat, &app);
+    const struct {
+        const char *name;
+        const char *user;
+        int32_t loginResult;
+        bool signOnLogsIn;
+        std::vector<std::string> logins; // the engine's logins
+        bool named;                      // the missing user is named
+    } cases[] = {
+        {"no user, no sign-on", "", ZTErr::ALLOCERR, false, {"/Auto-Pass9"}, true},
+        {"no user, a sign-on user logs in", "", ZTErr::ALLOCERR, true, {}, false},
+        {"a refused user, no sign-on", "AUTOMAT", ZTErr::ALLOCERR, false, {"AUTOMAT/Auto-Pass9"}, false},
+        {"a refused user, a sign-on user logs in", "AUTOMAT", ZTErr::ALLOCERR, true, {"AUTOMAT/Auto-Pass9"}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        app.logins.clear();
+        app.loggedIn = 0;
+        app.loginResult = c.loginResult;
+        settings.User = c.user;
+        settings.Password = "Auto-Pass9";
+        ASSERT_EQ(automat->LateStart(), 0);
+        const std::string atStart = Logged();
+        // The first idle pass: the application's own login runs in it.
+        if (c.signOnLogsIn)
+            app.loggedIn = 1;
+        idle.OnIdle();
+        EXPECT_EQ(Logged(), atStart) << "the first pass waits";
+        idle.OnIdle();
+        idle.OnIdle();
+        EXPECT_EQ(app.logins, c.logins);
+        const std::string logged = Logged().substr(atStart.size());
+        EXPECT_EQ(logged.find(" No user to log in with: the setting User of the Automat Settings is empty and no "
+                              "stored single sign-on user logged in\r\n") != std::string::npos,
+                  c.named)
+            << logged;
+        if (c.named) {
+            EXPECT_NE(logged.find(" Automatic start of the Automat XTension\r\n"), std::string::npos) << logged;
+            EXPECT_GT(std::count(logged.begin(), logged.end(), '\n'), 2) << "the login's error is logged: " << logged;
+        }
+        if (c.signOnLogsIn)
+            EXPECT_EQ(logged, "") << "nothing more after the sign-on user's login";
+        EXPECT_EQ(logged.find("Auto-Pass9"), std::string::npos) << logged;
+    }
 }
 
 TEST_F(ModAutomatOldTest, TheLoginStartsTheAutomationOnlyInAutomationMode) {
