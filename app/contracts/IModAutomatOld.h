@@ -27,8 +27,10 @@ public:
     [[nodiscard]] virtual int32_t Stop() = 0;
     // The automat's active flag.
     virtual int32_t AutomatIsActive() const = 0;
-    // Writes the code's text to the automation log.
-    [[nodiscard]] virtual int32_t AutomatLogError(int32_t code, int32_t a, int32_t b, int32_t c) = 0;
+    // While the automat is started: the code's text in the automation log with its report class
+    // (1 error, 2 standard, 4 extended), the date and time in front with stamp set; with finish
+    // set the running job ends with the code.
+    [[nodiscard]] virtual int32_t AutomatLogError(int32_t code, int32_t classMask, int32_t stamp, int32_t finish) = 0;
 
     // Mark display: 1 with the style and colour of the placeholder highlight while the automat's
     // highlight switch is on. An automat without the switch keeps it off.
@@ -38,10 +40,12 @@ public:
         return 0;
     }
 
-    // The pictures code's lines in the automation log: one plain line. An automat without a
-    // log writes nothing.
-    [[nodiscard]] virtual int32_t AutomatLogText(const ZTWString &line) {
+    // While the automat is started: one line in the automation log with its report class, the
+    // date and time in front with stamp set. An automat without a log writes nothing.
+    [[nodiscard]] virtual int32_t AutomatLogText(const ZTWString &line, int32_t classMask, int32_t stamp) {
         (void)line;
+        (void)classMask;
+        (void)stamp;
         return 0;
     }
 

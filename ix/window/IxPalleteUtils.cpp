@@ -1,6 +1,7 @@
 #include "ix/window/IxPalleteUtils.h"
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/list/MCDataBas2.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
@@ -16,8 +17,10 @@
 #include "ix/core/IxPaletteSetConfigXMLHandler.h"
 #include "ix/core/IxPaletteSetConfigXMLWriteDriver.h"
 #include "ix/core/IxPlugin.h"
+#include "ix/core/IxViewConfig.h"
 #include "ix/window/IxControl.h"
 #include "ix/window/IxImageButton.h"
+#include "ix/window/IxListBox.h"
 #include "ix/window/IxWindow.h"
 #include "ix/window/IxWindowManager.h"
 #include "platform/sys/FileSystem.h"
@@ -42,11 +45,57 @@ int16_t Available(const IxPaletteSetConfig &set, const ZTKeyArr &featureIds) {
     return featureIds.GetCount() > 0 && !set.IsAnyFeatureEnabled(featureIds) ? 0 : 1;
 }
 
+// A column's title for its entry: the text of its title id, else its own title, without "&".
+ZTWString ColumnName(MCDataBas2 &list, int32_t column) {
+    const int32_t textId = list.GetColumnTitleId(column);
+    ZTWString name = textId != -1 ? TextWithoutAmpersands(textId) : list.GetColumnTitle(column);
+    name.Replace(u"&", u"", 1);
+    return name;
+}
+
+// Each list view of the list box that has a view id, with its columns that have an entry id: a
+// column's visibility is the set's to keep and to store.
+int32_t AddListViews(IxListBox &listBox, IxPaletteConfig &palette) {
+    const MCDataBas2Arr &lists = listBox.GetListViews();
+    for (int32_t l = 0; l < lists.GetCount(); ++l) {
+        auto *list = static_cast<MCDataBas2 *>(lists.GetAt(l));
+        // One entry per view id: a view shown in two lists is one view of the palette.
+        if (!list || list->m_listId == -1 || palette.FindView(list->m_listId))
+            continue;
+        auto *view = new (std::nothrow) IxViewConfig(ZTWString(), list->m_listId, 1, 1);
+        if (!view)
+            return ZTErr::ALLOCERR;
+        if (const int32_t rc = palette.AddView(view)) {
+            delete view;
+            return rc;
+        }
+        for (int32_t c = 0; c < list->GetColumnCount(); ++c) {
+            const int32_t column = list->GetColumnIdAt(c);
+            const int32_t entryId = list->GetColumnPaletteId(column);
+            if (entryId == -1)
+                continue;
+            auto *entry = new (std::nothrow) IxControlConfig(ColumnName(*list, column), -1, entryId, 1, 1);
+            if (!entry)
+                return ZTErr::ALLOCERR;
+            if (const int32_t rc = view->GetActions().Add(entry)) {
+                delete entry;
+                return rc;
+            }
+        }
+    }
+    return 0;
+}
+
 int32_t AddControls(IxWindow *window, IxPaletteConfig &palette, const IxPaletteSetConfig &set) {
     const IxControlManager &controls = window->GetControlManager();
     for (int32_t i = 0; i < controls.GetCount(); ++i) {
         IxControl *control = controls.GetAt(i);
-        // List views join with the list box; the other kinds are not part of the set.
+        if (control && control->GetControlType() == kIxListBox) {
+            if (const int32_t rc = AddListViews(*static_cast<IxListBox *>(control), palette))
+                return rc;
+            continue;
+        }
+        // The other kinds are not part of the set.
         if (!control || control->GetControlType() != kIxImageButton || control->GetViewId() == -1)
             continue;
         const int16_t available = Available(set, control->GetActionIds());

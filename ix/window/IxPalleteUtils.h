@@ -23,7 +23,8 @@ extern const ZTWString kPaletteSetFileName;
 class IxPalleteUtils {
 public:
     // Appends an entry for every window of the window manager that has a configuration id and a
-    // title, with its image buttons; the first error ends the walk.
+    // title, with its image buttons and its list boxes' views with their columns; the first error
+    // ends the walk.
     [[nodiscard]] static int32_t FillPaletteSetConfig(IxPaletteSetConfig &set);
     // Builds the set from the windows and applies the file: its features first (the modules'
     // stay when it lists none), then its visibility flags. A missing file gives the built set; a

@@ -9,6 +9,7 @@ void ModAutomatIdleEventReceiverOld::OnIdle() {
     if (!m_app || !m_app->GetAutomationMode())
         return;
     ModAutomatOld *automat = &m_module;
+    automat->CheckUnattendedLogin();
     if (!automat->_bRunning)
         return;
     automat->RenewClaims();

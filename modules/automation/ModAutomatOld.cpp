@@ -43,6 +43,9 @@ constexpr const char *kTextQuit = " Quit the Automat %ls";
 constexpr const char *kTextLogout = " User log-out";
 constexpr const char *kTextLogin = " User %ls log-in to the database";
 constexpr const char *kTextAutoStart = " Automatic start of the Automat XTension";
+constexpr const char *kTextNoUser =
+    " No user to log in with: the setting User of the Automat Settings is empty and no stored single sign-on "
+    "user logged in";
 
 // "%ls" of the texts, filled with one wide text, which keeps every character.
 ZTWString WithText(const char *format, const ZTWString &text) {
@@ -219,10 +222,18 @@ int32_t ModAutomatOld::ReadCentralSettings() {
 
 int32_t ModAutomatOld::AutoLogin() {
     IModuleApp *app = GetApp();
-    // Nothing to log in with, or a login already made: without a user the application's own
-    // unattended login (a stored sign-on user) follows at its first idle.
-    if (!app || settings.User.IsEmpty() || app->IsLoggedIn())
+    // A login already made (the application's own unattended one) stands.
+    if (!app || app->IsLoggedIn())
         return 0;
+    // Without a user the login can only be refused, while a stored sign-on user may still log in
+    // at the first idle: the try waits for that.
+    if (settings.User.IsEmpty()) {
+        if (IsAutomationMode()) {
+            m_awaitedLogin = 1;
+            m_awaitedIdles = 0;
+        }
+        return 0;
+    }
     const ZTWString user = ZTStringToWide(settings.User, 0);
     const ZTWString password = ZTStringToWide(settings.Password, 0);
     const int32_t rc = app->Login(&user, &password, 0, nullptr);
@@ -232,9 +243,41 @@ int32_t ModAutomatOld::AutoLogin() {
     Log(kTextAutoStart, 2, 1);
     LogError(rc, 1, 1, 0);
     RefreshPalettes();
-    if (IsAutomationMode())
-        QuitUnattendedStart();
+    // The host quits only if the application's own unattended login brings no one in either.
+    if (IsAutomationMode()) {
+        m_awaitedLogin = 2;
+        m_awaitedIdles = 0;
+    }
     return opened;
+}
+
+void ModAutomatOld::CheckUnattendedLogin() {
+    if (!m_awaitedLogin)
+        return;
+    IModuleApp *app = GetApp();
+    if (!app || app->IsLoggedIn()) {
+        m_awaitedLogin = 0;
+        return;
+    }
+    // The idle receivers run in the order they were made: the application's may come after this one.
+    if (++m_awaitedIdles < 2)
+        return;
+    const int32_t awaited = m_awaitedLogin;
+    m_awaitedLogin = 0;
+    if (awaited == 1) {
+        const ZTWString user = ZTStringToWide(settings.User, 0);
+        const ZTWString password = ZTStringToWide(settings.Password, 0);
+        const int32_t rc = app->Login(&user, &password, 0, nullptr);
+        if (rc == 0 && app->IsLoggedIn())
+            return;
+        ZTDiscard(OpenLogFile(), "without a file the lines still reach the report");
+        Log(kTextAutoStart, 2, 1);
+        if (rc != 0)
+            LogError(rc, 1, 1, 0);
+        Log(kTextNoUser, 1, 1);
+        RefreshPalettes();
+    }
+    QuitUnattendedStart();
 }
 
 int32_t ModAutomatOld::OpenLogFile() {
@@ -356,9 +399,9 @@ int32_t ModAutomatOld::AutomatLogError(int32_t code, int32_t classMask, int32_t 
     return 0;
 }
 
-int32_t ModAutomatOld::AutomatLogText(const ZTWString &line) {
+int32_t ModAutomatOld::AutomatLogText(const ZTWString &line, int32_t classMask, int32_t stamp) {
     if (_bRunning)
-        LogText(line, 2, 0);
+        LogText(line, classMask, stamp);
     return 0;
 }
 

@@ -95,6 +95,11 @@ public:
 
     // --- login, central settings and log ---
     [[nodiscard]] int32_t AutoLogin();
+    // Unattended, after an automatic start that logged nobody in: at the second idle pass (the
+    // application's own unattended login, a stored sign-on user, has had the first) a start still
+    // without a login tries the settings' empty user, names what is missing and quits the host
+    // with a failure status.
+    void CheckUnattendedLogin();
     [[nodiscard]] int32_t ReadCentralSettings();
     // The dated log in the local application-data folder, opened for appending; then the UI
     // module's report writer, which leaves the file to this one.
@@ -267,7 +272,7 @@ public:
     int32_t IsBusy() const override { return IsSavingJob() ? 1 : 0; }
     int32_t AutomatIsActive() const override { return _bRunning; }
     [[nodiscard]] int32_t AutomatLogError(int32_t code, int32_t classMask, int32_t stamp, int32_t finish) override;
-    [[nodiscard]] int32_t AutomatLogText(const ZTWString &line) override;
+    [[nodiscard]] int32_t AutomatLogText(const ZTWString &line, int32_t classMask, int32_t stamp) override;
     // The mark handler draws placeholders with the running job's change markers.
     [[nodiscard]] int32_t GetPlaceholderHighlight(int16_t &style, IxRgbColor &color) const override {
         return GetChangeMarkerColor(style, color);
@@ -589,6 +594,12 @@ protected:
     ZTUTF8TextFile logFile;
     int32_t logFileFailed = 0;
     AutoSettings settings;
+
+private:
+    // The automatic start waits for a login: 1 without a user of its own, 2 after its own login
+    // failed; the idle passes seen since.
+    int32_t m_awaitedLogin = 0;
+    int32_t m_awaitedIdles = 0;
 };
 
 // The maker of the module's start-up slot: a new module, or null when memory is short.

@@ -234,7 +234,7 @@ int32_t ModDoku::LockDocumentVariant(const dvfKeyObj &file, int32_t &noLock, int
                                              : u"Local copy from previous crash stored as version ");
                     if (kept == 0)
                         line += ZTWStringFromInt(stored);
-                    ZTDiscard(automat->AutomatLogText(line), "a log line");
+                    ZTDiscard(automat->AutomatLogText(line, 2, 1), "a log line");
                 }
                 if (kept != 0) {
                     noLock = 1;
@@ -242,7 +242,7 @@ int32_t ModDoku::LockDocumentVariant(const dvfKeyObj &file, int32_t &noLock, int
                     int32_t changed = 0;
                     const int32_t released = ClientDvfMgr(factory).SetLock(file, 0, changed);
                     if (automation && automat)
-                        ZTDiscard(automat->AutomatLogText(ZTWString(u"Document from previous crash unlocked")),
+                        ZTDiscard(automat->AutomatLogText(ZTWString(u"Document from previous crash unlocked"), 2, 1),
                                   "a log line");
                     if (released != 0 || !changed)
                         noLock = 1;

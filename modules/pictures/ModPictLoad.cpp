@@ -342,7 +342,8 @@ int32_t ModPict::InstallImage(const IxUIDRef &box, const ZTWPath &file, int32_t 
     if (automat && automat->AutomatIsActive()) {
         ZTWString line(u"   ");
         line += pathText;
-        ZTDiscard(automat->AutomatLogText(line), "the automation log is a record, not a step");
+        // The paths are the report's extended detail.
+        ZTDiscard(automat->AutomatLogText(line, 4, 1), "the automation log is a record, not a step");
     } else if (AppErrHand *errors = app ? app->GetErrorHandler() : nullptr; errors && GetPictureTrace()) {
         ZTString line("Install image: ");
         line += ZTWideToString(pathText, 65001);
@@ -370,7 +371,7 @@ int32_t ModPict::LoadImage(const IxUIDRef &box, int32_t kindWish, int32_t scale,
     const int32_t rc = LoadImageFile(box, kindWish, scale, assetFileNames, logged);
     if (rc != 0 && !logged) {
         if (ModAutomatOldPtr automat; automat && automat->AutomatIsActive())
-            ZTDiscard(automat->AutomatLogError(rc, 0, 0, 0), "the box's result is returned anyway");
+            ZTDiscard(automat->AutomatLogError(rc, 1, 1, 0), "the box's result is returned anyway");
     }
     return rc;
 }
@@ -432,7 +433,7 @@ int32_t ModPict::LoadImageFile(const IxUIDRef &box, int32_t kindWish, int32_t sc
         // Media jobs the server failed fail the automation job itself; other errors end the box.
         if (rc != 0)
             if (ModAutomatOldPtr automat; automat && automat->AutomatIsActive()) {
-                ZTDiscard(automat->AutomatLogError(rc, 0, 0, rc == PictLoadErr::AUTO_MJB_FAILED ? 1 : 0),
+                ZTDiscard(automat->AutomatLogError(rc, 1, 1, rc == PictLoadErr::AUTO_MJB_FAILED ? 1 : 0),
                           "the box's result is returned anyway");
                 logged = true;
             }
@@ -718,6 +719,6 @@ void ModPict::AddComponentImageKeys(DataModelFactory *factory, const dvfKeyObj &
 void ModPict::AutomatTrace(const std::string &line) {
     ModAutomatOldPtr automat;
     if (automat && automat->AutomatIsActive())
-        ZTDiscard(automat->AutomatLogText(ZTWStringFromUTF8(ZTString(line.c_str()))),
+        ZTDiscard(automat->AutomatLogText(ZTWStringFromUTF8(ZTString(line.c_str())), 2, 1),
                   "the automation log only follows the work");
 }

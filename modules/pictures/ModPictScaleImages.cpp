@@ -392,7 +392,7 @@ int32_t ModPict::CreateMediaJobs(const IxUIDRef &document, LBArray2 &errors, int
             }
             if (rc != 0 && automation) {
                 if (ModAutomatOldPtr automat; automat && automat->AutomatIsActive())
-                    ZTDiscard(automat->AutomatLogError(rc, 0, 0, 0), "the error is returned anyway");
+                    ZTDiscard(automat->AutomatLogError(rc, 1, 1, 0), "the error is returned anyway");
             }
             if (rc != 0) {
                 AddError(errors, rc);

@@ -142,8 +142,21 @@ int32_t EditPaletteSetTreeCtrl::Build() {
 int32_t EditPaletteSetTreeCtrl::SetOnlyVisible(int32_t flag) {
     if (m_loader->GetOnlyVisible() == flag)
         return 0;
+    // The rebuild starts the tree afresh: the palettes selected before that it still shows are
+    // selected again by their keys.
+    const std::vector<int32_t> selected = GetSelectedPaletteIds();
     m_loader->SetOnlyVisible(flag);
-    return Build();
+    if (const int32_t rc = Build())
+        return rc;
+    ZTObjArr keys;
+    for (const int32_t id : selected)
+        if (const IxPaletteConfig *palette = m_loader->GetSet() ? m_loader->GetSet()->FindPalette(id) : nullptr)
+            if (const int32_t rc =
+                    keys.Add(ZTNodeDataSet(id, palette->GetName(), EditPaletteSetTreeCtrlLoader::kPaletteKind)))
+                return rc;
+    if (keys.GetCount() > 0)
+        ZTDiscard(SelectKeys(keys), "a palette the filter took out of the tree stays unselected");
+    return 0;
 }
 
 EditPaletteSetTreeCtrl::~EditPaletteSetTreeCtrl() = default;
@@ -325,13 +338,21 @@ void DlgEditPaletteSet::CreateControls() {
                          m_controlVisible && ok && cancel && m_controlData
                      ? 0
                      : ZTErr::ALLOCERR;
+    if (rc != 0)
+        IxErrorAlert(rc);
+    // One palette's part of the set: its node alone stays selected, a click neither takes nor
+    // clears it.
+    if (rc == 0 && m_paletteId != -1) {
+        m_palettes->SetClickSelect(0);
+        m_palettes->SetClearOnEmptyClick(0);
+    }
+    // The attach shows its own failure.
     if (rc == 0)
         rc = AttachControls(
             {nameLabel, m_name, m_onlyVisible, m_palettes, m_paletteVisible, m_controls, m_controlVisible, ok, cancel});
     if (rc != 0) {
         m_palettes = nullptr;
         m_controls = nullptr;
-        IxErrorAlert(rc);
         EndDialog();
     }
 }
@@ -390,6 +411,9 @@ void DlgEditPaletteSet::InitControls() {
         m_loader->SetGroups(std::move(groups));
     }
     if (rc == 0) {
+        // Several palettes are shown or hidden at once; a selection is not extended to a range.
+        m_palettes->SetMultiSelect(1);
+        m_palettes->SetAllowSelectExtend(0);
         m_palettes->SetController(m_treeCtrl.get());
         rc = m_treeCtrl->Build();
     }
@@ -400,7 +424,7 @@ void DlgEditPaletteSet::InitControls() {
         EndDialog();
         return;
     }
-    ShowSelectedPalette();
+    ShowSelectedPalette(0);
     UpdateControls();
 }
 
@@ -414,9 +438,12 @@ std::vector<IxPaletteConfig *> DlgEditPaletteSet::SelectedPalettes() const {
     return out;
 }
 
-void DlgEditPaletteSet::ShowSelectedPalette() {
+void DlgEditPaletteSet::ShowSelectedPalette(int32_t firstOfSeveral) {
     const std::vector<IxPaletteConfig *> selected = SelectedPalettes();
-    m_paletteVisible->SetChecked(!selected.empty() && selected.front()->GetVisible() ? 1 : 0);
+    // The tree's selection shows the first palette's visibility also among several; the filter's
+    // switch shows only one palette's.
+    const bool shown = firstOfSeveral ? !selected.empty() : selected.size() == 1;
+    m_paletteVisible->SetChecked(shown && selected.front()->GetVisible() ? 1 : 0);
     if (const int32_t rc = m_controlData->SetPalette(selected.size() == 1 ? selected.front() : nullptr))
         IxErrorAlert(rc);
 }
@@ -426,7 +453,7 @@ void DlgEditPaletteSet::OnControlEvent(int32_t widgetId, int32_t event) {
         return;
     int32_t rc = 0;
     if (widgetId == view_edit_palette_set::kPalettes && event == 1) {
-        ShowSelectedPalette();
+        ShowSelectedPalette(1);
     } else if (widgetId == view_edit_palette_set::kControls && event == 1) {
         int32_t any = 0;
         for (const int32_t id : m_controlData->GetSelectedControls())
@@ -435,7 +462,7 @@ void DlgEditPaletteSet::OnControlEvent(int32_t widgetId, int32_t event) {
     } else if (widgetId == view_edit_palette_set::kOnlyVisible) {
         // Hidden palettes leave the tree only here, not when they are hidden.
         rc = m_treeCtrl->SetOnlyVisible(m_onlyVisible->IsChecked());
-        ShowSelectedPalette();
+        ShowSelectedPalette(0);
     } else if (widgetId == view_edit_palette_set::kPaletteVisible) {
         for (IxPaletteConfig *palette : SelectedPalettes())
             palette->SetVisible(m_paletteVisible->IsChecked() ? 1 : 0);

@@ -159,7 +159,9 @@ public:
 private:
     [[nodiscard]] int32_t LoadConfiguration();
     [[nodiscard]] int32_t StoreRow(const ZTWString &name);
-    void ShowSelectedPalette();
+    // The controls of the one selected palette, and "Palette is visible" from the first selected
+    // one (with firstOfSeveral also among several; else only when it is the only one).
+    void ShowSelectedPalette(int32_t firstOfSeveral);
     std::vector<IxPaletteConfig *> SelectedPalettes() const;
     ZTWString NameText() const;
 

@@ -343,14 +343,43 @@ def lost_file(build, root, folder, check):
         run.close()
 
 
+def no_user(build, root, folder, check):
+    """An automatic start with no user to log in as and no stored sign-on user: the host quits by
+    itself with a failure status, and the log names the empty setting; no job is started."""
+    run = Run(build, root, folder)
+    try:
+        profile = run.profile("nouser")
+        ini = os.path.join(profile, "CS", "VeskCS.ini")
+        with open(ini, newline="") as f:
+            text = f.read()
+        start = text.index("[Automat Settings]")
+        end = text.find("\r\n[", start)
+        end = len(text) if end < 0 else end
+        section = re.sub(r"\r\nUser=[^\r]*", "\r\nUser=", text[start:end])
+        check(section != text[start:end], "the profile names no automation user to empty")
+        with open(ini, "w", newline="") as f:
+            f.write(text[:start] + section + text[end:])
+        host = run.start("nouser", profile)
+        check(run.wait(lambda: host["process"].poll() is not None, 60), "the host without a user did not quit")
+        code = run.stop(host)
+        log = run.log(host)
+        check(code != 0, f"the host without a user quit with {code}")
+        check(" No user to log in with: the setting User of the Automat Settings is empty and no stored single "
+              "sign-on user logged in\r\n" in log, f"the log does not name the empty setting:\n{log[-3000:]}")
+        check(" Start Job " not in log, "a job was started without a login")
+    finally:
+        run.close()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True)
     parser.add_argument("--root", required=True)
     parser.add_argument("--keep", help="a folder to keep the runs in, for a look")
-    parser.add_argument("--case", choices=["one-name", "two-names", "crash", "lost-file"], action="append")
+    parser.add_argument("--case", choices=["one-name", "two-names", "crash", "lost-file", "no-user"], action="append")
     args = parser.parse_args()
-    cases = {"one-name": one_name, "two-names": two_names, "crash": after_a_crash, "lost-file": lost_file}
+    cases = {"one-name": one_name, "two-names": two_names, "crash": after_a_crash, "lost-file": lost_file,
+             "no-user": no_user}
     failures = []
     with tempfile.TemporaryDirectory(prefix="vesk-automation-hosts-") as temp:
         base = args.keep or temp

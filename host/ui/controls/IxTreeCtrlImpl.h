@@ -37,6 +37,7 @@ public:
     virtual int32_t GetSpareOption() const { return m_options[6]; }
     // Option 6.
     void SetClearOnEmptyClick(int32_t flag);
+    int32_t GetClearOnEmptyClick() const { return m_options[5]; }
     // The option by its number 1 to 7; other numbers do nothing.
     void SetOption(int32_t option, int32_t flag);
 

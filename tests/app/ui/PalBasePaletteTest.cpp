@@ -500,7 +500,8 @@ TEST_F(PalBasePaletteTest, APerspectivesTextLoadsNoDtdEntityOrSchemaFromOutside)
         SCOPED_TRACE(c.name);
         StorePerspective(c.xml);
         IxPaletteSetConfig set;
-        EXPECT_EQ(palette.LoadViewConfig(kViewId, set), nullptr);
+        // A text read gives the palette's list view, which the set takes from the live list.
+        EXPECT_EQ(palette.LoadViewConfig(kViewId, set) != nullptr, c.parsed);
         EXPECT_EQ(testsupport::Narrow(set.GetName()).find("secret"), std::string::npos);
         if (!c.parsed)
             continue;

@@ -83,6 +83,17 @@ constexpr const char kFile[] =
     "<view id=\"10\" name=\"Components\" visible=\"1\"><action id=\"20\" name=\"Place\" visible=\"0\"/></view>"
     "<view id=\"11\" name=\"Elements\" visible=\"1\"/><view id=\"12\" name=\"Pictures\" visible=\"0\"/>"
     "</controls></uiconfig>";
+// The same file written back: the elements palette's lists are views of the set, each with its
+// entries.
+constexpr const char kFileWritten[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<uiconfig id=\"2\" name=\"Mine\"><feature id=\"7\" name=\"Layout\"/><controls>"
+    "<view id=\"10\" name=\"Components\" visible=\"1\"><action id=\"20\" name=\"Place\" visible=\"0\"/></view>"
+    "<view id=\"11\" name=\"Elements\" visible=\"1\"><view id=\"30\" name=\"\" visible=\"1\">"
+    "<action id=\"40\" name=\"Name\" visible=\"1\"/><action id=\"41\" name=\"Debug\" visible=\"1\"/>"
+    "<action id=\"42\" name=\"Layout\" visible=\"1\"/><action id=\"43\" name=\"Price\" visible=\"1\"/></view>"
+    "<view id=\"31\" name=\"\" visible=\"1\"><action id=\"40\" name=\"Name\" visible=\"1\"/></view></view>"
+    "<view id=\"12\" name=\"Pictures\" visible=\"0\"/></controls></uiconfig>";
 
 TEST_F(HostPalettesTest, PalettesGetPanelsInTabGroupsAndTheSetDecidesWhichMayBeShown) {
     WriteFile(kFile);
@@ -157,8 +168,8 @@ TEST_F(HostPalettesTest, TheSetWrittenBackIsTheFileItWasReadFromAndAFileWithoutF
     Load();
     ASSERT_EQ(initVersion(), 0);
     ASSERT_EQ(prepareQuit(), 0);
-    // The unavailable debug palette is not written.
-    EXPECT_EQ(ReadText(file), kFile);
+    // The unavailable debug palette is not written; the lists' views are.
+    EXPECT_EQ(ReadText(file), kFileWritten);
 
     WriteFile("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<uiconfig id=\"3\" name=\"\"><controls>"
               "<view id=\"10\" visible=\"0\"/></controls></uiconfig>");
@@ -294,12 +305,12 @@ TEST_F(HostPalettesTest, ApplyingTheSetDropsTheHostsPaletteActionsAndHidesTheLis
         EXPECT_EQ(host.Actions().GetShortcutsOf(id).empty(), !kept) << std::hex << id;
     }
     // List 30: the entry the view hides and the one whose only feature is off get the hidden flag
-    // beside their own; the one with an enabled feature and the plain one keep theirs. List 31
-    // has no view configuration and stays as it was.
+    // beside their own; the one with an enabled feature and the plain one keep theirs. List 31's
+    // view comes from the live list: its one entry's only feature is off, so it is hidden too.
     struct Case {
         int32_t list, entry, flags;
     };
-    for (const Case &c : {Case{30, 1, 0x4}, Case{30, 2, 0x14}, Case{30, 3, 0}, Case{30, 4, 0x10}, Case{31, 1, 0}})
+    for (const Case &c : {Case{30, 1, 0x4}, Case{30, 2, 0x14}, Case{30, 3, 0}, Case{30, 4, 0x10}, Case{31, 1, 0x4}})
         EXPECT_EQ(flags(c.list, c.entry), c.flags) << c.list << " " << c.entry;
     // The elements palette itself is allowed and stays shown.
     EXPECT_EQ(isShown(kElements), 1);

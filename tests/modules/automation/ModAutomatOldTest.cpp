@@ -65,6 +65,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -139,8 +140,11 @@ public:
         logins.push_back(S(user ? *user : ZTWString()) + "/" + S(password ? *password : ZTWString()));
         return loginResult;
     }
+    // Logged in as the test says (the application's own unattended login, say).
+    int32_t IsLoggedIn() override { return loggedIn; }
     std::vector<std::string> logins;
     int32_t loginResult = 0;
+    int32_t loggedIn = 0;
 
     DataModelFactory *factory = nullptr;
     AppErrHand *errors = nullptr;
@@ -833,11 +837,63 @@ TEST_F(ModAutomatOldTest, TheLateStartLogsInWithTheSettingsCredentials) {
     EXPECT_EQ(logged.find("Auto-Pass9"), std::string::npos) << logged;
     EXPECT_GT(std::count(logged.begin(), logged.end(), '\n'), 1) << "the error's line follows: " << logged;
     EXPECT_EQ(logged.find("setting User"), std::string::npos) << logged;
-    // Without a user nothing is tried: the application's own unattended login comes after.
+    // Without a user nothing is tried at once: the application's own unattended login comes after.
     settings.User = "";
     ASSERT_EQ(automat->LateStart(), 0);
     EXPECT_EQ(app.logins.size(), 2u) << "no login is tried without a user";
     EXPECT_EQ(Logged(), logged) << "nothing is logged";
+}
+
+// Unattended, an automatic start that logged nobody in waits one idle pass for the application's
+// own unattended login (a stored sign-on user); a start still without a login then tries the
+// settings' user and names what is missing, and one with a login goes on without a word.
+TEST_F(ModAutomatOldTest, AStartWithoutALoginNamesTheMissingUserAfterTheApplicationsOwnLoginHadItsTurn) {
+    AutoSettings &settings = automat->GetSettings();
+    settings.AutoStart = 1;
+    ModAutomatIdleEventReceiverOld idle(*automat, &app);
+    const struct {
+        const char *name;
+        const char *user;
+        int32_t loginResult;
+        bool signOnLogsIn;
+        std::vector<std::string> logins; // the engine's logins
+        bool named;                      // the missing user is named
+    } cases[] = {
+        {"no user, no sign-on", "", ZTErr::ALLOCERR, false, {"/Auto-Pass9"}, true},
+        {"no user, a sign-on user logs in", "", ZTErr::ALLOCERR, true, {}, false},
+        {"a refused user, no sign-on", "AUTOMAT", ZTErr::ALLOCERR, false, {"AUTOMAT/Auto-Pass9"}, false},
+        {"a refused user, a sign-on user logs in", "AUTOMAT", ZTErr::ALLOCERR, true, {"AUTOMAT/Auto-Pass9"}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        app.logins.clear();
+        app.loggedIn = 0;
+        app.loginResult = c.loginResult;
+        settings.User = c.user;
+        settings.Password = "Auto-Pass9";
+        ASSERT_EQ(automat->LateStart(), 0);
+        const std::string atStart = Logged();
+        // The first idle pass: the application's own login runs in it.
+        if (c.signOnLogsIn)
+            app.loggedIn = 1;
+        idle.OnIdle();
+        EXPECT_EQ(Logged(), atStart) << "the first pass waits";
+        idle.OnIdle();
+        idle.OnIdle();
+        EXPECT_EQ(app.logins, c.logins);
+        const std::string logged = Logged().substr(atStart.size());
+        EXPECT_EQ(logged.find(" No user to log in with: the setting User of the Automat Settings is empty and no "
+                              "stored single sign-on user logged in\r\n") != std::string::npos,
+                  c.named)
+            << logged;
+        if (c.named) {
+            EXPECT_NE(logged.find(" Automatic start of the Automat XTension\r\n"), std::string::npos) << logged;
+            EXPECT_GT(std::count(logged.begin(), logged.end(), '\n'), 2) << "the login's error is logged: " << logged;
+        }
+        if (c.signOnLogsIn)
+            EXPECT_EQ(logged, "") << "nothing more after the sign-on user's login";
+        EXPECT_EQ(logged.find("Auto-Pass9"), std::string::npos) << logged;
+    }
 }
 
 TEST_F(ModAutomatOldTest, TheLoginStartsTheAutomationOnlyInAutomationMode) {
@@ -938,11 +994,11 @@ TEST_F(ModAutomatOldTest, TheModuleStateComesFromTheIniAndGoesBackWithoutASecret
 
 TEST_F(ModAutomatOldTest, OtherModulesLinesReachTheLogOnlyWhileTheAutomatRuns) {
     ASSERT_EQ(automat->OpenLogFile(), 0);
-    ASSERT_EQ(automat->AutomatLogText(u"before the start"), 0);
+    ASSERT_EQ(automat->AutomatLogText(u"before the start", 2, 1), 0);
     ASSERT_EQ(automat->AutomatLogError(ZTErr::ALLOCERR, 1, 0, 0), 0);
     EXPECT_EQ(Logged(), "");
     automat->_bRunning = 1;
-    ASSERT_EQ(automat->AutomatLogText(u"while running"), 0);
+    ASSERT_EQ(automat->AutomatLogText(u"while running", 2, 0), 0);
     EXPECT_EQ(Logged(), "while running\r\n");
 }
 
@@ -1019,10 +1075,51 @@ public:
         return 0;
     }
     int32_t TakeCancelRequest() override { return std::exchange(cancel, 0); }
+    // The report's lines, each with its class in front: "4 text".
+    void WriteLogText(const ZTWString &text, int32_t flags) override {
+        reported.push_back(std::to_string(flags) + " " + S(text));
+    }
     std::vector<std::string> calls;
+    std::vector<std::string> reported;
     int32_t updates = 0;
     int32_t cancel = 0;
 };
+
+// The lines other modules hand over: in the log with the stamp they ask for, in the report with
+// their class (the report's level filter keeps or drops them by it).
+TEST_F(ModAutomatOldTest, OtherModulesLinesAreStampedInTheLogAndReportedWithTheirClass) {
+    auto *ui = new RecordingUi; // the module manager owns it
+    ASSERT_EQ(automat->OpenLogFile(), 0);
+    automat->_bRunning = 1;
+    SubErrHand *errors = SubErrHand::GetInstance();
+    ASSERT_NE(errors, nullptr);
+    errors->SetMessage("%s", "the picture server went away");
+    ASSERT_EQ(automat->AutomatLogText(u"   /cache/hires/kettle.jpg", 4, 1), 0);
+    ASSERT_EQ(automat->AutomatLogText(u"Document from previous crash unlocked", 2, 1), 0);
+    ASSERT_EQ(automat->AutomatLogError(ZTErr::ERR_SUBSYS, 1, 1, 0), 0);
+    ASSERT_EQ(automat->AutomatLogText(u"plain", 2, 0), 0);
+    EXPECT_EQ(ui->reported,
+              (std::vector<std::string>{"4    /cache/hires/kettle.jpg", "2 Document from previous crash unlocked",
+                                        "1 the picture server went away", "2 plain"}));
+    std::istringstream lines(Logged());
+    std::vector<std::string> logged;
+    for (std::string line; std::getline(lines, line);)
+        logged.push_back(line);
+    ASSERT_EQ(logged.size(), 4u) << Logged();
+    // A stamped line: the local date and time, a blank, the text.
+    const std::string texts[] = {"   /cache/hires/kettle.jpg\r", "Document from previous crash unlocked\r",
+                                 "the picture server went away\r"};
+    for (size_t i = 0; i < 3; ++i) {
+        ASSERT_GT(logged[i].size(), texts[i].size() + 1) << logged[i];
+        const std::string stamp = logged[i].substr(0, logged[i].size() - texts[i].size());
+        EXPECT_EQ(logged[i].substr(stamp.size()), texts[i]);
+        int day = 0, month = 0, year = 0, hour = 0, minute = 0, second = 0;
+        EXPECT_EQ(std::sscanf(stamp.c_str(), "%d.%d.%d %d:%d:%d ", &day, &month, &year, &hour, &minute, &second), 6)
+            << logged[i];
+        EXPECT_EQ(stamp.back(), ' ') << logged[i];
+    }
+    EXPECT_EQ(logged[3], "plain\r");
+}
 
 TEST_F(ModAutomatOldTest, TheEngineShowsItsCycleInTheUserInterfaceModuleAndTakesItsCancel) {
     auto *ui = new RecordingUi; // the module manager owns it

@@ -351,7 +351,9 @@ TEST_F(DocumentSaveCloseHostTest, ARefusedUploadAtTheCloseKeepsTheLockOfTheSaved
     EXPECT_EQ(Row(11351, "aqukeyi"), "");
     // The next try's open stored the copy the failed try left, then its own save: every version
     // the database names is on the file server.
-    EXPECT_NE(Log().find("\nLocal copy from previous crash stored as version 2\r\n"), std::string::npos) << Log();
+    // The open's line in the automation log carries the date and time.
+    EXPECT_NE(Log().find(" Local copy from previous crash stored as version 2\r\n"), std::string::npos) << Log();
+    EXPECT_GE(StampSeconds("Local copy from previous crash stored as version 2\r\n"), 0) << Log();
     EXPECT_EQ(Version(), "3");
     EXPECT_TRUE(Stored(2));
     EXPECT_TRUE(Stored(3));

@@ -19,6 +19,7 @@
 #include "base/core/misc/PwCrypt.h"
 #include "base/core/string/ZTString.h"
 #include "platform/hostsim/cmd/Alerts.h"
+#include "platform/hostsim/model/documents/HostQuit.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/ui/HostTools.h"
 #include "platform/sys/Clock.h"
@@ -521,6 +522,64 @@ TEST_F(VeskPlugInHostTest, TheAutomationLogsInAtTheLateStartAndWritesItsDatedLog
     EXPECT_LT(automatic, started) << log;
     EXPECT_NE(started, std::string::npos) << log;
     EXPECT_EQ(log.find(kPassword), std::string::npos);
+}
+
+// Unattended, an automatic start that logs nobody in waits for the application's own unattended
+// login: a stored sign-on user still logs in and starts the automat; without one the host is
+// asked to quit with a failure status, the dated log naming what is missing.
+TEST_F(VeskPlugInHostTest, AnAutomaticStartWithoutALoginWaitsForTheStoredSignOnUserAndElseQuitsFailed) {
+    PwCrypt scrambler(40);
+    ZTString refusedUser, refusedPassword;
+    ASSERT_EQ(scrambler.Encrypt(ZTString("AUTOMAT"), refusedUser), 0);
+    ASSERT_EQ(scrambler.Encrypt(ZTString("Not-The-Pass1"), refusedPassword), 0);
+    const struct {
+        const char *name;
+        const char *chosen; // "demo" allows the stored sign-on login, "plain" does not
+        bool automationUser;
+        int sessions;
+        bool quits;
+    } cases[] = {
+        {"a refused automation user, a stored sign-on user", "demo", true, 1, false},
+        {"no automation user, a stored sign-on user", "demo", false, 1, false},
+        {"no automation user, no sign-on", "plain", false, 0, true},
+        {"a refused automation user, no sign-on", "plain", true, 0, true},
+    };
+    const std::string logFolder = folder.Local("local") + "/zentavia/CS";
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(logFolder);
+        hostsim::HostQuit::Reset();
+        std::vector<testsupport::ProfileIniValue> automat = {{"Automat Settings", "Name", "Night-Run"},
+                                                             {"Automat Settings", "AutoStart", "1"}};
+        if (c.automationUser) {
+            automat.push_back({"Automat Settings", "User", refusedUser.GetText()});
+            automat.push_back({"Automat Settings", "Password", refusedPassword.GetText()});
+        }
+        WriteProfile(c.chosen, automat);
+        const int before = Sessions();
+        Load();
+        for (int i = 0; i < 3; ++i)
+            Idle();
+        EXPECT_EQ(Sessions(), before + c.sessions) << ::testing::PrintToString(Alerts());
+        EXPECT_EQ(hostsim::HostQuit::IsPending() && hostsim::HostQuit::HasFailed(), c.quits);
+        std::string log;
+        std::error_code listing;
+        for (const auto &entry : std::filesystem::directory_iterator(logFolder, listing)) {
+            std::ifstream file(entry.path(), std::ios::binary);
+            log += std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        }
+        EXPECT_EQ(log.find(" Starting the Automat Night-Run\r\n") != std::string::npos, c.sessions == 1) << log;
+        EXPECT_EQ(log.find(" No user to log in with: the setting User of the Automat Settings is empty") !=
+                      std::string::npos,
+                  c.quits && !c.automationUser)
+            << log;
+        // A refused automation user's login names its error after the automatic start.
+        if (c.automationUser)
+            EXPECT_NE(log.find(" Automatic start of the Automat XTension\r\n"), std::string::npos) << log;
+        EXPECT_EQ(log.find("Not-The-Pass1"), std::string::npos) << log;
+        host.reset();
+    }
+    hostsim::HostQuit::Reset();
 }
 
 } // namespace vesk_plugin_host_test

@@ -1,7 +1,8 @@
 // The plug-in module run for real by the host program as a process: a profile with the demo user's
 // stored credentials logs in on the first idle to a copy of the demo database, through the
 // stand-in server's services and the stand-in Oracle client, keeps its log and session record and
-// logs out at the quit; an empty profile starts and logs in nobody; bad starts end with their codes.
+// logs out at the quit; an empty profile starts, logs in nobody and, unattended, ends failed; bad
+// starts end with their codes.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -159,12 +160,25 @@ TEST_F(VeskPlugInRunTest, AStoredSingleSignOnUserLogsInOnTheFirstIdleAndOutAtThe
     EXPECT_EQ(ModeOf(profile.IniFile()), 0600u);
 }
 
+// Unattended, the automatic start (on unless the INI says otherwise) has no user to log in as and
+// no stored sign-on user: the host ends by itself with the failure status of a plug-in whose
+// unattended work could not start, and the automation's log names what is missing.
 TEST_F(VeskPlugInRunTest, AnEmptyProfileStartsMakesAnOwnerOnlyIniAndLogsInNobody) {
     const std::string before = Text("SELECT COUNT(*) FROM epr");
     const HostProgramResult r =
         Run(Args(VESK_PLUGIN_MODULE, {"--automation", "--virtual-clock", "--exit-when-idle", "20"}));
     ASSERT_FALSE(r.timedOut) << r.err;
-    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.exitCode, 5) << r.err;
+    std::string automationLog;
+    std::error_code listing;
+    for (const auto &entry : std::filesystem::directory_iterator(folder.Local("local") + "/zentavia/CS", listing))
+        automationLog += ReadAll(entry.path().string());
+    EXPECT_NE(automationLog.find(" No user to log in with: the setting User of the Automat Settings is empty and no "
+                                 "stored single sign-on user logged in\r\n"),
+              std::string::npos)
+        << automationLog << "\n"
+        << r.err;
+    EXPECT_EQ(automationLog.find(" Starting the Automat "), std::string::npos) << automationLog;
     TestProfile profile(Profile());
     ASSERT_TRUE(std::filesystem::is_regular_file(profile.IniFile())) << r.err;
     EXPECT_EQ(ModeOf(profile.IniFile()), 0600u);

@@ -269,18 +269,22 @@ public:
     int32_t IsAutomationMode() const override { return 1; }
     int32_t IsBusy() const override { return 1; }
     int32_t AutomatIsActive() const override { return active; }
-    int32_t AutomatLogError(int32_t code, int32_t, int32_t, int32_t finish) override {
+    int32_t AutomatLogError(int32_t code, int32_t classMask, int32_t stamp, int32_t finish) override {
         logged.push_back(code);
+        errorClasses.push_back(std::to_string(classMask) + "/" + std::to_string(stamp));
         finishes.push_back(finish);
         return 0;
     }
-    int32_t AutomatLogText(const ZTWString &line) override {
-        lines.push_back(Utf8(line));
+    // Each line with its report class and stamp flag in front: "2 1 text".
+    int32_t AutomatLogText(const ZTWString &line, int32_t classMask, int32_t stamp) override {
+        lines.push_back(std::to_string(classMask) + " " + std::to_string(stamp) + " " + Utf8(line));
         return 0;
     }
     const aquData *GetCurrentJobRow() const override { return job ? &*job : nullptr; }
     int32_t IsProofJob() const override { return proof; }
     std::vector<int32_t> logged;
+    // The report class and stamp flag of each logged error: "1/1".
+    std::vector<std::string> errorClasses;
     // The stop flag of each logged error.
     std::vector<int32_t> finishes;
     std::vector<std::string> lines;
@@ -636,6 +640,11 @@ TEST_F(ModPictLoadImagesTest, InAnAutomationJobTheFirstErrorEndsTheRun) {
     LBArray2 list;
     EXPECT_EQ(module->LoadImages(Doc(), list, 2, 0, 0, 0), kImportFailed);
     EXPECT_EQ(automat->logged, std::vector<int32_t>{kImportFailed});
+    EXPECT_EQ(automat->errorClasses, std::vector<std::string>{"1/1"}) << "an error line, stamped";
+    // The installed file's path is the report's extended detail, stamped.
+    ASSERT_FALSE(automat->lines.empty());
+    for (const std::string &line : automat->lines)
+        EXPECT_EQ(line.rfind("4 1    ", 0), 0u) << line;
     ASSERT_EQ(list.GetCount(), 1);
     EXPECT_EQ(list.GetKeyAt(0), kImportFailed);
     // The boxes before the failed job were loaded, those after it left alone.
@@ -972,13 +981,14 @@ TEST_F(ModPictLoadImagesTest, WithTheDataModelThePreloadTakesTheImagesOfTheCompo
     EXPECT_EQ(components->asked, std::vector<int32_t>{kFile});
     EXPECT_EQ(preloaded(), (std::set<int32_t>{kKettle, kTeapot, kNoFiles, 4000, 4101}));
     EXPECT_EQ(std::count(errors->lines.begin(), errors->lines.end(), "ModPict::PreloadImages() using data model"), 1);
+    // Standard lines of the report, each stamped.
     EXPECT_EQ(automat->lines, (std::vector<std::string>{
-                                  "ModPict::PreloadImages() using data model",
-                                  "ModPict::PreloadImages(): check document image boxes",
-                                  "ModPict::PreloadImages(): found 3 image keys in file",
-                                  "ModPict::PreloadImages(): get image keys from components to be placed",
-                                  "ModPict::PreloadImages(): preload 5 images from DB",
-                                  "ModPict::PreloadImages(): end",
+                                  "2 1 ModPict::PreloadImages() using data model",
+                                  "2 1 ModPict::PreloadImages(): check document image boxes",
+                                  "2 1 ModPict::PreloadImages(): found 3 image keys in file",
+                                  "2 1 ModPict::PreloadImages(): get image keys from components to be placed",
+                                  "2 1 ModPict::PreloadImages(): preload 5 images from DB",
+                                  "2 1 ModPict::PreloadImages(): end",
                               }));
 }
 
@@ -1289,6 +1299,12 @@ TEST_F(ModPictLoadImagesTest, UpdateAllAssetsPlacesTheCurrentFilesInOneCommandAn
     ASSERT_FALSE(automat->logged.empty());
     for (const int32_t code : automat->logged)
         EXPECT_EQ(code, 0xE0063);
+    // The pass logs the code it ends with as a standard line, a box's load its own as an error
+    // line; each stamped.
+    std::vector<std::string> classes = automat->errorClasses;
+    std::sort(classes.begin(), classes.end());
+    classes.erase(std::unique(classes.begin(), classes.end()), classes.end());
+    EXPECT_EQ(classes, (std::vector<std::string>{"1/1", "2/1"})) << testing::PrintToString(automat->errorClasses);
     size_t listedOnce = 0;
     for (const std::string &alert : g_alerts)
         listedOnce += alert.find("ID = " + std::to_string(kGone)) != std::string::npos;

@@ -17,7 +17,15 @@
 #include "ix/core/IxPaletteSetConfigXMLHandler.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/window/IxControl.h"
+#include "host/ui/controls/IxTreeCtrlImpl.h"
+#include "base/core/list/MCDataBas2.h"
+#include "base/core/list/ZTNodeDataSet.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/value/ZTObjectBlob.h"
+#include "ix/core/IxViewConfig.h"
+#include "ix/window/IxCheckBox.h"
 #include "ix/window/IxImageButton.h"
+#include "ix/window/IxListBox.h"
 #include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxWindow.h"
 #include "ix/window/IxWindowManager.h"
@@ -83,6 +91,21 @@ private:
     int32_t m_id, m_group;
 };
 
+// The palette's list: a column without an entry of the set, and two with one.
+constexpr int32_t kPriceList = 77, kNameColumn = 40, kPriceColumn = 41;
+class PriceList : public MCDataBas2 {
+public:
+    PriceList() : MCDataBas2(kPriceList) {
+        EXPECT_EQ(AddColumnWithTitle(1, 0, ZTWString(u"Mark"), 20, -1, -1), 0);
+        EXPECT_EQ(AddColumnWithTitle(2, 0, ZTWString(u"&Name"), 80, kNameColumn, -1), 0);
+        EXPECT_EQ(AddColumnWithTitle(3, 0, ZTWString(u"Price"), 60, kPriceColumn, -1), 0);
+    }
+    int32_t GetRowCount() override { return 0; }
+    int32_t GetRowKey(int32_t) override { return -1; }
+    int32_t GetRowIndex(int32_t) override { return -1; }
+    ZTWString GetCellText(int32_t, int32_t) override { return ZTWString(); }
+};
+
 // The server's date cannot be read.
 class NoServerDate : public domaindoubles::Double<IDataBaseMgr> {
 public:
@@ -137,6 +160,7 @@ protected:
         // Refresh shows a picture of the plug-in's resources, Place none.
         (new IxImageButton(elements, 0xAD7B1, 0x7F0004, kRefreshButton))->SetValue(DlgEditPaletteSet::kGroupIcon);
         (void)new IxImageButton(elements, 0xAD7B2, 0x7F0005, kPlaceButton);
+        (new IxListBox(elements, 0xAD7B3))->SetListData(&prices);
         AddPalette(elements);
     }
     void TearDown() override {
@@ -185,6 +209,7 @@ protected:
     testsupport::TempFolder folder{"vesk-palette-sets"};
     testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &Answer};
     testsupport::ScopedSlot<IxPaletteSetFile> files{IxPaletteSetFileSlot, IxPalleteUtilsFileRoutines()};
+    PriceList prices;
     std::vector<IxWindow *> palettes;
     bool hadHome = false;
     std::string oldHome;
@@ -549,10 +574,15 @@ TEST_F(DlgPaletteSetTest, OpenedForOnePaletteTheEditorShowsItAloneAndKeepsTheNam
     // The tree's pictures by node kind: a group's, a palette's, none for any other kind.
     bool groupPicture = false, palettePicture = false, otherPicture = true;
     bool refreshIcon = false, refreshDrawn = false, placeDrawn = true;
+    std::vector<int32_t> treeOptions;
     ui.Step([&](IWindow *window) {
         IControlView *panel = window->GetDialogPanel();
         auto *editor = dynamic_cast<DlgEditPaletteSet *>(IxWindowManager::Get()->FindWindow(DlgEditPaletteSet::kWindowId));
         ASSERT_TRUE(editor && editor->GetTree());
+        if (const IxControl *tree = editor->GetControlManager().FindControl(view_edit_palette_set::kPalettes))
+            if (const auto *impl = dynamic_cast<const IxTreeCtrlImpl *>(tree->GetImpl()))
+                treeOptions = {impl->GetClickSelect(), impl->GetClearOnEmptyClick(), impl->GetMultiSelect(),
+                               impl->GetAllowSelectExtend()};
         const ZTBitMapRef *group = editor->GetTree()->GetNodeIcon(LongKeyObj(1, EditPaletteSetTreeCtrlLoader::kGroupKind));
         const ZTBitMapRef *palette =
             editor->GetTree()->GetNodeIcon(LongKeyObj(kElementsPalette, EditPaletteSetTreeCtrlLoader::kPaletteKind));
@@ -589,6 +619,8 @@ TEST_F(DlgPaletteSetTest, OpenedForOnePaletteTheEditorShowsItAloneAndKeepsTheNam
     ASSERT_EQ(dialogs.editPaletteSet(ui.app, uicKeyObj(kProofSet), kElementsPalette, row, ok), 0);
     EXPECT_EQ(ok, 1);
     EXPECT_EQ(paletteRows, (std::vector<std::string>{"Elements"})) << "the palette alone, without its group";
+    EXPECT_EQ(treeOptions, (std::vector<int32_t>{0, 0, 1, 0}))
+        << "the one palette's node neither taken nor cleared by a click; several selectable, not as a range";
     EXPECT_TRUE(groupPicture);
     EXPECT_TRUE(palettePicture);
     EXPECT_FALSE(otherPicture);
@@ -612,6 +644,81 @@ TEST_F(DlgPaletteSetTest, OpenedForOnePaletteTheEditorShowsItAloneAndKeepsTheNam
     ASSERT_NE(set.FindPalette(kElementsPalette), nullptr);
     EXPECT_EQ(set.FindPalette(kElementsPalette)->IsControlVisible(kRefreshButton), 0);
     EXPECT_EQ(set.FindPalette(kElementsPalette)->IsControlVisible(kPlaceButton), 0);
+}
+
+// "Show only visible palettes" with two palettes selected: no palette's controls are listed and
+// "Palette is visible" is unticked, whichever palette comes first; the tree's selection shows the
+// first one's visibility.
+TEST_F(DlgPaletteSetTest, TheFilterWithTwoPalettesSelectedListsNoControlsAndUnticksPaletteIsVisible) {
+    uicData row;
+    ASSERT_EQ(ClientUicMgr(factory).LoadByKey(uicKeyObj(kEditorSet), row), 0);
+    int32_t tickedBySelection = -1, tickedByFilter = -1, rowsByFilter = -1;
+    ui.Step([&](IWindow *window) {
+        DlgEditPaletteSet *editor = Editor();
+        ASSERT_TRUE(editor && editor->GetTree() && editor->GetControlData());
+        ZTObjArr two;
+        for (const int32_t id : {kElementsPalette, kPricesPalette}) {
+            const IxPaletteConfig *palette = editor->GetConfiguration().FindPalette(id);
+            ASSERT_NE(palette, nullptr);
+            ASSERT_EQ(two.Add(ZTNodeDataSet(id, palette->GetName(), EditPaletteSetTreeCtrlLoader::kPaletteKind)), 0);
+        }
+        ASSERT_EQ(editor->GetTree()->SelectKeys(two), 1);
+        ASSERT_EQ(editor->GetTree()->GetSelectedPaletteIds().size(), 2u);
+        editor->OnControlEvent(view_edit_palette_set::kPalettes, 1);
+        const auto *visible = dynamic_cast<const IxCheckBox *>(
+            editor->GetControlManager().FindControl(view_edit_palette_set::kPaletteVisible));
+        ASSERT_NE(visible, nullptr);
+        tickedBySelection = visible->IsChecked();
+        ASSERT_TRUE(Click(window, view_edit_palette_set::kOnlyVisible));
+        ASSERT_EQ(editor->GetTree()->GetSelectedPaletteIds().size(), 2u) << "the filter keeps the selection";
+        tickedByFilter = visible->IsChecked();
+        rowsByFilter = editor->GetControlData()->GetRowCount();
+        Click(window, kCancel);
+    });
+    DlgEditPaletteSet editor(&ui.app);
+    ASSERT_EQ(editor.Setup(uicKeyObj(0), row, LBArray2(), -1), 0);
+    ASSERT_EQ(editor.DoModal(), 0);
+    EXPECT_EQ(tickedBySelection, 1) << "the first selected palette is visible";
+    EXPECT_EQ(tickedByFilter, 0);
+    EXPECT_EQ(rowsByFilter, 0);
+}
+
+// The palettes' lists are views of the set with their columns: a column the set hides stays
+// hidden through the editor's save, and a column without an entry of the set is no part of it.
+TEST_F(DlgPaletteSetTest, AHiddenColumnOfAPalettesListSurvivesTheEditorsSave) {
+    uicData row;
+    ASSERT_EQ(ClientUicMgr(factory).LoadByKey(uicKeyObj(kEditorSet), row), 0);
+    ZTWString stored(u"<?xml version=\"1.0\"?><uiconfig id=\"7300604\" name=\"Editor palettes\"><controls>"
+                     u"<view id=\"710561\" name=\"Elements\" visible=\"1\"><view id=\"77\" name=\"\" visible=\"1\">"
+                     u"<action id=\"41\" name=\"Price\" visible=\"0\"/></view></view></controls></uiconfig>");
+    ASSERT_EQ(kElementsPalette, 710561);
+    ASSERT_EQ(WriteObjectToBlobMode(ZTWStringWR(&stored), 0, row.uicuicb), 0);
+    ui.Step([&](IWindow *window) {
+        hostsim::user::Type(window, DlgEditPaletteSet::kName, u"Editor palettes, columns");
+        Editor()->UpdateControls();
+        Click(window, kOk);
+    });
+    DlgEditPaletteSet editor(&ui.app);
+    ASSERT_EQ(editor.Setup(uicKeyObj(0), row, LBArray2(), -1), 0);
+    ASSERT_EQ(editor.DoModal(), 0);
+    ASSERT_EQ(editor.GetResult(), editor.GetOkButtonId());
+    ZTWString text;
+    ZTWStringWR reader(&text);
+    ASSERT_EQ(ReadObjectFromBlob(editor.GetRow().uicuicb, reader), 0);
+    IxPaletteSetConfig set;
+    ASSERT_EQ(IxPalleteUtils::FillPaletteSetConfig(set), 0);
+    ASSERT_EQ(IxPaletteSetConfigXMLHandler(set).ParseText(text), 0);
+    const IxPaletteConfig *palette = set.FindPalette(kElementsPalette);
+    ASSERT_NE(palette, nullptr);
+    const IxViewConfig *view = palette->FindView(kPriceList);
+    ASSERT_NE(view, nullptr) << testsupport::Narrow(text);
+    EXPECT_EQ(view->GetActions().GetCount(), 2) << "the columns with an entry id";
+    EXPECT_EQ(view->IsActionVisible(kPriceColumn), 0) << testsupport::Narrow(text);
+    EXPECT_EQ(view->IsActionVisible(kNameColumn), 1);
+    ASSERT_NE(view->FindAction(kNameColumn), nullptr);
+    EXPECT_EQ(testsupport::Narrow(view->FindAction(kNameColumn)->GetName()), "Name") << "the title without \"&\"";
+    // The stored text itself holds the hidden column.
+    EXPECT_NE(testsupport::Narrow(text).find("id=\"41\""), std::string::npos) << testsupport::Narrow(text);
 }
 
 } // namespace dlg_palette_set_test
