@@ -26,7 +26,8 @@ public:
     void SetPage(const IxUIDRef &page) { m_page = page; }
 
     // 0xE0043 when the grid is not found; else the first failing guide operation's code, the
-    // removal of the old guides included. On a failure the pages' rows record their old grids.
+    // removal of the old guides included. On a failure the rows of the pages the grid did not
+    // reach record their old grids.
     [[nodiscard]] int32_t Do() override;
     [[nodiscard]] int32_t Undo() override { return 0; }
     [[nodiscard]] int32_t Redo() override { return 0; }
