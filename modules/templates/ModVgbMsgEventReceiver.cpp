@@ -11,6 +11,7 @@
 #include "app/core/ModRasterPtr.h"
 #include "app/core/PaletteHandles.h"
 #include "app/contracts/IModuleApp.h"
+#include "datamodel/dvfData.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/vgbData.h"
 #include "host/values/records/DokSlug.h"
@@ -25,6 +26,7 @@
 #include "managers/objects/Document.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/DocTemplateMgr.h"
+#include "managers/proxies/DocumentMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/templates/ModVgb.h"
 #include "modules/templates/ModVgbHooks.h"
@@ -90,7 +92,7 @@ int32_t ModVgbMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
         VariantTypeChanged(reader);
         break;
     case MessageIds::kCurrentDocumentFile:
-        DocumentChanged();
+        DocumentChanged(reader);
         break;
     case MessageIds::kCurrentTemplateDocument:
         TemplateDocumentChanged(reader);
@@ -132,12 +134,19 @@ int32_t ModVgbMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
     return 0;
 }
 
-// A database document in front brings its template; a template document keeps its own context.
-void ModVgbMsgEventReceiver::DocumentChanged() {
+// The current document file brings its loaded document's template; a template document in front
+// keeps its own context.
+void ModVgbMsgEventReceiver::DocumentChanged(IxStorageReader &reader) {
     if (FrontTemplateKey() != 0)
         return;
+    KeyMessage message(MessageIds::kCurrentDocumentFile);
+    if (const int32_t rc = reader.Read(message); rc != 0) {
+        IxErrorAlert(rc);
+        return;
+    }
     DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
-    const Document *document = factory ? GetFrontDocDbContext(factory) : nullptr;
+    const Document *document =
+        factory && message.m_key != 0 ? DocumentMgr(factory).FindDocument(dvfKeyObj(message.m_key)) : nullptr;
     ActivateTemplate(document ? document->GetVgbKey() : vgbKeyObj(0), 0);
 }
 

@@ -54,7 +54,7 @@ public:
     void StoreTemplateFile(int32_t key, const ZTWPath &path, int32_t version);
 
 private:
-    void DocumentChanged();
+    void DocumentChanged(IxStorageReader &reader);
     // The current template document changed: outside a database document its template is
     // shown for editing.
     void TemplateDocumentChanged(IxStorageReader &reader);

@@ -96,6 +96,16 @@ void CmdDeleteGrid::RecordGrid(DataModelFactory *factory, const IxUIDRef &docume
         row->SetGridKey(grid, 1);
 }
 
+int32_t CmdDeleteGrid::RecordedGrid(DataModelFactory *factory, const IxUIDRef &document, const IxUIDRef &page) {
+    const auto find = FrontDocumentRoutinesSlot.Get().getDocDbContextByDokSlug;
+    Document *database = factory && find ? find(factory, document) : nullptr;
+    const int32_t index = database ? IxPageUtils::GetPageIndex(page, document) : -1;
+    if (index < 0)
+        return -1;
+    const DocumentPage *row = database->GetDocumentPage(database->GetDokKey(), static_cast<int16_t>(index));
+    return row ? row->GetData().dpggrdkeyi : -1;
+}
+
 void CmdDeleteGrid::KeepPagesWithRows(DataModelFactory *factory, const IxUIDRef &document, IxUIDRefList &pages) {
     const auto find = FrontDocumentRoutinesSlot.Get().getDocDbContextByDokSlug;
     Document *database = factory && find ? find(factory, document) : nullptr;
@@ -128,12 +138,15 @@ int32_t CmdDeleteGrid::Do() {
         return rc;
     KeepPagesWithRows(m_factory, document, pages);
     for (int32_t i = 0; i < pages.GetCount(); ++i) {
-        if (const int32_t rc = DeletePageGuides(*pages.GetAt(i), m_ownOnly))
-            return rc;
-        if (const int32_t rc = IxLayObjUtils::DeletePageGuides(*pages.GetAt(i)))
-            return rc;
+        // The page's row forgets its grid even when some of its guides stay: the grid was taken
+        // off, and the next opening puts none back.
+        const int32_t rc = DeletePageGuides(*pages.GetAt(i), m_ownOnly);
         if (m_clear)
             RecordGrid(m_factory, document, *pages.GetAt(i), 0);
+        if (rc)
+            return rc;
+        if (const int32_t bleed = IxLayObjUtils::DeletePageGuides(*pages.GetAt(i)))
+            return bleed;
     }
     return SetGuideState(document, 1);
 }

@@ -49,6 +49,10 @@ public:
     // In a database document the page's row records the grid (0: none), to be put back after the
     // next opening; a template document and a page beyond the rows record nothing.
     static void RecordGrid(DataModelFactory *factory, const IxUIDRef &document, const IxUIDRef &page, int32_t grid);
+    // The grid the page's row records; -1 without a row (a template document, a page beyond the
+    // rows).
+    [[nodiscard]] static int32_t RecordedGrid(DataModelFactory *factory, const IxUIDRef &document,
+                                              const IxUIDRef &page);
     // In a database document the pages from the first one without a page row on are left out:
     // the rows are read from index 0 until one is missing. A template document keeps them all.
     static void KeepPagesWithRows(DataModelFactory *factory, const IxUIDRef &document, IxUIDRefList &pages);

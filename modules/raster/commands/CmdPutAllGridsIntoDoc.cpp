@@ -1,6 +1,8 @@
 #include "modules/raster/commands/CmdPutAllGridsIntoDoc.h"
 
 #include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
+#include "ix/core/IxCmdUtils.h"
 #include "datamodel/dpgData.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxPageUtils.h"
@@ -12,46 +14,44 @@
 #include "modules/raster/commands/CmdDeleteGrid.h"
 #include "modules/raster/commands/CmdPutGridIntoDoc.h"
 
-#include <utility>
-#include <vector>
+#include <new>
 
 CmdPutAllGridsIntoDoc::CmdPutAllGridsIntoDoc(DataModelFactory *factory)
     : IxCommand(GetTextById(kTextId), kNumber), m_factory(factory) {}
 
 int32_t CmdPutAllGridsIntoDoc::Do() {
     const IxUIDRef &document = GetTarget();
-    // The inner steps run inside this command: one step for the host's undo.
-    CmdDeleteGrid clear;
-    clear.SetTarget(document);
-    clear.SetRange(CmdDeleteGrid::kAllPages);
-    clear.SetOwnOnly(1);
-    if (const int32_t rc = clear.Do())
+    // The plug-in's guides of the pages with rows go; a page beyond the rows keeps its own.
+    auto *clear = new (std::nothrow) CmdDeleteGrid;
+    if (!clear)
+        return ZTErr::ALLOCERR;
+    clear->SetFactory(m_factory);
+    clear->SetRange(CmdDeleteGrid::kAllPages);
+    clear->SetClearAssignment(0);
+    clear->SetOwnOnly(1);
+    clear->SetSpreadGuides(0);
+    if (const int32_t rc = IxCmdUtils::ProcessCommand(document, clear, 1))
         return rc;
     Document *opened = m_factory ? DocumentMgr(m_factory).FindDocument(m_file) : nullptr;
     if (!opened)
         return 0;
     const dokKeyObj key = opened->GetDokKey();
     const int32_t pages = IxPageUtils::GetPageCount(document);
-    // The pages with a grid, up to the first page without a row.
-    std::vector<std::pair<int32_t, int32_t>> gridded;
     for (int32_t k = 0; k < pages; ++k) {
         const DocumentPage *row = opened->GetDocumentPage(key, static_cast<int16_t>(k));
         if (!row)
             break;
-        if (const int32_t grid = row->GetData().dpggrdkeyi)
-            gridded.emplace_back(k, grid);
-    }
-    // Each put replaces every spread's guides and sets the guide state of the whole document, so
-    // only the last one's stand: the others put their page's guides alone.
-    for (size_t i = 0; i < gridded.size(); ++i) {
+        const int32_t grid = row->GetData().dpggrdkeyi;
+        if (grid == 0)
+            continue;
+        auto *put = new (std::nothrow) CmdPutGridIntoDoc(m_factory);
+        if (!put)
+            return ZTErr::ALLOCERR;
         IxUIDRef page;
-        IxUIDRefUtils::GetRelatedOne(page, document, gridded[i].first);
-        CmdPutGridIntoDoc put(m_factory);
-        put.SetTarget(document);
-        put.SetGridKey(grdKeyObj(gridded[i].second));
-        put.SetPage(page);
-        put.SetPagesOnly(i + 1 < gridded.size());
-        if (const int32_t rc = put.Do())
+        IxUIDRefUtils::GetRelatedOne(page, document, k);
+        put->SetGridKey(grdKeyObj(grid));
+        put->SetPage(page);
+        if (const int32_t rc = IxCmdUtils::ProcessCommand(document, put, 1))
             return rc;
     }
     return 0;

@@ -7,6 +7,8 @@
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
 #include "host/values/records/VgbSlug.h"
+#include "base/core/object/ZTErrors.h"
+#include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/objects/IxGuideInfo.h"
 #include "ix/objects/IxLayObjInfo.h"
@@ -22,7 +24,10 @@
 #include "modules/raster/commands/CmdDeleteGrid.h"
 #include "modules/raster/commands/GridGuides.h"
 
+#include <new>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace put_grid {
 
@@ -63,6 +68,22 @@ std::vector<double> UserLines(const GuidePositions &positions, const ZTKeyArr &f
         if (GridGuides::OnPage(flags.GetAt(i), leftPage))
             out.push_back(positions.GetAt(i));
     return out;
+}
+
+// A removal of the grids of the range (or of the page) run inside this command: the plug-in's
+// guides only or every one, the rows' grids cleared or kept.
+int32_t RunDeleteGrid(DataModelFactory *factory, const IxUIDRef &document, int32_t range, const IxUIDRef &page,
+                      int32_t clearAssignment, int32_t ownOnly) {
+    auto *command = new (std::nothrow) CmdDeleteGrid;
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetFactory(factory);
+    command->SetRange(range);
+    command->SetPage(page);
+    command->SetClearAssignment(clearAssignment);
+    command->SetOwnOnly(ownOnly);
+    command->SetSpreadGuides(0);
+    return IxCmdUtils::ProcessCommand(document, command, 1);
 }
 
 } // namespace put_grid
@@ -150,10 +171,41 @@ int32_t CmdPutGridIntoDoc::AddUserSpreadGuides(const Grid &grid, const IxUIDRef 
     return 0;
 }
 
+int32_t CmdPutGridIntoDoc::ApplyToPages(const Grid *grid, const IxUIDRef &document) {
+    if (m_key.grdkeyi == 0)
+        return 0;
+    IxUIDRefList pages;
+    if (const int32_t rc = CmdDeleteGrid::TakePages(document, m_range, IxUIDRef(), pages))
+        return rc;
+    CmdDeleteGrid::KeepPagesWithRows(m_factory, document, pages);
+    // A page's row records the grid only once the grid stands on it.
+    for (int32_t i = 0; i < pages.GetCount(); ++i) {
+        if (const int32_t rc = grid ? PutGridOnPage(*grid, *pages.GetAt(i)) : VESKNGERR_GRD_NOTFOUND)
+            return rc;
+        CmdDeleteGrid::RecordGrid(m_factory, document, *pages.GetAt(i), m_key.grdkeyi);
+    }
+    return 0;
+}
+
 int32_t CmdPutGridIntoDoc::Do() {
     const IxUIDRef &document = GetTarget();
     // A grid that cannot be found still takes the old guides off; its placing then names it.
     Grid *grid = ClientCatalogTypeMgr(m_factory).FindGrid(m_key);
+    // The grids the pages' rows record before the range's removal clears them.
+    std::vector<std::pair<IxUIDRef, int32_t>> recorded;
+    {
+        IxUIDRefList pages;
+        if (m_page.IsValid()) {
+            ZTDiscard(pages.Add(m_page), "a page left out of the list keeps its row as it is");
+        } else {
+            ZTDiscard(CmdDeleteGrid::TakePages(document, m_range, IxUIDRef(), pages),
+                      "the placing takes the pages again and reports their error");
+            CmdDeleteGrid::KeepPagesWithRows(m_factory, document, pages);
+        }
+        for (int32_t i = 0; i < pages.GetCount(); ++i)
+            if (const int32_t old = CmdDeleteGrid::RecordedGrid(m_factory, document, *pages.GetAt(i)); old >= 0)
+                recorded.emplace_back(*pages.GetAt(i), old);
+    }
     // The spread guides and the pages' guides are followed by the spread lines and the guide
     // state whatever they gave; their first error is still the command's.
     int32_t first = 0;
@@ -162,41 +214,37 @@ int32_t CmdPutGridIntoDoc::Do() {
             first = rc;
         return rc;
     };
-    if (!m_pagesOnly) {
+    {
         IxUIDRefList spreads;
         if (keep(IxUIDRefUtils::GetSpreads(document, spreads)) == 0)
             for (int32_t s = 0; s < spreads.GetCount(); ++s)
                 keep(CmdDeleteGrid::DeleteSpreadGuides(*spreads.GetAt(s)));
     }
-    [&] {
-        IxUIDRefList pages;
-        const int32_t range = m_page.IsValid() ? CmdDeleteGrid::kCurrentPage : m_range;
-        if (keep(CmdDeleteGrid::TakePages(document, range, m_page, pages)))
-            return;
-        // A given page is the caller's; a range reaches no page beyond a database document's rows.
-        if (!m_page.IsValid())
-            CmdDeleteGrid::KeepPagesWithRows(m_factory, document, pages);
-        // A page keeps no guide of an earlier grid, nor of its own, under the new one.
-        for (int32_t i = 0; i < pages.GetCount(); ++i) {
-            if (keep(CmdDeleteGrid::DeletePageGuides(*pages.GetAt(i), m_page.IsValid() ? 1 : 0)))
-                return;
-            if (keep(IxLayObjUtils::DeletePageGuides(*pages.GetAt(i))))
-                return;
-        }
-        // A page's row records the grid only once the grid stands on it.
-        for (int32_t i = 0; i < pages.GetCount(); ++i) {
-            if (keep(grid ? PutGridOnPage(*grid, *pages.GetAt(i)) : VESKNGERR_GRD_NOTFOUND))
-                return;
-            CmdDeleteGrid::RecordGrid(m_factory, document, *pages.GetAt(i), m_key.grdkeyi);
-        }
-    }();
-    if (m_pagesOnly)
-        return first;
+    if (m_page.IsValid()) {
+        // A given page is the caller's, also one beyond a database document's rows: its own
+        // guides go, and its row records the grid that stands on it.
+        keep(put_grid::RunDeleteGrid(nullptr, document, CmdDeleteGrid::kCurrentPage, m_page, 0, 1));
+        if (keep(grid ? PutGridOnPage(*grid, m_page) : VESKNGERR_GRD_NOTFOUND) == 0)
+            CmdDeleteGrid::RecordGrid(m_factory, document, m_page, m_key.grdkeyi);
+    } else {
+        // The range's own guides, then every guide with the grids its rows record.
+        keep(put_grid::RunDeleteGrid(m_factory, document, m_range, IxUIDRef(), 0, 1));
+        keep(put_grid::RunDeleteGrid(m_factory, document, m_range, IxUIDRef(), 1, 0));
+        keep(ApplyToPages(grid, document));
+    }
     int32_t rc = grid ? AddUserSpreadGuides(*grid, document) : VESKNGERR_GRD_NOTFOUND;
     if (rc == 0) {
         VgbSlug slug;
         const bool templateDocument = IxSlugUtils::GetSlugUnchecked(document, slug) == 1;
         rc = CmdDeleteGrid::SetGuideState(document, templateDocument ? 0 : 1);
     }
-    return first != 0 ? first : rc;
+    if (first != 0)
+        rc = first;
+    // A page the grid did not reach lost its guides but not its grid: its row records the old one
+    // again, for the next opening to put back.
+    if (rc != 0)
+        for (const auto &[page, old] : recorded)
+            if (CmdDeleteGrid::RecordedGrid(m_factory, document, page) != m_key.grdkeyi)
+                CmdDeleteGrid::RecordGrid(m_factory, document, page, old);
+    return rc;
 }

@@ -24,12 +24,10 @@ public:
     // The page ranges of CmdDeleteGrid; range 0 is the given page.
     void SetRange(int32_t range) { m_range = range; }
     void SetPage(const IxUIDRef &page) { m_page = page; }
-    // Only the pages' own guides: the spreads' guides and the guide state stay as they are, for a
-    // later put in the same run that replaces them all (every put replaces them all).
-    void SetPagesOnly(bool pagesOnly) { m_pagesOnly = pagesOnly; }
 
     // 0xE0043 when the grid is not found; else the first failing guide operation's code, the
-    // removal of the old guides included.
+    // removal of the old guides included. On a failure the rows of the pages the grid did not
+    // reach record their old grids.
     [[nodiscard]] int32_t Do() override;
     [[nodiscard]] int32_t Undo() override { return 0; }
     [[nodiscard]] int32_t Redo() override { return 0; }
@@ -40,9 +38,12 @@ public:
     [[nodiscard]] static int32_t AddUserSpreadGuides(const Grid &grid, const IxUIDRef &document);
 
 private:
+    // The grid on each page of the range, in order, up to a database document's last page row;
+    // the first error ends it. Nothing without a grid key.
+    [[nodiscard]] int32_t ApplyToPages(const Grid *grid, const IxUIDRef &document);
+
     DataModelFactory *m_factory;
     grdKeyObj m_key;
     int32_t m_range = 0;
     IxUIDRef m_page;
-    bool m_pagesOnly = false;
 };

@@ -25,6 +25,7 @@
 #include "managers/proxies/ClientPruMgr.h"
 #include "managers/proxies/DocTemplateMgr.h"
 #include "managers/proxies/RasterMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/raster/ModRaster.h"
 #include "modules/raster/editing/RasterEditTexts.h"
 #include "modules/raster/editors/RasterEditorPages.h"

@@ -46,6 +46,9 @@
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/window/IxPalleteUtils.h"
 #include "managers/proxies/DocTemplateMgr.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/objects/Document.h"
+#include "datamodel/dvfData.h"
 #include "modules/context/ModContext.h"
 #include "modules/templates/CompTemplateDataProvider.h"
 #include "modules/templates/CompTemplateImageListData.h"
@@ -656,8 +659,28 @@ TEST_F(PalCompTemplateTest, TheModulesReceiverKeepsThePaletteWithTheContext) {
     ASSERT_EQ(palette->GetVariantEntries().GetCount(), 1);
     EXPECT_EQ(palette->GetVariantEntries().GetKeyAt(0), kNorth);
 
-    // No database document in front: the context names no template.
-    EXPECT_EQ(receiver.OnMessage(MessageIds::kCurrentDocumentFile, empty), 0);
+    // The current document file names the loaded database document whose template the context
+    // then shows, not for editing; a file of no loaded document names no template.
+    constexpr int32_t kLoadedFile = 9700301;
+    Sql("UPDATE dva SET dvavgbkeyi = " + std::to_string(kCoastTemplate) + " WHERE dvakeyi = 9700200");
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kLoadedFile)), 0) << log.All();
+    const Document *loaded = DocumentMgr(factory).FindDocument(dvfKeyObj(kLoadedFile));
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(loaded->GetVgbKey().vgbkeyi, kCoastTemplate) << "the template of the loaded document's variant";
+    const auto fileMessage = [&](int32_t file) {
+        ZTBuffer fileBuffer;
+        IxStorageWriter fileWriter(&fileBuffer);
+        KeyMessage current(MessageIds::kCurrentDocumentFile, file, 0);
+        EXPECT_EQ(fileWriter.Write(current), 0);
+        IxStorageReader fileReader(&fileBuffer);
+        EXPECT_EQ(receiver.OnMessage(MessageIds::kCurrentDocumentFile, fileReader), 0);
+    };
+    shown.vgbKey = vgbKeyObj(kTemplate);
+    context->SetCompTemplateContext(shown);
+    fileMessage(kLoadedFile);
+    EXPECT_EQ(Shared().vgbKey.vgbkeyi, kCoastTemplate);
+    EXPECT_EQ(Shared().editMode, 0);
+    fileMessage(9700399);
     EXPECT_EQ(Shared().vgbKey.vgbkeyi, 0);
     EXPECT_EQ(Shared().editMode, 0);
 

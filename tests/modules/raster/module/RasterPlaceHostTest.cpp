@@ -161,6 +161,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -1562,20 +1563,23 @@ TEST_F(RasterPlaceHostTest, AGuideGridGoesOnThePagesOfItsRangeAndWithoutAKeyCome
     {
         // A page guide the host refuses fails the placing, yet the spread's own line and the guide
         // state follow it.
-        static int32_t flagged = 0;
-        flagged = 0;
+        static std::vector<int32_t> flagged;
+        flagged.clear();
         IxLayObjFacadeHost refusing = InLayObjFacadeRoutines();
         refusing.IxLayObjUtils_CreatePageGuide = [](const IxUIDRef &, int32_t, const IxGuideInfo &) -> int32_t {
             return InErr::UNKNOWN_ERROR;
         };
         refusing.IxLayObjUtils_SetGuidesFlag = [](const IxUIDRef &spreadRef, int32_t flag) -> int32_t {
-            ++flagged;
+            if (flagged.empty() || flagged.back() != flag)
+                flagged.push_back(flag);
             return InLayObjFacadeRoutines().IxLayObjUtils_SetGuidesFlag(spreadRef, flag);
         };
         testsupport::ScopedSlot<IxLayObjFacadeHost> failing{IxLayObjFacadeSlot, refusing};
         EXPECT_EQ(raster.PutGridIntoDoc(doc, thirds, 3), InErr::UNKNOWN_ERROR);
         EXPECT_EQ(IxLayObjUtils::CountSpreadGuides(spread, 0, 1), 1) << "the spread's own line is put again";
-        EXPECT_EQ(flagged, 1) << "the guide state is set";
+        // Each removal switches the guides off and on again; the placing's end sets the template
+        // document's state.
+        EXPECT_EQ(flagged, (std::vector<int32_t>{0, 1, 0, 1, 0})) << "the guide state is set";
     }
     ASSERT_EQ(raster.PutGridIntoDoc(doc, thirds, 3), 0) << log.All();
     EXPECT_EQ(ownVertical().size(), sorted.size());
@@ -2292,6 +2296,26 @@ TEST_F(RasterListsFrontHostTest, ADatabaseDocumentsPageLayoutOperationsTakeTheTe
     EXPECT_EQ(alerts.asked.size(), 1u) << "the deletion is asked, not refused for want of a template";
 }
 
+// The page guides a grid makes, watched: the rows of the pages as they stand at the first guide,
+// and the page whose guides the host refuses.
+struct GridGuideWatch {
+    static inline std::function<std::vector<int32_t>()> rows;
+    static inline std::vector<int32_t> atFirstGuide;
+    static inline IxUIDRef refused;
+    static int32_t Create(const IxUIDRef &page, int32_t orientation, const IxGuideInfo &guide) {
+        if (atFirstGuide.empty() && rows)
+            atFirstGuide = rows();
+        if (page == refused)
+            return InErr::UNKNOWN_ERROR;
+        return InLayObjFacadeRoutines().IxLayObjUtils_CreatePageGuide(page, orientation, guide);
+    }
+    static IxLayObjFacadeHost Routines() {
+        IxLayObjFacadeHost routines = InLayObjFacadeRoutines();
+        routines.IxLayObjUtils_CreatePageGuide = &Create;
+        return routines;
+    }
+};
+
 TEST_F(RasterListsFrontHostTest, ADatabaseDocumentsPageRowsRecordTheGridOnlyOnceItStandsOnThePage) {
     constexpr int32_t kDocument = 9700100, kFile = 9700301, kVariant = 9700001;
     ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kFile)), 0) << log.All();
@@ -2320,7 +2344,15 @@ TEST_F(RasterListsFrontHostTest, ADatabaseDocumentsPageRowsRecordTheGridOnlyOnce
         return IxLayObjUtils::CountPageGuides(StorageHost::Handle(pagesDb, hostPages[i]), 0, 1);
     };
 
-    ASSERT_EQ(raster.PutGridIntoDoc(database, grdKeyObj(14700801), 3), 0) << log.All();
+    {
+        // The range's rows forget their grids before the new grid goes on.
+        GridGuideWatch::rows = recorded;
+        GridGuideWatch::atFirstGuide.clear();
+        GridGuideWatch::refused = IxUIDRef();
+        testsupport::ScopedSlot<IxLayObjFacadeHost> watched{IxLayObjFacadeSlot, GridGuideWatch::Routines()};
+        ASSERT_EQ(raster.PutGridIntoDoc(database, grdKeyObj(14700801), 3), 0) << log.All();
+        EXPECT_EQ(GridGuideWatch::atFirstGuide, (std::vector<int32_t>{0, 0, 0})) << "cleared before the placing";
+    }
     EXPECT_EQ(recorded(), (std::vector<int32_t>{14700801, 14700801, 14700801}));
     EXPECT_EQ(ownColumns(2), 6);
     EXPECT_EQ(ownColumns(3), 0) << "the page beyond the rows is not changed";
@@ -2331,11 +2363,34 @@ TEST_F(RasterListsFrontHostTest, ADatabaseDocumentsPageRowsRecordTheGridOnlyOnce
     host.driver.SetCommandClassResult(hostid::kClass_AD043, kSuccess);
     EXPECT_EQ(recorded(), (std::vector<int32_t>{14700801, 14700801, 14700801})) << "no row took the failed grid";
 
+    // Refused on the second page, after the first stood: the first page's row records the grid
+    // standing on it; the refused page and the one after it, whose guides the removal took, record
+    // the grids they had before (none for the second), for the next opening to put back.
+    model->GetDocumentPage(model->GetDokKey(), 1)->SetGridKey(0, 1);
+    {
+        GridGuideWatch::rows = recorded;
+        GridGuideWatch::atFirstGuide.clear();
+        GridGuideWatch::refused = StorageHost::Handle(pagesDb, hostPages[1]);
+        testsupport::ScopedSlot<IxLayObjFacadeHost> refusing{IxLayObjFacadeSlot, GridGuideWatch::Routines()};
+        EXPECT_EQ(raster.PutGridIntoDoc(database, grdKeyObj(14700802), 3), InErr::UNKNOWN_ERROR);
+        EXPECT_EQ(GridGuideWatch::atFirstGuide, (std::vector<int32_t>{0, 0, 0}));
+    }
+    GridGuideWatch::rows = nullptr;
+    EXPECT_EQ(recorded(), (std::vector<int32_t>{14700802, 0, 14700801}));
+    EXPECT_EQ(ownColumns(0), 6);
+    EXPECT_EQ(ownColumns(2), 0) << "removed, not yet put back";
+
+    // A removal the host refuses on the first page still clears that page's row, and ends there.
+    host.driver.SetCommandClassResult(hostid::kClass_F02, kFailure);
+    EXPECT_NE(raster.RemoveGridFromDoc(database, grdKeyObj(), 3, 0, 1), 0);
+    host.driver.SetCommandClassResult(hostid::kClass_F02, kSuccess);
+    EXPECT_EQ(recorded(), (std::vector<int32_t>{0, 0, 14700801}));
+    model->GetDocumentPage(model->GetDokKey(), 0)->SetGridKey(14700801, 1);
+
     // After the next opening the recorded grids come back, page by page; a page without a
     // recorded grid, and one beyond the rows, keeps none.
     IModRaster &contract = raster;
     ASSERT_EQ(contract.DeleteAllGridsFromDoc(database), 0) << log.All();
-    model->GetDocumentPage(model->GetDokKey(), 1)->SetGridKey(0, 1);
     ASSERT_EQ(ownColumns(0), 0);
     ASSERT_EQ(contract.PutAllGridsIntoDoc(database, dvfKeyObj(kFile)), 0) << log.All();
     EXPECT_EQ(ownColumns(0), 6);
@@ -2351,6 +2406,9 @@ TEST_F(RasterListsFrontHostTest, ADatabaseDocumentsPageRowsRecordTheGridOnlyOnce
     ASSERT_TRUE(host.driver.ShowPage(pagesDb, hostPages[3]));
     ASSERT_EQ(raster.PutGridIntoDoc(database, grdKeyObj(14700801), 0), 0) << log.All();
     ASSERT_EQ(ownColumns(3), 6);
+    model->GetDocumentPage(model->GetDokKey(), 0)->SetGridKey(14700801, 1);
+    ASSERT_EQ(contract.PutAllGridsIntoDoc(database, dvfKeyObj(kFile)), 0) << log.All();
+    EXPECT_EQ(ownColumns(3), 6) << "the opening's removal reaches only the pages with rows";
     ASSERT_EQ(raster.PutGridIntoDoc(database, grdKeyObj(0), 3), 0) << log.All();
     EXPECT_EQ(recorded(), (std::vector<int32_t>{0, 0, 0}));
     EXPECT_EQ(ownColumns(2), 0);
