@@ -569,8 +569,9 @@ TEST_F(SqlClassGeneratorTest, SettingsGiveInterfaceValuesAndProxy) {
     ASSERT_EQ(Generate(head + keys + kept, "", "config").status, 0);
     const std::string values = read("src/ProbeConfigValues.cpp");
     for (const char *e :
-         {"{\"y\", 1},", "{\"Main\", \"Enabled\", CentralSettings::Type::Flag, 0, 1, \"\", u\"\", "
-                         "CentralSettings::Range::None, 0, 0, 0, -1, nullptr, 0, false, 0},",
+         {"{\"y\", 1},",
+          "{\"Main\", \"Enabled\", CentralSettings::Type::Flag, 0, 1, \"\", u\"\", "
+          "CentralSettings::Range::None, 0, 0, 0, -1, nullptr, 0, false, 0},",
           "{\"Main\", \"Size\", CentralSettings::Type::Number, 100, 0, \"\", u\"\", CentralSettings::Range::Clamp, "
           "100, 2000, 0, 0, nullptr, 0, false, 0},",
           "CentralSettings::Type::Choice, 0, 0, \"n\", u\"n\", CentralSettings::Range::None, 0, 0, 0, -1, "
