@@ -460,7 +460,7 @@ class SettingsTable:
             d.ops.append(GetSlot(words[0][1], line.where))
         elif first == 'map':
             if not words or words[0][0] != 'word' or not IDENT.match(words[0][1]):
-                fail(line.where, 'a map line is: map <Name> [nocase] other=<n> <text>=<n>...')
+                fail(line.where, 'a map line is: map <Name> [nocase] other=<n>|keep <text>=<n>...')
             name = words[0][1]
             nocase, other, entries = False, None, []
             for kind, text in words[1:]:
@@ -470,6 +470,9 @@ class SettingsTable:
                     nocase = True
                     continue
                 left, _, right = text.partition('=')
+                if left == 'other' and right == 'keep':
+                    other = 'keep'  # a text that is none of them leaves the number as it was
+                    continue
                 if not left or not NUMBER_WORD.match(right):
                     fail(line.where, 'a map entry is <text>=<n>')
                 if left == 'other':
@@ -477,7 +480,7 @@ class SettingsTable:
                 else:
                     entries.append((left, int(right)))
             if other is None or not entries:
-                fail(line.where, 'a map needs other=<n> and at least one entry')
+                fail(line.where, 'a map needs other=<n> or other=keep and at least one entry')
             if name in self.maps:
                 fail(line.where, 'map %s is given twice' % name)
             self.maps[name] = (nocase, other, entries, line.where)
@@ -2334,7 +2337,8 @@ def settings_values_source(model, d, note):
         when = t.index(k.when) if k.when else -1
         if k.map:
             nocase, other, entries, _ = t.maps[k.map]
-            choices = 'k%s%s, %d, %s, %d' % (t.values, k.map, len(entries), 'true' if nocase else 'false', other)
+            choices = 'k%s%s, %d, %s, %s' % (t.values, k.map, len(entries), 'true' if nocase else 'false',
+                                             'CentralSettings::kKeep' if other == 'keep' else str(other))
         else:
             choices = 'nullptr, 0, false, 0'
         out.append('    {%s, %s, CentralSettings::Type::%s, %d, %d, %s, %s, CentralSettings::Range::%s, %d, %d, %d, %d, '

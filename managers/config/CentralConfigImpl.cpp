@@ -42,13 +42,7 @@ int32_t CentralConfigImpl::TriState(char c) const {
 }
 
 int16_t CentralConfigImpl::GetWorkflowFlags() {
-    // Resource planning is read only with the workflow on.
-    int16_t flags = 0;
-    if (ValueOf(Key::WorkflowEnabled).number)
-        flags = static_cast<int16_t>(flags | 1);
-    if (ValueOf(Key::ResourcePlanningEnabled).number)
-        flags = static_cast<int16_t>(flags | 8);
-    return flags;
+    return m_workflowFlags;
 }
 
 void CentralConfigImpl::GetConditionalFlashArticleField(ZTWString &field, ZTWString &op, ZTWString &operand) {
@@ -66,13 +60,18 @@ int32_t CentralConfigImpl::Load() {
     found->Release();
     if (rc != 0 || !c)
         return rc;
-    ResetValues();
     ReadValues(*c);
     Finish();
     return 0;
 }
 
 void CentralConfigImpl::Finish() {
+    // The workflow keys were read only with the workflow on; what they set in the flags stays.
+    if (ValueOf(Key::WorkflowEnabled).number) {
+        m_workflowFlags = static_cast<int16_t>(m_workflowFlags | 1);
+        if (ValueOf(Key::ResourcePlanningEnabled).number)
+            m_workflowFlags = static_cast<int16_t>(m_workflowFlags | 8);
+    }
     if (ValueOf(Key::Customer).number == kInheritingCustomer)
         ValueOf(Key::ComponentInheritance).number = 1;
     // The thumbnail settings are the bitmap writer's: its format and the bound of its quality.

@@ -1,6 +1,7 @@
 // The typed copy of the fixed central-configuration keys; the keys, their getters and how each
-// is read are data (CentralConfigValues). Every load starts from the values before the first
-// load, so that nothing of an earlier configuration (another cluster, rows replaced) survives it.
+// is read are data (CentralConfigValues). A load sets each key it reads to the configuration's
+// value or its default; the workflow keys, read only with the workflow on, keep their values
+// otherwise, as do the workflow flags, which a load only adds to.
 #pragma once
 
 #include "managers/config/CentralConfigValues.h"
@@ -44,4 +45,5 @@ private:
     void Finish();
 
     ZTUnknown *m_factory;
+    int16_t m_workflowFlags = 0;
 };

@@ -73,7 +73,9 @@ void CentralSettings::Read(ZTWConfig &c, const Def *defs, int32_t count, Value *
         case Type::Choice: {
             ZTString text;
             c.GetStringA(d.key, text, 0, d.text);
-            v.number = ChoiceOf(d, text);
+            const int32_t chosen = ChoiceOf(d, text);
+            if (chosen != kKeep)
+                v.number = chosen;
             break;
         }
         }

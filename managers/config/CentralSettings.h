@@ -39,8 +39,10 @@ public:
         const Choice *choices; // Choice: the texts, compared exactly or ignoring case
         int32_t choiceCount;
         bool noCase;
-        int32_t other; // Choice: the value of a text that is none of them
+        int32_t other; // Choice: the value of a text that is none of them, or kKeep
     };
+    // A choice's other value: a text that is none of the choices leaves the number as it was.
+    static constexpr int32_t kKeep = INT32_MIN;
 
     struct Value {
         int32_t number = 0;
@@ -51,6 +53,6 @@ public:
     // Every value to its key's value before the first load (texts empty).
     static void Reset(const Def *defs, int32_t count, Value *values);
     // Every key in row order, each section opened as its first key comes; a key whose flag is
-    // not set keeps its value.
+    // not set keeps its value, and so does a choice of kKeep whose text matches none.
     static void Read(ZTWConfig &c, const Def *defs, int32_t count, Value *values);
 };

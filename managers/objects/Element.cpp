@@ -326,8 +326,8 @@ int32_t Element::GetDocuments(ZTObjArr &documents) const {
 int32_t Element::GetMergeState(ZTWString *text) const {
     ZTWString names;
     ZTObjArr partners;
-    const bool split = ClientProMgr(m_context).LoadSplitPartnerVariants(m_key, names, partners) == 0 &&
-                       partners.GetCount() > 0;
+    const bool split =
+        ClientProMgr(m_context).LoadSplitPartnerVariants(m_key, names, partners) == 0 && partners.GetCount() > 0;
     if (text)
         *text = split ? names : ZTWString();
     return split ? 1 : 0;
@@ -766,16 +766,15 @@ int32_t Element::GetArticleAssignmentTexts(const artKeyObj &key, ZTWString &text
         return 0;
     std::vector<Element *> subs;
     const int32_t rc = SubElements(subs);
-    bool taken = false;
     for (const Element *sub : subs) {
         const ArticleAssignment *assignment = sub->FindArticleAssignment(key.artkeyi);
         if (!assignment)
             continue;
         const aezData &row = assignment->GetData();
-        if (!taken) {
+        // Texts are taken while none is held; a part that says otherwise leaves none.
+        if (text1.IsEmpty() && text2.IsEmpty()) {
             text1 = row.aezbprc;
             text2 = row.aezbpoc;
-            taken = true;
         } else if (!(text1 == row.aezbprc) || !(text2 == row.aezbpoc)) {
             text1 = ZTWString();
             text2 = ZTWString();
@@ -1025,7 +1024,11 @@ bool Element::GetMainArticle(artKeyObj &article, int16_t &price, int32_t resolve
                         price = number;
                         continue;
                     }
-                    if (own || !sub->GetMainArticle(key, number, 1) || key.artkeyi == 0)
+                    // The first part that resolves to an article is the default, priced or not.
+                    if (own)
+                        continue;
+                    ZTDiscard(sub->GetMainArticle(key, number, 1), "an unpriced part still offers its article");
+                    if (key.artkeyi == 0)
                         continue;
                     ClientArticleMgr articles(m_context);
                     const Article *resolved = articles.FindArticle(key, 0);

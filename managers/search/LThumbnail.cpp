@@ -41,19 +41,14 @@ private:
 };
 
 // The picture of the reference copied and encoded; false when it is empty or does not encode.
-// lossless tells whether decoding the encoding gives the picture back as it is.
-bool Encode(const ZTBitMapRef &picture, ZTBinary &encoded, bool jpeg, bool *lossless = nullptr) {
+bool Encode(const ZTBitMapRef &picture, ZTBinary &encoded, bool jpeg) {
     if (picture.IsEmpty())
         return false;
     ZTBitMap copy;
     if (BitmapCopyFromRef(const_cast<ZTBitMapRef *>(&picture), &copy) == 0 || copy.IsEmpty())
         return false;
     StorageModeOverride mode(jpeg && copy.DefaultStreamFormat() != kJpegStorage);
-    if (WriteObjectToBlob(copy, encoded) != 0 || encoded.IsEmpty())
-        return false;
-    if (lossless)
-        *lossless = copy.GetStreamFormat() != kJpegStorage;
-    return true;
+    return WriteObjectToBlob(copy, encoded) == 0 && !encoded.IsEmpty();
 }
 
 } // namespace lthumbnail
@@ -122,16 +117,13 @@ void LThumbnail::GetBitmapAndBlob(ZTBitMapRef &bitmap, ZTBinary &blob) {
 
 void LThumbnail::SetBitmap(const ZTBitMapRef &bitmap) {
     ZTBinary encoded;
-    bool lossless = false;
-    if (!Encode(bitmap, encoded, false, &lossless))
+    if (!Encode(bitmap, encoded, false))
         return;
     if (encoded.GetChecksum() == m_row.thnthnb.GetChecksum())
         return; // the same picture: nothing to write
     m_row.thnthnb.Assign(&encoded);
-    // A picture the row gives back unchanged is decoded again when asked for: a run drawing
-    // thousands of thumbnails keeps their encodings, not their pixels. A lossy encoding would
-    // show another picture, so that one is kept.
-    RebindBitMapRef(m_bitmap, lossless ? nullptr : bitmap.GetBitMap());
+    // The given picture is what the row now holds: it is not decoded again.
+    RebindBitMapRef(m_bitmap, bitmap.GetBitMap());
     RowChanged();
 }
 

@@ -299,20 +299,49 @@ TEST_F(CentralConfigSettingsTest, RangeRulesHoldAtBothEnds) {
 
 TEST_F(CentralConfigSettingsTest, TheEditionCustomerForcesComponentInheritanceAndTheWorkflowGatesItsKeys) {
     CentralConfig typed(&factory);
-    ASSERT_EQ(Load({{&Settings()[8], "Dunka"}, {&Settings()[33], "N"}}), 0);
+    ASSERT_EQ(Load({{&Settings()[8], "dunka"}, {&Settings()[33], "N"}}), 0);
+    EXPECT_EQ(typed.GetCustomer(), 4);
     EXPECT_EQ(typed.GetComponentInheritance(), 1);
-    // Workflow off: its keys keep their values before the first load, whatever is stored.
-    ASSERT_EQ(Load({{&Settings()[17], "N"},
-                    {&Settings()[18], "Y"},
-                    {&Settings()[19], "Y"},
-                    {&Settings()[20], "500"},
-                    {&Settings()[21], "N"}}),
-              0);
-    EXPECT_EQ(typed.GetStrictRoleCheck(), 0);
-    EXPECT_EQ(typed.GetResourcePlanningEnabled(), 0);
-    EXPECT_EQ(typed.GetJobListMaxEntries(), 0);
-    EXPECT_EQ(typed.GetAskAcceptJob(), 1);
-    EXPECT_EQ(typed.GetWorkflowFlags(), 0);
+    // A name of no edition, or none, leaves the number and the inheritance it forces as they were.
+    for (const char *name : {"4711 Demo", ""}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(Load({{&Settings()[8], name}}), 0);
+        EXPECT_EQ(typed.GetCustomer(), 4);
+        EXPECT_EQ(typed.GetComponentInheritance(), 1);
+    }
+    ASSERT_EQ(Load({{&Settings()[8], "Pemo"}}), 0);
+    EXPECT_EQ(typed.GetCustomer(), 13);
+    EXPECT_EQ(typed.GetComponentInheritance(), 0);
+
+    struct Case {
+        const char *what;
+        const char *workflow, *strict, *resources, *maxEntries, *ask; // stored; nullptr: not set
+        int32_t enabled, strictRole, resourcePlanning, jobListMax, askAccept;
+        int16_t flags;
+    };
+    const Case cases[] = {
+        {"workflow on: its keys read, the flags set", "Y", "Y", "Y", "500", "N", 1, 1, 1, 500, 0, 1 | 8},
+        // Off: nothing of the workflow is read, what the last load read stays, the flags too.
+        {"workflow off: its keys keep their values", "N", "N", "N", "50", "Y", 0, 1, 1, 500, 0, 1 | 8},
+        // The flags are only ever added to.
+        {"workflow on without its keys: defaults, the flags kept", nullptr, nullptr, nullptr, nullptr, nullptr, 1, 0, 0,
+         1000, 1, 1 | 8},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::pair<const Setting *, const char *>> values;
+        const char *stored[] = {c.workflow, c.strict, c.resources, c.maxEntries, c.ask};
+        for (int i = 0; i < 5; ++i)
+            if (stored[i])
+                values.emplace_back(&Settings()[size_t(17 + i)], stored[i]);
+        ASSERT_EQ(Load(values), 0);
+        EXPECT_EQ(typed.GetWorkflowEnabled(), c.enabled);
+        EXPECT_EQ(typed.GetStrictRoleCheck(), c.strictRole);
+        EXPECT_EQ(typed.GetResourcePlanningEnabled(), c.resourcePlanning);
+        EXPECT_EQ(typed.GetJobListMaxEntries(), c.jobListMax);
+        EXPECT_EQ(typed.GetAskAcceptJob(), c.askAccept);
+        EXPECT_EQ(typed.GetWorkflowFlags(), c.flags);
+    }
 }
 
 TEST_F(CentralConfigSettingsTest, UnknownKeysStayInTheStoreAndTheSectionsAreReadInCatalogueOrder) {

@@ -121,7 +121,7 @@ TEST_F(CentralConfigStoreTest, AnEmptyConfigurationTableIsReadOnceAndTheCatalogu
     EXPECT_EQ(typed.GetSortAllVariants(), 1);
 }
 
-TEST_F(CentralConfigStoreTest, CatalogueAppliesItsRulesAndEveryLoadStartsFromTheDefaults) {
+TEST_F(CentralConfigStoreTest, CatalogueAppliesItsRulesAndAReloadKeepsWhatItDoesNotRead) {
     CentralConfig typed(&factory);
     ASSERT_EQ(Load({{-1, "VESK", "Workflow", "WorkflowEnabled", "1"},
                     {-1, "VESK", "Workflow", "JobListMaxEntries", "50"},
@@ -156,11 +156,13 @@ TEST_F(CentralConfigStoreTest, CatalogueAppliesItsRulesAndEveryLoadStartsFromThe
                     {-1, "VESK", "Prelayout", "DefaultImageBoxScaling", "CENTER"}}),
               0);
     EXPECT_EQ(typed.GetThumbnailQuality(), 100);
-    // Nothing of the previous configuration survives the reload.
-    EXPECT_EQ(typed.GetWorkflowFlags(), 0);
-    EXPECT_EQ(typed.GetJobListMaxEntries(), 0);
-    EXPECT_EQ(typed.GetCustomer(), 0);
-    EXPECT_EQ(typed.GetComponentInheritance(), 0);
+    // With the workflow off its keys are not read and keep their values, the flags too; a name
+    // of no edition keeps the customer, and with it the forced inheritance.
+    EXPECT_EQ(typed.GetWorkflowEnabled(), 0);
+    EXPECT_EQ(typed.GetWorkflowFlags(), 1 | 8);
+    EXPECT_EQ(typed.GetJobListMaxEntries(), 100);
+    EXPECT_EQ(typed.GetCustomer(), 4);
+    EXPECT_EQ(typed.GetComponentInheritance(), 1);
     EXPECT_EQ(typed.GetDefaultImageBoxScaling(), 3);
     // The cluster switch reloads the catalogue.
     ASSERT_EQ(Load({{-1, "VESK", "Document", "LockAlways", "1"}, {3, "", "Document", "LockAlways", "N"}}), 0);

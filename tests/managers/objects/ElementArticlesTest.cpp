@@ -20,6 +20,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace element_articles_test {
@@ -203,6 +204,81 @@ TEST_F(ElementArticlesTest, CompositeTakesTheOnePartWithItsOwnMainArticle) {
     EXPECT_FALSE(bouquet.GetMainArticle(article, price, 1));
     EXPECT_EQ(article.artkeyi, 0);
     EXPECT_EQ(price, 0);
+}
+
+// A composite's texts for an article come from its parts in order: taken while none are held,
+// and none once a later part says otherwise.
+TEST_F(ElementArticlesTest, CompositeAssignmentTextsAreTakenWhileNoneAreHeld) {
+    Element &bouquet = Of(2002);
+    doubles->elements->subElements[2002] = {2003, 2004, 2001};
+    struct Texts {
+        const char16_t *text1;
+        const char16_t *text2;
+    };
+    constexpr Texts kNone{nullptr, nullptr};
+    struct Case {
+        const char *what;
+        Texts parts[3];
+        const char *expected; // text1|text2
+    };
+    const Case cases[] = {
+        {"empty texts, then a part's texts", {{u"", u""}, {u"a", u"b"}, kNone}, "a|b"},
+        {"a part without the article, then one with", {kNone, {u"a", u"b"}, kNone}, "a|b"},
+        {"the same texts in every part", {{u"a", u"b"}, {u"a", u"b"}, {u"a", u"b"}}, "a|b"},
+        {"texts, then empty ones", {{u"a", u"b"}, {u"", u""}, kNone}, "|"},
+        {"one text held, then both", {{u"a", u""}, {u"a", u"b"}, kNone}, "|"},
+        {"a difference ends the search", {{u"a", u"b"}, {u"x", u"y"}, {u"x", u"y"}}, "|"},
+    };
+    const int32_t parts[] = {2003, 2004, 2001};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < 3; ++i) {
+            Of(parts[i]).RemoveArticle(500);
+            if (c.parts[i].text1)
+                ASSERT_EQ(
+                    Of(parts[i]).AddArticleAssignment(Assignment(parts[i], 500, 1, c.parts[i].text1, c.parts[i].text2)),
+                    0);
+        }
+        ZTWString text1(u"kept"), text2(u"kept");
+        ASSERT_EQ(bouquet.GetArticleAssignmentTexts(artKeyObj(500, 100), text1, text2), 0);
+        EXPECT_EQ(S(text1) + "|" + S(text2), c.expected);
+    }
+}
+
+// Without a part of its own main article, a composite takes the first part that resolves to an
+// article, priced or not, unless a later part resolves to a priced one.
+TEST_F(ElementArticlesTest, CompositeDefaultsToTheFirstPartThatResolvesToAnArticle) {
+    doubles->articles->Add(503, u"Bare roses", u"B-4", {}); // no price at all
+    Element &bouquet = Of(2002);
+    doubles->elements->subElements[2002] = {2003, 2004};
+    struct Case {
+        const char *what;
+        int32_t first, second; // the one article of each part, 0 for none
+        int32_t article;
+        int16_t price;
+        bool found;
+    };
+    const Case cases[] = {
+        {"an unpriced part alone", 503, 0, 503, 0, false},
+        {"no article in the first part", 0, 503, 503, 0, false},
+        {"an unpriced part, then a priced one", 503, 500, 500, 2, true},
+        {"a priced part, then an unpriced one", 500, 503, 500, 2, true},
+        {"no part with an article", 0, 0, 0, 0, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (auto [part, article] : {std::pair{2003, c.first}, std::pair{2004, c.second}}) {
+            for (int32_t old : {500, 503})
+                Of(part).RemoveArticle(old);
+            if (article)
+                ASSERT_EQ(Of(part).AddArticleAssignment(Assignment(part, article, 1)), 0);
+        }
+        artKeyObj article;
+        int16_t price = -1;
+        EXPECT_EQ(bouquet.GetMainArticle(article, price, 1), c.found);
+        EXPECT_EQ(article.artkeyi, c.article);
+        EXPECT_EQ(price, c.price);
+    }
 }
 
 TEST_F(ElementArticlesTest, ZeroPricesCountAsNoneWhenConfigured) {

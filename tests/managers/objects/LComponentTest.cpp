@@ -322,26 +322,24 @@ TEST_F(LComponentTest, ThumbnailWritesAndLoads) {
     EXPECT_EQ(doubles->blobs->writes, 1);
     EXPECT_EQ(tag.GetData().komchki, 90);
 
-    // The thumbnail manager keeps the picture's lossless encoding, not the picture: what comes
-    // back is decoded from it once, the same size; what the reference held before is released.
+    // The thumbnail manager keeps the picture written with its encoding: that picture comes back,
+    // not decoded again; what the reference held before is released.
     ZTBitMapRef loaded;
     auto *earlier = new ZTBitMap;
     loaded.Attach(earlier);
     EXPECT_EQ(tag.LoadThumbnail(loaded), 0);
     ASSERT_NE(loaded.GetBitMap(), nullptr);
-    EXPECT_NE(loaded.GetBitMap(), picture.GetBitMap());
-    EXPECT_EQ(picture.GetBitMap()->GetRefCount(), 1); // the caller's
+    EXPECT_EQ(loaded.GetBitMap(), picture.GetBitMap());
+    EXPECT_EQ(picture.GetBitMap()->GetRefCount(), 3); // the caller's, the thumbnail's, loaded
     int32_t width = 0, height = 0;
     EXPECT_EQ(loaded.GetBitMap()->GetSize(width, height), 0);
     EXPECT_EQ(width, 1);
     EXPECT_EQ(height, 1);
-    ZTBitMap *decoded = loaded.GetBitMap();
-    EXPECT_EQ(decoded->GetRefCount(), 2); // the thumbnail, loaded
     ZTBinary blob;
     EXPECT_EQ(tag.LoadThumbnailWithBlob(loaded, blob), 0);
     EXPECT_FALSE(blob.IsEmpty());
-    EXPECT_EQ(loaded.GetBitMap(), decoded);
-    EXPECT_EQ(decoded->GetRefCount(), 2);
+    EXPECT_EQ(loaded.GetBitMap(), picture.GetBitMap());
+    EXPECT_EQ(picture.GetBitMap()->GetRefCount(), 3);
     loaded.Release();
     loaded.Detach();
 

@@ -216,35 +216,44 @@ std::string PixelsOf(ZTBitMap *bitmap) {
     return std::string(reinterpret_cast<const char *>(pixels.GetData()), static_cast<size_t>(pixels.GetLength()));
 }
 
-// A picture stored losslessly is not held beside its encoding: what is asked for later is decoded
-// from the row once, the same pixels at the same size; a lossy one stays the given bitmap.
-TEST_F(LThumbnailTest, APictureStoredLosslesslyIsDecodedFromTheRowWhenAskedFor) {
+// The picture set is the one held, whatever its encoding: asked for, it is given back without
+// decoding the row; only a row read or replaced is decoded, once.
+TEST_F(LThumbnailTest, ThePictureSetIsHeldForEveryEncoding) {
     Ref drawn(Gradient(7, 5));
     ASSERT_NE(drawn.get(), nullptr);
     const std::string pixels = PixelsOf(drawn.get());
     ASSERT_FALSE(pixels.empty());
-    {
-        testsupport::ScopedSetting<int32_t> png{ZTSettings().bitmapJpegOnly, 0};
+    struct Case {
+        const char *what;
+        int32_t jpegOnly;
+        int32_t format;
+    } cases[] = {{"lossless", 0, 5}, {"lossy", 1, 3}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::ScopedSetting<int32_t> mode{ZTSettings().bitmapJpegOnly, c.jpegOnly};
         LThumbnail thumbnail(nullptr, thnKeyObj(7600005, 5, 0), 1);
         thumbnail.SetBitmap(drawn.ref);
-        EXPECT_EQ(drawn.get()->GetRefCount(), 1); // the test's own: the thumbnail holds none
+        EXPECT_EQ(drawn.get()->GetRefCount(), 2); // the test's and the thumbnail's
         ZTBinary blob;
         thumbnail.GetBlob(blob);
-        EXPECT_EQ(StoredFormat(blob), 5);
+        EXPECT_EQ(StoredFormat(blob), c.format);
         Ref out, again;
         thumbnail.GetBitmap(out.ref);
         thumbnail.GetBitmap(again.ref);
-        ASSERT_NE(out.get(), nullptr);
-        EXPECT_NE(out.get(), drawn.get());
-        EXPECT_EQ(again.get(), out.get()); // decoded once
-        EXPECT_EQ(SizeOf(out.ref), std::make_pair(7, 5));
+        EXPECT_EQ(out.get(), drawn.get());
+        EXPECT_EQ(again.get(), drawn.get());
         EXPECT_EQ(PixelsOf(out.get()), pixels);
+        // The same row read anew is decoded once, to the picture its encoding holds.
+        LThumbnail read(nullptr, RowWith(7600005, drawn.get()), 1);
+        Ref decoded, twice;
+        read.GetBitmap(decoded.ref);
+        read.GetBitmap(twice.ref);
+        ASSERT_NE(decoded.get(), nullptr);
+        EXPECT_NE(decoded.get(), drawn.get());
+        EXPECT_EQ(twice.get(), decoded.get());
+        EXPECT_EQ(SizeOf(decoded.ref), std::make_pair(7, 5));
     }
-    LThumbnail lossy(nullptr, thnKeyObj(7600006, 5, 0), 1);
-    lossy.SetBitmap(drawn.ref);
-    Ref kept;
-    lossy.GetBitmap(kept.ref);
-    EXPECT_EQ(kept.get(), drawn.get());
+    EXPECT_EQ(drawn.get()->GetRefCount(), 1);
 }
 
 TEST_F(LThumbnailTest, SetRowDropsTheDecodedPictureOnlyForAnotherRow) {

@@ -563,15 +563,21 @@ TEST_F(SqlClassGeneratorTest, SettingsGiveInterfaceValuesAndProxy) {
         << interface;
     EXPECT_EQ(interface.find("GetEnabled"), std::string::npos) << "a key without get line has no getter";
 
-    ASSERT_EQ(Generate(head + keys, "", "config").status, 0);
+    // A choice whose other texts keep the number.
+    const std::string kept = "    map Kept  other=keep  a=1\n"
+                             "    key Pick      Text  Pick      choice  map=Kept\n";
+    ASSERT_EQ(Generate(head + keys + kept, "", "config").status, 0);
     const std::string values = read("src/ProbeConfigValues.cpp");
     for (const char *e :
-         {"{\"y\", 1},", "{\"Main\", \"Enabled\", CentralSettings::Type::Flag, 0, 1, \"\", u\"\", "
-                         "CentralSettings::Range::None, 0, 0, 0, -1, nullptr, 0, false, 0},",
+         {"{\"y\", 1},",
+          "{\"Main\", \"Enabled\", CentralSettings::Type::Flag, 0, 1, \"\", u\"\", "
+          "CentralSettings::Range::None, 0, 0, 0, -1, nullptr, 0, false, 0},",
           "{\"Main\", \"Size\", CentralSettings::Type::Number, 100, 0, \"\", u\"\", CentralSettings::Range::Clamp, "
           "100, 2000, 0, 0, nullptr, 0, false, 0},",
           "CentralSettings::Type::Choice, 0, 0, \"n\", u\"n\", CentralSettings::Range::None, 0, 0, 0, -1, "
-          "kProbeConfigValuesModes, 2, true, 7},"})
+          "kProbeConfigValuesModes, 2, true, 7},",
+          // A text of none of the choices leaves the number as it was.
+          "kProbeConfigValuesKept, 1, false, CentralSettings::kKeep},"})
         EXPECT_NE(values.find(e), std::string::npos) << e << "\n" << values;
     const std::string valuesHeader = read("include/managers/config/ProbeConfigValues.h");
     EXPECT_NE(valuesHeader.find("int16_t GetMode() override { return static_cast<int16_t>(m_values[2].number); }"),

@@ -703,7 +703,8 @@ TEST_F(OversetEditionSaveCompHostTest, TheSavedRangesOverflowingTailIsMarkedOver
     ASSERT_LT(firstOverset, 40);
     EXPECT_EQ(found, (std::vector<std::pair<int32_t, int32_t>>{{firstOverset, 47 - firstOverset}, {0, 5}, {-1, 0}}));
 
-    Sql("UPDATE cnf SET cnfvalc = '4711 Demo' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
+    // Another edition: a name of none would leave the loaded edition as it was.
+    Sql("UPDATE cnf SET cnfvalc = 'Tevorn' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
     ClientCentralConfigMgr(factory).Clear();
     ASSERT_EQ(CentralConfig(factory).Load(), 0);
     ASSERT_EQ(CentralConfig(factory).IsCustomer(5), 0);

@@ -1407,9 +1407,9 @@ TEST_F(CompDropHostTest, TheComponentListSortsNamesInTheUsersLocaleAndTheDunkaEd
     list.m_sortDescending = 1;
     list.Resort();
     EXPECT_EQ(ListRows(list), (std::vector<int32_t>{kGlobal, kElsewhere, kWebOnly, kShelf, kSign}));
-    // Outside that edition the names sort as text again.
+    // In another edition the names sort as text again (a name of none would keep the edition).
     list.m_sortDescending = 0;
-    Sql("UPDATE cnf SET cnfvalc = '4711 Demo' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
+    Sql("UPDATE cnf SET cnfvalc = 'Tevorn' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
     ClientCentralConfigMgr(factory).Clear();
     ASSERT_EQ(central.Load(), 0) << log.All();
     list.Resort();

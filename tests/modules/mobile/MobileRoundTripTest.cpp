@@ -8,8 +8,11 @@
 #include "tests/modules/mobile/MobileModelText.h"
 #include "tests/modules/mobile/MobilePublicationSample.h"
 #include "tests/modules/mobile/MobileWriterTestSupport.h"
+#include "tests/support/PinnedTimeZone.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace mobile_round_trip_test {
 
@@ -44,6 +47,27 @@ TEST_F(MobileRoundTripTest, TheMediaFileIsWrittenAsItsTextAndReadBackWhole) {
     EXPECT_EQ(Trees(back), Trees(descriptors));
     ASSERT_EQ(WriteMobileMedia(back, file.Path()), 0);
     EXPECT_EQ(file.Bytes(), mobilesample::MediaText());
+}
+
+// West of UTC too: an article's validity day read back is the day written, so that the export
+// rewriting what it read moves no validity date a day back.
+TEST_F(MobileRoundTripTest, ArticleValidityDaysSurviveEveryRewriteInAnyZone) {
+    for (const char *where : {"America/New_York", "Asia/Tokyo"}) {
+        SCOPED_TRACE(where);
+        testsupport::PinnedTimeZone here(where);
+        ZTObjArr descriptors;
+        ASSERT_EQ(descriptors.Add(mobilesample::Descriptor()), 0);
+        ASSERT_EQ(WriteMobileMedia(descriptors, file.Path()), 0);
+        const std::string written = file.Bytes();
+        ASSERT_NE(written.find("valid_from=\"31/12/2013\""), std::string::npos) << written;
+        for (int round = 0; round < 2; ++round) {
+            ZTObjArr back;
+            ASSERT_EQ(ReadMobileMedia(file.Path(), back), 0);
+            EXPECT_EQ(Trees(back), Trees(descriptors));
+            ASSERT_EQ(WriteMobileMedia(back, file.Path()), 0);
+            EXPECT_EQ(file.Bytes(), written);
+        }
+    }
 }
 
 TEST_F(MobileRoundTripTest, TheShopFileIsWrittenAsItsTextAndReadBackWhole) {
