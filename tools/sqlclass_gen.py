@@ -1905,11 +1905,10 @@ def composed_body(m, op, unbound):
             op.compose['keys'], ', '.join([a.name for a in op.args[:-1]] + ['found'])))
         out.append('    for (int32_t i = 0; i < found.GetCount(); ++i) {')
         out.append('        %s row;' % row)
-        out.append('        // A row that cannot be read adds nothing: key 0 would widen every query that')
-        out.append('        // takes the list.')
-        out.append('        if (Impl()->%s(*static_cast<const %s *>(found.GetAt(i)), row) != 0 || row.%s == 0)' % (
-            op.each.name, key, column))
-        out.append('            continue;')
+        out.append('        // A row that cannot be read stands as key 0, as a row without that key does: the')
+        out.append('        // queries that take the list read 0 as "none", which the other keys include.')
+        out.append('        ZTDiscard(Impl()->%s(*static_cast<const %s *>(found.GetAt(i)), row),' % (op.each.name, key))
+        out.append('                  "an unreadable row gives key 0 like a row without one");')
         out.append('        %s.Add(%s(row.%s));' % (result, op.compose['as'], column))
         out.append('    }')
         out.append('    return rc;')
@@ -1936,6 +1935,8 @@ def proxies_source(model, stem, managers, note, declared=()):
                           for h in composed_headers(model, op)))
     if composed:
         out.append('#include "base/core/container/ZTObjArr.h"')
+    if any(hasattr(op, 'each') for m in managers for op in m.proxy_ops if op.compose):
+        out.append('#include "base/core/misc/ZTDiscard.h"')
     for header in composed:
         out.append('#include "%s"' % header)
     if any(d.current for d in declared):

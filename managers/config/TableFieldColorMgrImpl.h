@@ -5,7 +5,7 @@
 
 #include "base/core/container/WTrTable.h"
 #include "managers/impl/MgrImplFrame.h"
-#include "managers/config/ITableFieldColorMgr.h"
+#include "managers/impl/ITableFieldColorMgr.h"
 
 #include <cstdint>
 

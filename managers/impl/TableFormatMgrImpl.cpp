@@ -564,8 +564,8 @@ int32_t TableFormatMgrImpl::ResolveFormat(const tbfKeyObj &source, const vgbKeyO
 
 // --- writing ------------------------------------------------------------------------------------
 
-int32_t TableFormatMgrImpl::InsertFormat(const ZTWString &name, const vgbKeyObj &tpl, const tbmKeyObj &matrix,
-                                         int16_t kind, ZTBlob &object, tbfKeyObj &format) {
+int32_t TableFormatMgrImpl::InsertFormat(ZTWString name, const vgbKeyObj &tpl, const tbmKeyObj &matrix, int16_t kind,
+                                         ZTBlob &object, tbfKeyObj &format) {
     format = tbfKeyObj(0, 0);
     // Formats go only into templates that are open: the cache could not hold them otherwise.
     if (!Vgb(tpl.vgbkeyi))
@@ -600,8 +600,7 @@ int32_t TableFormatMgrImpl::InsertFormat(const ZTWString &name, const vgbKeyObj 
     return 0;
 }
 
-int32_t TableFormatMgrImpl::UpdateFormat(const tbfKeyObj &format, const ZTWString &name, ZTBlob &object,
-                                         int32_t allVariants) {
+int32_t TableFormatMgrImpl::UpdateFormat(const tbfKeyObj &format, ZTWString name, ZTBlob &object, int32_t allVariants) {
     if (!RowsOf(format.tbfkeyi))
         if (int32_t rc = FetchFormat(format.tbfkeyi))
             return rc;
@@ -675,7 +674,7 @@ int32_t TableFormatMgrImpl::UpdateFormat(const tbfKeyObj &format, const ZTWStrin
     return rc;
 }
 
-int32_t TableFormatMgrImpl::RenameFormat(const tbfKeyObj &format, const ZTWString &name) {
+int32_t TableFormatMgrImpl::RenameFormat(const tbfKeyObj &format, ZTWString name) {
     KeyNameData entry;
     entry._nKey = format.tbfkeyi;
     entry._aName = name;

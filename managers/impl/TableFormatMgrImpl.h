@@ -36,10 +36,10 @@ public:
     int32_t GetFormatType(const vgbKeyObj &tpl, const tbfKeyObj &format, int16_t &kind) override;
     int32_t GetFormatMatrix(const vgbKeyObj &tpl, const tbfKeyObj &format, tbmKeyObj &matrix) override;
     int32_t ResolveFormat(const tbfKeyObj &source, const vgbKeyObj &tpl, tbfKeyObj &resolved) override;
-    int32_t InsertFormat(const ZTWString &name, const vgbKeyObj &tpl, const tbmKeyObj &matrix, int16_t kind,
-                         ZTBlob &object, tbfKeyObj &format) override;
-    int32_t UpdateFormat(const tbfKeyObj &format, const ZTWString &name, ZTBlob &object, int32_t allVariants) override;
-    int32_t RenameFormat(const tbfKeyObj &format, const ZTWString &name) override;
+    int32_t InsertFormat(ZTWString name, const vgbKeyObj &tpl, const tbmKeyObj &matrix, int16_t kind, ZTBlob &object,
+                         tbfKeyObj &format) override;
+    int32_t UpdateFormat(const tbfKeyObj &format, ZTWString name, ZTBlob &object, int32_t allVariants) override;
+    int32_t RenameFormat(const tbfKeyObj &format, ZTWString name) override;
     int32_t DeleteFormat(const tbfKeyObj &format) override;
     int32_t CopyFormatToTemplate(const tbfKeyObj &format, const vgbKeyObj &target, tbfKeyObj &copy) override;
     int32_t CopyFormatsToTemplate(const ZTObjArr &formats, const vgbKeyObj &target) override;

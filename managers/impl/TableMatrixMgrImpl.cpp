@@ -103,7 +103,7 @@ int32_t TableMatrixMgrImpl::GetMatrixName(const tbmKeyObj &matrix, ZTWString &na
     return 0;
 }
 
-int32_t TableMatrixMgrImpl::CreateMatrix(const ZTWString &name, int16_t kind, const ZTBlob &object, tbmKeyObj &key) {
+int32_t TableMatrixMgrImpl::CreateMatrix(ZTWString name, int16_t kind, const ZTBlob &object, tbmKeyObj &key) {
     key = tbmKeyObj();
     std::unique_ptr<tbmData> row(new tbmData);
     if (!row)
@@ -132,7 +132,7 @@ int32_t TableMatrixMgrImpl::IsMatrixUsed(const tbmKeyObj &matrix) {
     return GetTemplateNames(matrix, names) == 0 && names.GetCount() == 0 ? 0 : 1;
 }
 
-int32_t TableMatrixMgrImpl::UpdateMatrix(const tbmKeyObj &matrix, const ZTWString &name, const ZTBlob &object) {
+int32_t TableMatrixMgrImpl::UpdateMatrix(const tbmKeyObj &matrix, ZTWString name, const ZTBlob &object) {
     tbmData *cached = Cached(matrix);
     if (!cached)
         return VESKNGERR_TBM_NOTFOUND;

@@ -26,9 +26,9 @@ public:
     int32_t GetTemplateNames(const tbmKeyObj &matrix, LBObjArr &names) override;
     int32_t GetMatrix(const tbmKeyObj &matrix, ZTBlob &object) override;
     int32_t GetMatrixName(const tbmKeyObj &matrix, ZTWString &name) override;
-    int32_t CreateMatrix(const ZTWString &name, int16_t kind, const ZTBlob &object, tbmKeyObj &key) override;
+    int32_t CreateMatrix(ZTWString name, int16_t kind, const ZTBlob &object, tbmKeyObj &key) override;
     int32_t IsMatrixUsed(const tbmKeyObj &matrix) override;
-    int32_t UpdateMatrix(const tbmKeyObj &matrix, const ZTWString &name, const ZTBlob &object) override;
+    int32_t UpdateMatrix(const tbmKeyObj &matrix, ZTWString name, const ZTBlob &object) override;
     int32_t DeleteMatrix(const tbmKeyObj &matrix) override;
 
 private:

@@ -12,6 +12,7 @@
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/objects/GenericPropertyType.h"
 #include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/LanguageMgr.h"
 #include "managers/objects/NumberTexts.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/values/ValueObject.h"
@@ -22,6 +23,9 @@ namespace article_type {
 
 constexpr int16_t kArticleTypeKind = 1; // fdfmtys of an article type's definitions
 constexpr int32_t kNameColumn = 3;      // atybezc
+// The columns of the first free field: art's artvf1c and prs's prsvf1c.
+constexpr int32_t kFirstArticleFieldColumn = 13;
+constexpr int32_t kFirstPriceFieldColumn = 5;
 
 } // namespace article_type
 
@@ -242,22 +246,37 @@ int32_t ArticleType::FindOther(const ZTWString &name, FieldDef &definition, int3
     return m_otherFields.FindNamed(name, definition);
 }
 
-ZTWString ArticleType::FieldName(const FieldDefArr ArticleType::*list, int32_t index, int32_t depth) const {
+ZTWString ArticleType::FieldName(const FieldDefArr ArticleType::*list, int32_t index, int32_t language,
+                                 int32_t depth) const {
     ZTWString name;
     if (const ArticleType *parent = Parent(depth); parent && index < parent->UsedCount(list, depth + 1))
-        name = parent->FieldName(list, index, depth + 1);
+        name = parent->FieldName(list, index, language, depth + 1);
+    if (name.IsEmpty())
+        name = FieldTranslation(list, index, language);
     if (name.IsEmpty())
         if (const FieldDef *definition = FieldAt(list, index, depth))
             name = definition->GetName();
     return name;
 }
 
-ZTWString ArticleType::GetArticleFieldName(int32_t index, int32_t) const {
-    return FieldName(&ArticleType::m_articleFields, index, 0);
+ZTWString ArticleType::FieldTranslation(const FieldDefArr ArticleType::*list, int32_t index, int32_t language) const {
+    const bool prices = list == &ArticleType::m_priceFields;
+    // Outside the free fields the column would be another of the table's (artimpc, prsprsc).
+    if (index < 0 || index >= (prices ? kPriceFields : kArticleFields))
+        return ZTWString();
+    LanguageMgr languages(m_context);
+    return prices ? languages.GetPriceFieldTranslation(m_row.atykeyi, index + article_type::kFirstPriceFieldColumn,
+                                                       language)
+                  : languages.GetArticleFieldTranslation(m_row.atykeyi, index + article_type::kFirstArticleFieldColumn,
+                                                         language);
 }
 
-ZTWString ArticleType::GetPriceFieldName(int32_t index, int32_t) const {
-    return FieldName(&ArticleType::m_priceFields, index, 0);
+ZTWString ArticleType::GetArticleFieldName(int32_t index, int32_t language) const {
+    return FieldName(&ArticleType::m_articleFields, index, language, 0);
+}
+
+ZTWString ArticleType::GetPriceFieldName(int32_t index, int32_t language) const {
+    return FieldName(&ArticleType::m_priceFields, index, language, 0);
 }
 
 int32_t ArticleType::AddPropertyTypeKey(int32_t key) {

@@ -108,7 +108,8 @@ public:
     // The root type's other fields decide: the last of that name copied into the caller's
     // definition (1), else the caller's reset to the default of its key (0).
     [[nodiscard]] int32_t FindOtherFieldDef(const ZTWString &name, FieldDef &definition) const;
-    // The parent chain's name first, else the display name of the field's definition.
+    // The parent chain's name first, else the language manager's text of the field in the
+    // language, else the display name of the field's definition.
     ZTWString GetArticleFieldName(int32_t index, int32_t language) const;
     ZTWString GetPriceFieldName(int32_t index, int32_t language) const;
 
@@ -150,7 +151,9 @@ private:
     [[nodiscard]] int32_t Split(ZTKeyArr &mandatory, ZTKeyArr &optional, int32_t depth) const;
     // The own assignment of the type key, else the parent chain's; null without one.
     const _AtyFaz *Assignment(int32_t key, int32_t depth) const;
-    ZTWString FieldName(const FieldDefArr ArticleType::*list, int32_t index, int32_t depth) const;
+    ZTWString FieldName(const FieldDefArr ArticleType::*list, int32_t index, int32_t language, int32_t depth) const;
+    // The language manager's text of this type's free field, empty when it has none.
+    ZTWString FieldTranslation(const FieldDefArr ArticleType::*list, int32_t index, int32_t language) const;
     [[nodiscard]] int32_t FindOther(const ZTWString &name, FieldDef &definition, int32_t depth) const;
     // The own assignments the selector accepts, in its order, added without duplicates.
     [[nodiscard]] int32_t AddOwnSelection(ZTKeyArr &keys, int32_t mandatoryAnswer, int32_t optionalAnswer) const;

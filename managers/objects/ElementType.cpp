@@ -8,13 +8,15 @@
 #include "managers/objects/BusinessObject.h"
 #include "managers/objects/CatalogType.h"
 #include "managers/proxies/ClientCatalogTypeMgr.h"
+#include "managers/proxies/LanguageMgr.h"
 #include "managers/objects/GenericPropertyType.h"
 #include "managers/objects/NumberTexts.h"
 
 namespace element_type {
 
-constexpr int16_t kElementFieldKind = 2; // fdfmtys of an element type's definitions
-constexpr int32_t kNameColumn = 2;       // etybezc
+constexpr int16_t kElementFieldKind = 2;  // fdfmtys of an element type's definitions
+constexpr int32_t kNameColumn = 2;        // etybezc
+constexpr int32_t kFirstFieldColumn = 27; // pro's provf1c
 
 } // namespace element_type
 
@@ -76,9 +78,16 @@ int32_t ElementType::FindOtherFieldDef(const ZTWString &name, FieldDef &definiti
     return m_otherFields.FindNamed(name, definition);
 }
 
-ZTWString ElementType::GetElementFieldName(int32_t index, int32_t) const {
-    const FieldDef *definition = GetElementField(index);
-    return definition ? definition->GetName() : ZTWString();
+ZTWString ElementType::GetElementFieldName(int32_t index, int32_t language) const {
+    // Outside the free fields the column would be another of pro's.
+    if (index < 0 || index >= kElementFields)
+        return ZTWString();
+    ZTWString name = LanguageMgr(m_context).GetElementFieldTranslation(
+        m_row.etykeyi, index + element_type::kFirstFieldColumn, language);
+    if (name.IsEmpty())
+        if (const FieldDef *definition = GetElementField(index))
+            name = definition->GetName();
+    return name;
 }
 
 int32_t ElementType::AddPropertyTypeKey(int32_t key) {

@@ -59,7 +59,8 @@ public:
     const FieldDef *GetElementField(int32_t index) const { return m_elementFields.GetDef(index); }
     // The element fields in use: counted up to the last defined one.
     int32_t GetElementFieldCount() const { return m_elementFields.GetUsedCount(); }
-    // The display name of the field's definition; empty without one.
+    // The language manager's text of the field in the language, else the display name of the
+    // field's definition; empty without either.
     ZTWString GetElementFieldName(int32_t index, int32_t language) const;
 
     // Kept once each, in the order added.

@@ -1,7 +1,5 @@
 #include "managers/objects/ZTPlaceholders.h"
 
-#include <string_view>
-
 namespace {
 
 struct TokenEntry {
@@ -152,11 +150,9 @@ ZTWString ZTPlaceholders::GetToken(int32_t number) {
 }
 
 int32_t ZTPlaceholders::FindToken(const ZTWString &text) {
-    // Unit by unit: a token is its exact text, and a collation's "equal" would also take texts
-    // that differ in ignorable characters.
-    const std::u16string_view wanted(text.GetText(), static_cast<size_t>(text.GetLength()));
+    // In the user's locale, case significant, as the user's own texts are compared.
     for (const TokenEntry &entry : kTokens)
-        if (wanted == std::u16string_view(entry.token))
+        if (text.Compare(entry.token) == 0)
             return entry.number;
     return -1;
 }

@@ -18,7 +18,7 @@ public:
 
     // Empty outside the table.
     static ZTWString GetToken(int32_t number);
-    // Case-sensitive; -1 for a text that is no token of the table.
+    // Compared in the user's locale, case-sensitive; -1 for a text that is no token of the table.
     static int32_t FindToken(const ZTWString &text);
     // The id of the token's descriptive text (text block << 16 | text number); 0 outside the table.
     static int32_t GetTextId(int32_t number);

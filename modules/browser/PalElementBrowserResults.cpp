@@ -12,7 +12,7 @@
 #include "modules/browser/EleListBoxData.h"
 #include "modules/browser/ModElement.h"
 #include "modules/browser/ElementBrowserCatalog.h"
-#include "managers/impl/ISortingProMgr.h"
+#include "managers/proxies/ClientSortingProMgr.h"
 #include "managers/objects/Document.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/browser/ElementResults.h"
@@ -24,8 +24,8 @@ int32_t PalElementBrowser::FindElements() {
     ModElementPtr elements;
     if (!factory || !elements || !m_catalog)
         return 0;
-    auto *manager = static_cast<ISortingProMgr *>(factory->GetManager(ISortingProMgr::kInterfaceId));
-    if (!manager)
+    ClientSortingProMgr manager(factory);
+    if (!manager.IsAttached())
         return ZTErr::ALLOCERR;
     ZTObjArr rows;
     // Criteria that passed the check are the last search and the history's newest entry, as the
@@ -33,9 +33,8 @@ int32_t PalElementBrowser::FindElements() {
     if (element_search::CountUsableRows(m_criteria) > 0)
         StoreSearch();
     int32_t outcome = element_search::kNoCriteria;
-    int32_t rc = element_search::FindElements(*factory, *manager, *elements.Get(), m_criteria,
+    int32_t rc = element_search::FindElements(*factory, manager, *elements.Get(), m_criteria,
                                               m_catalog->GetCatalogTypeKey(), rows, outcome);
-    manager->Release();
     // Nothing found keeps the earlier result; the user was told.
     if (rc == 0 && outcome == element_search::kSearched && rows.GetCount() > 0)
         rc = SetResultElements(rows);

@@ -13,7 +13,7 @@
 #include "ix/utils/IxMarkTextUtils.h"
 #include "ix/utils/IxTableUtils.h"
 #include "managers/config/FieldParam.h"
-#include "managers/config/ITableFieldColorMgr.h"
+#include "managers/proxies/TableFieldColorMgr.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/Document.h"
 #include "managers/registry/DataModelFactory.h"
@@ -128,14 +128,11 @@ int32_t CmdUpdateFields::ColorTableField(DataModelFactory *factory, const Docume
     ZTUnknown *model = factory ? factory->QueryInterface(ObjectModelFactory::kInterfaceId) : nullptr;
     if (!model)
         return 0;
-    auto *colors = static_cast<ITableFieldColorMgr *>(model->QueryInterface(ITableFieldColorMgr::kInterfaceId));
+    TableFieldColorMgr colors(model);
     model->Release();
-    if (!colors)
-        return 0;
-    const TableFieldColor *color = colors->GetFieldColor(documentObject, param);
+    const TableFieldColor *color = colors.GetFieldColor(documentObject, param);
     const ZTWString swatch = color ? color->GetColorName() : ZTWString();
     const double tint = color ? color->GetFraction() : 0;
-    colors->Release();
     if (!color)
         return 0;
     return IxTableUtils::SetCellContent(story, position, swatch, tint);

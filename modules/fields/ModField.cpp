@@ -6,7 +6,7 @@
 #include "base/core/container/LBArray64.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/io/config/ZTWConfig.h"
-#include "managers/config/ITableFieldColorMgr.h"
+#include "managers/proxies/TableFieldColorMgr.h"
 #include "managers/objects/ArticleType.h"
 #include "managers/objects/ElementType.h"
 #include "managers/objects/FieldDef.h"
@@ -240,13 +240,10 @@ int32_t ModField::LoadColorRules() {
     ZTUnknown *model = factory ? factory->QueryInterface(ObjectModelFactory::kInterfaceId) : nullptr;
     if (!model)
         return 0;
-    auto *colors = static_cast<ITableFieldColorMgr *>(model->QueryInterface(ITableFieldColorMgr::kInterfaceId));
+    TableFieldColorMgr colors(model);
     model->Release();
-    if (!colors)
-        return 0;
-    const int32_t rc = colors->LoadColorRules();
-    colors->Release();
-    return rc;
+    // Without the colour manager there are no rules to load: fields keep their colours.
+    return colors.IsAttached() ? colors.LoadColorRules() : 0;
 }
 
 int32_t ModField::IsPlaceholderTracing() const {

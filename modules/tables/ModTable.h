@@ -136,8 +136,8 @@ public:
     [[nodiscard]] int32_t AdjustTextTable(const IxUIDRef &document, const IxUIDRef &story, int32_t start,
                                           const TableParams &params);
     // The text table's composed tab lines, then its rows as the document holds them.
-    [[nodiscard]] int32_t ReadComposedTable(const IxUIDRef &document, const IxUIDRef &story, int32_t start,
-                                            int32_t end, _DTabLineArr &lines);
+    [[nodiscard]] int32_t ReadComposedTable(const IxUIDRef &document, const IxUIDRef &story, int32_t start, int32_t end,
+                                            _DTabLineArr &lines);
     [[nodiscard]] int32_t AlignTabStops(const IxUIDRef &document, const IxUIDRef &story, int32_t start, int32_t end,
                                         double frameWidth, const TableTxtFormat3 &format);
     [[nodiscard]] int32_t ScaleFields(const IxUIDRef &document, const IxUIDRef &story, int32_t start, int32_t end,
@@ -224,8 +224,6 @@ private:
     // Makes the receivers of the module's module.list rows (generated from them).
     [[nodiscard]] int32_t CreateListedReceivers();
     DataModelFactory *GetFactory() const;
-    ITableMatrixMgr *GetMatrixManager() const;
-    ITableFormatMgr *GetFormatManager() const;
     // The document's template; 0xE005A without one.
     [[nodiscard]] int32_t GetTemplateKey(const IxUIDRef &document, vgbKeyObj &key) const;
     // The stored format of the kind (text 0, object 1) for the document's template, looked up

@@ -12,12 +12,11 @@
 #include "datamodel/kvtData.h"
 #include "datamodel/tbfData.h"
 #include "datamodel/tbmData.h"
-#include "managers/impl/ITableFormatMgr.h"
-#include "managers/impl/ITableMatrixMgr.h"
+#include "managers/proxies/TableFormatMgr.h"
+#include "managers/proxies/TableMatrixMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/tables/ModTable.h"
-#include "modules/tables/TableManagers.h"
 #include "modules/tables/TableParams.h"
 #include "tables/builder/TableBuilder3.h"
 #include "tables/data/LayProTableData.h"
@@ -38,8 +37,6 @@ constexpr int32_t kLastCatalogField = 499;
 constexpr int16_t kTextFormat = 0;
 constexpr int16_t kObjectFormat = 1;
 
-using table_managers::FindManager;
-
 bool UsesCatalogField(const ZTKeyArr &ids) {
     for (int32_t i = 0; i < ids.GetCount(); ++i)
         if (ids.GetAt(i) >= kFirstCatalogField && ids.GetAt(i) <= kLastCatalogField)
@@ -53,14 +50,6 @@ tbfKeyObj Generic(const tbfKeyObj &key) {
 }
 
 } // namespace
-
-ITableMatrixMgr *ModTable::GetMatrixManager() const {
-    return FindManager<ITableMatrixMgr>(GetFactory());
-}
-
-ITableFormatMgr *ModTable::GetFormatManager() const {
-    return FindManager<ITableFormatMgr>(GetFactory());
-}
 
 int32_t ModTable::GetTemplateKey(const IxUIDRef &document, vgbKeyObj &key) const {
     key.Clear();
@@ -138,28 +127,29 @@ int32_t ModTable::SetMatrixCatalogType(const IxUIDRef &document, ITableMatrixMgr
 }
 
 int32_t ModTable::LoadMatrix(const IxUIDRef &document, const tbmKeyObj &key, TableMatrix3 &matrix) {
-    ITableMatrixMgr *matrices = GetMatrixManager();
-    if (!matrices) {
+    TableMatrixMgr matrices(GetFactory());
+    if (!matrices.IsAttached()) {
         ZTDiscard(matrix.Clear(), "a cleared matrix has nothing left to fail on");
         return TableErr::NODATA;
     }
-    if (const int32_t rc = SetMatrixCatalogType(document, *matrices); rc != 0) {
+    if (const int32_t rc = SetMatrixCatalogType(document, matrices); rc != 0) {
         ZTDiscard(matrix.Clear(), "a cleared matrix has nothing left to fail on");
         return rc;
     }
-    return matrices->GetMatrix(key, matrix);
+    return matrices.GetMatrix(key, matrix);
 }
 
 void ModTable::ListMatrices(const IxUIDRef &document, LBObjArr &matrices) {
     matrices.DeleteAll();
-    ITableMatrixMgr *manager = GetMatrixManager();
+    TableMatrixMgr manager(GetFactory());
     const auto readType = FrontDocumentRoutinesSlot.Get().getDocKtyKey;
     ktyKeyObj catalogType;
-    if (!manager || !readType || readType(GetFactory(), document, catalogType) == 0 || catalogType.ktykeyi == 0)
+    if (!manager.IsAttached() || !readType || readType(GetFactory(), document, catalogType) == 0 ||
+        catalogType.ktykeyi == 0)
         return;
-    if (SetMatrixCatalogType(document, *manager) != 0 || !m_tableData)
+    if (SetMatrixCatalogType(document, manager) != 0 || !m_tableData)
         return;
-    if (manager->GetMatrixNames(static_cast<int16_t>(m_tableData->GetDataKind()), matrices) != 0)
+    if (manager.GetMatrixNames(static_cast<int16_t>(m_tableData->GetDataKind()), matrices) != 0)
         matrices.DeleteAll();
 }
 
@@ -208,8 +198,8 @@ int32_t ModTable::LoadFormatOfKind(const IxUIDRef &document, const tbfKeyObj &ke
     vgbKeyObj docTemplate;
     if (const int32_t rc = GetTemplateKey(document, docTemplate); rc != 0)
         return rc;
-    ITableFormatMgr *formats = GetFormatManager();
-    return formats ? formats->LoadFormat(docTemplate, Generic(key), kind, format) : VESKNGERR_TBF_NOTFOUND;
+    TableFormatMgr formats(GetFactory());
+    return formats.IsAttached() ? formats.LoadFormat(docTemplate, Generic(key), kind, format) : VESKNGERR_TBF_NOTFOUND;
 }
 
 int32_t ModTable::LoadTextFormat(const IxUIDRef &document, const tbfKeyObj &key, TableTxtFormat3 &format) {
@@ -227,8 +217,8 @@ int32_t ModTable::MapFormatToTemplate(const IxUIDRef &document, const tbfKeyObj 
     vgbKeyObj docTemplate;
     if (const int32_t rc = GetTemplateKey(document, docTemplate); rc != 0)
         return rc;
-    ITableFormatMgr *formats = GetFormatManager();
-    return formats ? formats->ResolveFormat(Generic(key), docTemplate, mapped) : VESKNGERR_TBF_NOTFOUND;
+    TableFormatMgr formats(GetFactory());
+    return formats.IsAttached() ? formats.ResolveFormat(Generic(key), docTemplate, mapped) : VESKNGERR_TBF_NOTFOUND;
 }
 
 int32_t ModTable::MapFormatKey(const IxUIDRef &document, TableParams &params) {
@@ -244,10 +234,10 @@ int32_t ModTable::MapFormatKey(const IxUIDRef &document, TableParams &params) {
 void ModTable::GetFormatName(ZTWString &name, const IxUIDRef &document, const tbfKeyObj &key) {
     name = ZTWString();
     vgbKeyObj docTemplate;
-    ITableFormatMgr *formats = GetFormatManager();
-    if (!formats || GetTemplateKey(document, docTemplate) != 0)
+    TableFormatMgr formats(GetFactory());
+    if (!formats.IsAttached() || GetTemplateKey(document, docTemplate) != 0)
         return;
-    if (formats->GetFormatName(docTemplate, Generic(key), name) != 0)
+    if (formats.GetFormatName(docTemplate, Generic(key), name) != 0)
         name = ZTWString();
 }
 
@@ -255,11 +245,11 @@ int32_t ModTable::GetFormatVariant(const IxUIDRef &document, const TableParams &
     if (params.matrixKey == -1 || params.formatKey == 0)
         return 0;
     vgbKeyObj docTemplate;
-    ITableFormatMgr *formats = GetFormatManager();
-    if (!formats || GetTemplateKey(document, docTemplate) != 0)
+    TableFormatMgr formats(GetFactory());
+    if (!formats.IsAttached() || GetTemplateKey(document, docTemplate) != 0)
         return 0;
     int32_t generic = 1;
-    if (formats->IsFormatForAllVariants(docTemplate, tbfKeyObj(params.formatKey, 0), generic) != 0 || generic)
+    if (formats.IsFormatForAllVariants(docTemplate, tbfKeyObj(params.formatKey, 0), generic) != 0 || generic)
         return 0;
     const auto readVariant = FrontDocumentRoutinesSlot.Get().getDocKvtKey;
     kvtKeyObj variantType;

@@ -23,7 +23,7 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxMarkTextUtils.h"
 #include "ix/utils/IxTableUtils.h"
-#include "managers/impl/ITableFormatMgr.h"
+#include "managers/proxies/TableFormatMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/tables/ModTable.h"
 #include "modules/tables/TableParams.h"
@@ -90,7 +90,7 @@ int32_t ModTable::PutPlaceholderTables(const IxUIDRef &document, const IxUIDRef 
         return 0;
     DataModelFactory *factory = GetFactory();
     const bool database = factory && GetDocDbContext(factory, document) != nullptr;
-    ITableFormatMgr *formats = GetFormatManager();
+    TableFormatMgr formats(factory);
     int32_t position = 0;
     PlhMark mark;
     int32_t start = 0, end = 0;
@@ -111,9 +111,9 @@ int32_t ModTable::PutPlaceholderTables(const IxUIDRef &document, const IxUIDRef 
             params.formatKey = mapped.tbfkeyi;
             tbmKeyObj matrix;
             int16_t kind = 0;
-            rc = formats ? formats->GetFormatMatrix(docTemplate, mapped, matrix) : VESKNGERR_TBF_NOTFOUND;
+            rc = formats.IsAttached() ? formats.GetFormatMatrix(docTemplate, mapped, matrix) : VESKNGERR_TBF_NOTFOUND;
             if (rc == 0)
-                rc = formats->GetFormatType(docTemplate, mapped, kind);
+                rc = formats.GetFormatType(docTemplate, mapped, kind);
             params.matrixKey = matrix.tbmkeyi;
             params.isObject = kind == kObjectFormatKind ? 1 : 0;
             proKeyObj element;

@@ -9,13 +9,13 @@
 #include "datamodel/proData.h"
 #include "datamodel/vgbData.h"
 #include "ix/objects/IxUIDRef.h"
+#include "managers/proxies/TableFormatMgr.h"
 #include "modules/tables/TableParams.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 
-class ITableFormatMgr;
 class ConfigW;
 class IxUIDRef;
 class LBArray2;
@@ -149,7 +149,7 @@ private:
     // A format's maintenance from the document: the format manager, the document's template, the
     // placed table at the selection (found), its parameters and the product of its component.
     struct FormatSource {
-        ITableFormatMgr *formats = nullptr;
+        std::unique_ptr<TableFormatMgr> formats;
         vgbKeyObj templ;
         bool found = false;
         TableParams params;

@@ -22,12 +22,11 @@
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
-#include "managers/impl/ITableFormatMgr.h"
-#include "managers/impl/ITableMatrixMgr.h"
+#include "managers/proxies/TableFormatMgr.h"
+#include "managers/proxies/TableMatrixMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/tables/ModTable.h"
-#include "modules/tables/TableManagers.h"
 #include "modules/tables/TableParams.h"
 #include "modules/tables/TableUIRoutines.h"
 #include "tables/data/LayProTableData.h"
@@ -49,7 +48,6 @@ constexpr int32_t kAllVariantsText = 0x60044;
 constexpr int16_t kControlKey = 32;
 constexpr int32_t kFlatLayout = 0x10000000;
 
-using table_managers::FindManager;
 using table_ui::FactoryOf;
 using table_ui::Finish;
 
@@ -66,17 +64,17 @@ kvtKeyObj VariantTypeOf(DataModelFactory *factory, const IxUIDRef &document) {
     return key;
 }
 
-// The format manager and the document's template; null without either.
-ITableFormatMgr *TemplateFormats(DataModelFactory *factory, const IxUIDRef &document, vgbKeyObj &templ) {
-    ITableFormatMgr *formats = FindManager<ITableFormatMgr>(factory);
-    return formats && TemplateOf(factory, document, templ) ? formats : nullptr;
+// Whether the format manager is there and the document has a template (then in templ).
+bool TemplateFormats(const TableFormatMgr &formats, DataModelFactory *factory, const IxUIDRef &document,
+                     vgbKeyObj &templ) {
+    return formats.IsAttached() && TemplateOf(factory, document, templ);
 }
 
 // The call on the format manager with the document's template; 0 without either.
 template <class Call> int32_t WithTemplateFormats(DataModelFactory *factory, const IxUIDRef &document, Call call) {
     vgbKeyObj templ;
-    ITableFormatMgr *formats = TemplateFormats(factory, document, templ);
-    return formats ? call(*formats, templ) : 0;
+    TableFormatMgr formats(factory);
+    return TemplateFormats(formats, factory, document, templ) ? call(formats, templ) : 0;
 }
 
 // The matrix dialog's input: the matrices of the document's catalogue type, the element's table
@@ -216,12 +214,12 @@ int32_t ModTableUI::NewMatrix(const IxUIDRef &document, const TableParams &param
     if (const int32_t rc = CheckMaintenanceRight(); rc != 0)
         return rc;
     DataModelFactory *factory = mod_table_ui_actions::FactoryOf(*this);
-    ITableMatrixMgr *matrices = mod_table_ui_actions::FindManager<ITableMatrixMgr>(factory);
-    if (!m_table || !matrices)
+    TableMatrixMgr matrices(factory);
+    if (!m_table || !matrices.IsAttached())
         return TableErr::NODATA;
     LayProTableData *data = nullptr;
     LBObjArr existing;
-    if (const int32_t rc = mod_table_ui_actions::MatrixDialogInput(*m_table, *matrices, document, product,
+    if (const int32_t rc = mod_table_ui_actions::MatrixDialogInput(*m_table, matrices, document, product,
                                                                    m_alternativeFieldTranslations, data, existing);
         rc != 0)
         return rc;
@@ -252,20 +250,20 @@ int32_t ModTableUI::NewMatrix(const IxUIDRef &document, const TableParams &param
         return mod_table_ui_actions::Finish(rc);
     if (!result)
         return 0;
-    return matrices->CreateMatrix(name, int16_t(data ? data->GetDataKind() : 0), matrix, created);
+    return matrices.CreateMatrix(name, int16_t(data ? data->GetDataKind() : 0), matrix, created);
 }
 
 int32_t ModTableUI::EditMatrix(const IxUIDRef &document, const TableParams &params, const proKeyObj &product) {
     if (const int32_t rc = CheckMaintenanceRight(); rc != 0)
         return rc;
     DataModelFactory *factory = mod_table_ui_actions::FactoryOf(*this);
-    ITableMatrixMgr *matrices = mod_table_ui_actions::FindManager<ITableMatrixMgr>(factory);
-    if (!m_table || !matrices)
+    TableMatrixMgr matrices(factory);
+    if (!m_table || !matrices.IsAttached())
         return TableErr::NODATA;
     if (params.matrixKey > 0) {
         LayProTableData *data = nullptr;
         LBObjArr existing;
-        if (const int32_t rc = mod_table_ui_actions::MatrixDialogInput(*m_table, *matrices, document, product,
+        if (const int32_t rc = mod_table_ui_actions::MatrixDialogInput(*m_table, matrices, document, product,
                                                                        m_alternativeFieldTranslations, data, existing);
             rc != 0)
             return rc;
@@ -274,9 +272,9 @@ int32_t ModTableUI::EditMatrix(const IxUIDRef &document, const TableParams &para
         ZTWString name;
         if (const int32_t rc = m_table->LoadMatrix(document, key, matrix); rc != 0)
             return rc;
-        if (const int32_t rc = matrices->GetMatrixName(key, name); rc != 0)
+        if (const int32_t rc = matrices.GetMatrixName(key, name); rc != 0)
             return rc;
-        const int32_t used = matrices->IsMatrixUsed(key);
+        const int32_t used = matrices.IsMatrixUsed(key);
         if (used) {
             if (const int32_t rc = m_table->CheckMatrixForData(document, product, params); rc != 0)
                 return rc;
@@ -286,7 +284,7 @@ int32_t ModTableUI::EditMatrix(const IxUIDRef &document, const TableParams &para
                                                params.selText, &name, &existing, used ? 1 : 0);
             rc != 0)
             return mod_table_ui_actions::Finish(rc);
-        return result ? matrices->UpdateMatrix(key, name, matrix) : 0;
+        return result ? matrices.UpdateMatrix(key, name, matrix) : 0;
     }
     if (params.matrixKey != -1)
         return 0;
@@ -325,14 +323,13 @@ int32_t ModTableUI::EditMatrix(const IxUIDRef &document, const TableParams &para
 int32_t ModTableUI::DeleteMatrix(const IxUIDRef &document, const tbmKeyObj &matrix) {
     if (const int32_t rc = CheckMaintenanceRight(); rc != 0)
         return rc;
-    ITableMatrixMgr *matrices =
-        mod_table_ui_actions::FindManager<ITableMatrixMgr>(mod_table_ui_actions::FactoryOf(*this));
-    if (!m_table || !matrices)
+    TableMatrixMgr matrices(mod_table_ui_actions::FactoryOf(*this));
+    if (!m_table || !matrices.IsAttached())
         return TableErr::NODATA;
-    if (const int32_t rc = m_table->SetMatrixCatalogType(document, *matrices); rc != 0)
+    if (const int32_t rc = m_table->SetMatrixCatalogType(document, matrices); rc != 0)
         return rc;
     LBObjArr templates;
-    if (const int32_t rc = matrices->GetTemplateNames(matrix, templates); rc != 0)
+    if (const int32_t rc = matrices.GetTemplateNames(matrix, templates); rc != 0)
         return rc;
     ZTWString question = GetTextById(mod_table_ui_actions::kDeleteMatrixText);
     if (templates.GetCount() > 0) {
@@ -344,7 +341,7 @@ int32_t ModTableUI::DeleteMatrix(const IxUIDRef &document, const tbmKeyObj &matr
     }
     if (mod_table_ui_actions::AskOk(question) != 0)
         return 0;
-    return matrices->DeleteMatrix(matrix);
+    return matrices.DeleteMatrix(matrix);
 }
 
 int32_t ModTableUI::FindPlacedTableWithProduct(const IxUIDRef &document, int32_t &start, int32_t &end,
@@ -366,9 +363,10 @@ int32_t ModTableUI::FormatFromDocumentStart(const IxUIDRef &document, FormatSour
     source.found = false;
     if (const int32_t rc = CheckMaintenanceRight(); rc != 0)
         return rc;
-    source.formats =
-        mod_table_ui_actions::TemplateFormats(mod_table_ui_actions::FactoryOf(*this), document, source.templ);
-    if (!m_table || !source.formats)
+    DataModelFactory *factory = mod_table_ui_actions::FactoryOf(*this);
+    source.formats.reset(new TableFormatMgr(factory));
+    if (!m_table || !source.formats ||
+        !mod_table_ui_actions::TemplateFormats(*source.formats, factory, document, source.templ))
         return TableErr::NODATA;
     source.found = FindPlacedTableWithProduct(document, source.start, source.end, source.params, source.frame,
                                               source.story, source.table, source.product) != 0;
@@ -455,8 +453,8 @@ int32_t ModTableUI::EditFormat(const IxUIDRef &document, const tbfKeyObj &format
         return rc;
     DataModelFactory *factory = mod_table_ui_actions::FactoryOf(*this);
     vgbKeyObj templ;
-    ITableFormatMgr *formats = mod_table_ui_actions::TemplateFormats(factory, document, templ);
-    if (!m_table || !formats)
+    TableFormatMgr formats(factory);
+    if (!m_table || !mod_table_ui_actions::TemplateFormats(formats, factory, document, templ))
         return 0;
     const kvtKeyObj variantType = mod_table_ui_actions::VariantTypeOf(factory, document);
     // The component at the text selection, else of the selected page item, gives the fields.
@@ -472,12 +470,12 @@ int32_t ModTableUI::EditFormat(const IxUIDRef &document, const tbfKeyObj &format
         ZTDiscard(GetComponentOfItem(factory, document, *items.GetAt(0), product, component), "as above");
     ZTWString name;
     int16_t type = 0;
-    int32_t rc = formats->GetFormatName(templ, format, name);
+    int32_t rc = formats.GetFormatName(templ, format, name);
     if (rc == 0)
-        rc = formats->GetFormatType(templ, format, type);
+        rc = formats.GetFormatType(templ, format, type);
     LBArray2 existing;
     if (rc == 0)
-        rc = formats->ListFormats(templ, variantType, -1, existing);
+        rc = formats.ListFormats(templ, variantType, -1, existing);
     if (rc != 0)
         return rc;
     LBArray2 refused;
@@ -486,13 +484,13 @@ int32_t ModTableUI::EditFormat(const IxUIDRef &document, const tbfKeyObj &format
         ZTWString renamed = name;
         if ((rc = mod_table_ui_actions::AskName(renamed, refused)) != 0)
             return mod_table_ui_actions::Finish(rc);
-        return renamed != name ? formats->RenameFormat(format, renamed) : 0;
+        return renamed != name ? formats.RenameFormat(format, renamed) : 0;
     }
     TableTxtFormat3 stored;
     if ((rc = m_table->LoadTextFormat(document, format, stored)) != 0)
         return rc;
     int32_t allVariants = 0;
-    ZTDiscard(formats->IsFormatForAllVariants(templ, format, allVariants), "unknown reads as one variant");
+    ZTDiscard(formats.IsFormatForAllVariants(templ, format, allVariants), "unknown reads as one variant");
     LBArray2 fields;
     if (product.prokeyi != 0) {
         LayProTableData *data = nullptr;
@@ -510,17 +508,16 @@ int32_t ModTableUI::EditFormat(const IxUIDRef &document, const tbfKeyObj &format
     ZTWString edited = name;
     if ((rc = m_dialogs.textFormat(copy, edited, others, fields)) != 0)
         return mod_table_ui_actions::Finish(rc);
-    return formats->UpdateFormat(format, edited, copy, allVariants);
+    return formats.UpdateFormat(format, edited, copy, allVariants);
 }
 
 int32_t ModTableUI::DeleteFormat(const tbfKeyObj &format) {
     if (const int32_t rc = CheckMaintenanceRight(); rc != 0)
         return rc;
-    ITableFormatMgr *formats =
-        mod_table_ui_actions::FindManager<ITableFormatMgr>(mod_table_ui_actions::FactoryOf(*this));
-    if (!formats)
+    TableFormatMgr formats(mod_table_ui_actions::FactoryOf(*this));
+    if (!formats.IsAttached())
         return TableErr::NODATA;
     if (mod_table_ui_actions::AskOk(GetTextById(mod_table_ui_actions::kDeleteFormatText)) != 0)
         return 0;
-    return formats->DeleteFormat(format);
+    return formats.DeleteFormat(format);
 }

@@ -22,7 +22,7 @@
 #include "ix/objects/IxColor.h"
 #include "ix/objects/IxStyle.h"
 #include "ix/objects/IxVorgaben.h"
-#include "managers/impl/ITableFormatMgr.h"
+#include "managers/proxies/TableFormatMgr.h"
 #include "managers/objects/CompTemplate.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/LRasterPage.h"
@@ -52,15 +52,6 @@ constexpr const char16_t *kNoParagraphStyle = u"[No paragraph style]";
 template <class Key> void ForEachKey(ZTObjHashTable &set, const auto &visit) {
     for (ZTObject *entry = set.FirstEntry(); entry; entry = set.NextEntry())
         visit(*static_cast<Key *>(entry));
-}
-
-// A registered manager without proxy; the registry keeps the reference.
-template <class Manager> Manager *RegisteredManager(ZTUnknown *factory) {
-    ZTUnknown *found = factory ? factory->QueryInterface(Manager::kInterfaceId) : nullptr;
-    if (!found)
-        return nullptr;
-    found->Release();
-    return static_cast<Manager *>(found);
 }
 
 } // namespace template_copier_collect
@@ -163,8 +154,8 @@ int32_t AddPathEntries(const ZTObjArr &path, ZTKeyArr &taken, ZTObjArr &copyList
 } // namespace template_copier_collect
 
 int32_t TemplateCopier::CollectLayout(const ZTObject &key, int32_t layout, const ZTWString &name, int32_t kind,
-                                     int32_t classId, const LBArray2 &names, int32_t &yesToAll, LayoutPath path,
-                                     ZTKeyArr &taken) {
+                                      int32_t classId, const LBArray2 &names, int32_t &yesToAll, LayoutPath path,
+                                      ZTKeyArr &taken) {
     int32_t at = -1;
     if (!Decide(name, kind, names, yesToAll, at))
         return 0;
@@ -223,16 +214,16 @@ int32_t TemplateCopier::CollectPageLayouts() {
 }
 
 int32_t TemplateCopier::CollectTableFormats() {
-    ITableFormatMgr *formats = RegisteredManager<ITableFormatMgr>(m_factory);
-    if (!formats)
+    TableFormatMgr formats(m_factory);
+    if (!formats.IsAttached())
         return VESKNGERR_MGR_NOT_AVAILABLE;
     const vgbKeyObj destination = m_destination->GetKey();
-    int32_t rc = formats->OpenTemplate(destination);
+    int32_t rc = formats.OpenTemplate(destination);
     if (rc != 0)
         return rc;
     LBArray2 names;
-    rc = formats->ListFormats(destination, kvtKeyObj(-1), -1, names);
-    const int32_t sourceOpen = rc == 0 ? formats->OpenTemplate(m_source) : -1;
+    rc = formats.ListFormats(destination, kvtKeyObj(-1), -1, names);
+    const int32_t sourceOpen = rc == 0 ? formats.OpenTemplate(m_source) : -1;
     if (rc == 0)
         rc = sourceOpen;
     int32_t yesToAll = 0;
@@ -242,9 +233,9 @@ int32_t TemplateCopier::CollectTableFormats() {
         const tbfKeyObj working(key.tbfkeyi, 0);
         ZTWString name;
         int32_t all = 0;
-        if (formats->GetFormatName(m_source, working, name) != 0 || name.IsEmpty())
+        if (formats.GetFormatName(m_source, working, name) != 0 || name.IsEmpty())
             return;
-        ZTDiscard(formats->IsFormatForAllVariants(m_source, working, all), "without an answer the key stays as chosen");
+        ZTDiscard(formats.IsFormatForAllVariants(m_source, working, all), "without an answer the key stays as chosen");
         if (all)
             key.tbfkvtkeyi = 0;
         int32_t at = -1;
@@ -256,8 +247,8 @@ int32_t TemplateCopier::CollectTableFormats() {
             rc = AddToCopyList(key);
     });
     if (sourceOpen == 0)
-        ZTDiscard(formats->CloseTemplate(m_source), "the formats were only read");
-    ZTDiscard(formats->CloseTemplate(destination), "the formats were only read");
+        ZTDiscard(formats.CloseTemplate(m_source), "the formats were only read");
+    ZTDiscard(formats.CloseTemplate(destination), "the formats were only read");
     return rc;
 }
 

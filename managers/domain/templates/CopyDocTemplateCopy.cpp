@@ -17,7 +17,7 @@
 #include "datamodel/ktyData.h"
 #include "datamodel/thnData.h"
 #include "managers/domain/templates/ClassComparator.h"
-#include "managers/impl/ITableFormatMgr.h"
+#include "managers/proxies/TableFormatMgr.h"
 #include "managers/proxies/ClientBloMgr.h"
 #include "managers/proxies/ClientBvwMgr.h"
 #include "managers/proxies/ClientKvtMgr.h"
@@ -121,10 +121,8 @@ int32_t CopyDocTemplateMgrImpl::CopyObjects(const vgbKeyObj *source, const vgbKe
     m_targetKey = *target;
 
     // 3: the table-format manager of the login, held for the copy.
-    m_tableFormats = Registry()
-                         ? static_cast<ITableFormatMgr *>(Registry()->QueryInterface(ITableFormatMgr::kInterfaceId))
-                         : nullptr;
-    if (!m_tableFormats)
+    m_tableFormats = new TableFormatMgr(Registry());
+    if (!m_tableFormats || !m_tableFormats->IsAttached())
         rc = ZTErr::ALLOCERR;
 
     // 4
@@ -227,7 +225,7 @@ int32_t CopyDocTemplateMgrImpl::CopyObjects(const vgbKeyObj *source, const vgbKe
     if (m_tableFormats) {
         if (formatsOpened)
             ZTDiscard(m_tableFormats->CloseTemplate(*source), "clean-up: the copy's own result stands");
-        m_tableFormats->Release();
+        delete m_tableFormats;
         m_tableFormats = nullptr;
     }
     ReleaseKeyMaps();

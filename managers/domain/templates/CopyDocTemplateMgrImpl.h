@@ -17,7 +17,7 @@
 #include <cstdint>
 
 class DocTemplate;
-class ITableFormatMgr;
+class TableFormatMgr;
 class LBArray2;
 class ZTDynArr;
 class ZTKeyValueMap;
@@ -143,7 +143,7 @@ protected:
     DocTemplate *m_targetTemplate = nullptr;     // the target in the editing cache, borrowed
     ZTObjArr m_sourceVariantTypes;               // kvtKeyObj of the source template
     ZTObjArr m_targetVariantTypes;               // kvtKeyObj of the target template
-    ITableFormatMgr *m_tableFormats = nullptr;   // held (one reference) during CopyObjects
+    TableFormatMgr *m_tableFormats = nullptr;    // owned during CopyObjects
     ZTKeyValueMap *m_keyMaps[kKeyMapCount] = {}; // old key -> new key, per key class
     int32_t m_mapBorrowed = 0;                   // the kyp map is the caller's
     int32_t m_stylesCopied = 0;                  // a style sheet was copied in this copy

@@ -16,7 +16,7 @@
 #include "datamodel/ktyData.h"
 #include "datamodel/vgbData.h"
 #include "managers/domain/ProgressLevel.h"
-#include "managers/impl/ITableFormatMgr.h"
+#include "managers/proxies/TableFormatMgr.h"
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/proxies/ClientCluMgr.h"
 #include "managers/proxies/ClientCompTemplateMgr.h"
@@ -130,10 +130,10 @@ int32_t DocTemplateMgrImpl::LoadTemplate(const vgbKeyObj &key, int32_t edit, ZTN
 
     if (rc == 0) {
         progress.Show(kFormats);
-        if (MgrRef<ITableFormatMgr> formats(Registry()); formats) {
+        if (TableFormatMgr formats(Registry()); formats.IsAttached()) {
             // A failed opening may leave the template registered there: closing it is right then too.
             taken |= kTookFormats;
-            rc = formats->OpenTemplate(key);
+            rc = formats.OpenTemplate(key);
         }
     }
 

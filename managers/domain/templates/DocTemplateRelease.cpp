@@ -13,7 +13,7 @@
 #include "datamodel/thnData.h"
 #include "datamodel/vgbData.h"
 #include "managers/domain/templates/TemplateObjectStates.h"
-#include "managers/impl/ITableFormatMgr.h"
+#include "managers/proxies/TableFormatMgr.h"
 #include "managers/objects/CompTemplateSelector.h"
 #include "managers/objects/CompTemplateTree.h"
 #include "managers/objects/CompTemplateTreeSelector.h"
@@ -244,8 +244,8 @@ int32_t DocTemplateMgrImpl::GiveBack(const vgbKeyObj &key, int32_t edit, uint32_
     }
 
     if (collected && (taken & kTookFormats)) {
-        if (MgrRef<ITableFormatMgr> tableFormats(context); tableFormats)
-            Keep(rc, tableFormats->CloseTemplate(key));
+        if (TableFormatMgr tableFormats(context); tableFormats.IsAttached())
+            Keep(rc, tableFormats.CloseTemplate(key));
     }
     if (taken & kTookCatalogType)
         Keep(rc, ClientCatalogTypeMgr(context).ReleaseCatalogType(ktyKeyObj(catalogType)));

@@ -197,10 +197,14 @@ protected:
         catalogs = new CatalogMgr(doubles->model);
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICatalogTypeMgr::kInterfaceId, types), 0);
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICatalogMgr::kInterfaceId, catalogs), 0);
-        ASSERT_EQ(domaindoubles::ReplaceManager(factory, ILanguageMgr::kInterfaceId, new LanguageMgr(doubles->model)),
-                  0);
+        if (!KeepsLanguageManager())
+            ASSERT_EQ(
+                domaindoubles::ReplaceManager(factory, ILanguageMgr::kInterfaceId, new LanguageMgr(doubles->model)), 0);
         formatterSlot.Fill(Bracketing);
     }
+
+    // The login's language manager with the database's translations in place of the double.
+    virtual bool KeepsLanguageManager() const { return false; }
 
     CatalogType *Garden() { return types->FindCatalogType(ktyKeyObj(kGarden)); }
 

@@ -1,5 +1,6 @@
 // The proxies of the business managers of logos, jobs, placeholders, change information, type
-// scopes, articles, components, elements, blobs, images, rasters and the edition managers, as
+// scopes, articles, components, elements, blobs, images, rasters, the element search, table
+// formats, matrices and field colours, and the edition managers, as
 // one table: unbound answers, the one reference a proxy holds, clones, interface queries,
 // identity; and what an implementation answers for an operation it does not build.
 #include "base/core/container/LBArray2.h"
@@ -28,6 +29,7 @@
 #include "datamodel/pflData.h"
 #include "datamodel/spzData.h"
 #include "datamodel/srfData.h"
+#include "datamodel/tbfData.h"
 #include "managers/proxies/ClientArticleMgr.h"
 #include "managers/proxies/ClientArticleTypeScopeMgr.h"
 #include "managers/proxies/ClientAssetSearchMgr.h"
@@ -43,12 +45,16 @@
 #include "managers/proxies/ClientImageUsageMgr.h"
 #include "managers/proxies/ClientLinkMgr.h"
 #include "managers/proxies/ClientMediaJobMgr.h"
+#include "managers/proxies/ClientSortingProMgr.h"
 #include "managers/proxies/ClientVFSServletMgr.h"
 #include "managers/proxies/ImageRightsMgr.h"
 #include "managers/proxies/PaginaMgr.h"
 #include "managers/proxies/PosFontMapMgr.h"
 #include "managers/proxies/RasterLayoutMgr.h"
 #include "managers/proxies/RasterMgr.h"
+#include "managers/proxies/TableFieldColorMgr.h"
+#include "managers/proxies/TableFormatMgr.h"
+#include "managers/proxies/TableMatrixMgr.h"
 #include "managers/proxies/WorkflowObjectStatusMgr.h"
 #include "managers/proxies/ClientChangeInfoMgr.h"
 #include "managers/proxies/ClientJobMgr.h"
@@ -252,6 +258,31 @@ public:
     using Registered::Registered;
     int32_t GetFoundAssetKeys(int32_t, int32_t, ZTKeyArr &) override { return Mark(); }
 };
+class SortingProImpl : public Registered<ISortingProMgr> {
+public:
+    using Registered::Registered;
+    int32_t GetResult(ZTObjArr &) override { return Mark(); }
+};
+class TableFieldColorImpl : public Registered<ITableFieldColorMgr> {
+public:
+    using Registered::Registered;
+    int32_t LoadColorRules() override { return Mark(); }
+};
+// The name reaches it as the caller gave it, in a copy of its own.
+class TableFormatImpl : public Registered<ITableFormatMgr> {
+public:
+    using Registered::Registered;
+    int32_t RenameFormat(const tbfKeyObj &, ZTWString name) override {
+        const bool given = name == ZTWString(u"Prices");
+        name = ZTWString(u"changed");
+        return given ? Mark() : -1;
+    }
+};
+class TableMatrixImpl : public Registered<ITableMatrixMgr> {
+public:
+    using Registered::Registered;
+    ktyKeyObj GetProjectType() override { return ktyKeyObj(Mark()); }
+};
 class ElementImpl : public Registered<IElementMgr> {
 public:
     using Registered::Registered;
@@ -300,31 +331,31 @@ int64_t Marked(const void *p) {
 
 std::vector<ProxyCase> Cases() {
     return {
-        Case<ClientLogoMgr, LogoImpl>("ClientLogoMgr", [](ClientLogoMgr &p) { return p.LoadLogos(ktyKeyObj(3)); },
-                                      kNotAvailable, kNotBuilt),
-        Case<ClientJobMgr, JobImpl>("ClientJobMgr",
-                                    [](ClientJobMgr &p) {
-                                        ZTObjArr result;
-                                        return p.AcceptJob(aufKeyObj(7), ZTWString(u"anna"), result);
-                                    },
-                                    kNotAvailable, kNotBuilt),
-        Case<ClientJobSearchMgr, JobSearchImpl>("ClientJobSearchMgr",
-                                                [](ClientJobSearchMgr &p) {
-                                                    ZTObjArr rows;
-                                                    return p.GetFoundJobs(12, 0, rows);
-                                                },
-                                                kNotAvailable, kNotBuilt),
-        Case<PlhTemplateMgr, PlhTemplateImpl>("PlhTemplateMgr",
-                                              [](PlhTemplateMgr &p) { return p.DeletePlhTemplate(pvgKeyObj()); },
-                                              kNotAvailable, kNotBuilt),
-        Case<PlhFormatMgr, PlhFormatImpl>("PlhFormatMgr",
-                                          [](PlhFormatMgr &p) { return p.UpdatePlhFormat(plfKeyObj(), plfData()); },
-                                          kNotAvailable, kNotBuilt),
-        Case<ClientChangeInfoMgr, ChangeInfoImpl>("ClientChangeInfoMgr",
-                                                  [](ClientChangeInfoMgr &p) {
-                                                      return p.LoadElementChangeInfo(ZTObjArr());
-                                                  },
-                                                  kNotAvailable, kNotBuilt),
+        Case<ClientLogoMgr, LogoImpl>(
+            "ClientLogoMgr", [](ClientLogoMgr &p) { return p.LoadLogos(ktyKeyObj(3)); }, kNotAvailable, kNotBuilt),
+        Case<ClientJobMgr, JobImpl>(
+            "ClientJobMgr",
+            [](ClientJobMgr &p) {
+                ZTObjArr result;
+                return p.AcceptJob(aufKeyObj(7), ZTWString(u"anna"), result);
+            },
+            kNotAvailable, kNotBuilt),
+        Case<ClientJobSearchMgr, JobSearchImpl>(
+            "ClientJobSearchMgr",
+            [](ClientJobSearchMgr &p) {
+                ZTObjArr rows;
+                return p.GetFoundJobs(12, 0, rows);
+            },
+            kNotAvailable, kNotBuilt),
+        Case<PlhTemplateMgr, PlhTemplateImpl>(
+            "PlhTemplateMgr", [](PlhTemplateMgr &p) { return p.DeletePlhTemplate(pvgKeyObj()); }, kNotAvailable,
+            kNotBuilt),
+        Case<PlhFormatMgr, PlhFormatImpl>(
+            "PlhFormatMgr", [](PlhFormatMgr &p) { return p.UpdatePlhFormat(plfKeyObj(), plfData()); }, kNotAvailable,
+            kNotBuilt),
+        Case<ClientChangeInfoMgr, ChangeInfoImpl>(
+            "ClientChangeInfoMgr", [](ClientChangeInfoMgr &p) { return p.LoadElementChangeInfo(ZTObjArr()); },
+            kNotAvailable, kNotBuilt),
         Case<ClientArticleTypeScopeMgr, ArticleTypeScopeImpl>(
             "ClientArticleTypeScopeMgr",
             [](ClientArticleTypeScopeMgr &p) {
@@ -332,91 +363,115 @@ std::vector<ProxyCase> Cases() {
                 return p.GetTypeScope(atyKeyObj(4), &out);
             },
             kNotAvailable, kNotBuilt),
-        Case<ClientArticleMgr, ArticleImpl>("ClientArticleMgr",
-                                            [](ClientArticleMgr &p) { return p.SavePriceProperty(pflData()); },
-                                            kNotAvailable, kNotBuilt),
-        Case<ClientBlobMgr, BlobImpl>("ClientBlobMgr",
-                                      [](ClientBlobMgr &p) { return p.WriteBlob(bloKeyObj(3, 2, 1), ZTBinary(), 1); },
-                                      kNotAvailable, kNotBuilt),
-        Case<ClientComponentMgr, ComponentImpl>("ClientComponentMgr",
-                                                [](ClientComponentMgr &p) { return p.UndeleteComponent(komKeyObj()); },
-                                                kNotAvailable, kNotBuilt),
+        Case<ClientArticleMgr, ArticleImpl>(
+            "ClientArticleMgr", [](ClientArticleMgr &p) { return p.SavePriceProperty(pflData()); }, kNotAvailable,
+            kNotBuilt),
+        Case<ClientBlobMgr, BlobImpl>(
+            "ClientBlobMgr", [](ClientBlobMgr &p) { return p.WriteBlob(bloKeyObj(3, 2, 1), ZTBinary(), 1); },
+            kNotAvailable, kNotBuilt),
+        Case<ClientComponentMgr, ComponentImpl>(
+            "ClientComponentMgr", [](ClientComponentMgr &p) { return p.UndeleteComponent(komKeyObj()); }, kNotAvailable,
+            kNotBuilt),
         // A right is refused both without a rights manager and by one that does not build it.
-        Case<ImageRightsMgr, ImageRightsImpl>("ImageRightsMgr",
-                                              [](ImageRightsMgr &p) {
-                                                  int32_t reason = 0;
-                                                  return p.MayImportImage(&reason);
-                                              },
-                                              kRefused, kRefused),
-        Case<PaginaMgr, PaginaImpl>("PaginaMgr",
-                                    [](PaginaMgr &p) {
-                                        LBArray2 names;
-                                        return p.FillPaginationList(katKeyObj(5), names);
-                                    },
-                                    kNotAvailable, kNotBuilt),
+        Case<ImageRightsMgr, ImageRightsImpl>(
+            "ImageRightsMgr",
+            [](ImageRightsMgr &p) {
+                int32_t reason = 0;
+                return p.MayImportImage(&reason);
+            },
+            kRefused, kRefused),
+        Case<PaginaMgr, PaginaImpl>(
+            "PaginaMgr",
+            [](PaginaMgr &p) {
+                LBArray2 names;
+                return p.FillPaginationList(katKeyObj(5), names);
+            },
+            kNotAvailable, kNotBuilt),
         Case<ClientCompInheritanceMgr, CompInheritanceImpl>(
             "ClientCompInheritanceMgr", [](ClientCompInheritanceMgr &p) { return p.SetMasterFlag(proKeyObj(1, 2), 1); },
             kNotAvailable, kNotBuilt),
-        Case<ClientLinkMgr, LinkImpl>("ClientLinkMgr", [](ClientLinkMgr &p) { return p.DeleteLink(8900004); },
-                                      kNotAvailable, kNotBuilt),
+        Case<ClientLinkMgr, LinkImpl>(
+            "ClientLinkMgr", [](ClientLinkMgr &p) { return p.DeleteLink(8900004); }, kNotAvailable, kNotBuilt),
         Case<ClientComponentAreaMgr, ComponentAreaImpl>(
             "ClientComponentAreaMgr",
             [](ClientComponentAreaMgr &p) { return p.SetAreaShareWeight(srfKeyObj(), proKeyObj(1, 2), 0.25); },
             kNotAvailable, kNotBuilt),
         // No context of its own, so no clone.
-        Case<PosFontMapMgr, PosFontMapImpl>("PosFontMapMgr", [](PosFontMapMgr &p) { return p.LoadPositionFontMap(); },
-                                            kNotAvailable, kNotBuilt, false),
-        Case<ClientDunkaVLMgr, DunkaVLImpl>("ClientDunkaVLMgr", [](ClientDunkaVLMgr &p) { return p.LoadAll(1); },
-                                            kNothingToDo, kNotBuilt),
-        Case<RasterMgr, RasterImpl>("RasterMgr", [](RasterMgr &p) { return p.DeleteGrid(grdKeyObj()); }, kNotAvailable,
-                                    kNotBuilt),
-        Case<RasterLayoutMgr, RasterLayoutImpl>("RasterLayoutMgr",
-                                                [](RasterLayoutMgr &p) { return p.ApplyPageLayout(dokKeyObj(), 0, 1, 1); },
-                                                kNotAvailable, kNotBuilt),
-        Case<ClientEleImageExportMgr, EleImageExportImpl>("ClientEleImageExportMgr",
-                                                          [](ClientEleImageExportMgr &p) {
-                                                              const int32_t options[7] = {1, 1, 0, 0, 0, 0, 0};
-                                                              ZTKeyArr assets;
-                                                              int32_t error = 0, cancelled = 0;
-                                                              return p.CollectElementAssets(
-                                                                  ZTObjArr(), options, ZTWPath(), nullptr, nullptr,
-                                                                  assets, error, cancelled);
-                                                          },
-                                                          kNotAvailable, kNotBuilt),
+        Case<PosFontMapMgr, PosFontMapImpl>(
+            "PosFontMapMgr", [](PosFontMapMgr &p) { return p.LoadPositionFontMap(); }, kNotAvailable, kNotBuilt, false),
+        Case<ClientDunkaVLMgr, DunkaVLImpl>(
+            "ClientDunkaVLMgr", [](ClientDunkaVLMgr &p) { return p.LoadAll(1); }, kNothingToDo, kNotBuilt),
+        Case<RasterMgr, RasterImpl>(
+            "RasterMgr", [](RasterMgr &p) { return p.DeleteGrid(grdKeyObj()); }, kNotAvailable, kNotBuilt),
+        Case<RasterLayoutMgr, RasterLayoutImpl>(
+            "RasterLayoutMgr", [](RasterLayoutMgr &p) { return p.ApplyPageLayout(dokKeyObj(), 0, 1, 1); },
+            kNotAvailable, kNotBuilt),
+        Case<ClientEleImageExportMgr, EleImageExportImpl>(
+            "ClientEleImageExportMgr",
+            [](ClientEleImageExportMgr &p) {
+                const int32_t options[7] = {1, 1, 0, 0, 0, 0, 0};
+                ZTKeyArr assets;
+                int32_t error = 0, cancelled = 0;
+                return p.CollectElementAssets(ZTObjArr(), options, ZTWPath(), nullptr, nullptr, assets, error,
+                                              cancelled);
+            },
+            kNotAvailable, kNotBuilt),
         Case<WorkflowObjectStatusMgr, WorkflowObjectStatusImpl>(
             "WorkflowObjectStatusMgr",
             [](WorkflowObjectStatusMgr &p) { return Marked(p.GetWorkflowObjectStatus(1, 2, 3, 170)); }, 0, 0),
-        Case<ClientDunkaJobMgr, DunkaJobImpl>("ClientDunkaJobMgr",
-                                              [](ClientDunkaJobMgr &p) {
-                                                  ZTObjArr finished;
-                                                  return p.FinishLogoVariantJobs(ZTObjArr(), finished);
-                                              },
-                                              kNothingToDo, kNotBuilt),
-        Case<ClientDunkaLogoMgr, DunkaLogoImpl>("ClientDunkaLogoMgr",
-                                                [](ClientDunkaLogoMgr &p) { return p.RemovePcsId(7, 8); },
-                                                kNothingToDo, kNotBuilt),
-        Case<ClientImageUsageMgr, ImageUsageImpl>("ClientImageUsageMgr",
-                                                  [](ClientImageUsageMgr &p) {
-                                                      int32_t count = -1;
-                                                      return p.CountImageUsages(4, count);
-                                                  },
-                                                  kNotAvailable, kNotBuilt),
-        Case<ClientMediaJobMgr, MediaJobImpl>("ClientMediaJobMgr",
-                                              [](ClientMediaJobMgr &p) { return p.UpdateMediaJob(mjbData()); },
-                                              kNotAvailable, kNotBuilt),
+        Case<ClientDunkaJobMgr, DunkaJobImpl>(
+            "ClientDunkaJobMgr",
+            [](ClientDunkaJobMgr &p) {
+                ZTObjArr finished;
+                return p.FinishLogoVariantJobs(ZTObjArr(), finished);
+            },
+            kNothingToDo, kNotBuilt),
+        Case<ClientDunkaLogoMgr, DunkaLogoImpl>(
+            "ClientDunkaLogoMgr", [](ClientDunkaLogoMgr &p) { return p.RemovePcsId(7, 8); }, kNothingToDo, kNotBuilt),
+        Case<ClientImageUsageMgr, ImageUsageImpl>(
+            "ClientImageUsageMgr",
+            [](ClientImageUsageMgr &p) {
+                int32_t count = -1;
+                return p.CountImageUsages(4, count);
+            },
+            kNotAvailable, kNotBuilt),
+        Case<ClientMediaJobMgr, MediaJobImpl>(
+            "ClientMediaJobMgr", [](ClientMediaJobMgr &p) { return p.UpdateMediaJob(mjbData()); }, kNotAvailable,
+            kNotBuilt),
         Case<ClientVFSServletMgr, VFSServletImpl>(
             "ClientVFSServletMgr",
             [](ClientVFSServletMgr &p) { return p.SubmitPrefetchJob(ZTWString(u"vfs"), ZTWString(u"pdf"), 9); },
             kNotAvailable, kNotBuilt),
-        Case<ClientAssetSearchMgr, AssetSearchImpl>("ClientAssetSearchMgr",
-                                                    [](ClientAssetSearchMgr &p) {
-                                                        ZTKeyArr keys;
-                                                        return p.GetFoundAssetKeys(0, 0, keys);
-                                                    },
-                                                    kNotAvailable, kNotBuilt),
-        Case<ClientElementMgr, ElementImpl>("ClientElementMgr",
-                                            [](ClientElementMgr &p) { return p.ToggleElementMark(ZTObjArr()); },
-                                            kNotAvailable, kNotBuilt),
+        Case<ClientAssetSearchMgr, AssetSearchImpl>(
+            "ClientAssetSearchMgr",
+            [](ClientAssetSearchMgr &p) {
+                ZTKeyArr keys;
+                return p.GetFoundAssetKeys(0, 0, keys);
+            },
+            kNotAvailable, kNotBuilt),
+        Case<ClientSortingProMgr, SortingProImpl>(
+            "ClientSortingProMgr",
+            [](ClientSortingProMgr &p) {
+                ZTObjArr found;
+                return p.GetResult(found);
+            },
+            kNotAvailable, kNotBuilt),
+        Case<TableFieldColorMgr, TableFieldColorImpl>(
+            "TableFieldColorMgr", [](TableFieldColorMgr &p) { return p.LoadColorRules(); }, kNotAvailable, kNotBuilt),
+        Case<TableFormatMgr, TableFormatImpl>(
+            "TableFormatMgr",
+            [](TableFormatMgr &p) {
+                const ZTWString name(u"Prices");
+                const int32_t rc = p.RenameFormat(tbfKeyObj(4, 0), name);
+                return name == ZTWString(u"Prices") ? int64_t(rc) : -2;
+            },
+            kNotAvailable, kNotBuilt),
+        // A key by value; without implementation (or operation) its key column is 0.
+        Case<TableMatrixMgr, TableMatrixImpl>(
+            "TableMatrixMgr", [](TableMatrixMgr &p) { return p.GetProjectType().ktykeyi; }, 0, 0),
+        Case<ClientElementMgr, ElementImpl>(
+            "ClientElementMgr", [](ClientElementMgr &p) { return p.ToggleElementMark(ZTObjArr()); }, kNotAvailable,
+            kNotBuilt),
     };
 }
 

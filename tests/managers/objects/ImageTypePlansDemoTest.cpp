@@ -21,6 +21,7 @@ using demosession::BackEnd;
 
 constexpr int32_t kImageType = 7900100;
 constexpr int32_t kLonelyImageType = 7900101;
+constexpr int32_t kNoTypeImageType = 7900102;
 
 std::vector<int32_t> Keys(const ZTObjArr &keys) {
     std::vector<int32_t> out;
@@ -33,14 +34,17 @@ class ImageTypePlansDemoTest : public demosession::DemoSession {
 protected:
     void SetUp() override {
         DemoSession::SetUp();
-        // Three catalogue types of the image type, one of them 0 (no type), and plans: two of
-        // type 140 for the listed types, one of another plan type, one of an unlisted type.
+        // Three catalogue types of the image type, a second image type assigned to catalogue
+        // type 0 (no type) only, and plans: two of type 140 for the listed types, one of another
+        // plan type, one of an unlisted type and one of no catalogue type.
         for (int32_t kty : {7900201, 7900202, 7900203})
             Sql("INSERT INTO bkz (bkzbtykeyi, bkzktykeyi) VALUES (" + std::to_string(kImageType) + ", " +
                 std::to_string(kty) + ")");
+        Sql("INSERT INTO bkz (bkzbtykeyi, bkzktykeyi) VALUES (" + std::to_string(kNoTypeImageType) + ", 0)");
         Sql("INSERT INTO abp (abpkeyi, abpabpkeyi, abpktykeyi, abpbezc, abpmfgs, abpdels, abptyps) VALUES "
             "(7900301, 0, 7900201, 'plan a', 0, 0, 140), (7900302, 0, 7900203, 'plan b', 0, 0, 140), "
-            "(7900303, 0, 7900202, 'other type', 0, 0, 150), (7900304, 0, 7900299, 'unlisted', 0, 0, 140)");
+            "(7900303, 0, 7900202, 'other type', 0, 0, 150), (7900304, 0, 7900299, 'unlisted', 0, 0, 140), "
+            "(7900305, 0, 0, 'any type', 0, 0, 140)");
         AddConfiguration("direct", BackEnd::Oracle);
         ASSERT_EQ(LoginWith("direct", "EDITOR", "Editor-Pass2"), 0) << log.All();
     }
@@ -69,6 +73,11 @@ TEST_F(ImageTypePlansDemoTest, CatalogueTypesOfAnImageType) {
     EXPECT_EQ(assignments.LoadCatalogTypeKeys(btyKeyObj(kLonelyImageType), none), 0);
     EXPECT_EQ(none.GetCount(), 0);
 
+    // An assignment to catalogue type 0 is listed as it is stored.
+    ZTObjArr zero;
+    EXPECT_EQ(assignments.LoadCatalogTypeKeys(btyKeyObj(kNoTypeImageType), zero), 0);
+    EXPECT_EQ(Keys(zero), std::vector<int32_t>{0});
+
     ZTObjArr untouched;
     EXPECT_EQ(ClientBkzMgr(nullptr).LoadCatalogTypeKeys(btyKeyObj(kImageType), untouched), VESKNGERR_MGR_NOT_AVAILABLE);
     EXPECT_EQ(untouched.GetCount(), 0);
@@ -78,12 +87,18 @@ TEST_F(ImageTypePlansDemoTest, WorkingPlansOfAnImageType) {
     ClientAbpMgr plans(factory);
     ZTObjArr keys;
     ASSERT_EQ(plans.LoadByImageType(kImageType, keys), 0);
-    EXPECT_EQ(OwnPlans(keys), (std::set<int32_t>{7900301, 7900302}));
+    // The plan of no catalogue type serves every catalogue type.
+    EXPECT_EQ(OwnPlans(keys), (std::set<int32_t>{7900301, 7900302, 7900305}));
 
     // No catalogue type: no condition on it, so every own plan of type 140 comes.
     ZTObjArr all;
     ASSERT_EQ(plans.LoadByImageType(kLonelyImageType, all), 0);
-    EXPECT_EQ(OwnPlans(all), (std::set<int32_t>{7900301, 7900302, 7900304}));
+    EXPECT_EQ(OwnPlans(all), (std::set<int32_t>{7900301, 7900302, 7900304, 7900305}));
+
+    // Assigned to catalogue type 0 only: the plans of no catalogue type, not every plan.
+    ZTObjArr untyped;
+    ASSERT_EQ(plans.LoadByImageType(kNoTypeImageType, untyped), 0);
+    EXPECT_EQ(OwnPlans(untyped), std::set<int32_t>{7900305});
 
     // A failed select of the plans is reported, not hidden behind the lookup's success.
     Sql("ALTER TABLE abp RENAME TO abp_gone");

@@ -64,11 +64,21 @@ TEST(PlaceholderTokens, EveryTokenHasItsShippedDescription) {
         }
     }
     const std::pair<int32_t, const char16_t *> known[] = {
-        {0, u"Name of project"},         {25, u"Document field 1"},        {34, u"Document field 10"},
-        {35, u"Project field 1"},        {45, u"Project variant field 1"}, {54, u"Project variant field 10"},
-        {55, u"Element field 1"},        {64, u"Element field 10"},        {67, u"Article field 1"},
-        {76, u"Article field 10"},       {77, u"Article attribute %s"},    {81, u"Price field 1"},
-        {90, u"Price field 10"},         {108, u"Section"},                {127, u"Last User"},
+        {0, u"Name of project"},
+        {25, u"Document field 1"},
+        {34, u"Document field 10"},
+        {35, u"Project field 1"},
+        {45, u"Project variant field 1"},
+        {54, u"Project variant field 10"},
+        {55, u"Element field 1"},
+        {64, u"Element field 10"},
+        {67, u"Article field 1"},
+        {76, u"Article field 10"},
+        {77, u"Article attribute %s"},
+        {81, u"Price field 1"},
+        {90, u"Price field 10"},
+        {108, u"Section"},
+        {127, u"Last User"},
         {128, u"Variant group"},
     };
     for (const auto &[number, text] : known)
@@ -90,9 +100,11 @@ TEST(PlaceholderTokens, FindIsCaseSensitive) {
     EXPECT_EQ(ZTPlaceholders::FindToken(ZTWString(u"$(YEAR)")), -1);
     EXPECT_EQ(ZTPlaceholders::FindToken(ZTWString(u"Year")), -1);
     EXPECT_EQ(ZTPlaceholders::FindToken(ZTWString()), -1);
-    // Exactly the token's text: not one with a character that sorting would pass over.
-    EXPECT_EQ(ZTPlaceholders::FindToken(ZTWString(u"$(Year\u200b)")), -1);
-    EXPECT_EQ(ZTPlaceholders::FindToken(ZTWString(u"$(Ye\u00adar)")), -1);
+    // Compared in the user's locale, which passes over a soft hyphen or a zero-width space the
+    // user may have typed into the name, as the user's other texts are compared.
+    EXPECT_EQ(ZTPlaceholders::FindToken(ZTWString(u"$(Year\u200b)")), 6);
+    EXPECT_EQ(ZTPlaceholders::FindToken(ZTWString(u"$(Ye\u00adar)")), 6);
+    EXPECT_EQ(ZTPlaceholders::FindToken(ZTWString(u"$(Ye\u00adaR)")), -1);
 }
 
 TEST(PlaceholderTokens, SplitCutsLiteralsAndTokens) {

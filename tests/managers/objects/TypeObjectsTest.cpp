@@ -1,9 +1,10 @@
 // Element and article types of the garden catalogue type from the demo rows: their field
 // definitions and names, property types, attribute groups and flags, copies, translated names
-// and parent chains that loop.
+// and parent chains that loop; field names from the language manager's stored texts.
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "managers/objects/GenericPropertyType.h"
+#include "managers/proxies/LanguageMgr.h"
 #include "tests/managers/objects/CatalogTypesSupport.h"
 
 #include <gtest/gtest.h>
@@ -197,6 +198,71 @@ TEST_F(TypeObjectsTest, ACopyOfAnArticleTypeKeepsItsDefinitionsAssignmentsAndKey
     LBArray2 list;
     ASSERT_EQ(twin.GetPropertyTypeList(list, 0), 0);
     EXPECT_EQ(Names(list), std::vector<std::string>{"L0:Width"});
+}
+
+// Field texts stored for the garden types in table lso, read by the login's language manager:
+// the roses' second article field in German and English, the plants' fourth (which the roses
+// inherit, and for which the roses store a text of their own), the roses' first price field and
+// a text under artimpc, the column after the last free field; the box's second element field,
+// which its definition names "Second".
+class TranslatedFieldNamesTest : public TypeObjectsTest {
+protected:
+    bool KeepsLanguageManager() const override { return true; }
+    void BeforeLogin() override {
+        const struct {
+            int32_t language, object, type;
+            const char *field, *text;
+        } rows[] = {
+            {2, kRoses, 220, "artvf2c", "Stiellaenge"},  {3, kRoses, 220, "artvf2c", "Stem length"},
+            {2, kPlants, 220, "artvf4c", "Boden"},       {2, kRoses, 220, "artvf4c", "Rosenerde"},
+            {2, kRoses, 220, "prsvf1c", "Staffelpreis"}, {2, kRoses, 220, "artimpc", "Importschluessel"},
+            {2, kBox, 230, "provf2c", "Zweites Feld"},
+        };
+        for (const auto &row : rows)
+            Sql("INSERT INTO lso (lsolankeyi, lsoobjkeyi, lsotyps, lsofldc, lsotxtc, lsosymc, lsoatxc) VALUES (" +
+                std::to_string(row.language) + ", " + std::to_string(row.object) + ", " + std::to_string(row.type) +
+                ", '" + row.field + "', '" + row.text + "', '', '')");
+    }
+    void SetUp() override {
+        TypeObjectsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(::LanguageMgr(factory).LoadTranslations(nullptr), 0) << log.All();
+    }
+};
+
+TEST_F(TranslatedFieldNamesTest, TheLanguageManagersTextNamesAFieldBeforeItsDefinition) {
+    const ArticleType *plants = types->FindArticleType(atyKeyObj(kPlants));
+    ASSERT_NE(plants, nullptr);
+    struct Case {
+        const char *what;
+        std::function<ZTWString(int32_t)> name;
+        int32_t language;
+        const char *expected;
+    };
+    const Case cases[] = {
+        // The article type's own text in the language asked for; no definition names the field.
+        {"roses article field 2", [&](int32_t l) { return roses->GetArticleFieldName(1, l); }, 2, "Stiellaenge"},
+        {"roses article field 2", [&](int32_t l) { return roses->GetArticleFieldName(1, l); }, 3, "Stem length"},
+        // The text wins over the definition's "Soil"; in English there is none, so "Soil" stands.
+        {"plants article field 4", [&](int32_t l) { return plants->GetArticleFieldName(3, l); }, 2, "Boden"},
+        {"plants article field 4", [&](int32_t l) { return plants->GetArticleFieldName(3, l); }, 3, "Soil"},
+        // The parent's name comes first, its text as well as its definition's.
+        {"roses article field 4", [&](int32_t l) { return roses->GetArticleFieldName(3, l); }, 2, "Boden"},
+        {"roses article field 4", [&](int32_t l) { return roses->GetArticleFieldName(3, l); }, 3, "Soil"},
+        {"roses price field 1", [&](int32_t l) { return roses->GetPriceFieldName(0, l); }, 2, "Staffelpreis"},
+        {"roses price field 1", [&](int32_t l) { return roses->GetPriceFieldName(0, l); }, 3, ""},
+        // Past the last free field the column is artimpc, not a field of the type.
+        {"roses article field 11", [&](int32_t l) { return roses->GetArticleFieldName(10, l); }, 2, ""},
+        // The element type's text even where its definition has a name of its own.
+        {"box element field 2", [&](int32_t l) { return box->GetElementFieldName(1, l); }, 2, "Zweites Feld"},
+        {"box element field 2", [&](int32_t l) { return box->GetElementFieldName(1, l); }, 3, "Second"},
+        {"box element field 1", [&](int32_t l) { return box->GetElementFieldName(0, l); }, 2, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " in language " + std::to_string(c.language));
+        EXPECT_EQ(S(c.name(c.language)), c.expected);
+    }
 }
 
 TEST_F(TypeObjectsTest, AParentChainThatLoopsEnds) {

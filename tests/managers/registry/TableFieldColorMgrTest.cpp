@@ -12,7 +12,7 @@
 #include "managers/config/FieldParam.h"
 #include "managers/config/FieldValueSource.h"
 #include "managers/impl/IObjectMgr.h"
-#include "managers/config/ITableFieldColorMgr.h"
+#include "managers/impl/ITableFieldColorMgr.h"
 #include "managers/values/TableFieldColor.h"
 #include "managers/values/ValueObject.h"
 #include "tests/managers/support/RegistryFixture.h"
