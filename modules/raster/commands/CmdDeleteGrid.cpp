@@ -106,6 +106,11 @@ int32_t CmdDeleteGrid::RecordedGrid(DataModelFactory *factory, const IxUIDRef &d
     return row ? row->GetData().dpggrdkeyi : -1;
 }
 
+bool CmdDeleteGrid::IsDatabaseDocument(DataModelFactory *factory, const IxUIDRef &document) {
+    const auto find = FrontDocumentRoutinesSlot.Get().getDocDbContextByDokSlug;
+    return factory && find && find(factory, document);
+}
+
 void CmdDeleteGrid::KeepPagesWithRows(DataModelFactory *factory, const IxUIDRef &document, IxUIDRefList &pages) {
     const auto find = FrontDocumentRoutinesSlot.Get().getDocDbContextByDokSlug;
     Document *database = factory && find ? find(factory, document) : nullptr;

@@ -55,6 +55,8 @@ public:
                                               const IxUIDRef &page);
     // In a database document the pages from the first one without a page row on are left out:
     // the rows are read from index 0 until one is missing. A template document keeps them all.
+    // A document whose document slug names a loaded database document.
+    [[nodiscard]] static bool IsDatabaseDocument(DataModelFactory *factory, const IxUIDRef &document);
     static void KeepPagesWithRows(DataModelFactory *factory, const IxUIDRef &document, IxUIDRefList &pages);
 
 private:

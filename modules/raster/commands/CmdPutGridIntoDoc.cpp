@@ -174,6 +174,10 @@ int32_t CmdPutGridIntoDoc::AddUserSpreadGuides(const Grid &grid, const IxUIDRef 
 int32_t CmdPutGridIntoDoc::ApplyToPages(const Grid *grid, const IxUIDRef &document) {
     if (m_key.grdkeyi == 0)
         return 0;
+    // Only a template or a database document takes a grid onto its pages.
+    VgbSlug slug;
+    if (IxSlugUtils::GetSlugUnchecked(document, slug) != 1 && !CmdDeleteGrid::IsDatabaseDocument(m_factory, document))
+        return 0;
     IxUIDRefList pages;
     if (const int32_t rc = CmdDeleteGrid::TakePages(document, m_range, IxUIDRef(), pages))
         return rc;

@@ -1655,6 +1655,18 @@ TEST_F(RasterPlaceHostTest, AGuideGridGoesOnThePagesOfItsRangeAndWithoutAKeyCome
     // A removal that cannot run is no success.
     EXPECT_NE(raster.PutGridIntoDoc(IxUIDRef(), grdKeyObj(0), 3), 0);
 
+    // A document that is neither a template nor a database document gets the grid's spread lines
+    // but no page guides.
+    IDataBase *plainDb = host.driver.NewDocument("plain");
+    ASSERT_NE(hostsim::HostLayers::AddLayer(plainDb, u"Grid"), kInvalidUID);
+    const IxUIDRef plain = StorageHost::Handle(plainDb, plainDb->GetRootUID());
+    const IxUIDRef plainPage =
+        StorageHost::Handle(plainDb, host.driver.Pages(plainDb, host.driver.Spreads(plainDb)[0])[0]);
+    ASSERT_EQ(raster.PutGridIntoDoc(plain, thirds, 3), 0) << log.All();
+    EXPECT_EQ(IxLayObjUtils::CountPageGuides(plainPage, 0, 0), 0);
+    EXPECT_EQ(IxLayObjUtils::CountSpreadGuides(StorageHost::Handle(plainDb, host.driver.Spreads(plainDb)[0]), 0, 1), 1);
+    ASSERT_EQ(IxDocUtils::CloseDocument(plain), 0);
+
     // Deleted from the database, the grid is found no more.
     ASSERT_EQ(raster.DeleteGridFromDatabase(thirds), 0) << log.All();
     EXPECT_EQ(Text("SELECT COUNT(*) FROM grd WHERE grdkeyi = " + std::to_string(thirds.grdkeyi)), "0");
