@@ -50,7 +50,7 @@ protected:
     }
 
     shippedtexts::ShippedMessagesA texts{3}; // English
-    testsupport::RecordingNotifier notifier;
+    ModeNotifier notifier;
     ZTObjArr notCopied;
     int32_t saved = 0, stylesCopied = -1;
 };
@@ -101,6 +101,8 @@ TEST_F(CopyDocTemplateCopy, SelectedObjectsLandInTheTargetInOneSave) {
     // Nothing of the copy stays in the manager; the progress levels are all ended.
     EXPECT_FALSE(copier->HoldsKeyMaps());
     EXPECT_EQ(notifier.GetLevel(), 0);
+    // The bar is put in mode 0 once, before the copy's level begins.
+    EXPECT_EQ(notifier.modes, (std::vector<std::pair<int32_t, int32_t>>{{0, 0}}));
     ASSERT_FALSE(notifier.shown.empty());
     EXPECT_EQ(notifier.shown.front().first, "Copying data from document template to document template");
     bool savingShown = false;
