@@ -19,25 +19,29 @@ int32_t PutServerTime(DataBaseMgr &database, ZTDatum &column) {
 
 } // namespace
 
-void Correction::SetData(const korData &row) {
+int32_t Correction::SetData(const korData &row) {
     if (static_cast<const ZTDataSet2 &>(m_row).IsEqual(static_cast<const ZTDataSet2 &>(row)))
-        return;
-    const int16_t wasDone = m_row.korflfs;
-    m_row = row;
+        return 0;
+    // Stamped on a copy: the held row changes only as a whole.
+    korData taken;
+    taken = row;
     DataBaseMgr database(m_context);
-    int32_t rc = PutServerTime(database, m_row.kordted);
-    if (rc == 0 && m_row.korflfs != wasDone) {
-        if (m_row.korflfs != 0) {
-            rc = PutServerTime(database, m_row.kordfsd);
+    int32_t rc = PutServerTime(database, taken.kordted);
+    if (rc == 0 && taken.korflfs != m_row.korflfs) {
+        if (taken.korflfs != 0) {
+            rc = PutServerTime(database, taken.kordfsd);
             if (rc == 0)
-                database.GetUserName(m_row.korbnec);
+                database.GetUserName(taken.korbnec);
         } else {
-            m_row.kordfsd.SetNull();
-            m_row.korbnec = ZTWString();
+            taken.kordfsd.SetNull();
+            taken.korbnec = ZTWString();
         }
     }
-    if (rc == 0)
-        Touch();
+    if (rc != 0)
+        return rc;
+    m_row = taken;
+    Touch();
+    return 0;
 }
 
 int32_t Correction::SetDone(int32_t done) {

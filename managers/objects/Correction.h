@@ -27,8 +27,8 @@ public:
 
     // A row that differs column by column replaces the held one and gets the server's time as
     // its change time; a change of the done flag also sets or clears who set it done and when.
-    // Only when the time queries succeed is the correction marked modified.
-    void SetData(const korData &row);
+    // A failing time query's code leaves the held row as it was, so no change goes unsaved.
+    [[nodiscard]] int32_t SetData(const korData &row);
     // Sets or clears the done flag with the server's time and the logged-in user; the first
     // failing query's code leaves the flag as it was. An unchanged flag gives 0 at once.
     [[nodiscard]] int32_t SetDone(int32_t done);

@@ -212,8 +212,7 @@ int32_t CmdSaveAllCorr::SaveMarkBox(const korKeyObj &key, const IxUIDRef &item) 
     if (const int32_t rc = ItemOnPage(item, placed, row.korsnrs))
         return rc;
     corrgeo::SaveBoxGeometry(row, correction->IsTextMark(), placed);
-    correction->SetData(row);
-    return 0;
+    return correction->SetData(row);
 }
 
 int32_t CmdSaveAllCorr::SaveTextMark(const korKeyObj &key, const IxUIDRef &frame, const IxUIDRef &story, int32_t start,
@@ -244,8 +243,7 @@ int32_t CmdSaveAllCorr::SaveTextMark(const korKeyObj &key, const IxUIDRef &frame
     row.korwidi = corrgeo::Round(range.right - range.left);
     row.korheii = corrgeo::Round(range.bottom - range.top);
     row.kortxtc = RemoveInsignificantChars(text);
-    correction->SetData(row);
-    return 0;
+    return correction->SetData(row);
 }
 
 CmdSelectCorr::CmdSelectCorr(DataModelFactory *factory, const korKeyObj &key)

@@ -191,7 +191,7 @@ int32_t DocumentCheckConfigMgrImpl::GetRuleIds(const ZTWString &mode, ZTObjArr &
     SwitchReader reader(*config, map, rules);
     rc = reader.Apply(kBefore207, std::size(kBefore207));
     CentralConfig central(Registry());
-    if (rc == 0 && central.IsCustomer(kDunkaEditionCustomer) && mode.CompareNoCase(u"DocumentCheckModeBeforeSave") != 0)
+    if (rc == 0 && central.IsCustomer(kDunkaEditionCustomer) && mode.CompareNoCase(u"DocumentCheckModeBeforeSave") == 0)
         rc = reader.Add(207);
     if (rc == 0 && central.IsCustomer(kBrastowCustomer) &&
         reader.Mapped("DocumentCheck", "BrastowModifiedCompsFromPIMImport"))

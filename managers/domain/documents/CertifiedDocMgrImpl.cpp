@@ -24,27 +24,15 @@
 #include "managers/sql/SqlIdioms.h"
 #include "services/vfs/FileManager.h"
 
-#include <vector>
-
 namespace certified_doc_mgr_impl {
 
-// A snapshot file stored by this call: removed again when the rows it belongs to are rolled
-// back, unless the snapshot existed before (its older versions are not ours to drop).
-struct StoredFile {
-    int32_t key;
-    int32_t type;
-};
-
-int32_t StoreSnapshot(FileManager *files, int32_t key, int32_t type, const char16_t *extension, int32_t isNew,
-                      std::vector<StoredFile> &stored) {
+// The snapshot file of one spread onto the file server, as a new file when the snapshot is new.
+int32_t StoreSnapshot(FileManager *files, int32_t key, int32_t type, const char16_t *extension, int32_t isNew) {
     if (!files)
         return ZTErr::SQL_DISCON;
     ZTWPath path = files->GetCachePath(key, type, 0);
     path.SetExtension(ZTWString(extension));
-    const int32_t rc = files->Put(key, type, path, 0, 1, isNew, 0);
-    if (rc == 0 && isNew)
-        stored.push_back({key, type});
-    return rc;
+    return files->Put(key, type, path, 0, 1, isNew, 0);
 }
 
 } // namespace certified_doc_mgr_impl
@@ -66,9 +54,8 @@ int32_t CertifiedDocMgrImpl::GetMaxCertificationNumber(const dokKeyObj &document
     return 0;
 }
 
-int32_t CertifiedDocMgrImpl::CertifyDocument(FileManager *files, const dokKeyObj &document,
-                                             const dvaKeyObj &variant, const staKeyObj &status,
-                                             const ZTWString &user, const ZTWString &info,
+int32_t CertifiedDocMgrImpl::CertifyDocument(FileManager *files, const dokKeyObj &document, const dvaKeyObj &variant,
+                                             const staKeyObj &status, const ZTWString &user, const ZTWString &info,
                                              const ZTKeyArr &snapshots, int32_t flags) {
     // Without a connection nothing can be certified: that is an error, not a success.
     SQLAccess *cursor = GetSessionSQLAccess();
@@ -78,9 +65,7 @@ int32_t CertifiedDocMgrImpl::CertifyDocument(FileManager *files, const dokKeyObj
     int32_t rc = transaction.Begin();
     if (rc != 0)
         return rc;
-    const bool ownTransaction = !transaction.JoinedOpen();
 
-    std::vector<StoredFile> stored;
     const kavKeyObj catalogVariant(document.dokkavkeyi);
     ZTObjArr current;
     dokData documentRow;
@@ -114,9 +99,9 @@ int32_t CertifiedDocMgrImpl::CertifyDocument(FileManager *files, const dokKeyObj
             isNew = snapshotRows.LoadByKey(snpKeyObj(snapshot), existing) != 0 || existing.snpkeyi == 0 ? 1 : 0;
         }
         if (flags & kStorePdf)
-            rc = StoreSnapshot(files, snapshot, kPdfSnapshotFile, u"pdf", isNew, stored);
+            rc = StoreSnapshot(files, snapshot, kPdfSnapshotFile, u"pdf", isNew);
         if (rc == 0 && (flags & kStoreJpeg))
-            rc = StoreSnapshot(files, snapshot, kJpegSnapshotFile, u"jpg", isNew, stored);
+            rc = StoreSnapshot(files, snapshot, kJpegSnapshotFile, u"jpg", isNew);
         // The record goes in with the first spread; a number taken meanwhile gives the next one.
         if (rc == 0 && i == 0) {
             sdsData record;
@@ -180,11 +165,6 @@ int32_t CertifiedDocMgrImpl::CertifyDocument(FileManager *files, const dokKeyObj
             rc = corrections.InsertNumbered(mark, keys);
         }
     }
-    rc = transaction.End(rc);
-    // Rolled back here: the snapshot files this call added have nothing left to belong to.
-    if (rc != 0 && ownTransaction && files) {
-        for (const StoredFile &file : stored)
-            files->Del(file.key, file.type, 0, 1);
-    }
-    return rc;
+    // The snapshot files are on the file server already: a rollback leaves them there.
+    return transaction.End(rc);
 }

@@ -185,8 +185,7 @@ int32_t CorrectionMgrImpl::UpdateCorrection(const korKeyObj &key, const korData 
     Correction *found = GetCorrection(key);
     if (!found)
         return VESKNGERR_KOR_NOTFOUND;
-    found->SetData(row);
-    return 0;
+    return found->SetData(row);
 }
 
 int32_t CorrectionMgrImpl::DeleteCorrection(const korKeyObj &key) {

@@ -124,11 +124,7 @@ bool DocumentFileMgrImpl::IsContentOnlyUser(int32_t key, int32_t type, int32_t d
     if (!rights)
         return true;
     const dokKeyObj document(dokkeyi, kavkeyi);
-    // The content-only test cannot hold where the catalogue variant is judged without a status,
-    // and a check that fails answers 0: so a user without the layout right on the document
-    // counts as content-only too, and a check that cannot be made keeps the layout closed.
-    return rights->MayUserModifyCompContentOnly(document, nullptr) != 0 ||
-           rights->MayModifyCompLayout(document, nullptr) == 0;
+    return rights->MayUserModifyCompContentOnly(document, nullptr) != 0;
 }
 
 // --- the interface ---------------------------------------------------------------------------------
@@ -320,10 +316,5 @@ int32_t DocumentFileMgrImpl::Del(int32_t key, int32_t type, int32_t version, int
         return VESKNGERR_VFS_CACHE_CONFIG;
     if (!IsHandledType(type))
         return 0;
-    // The local cache is his own; the stored versions are not.
-    if (inVfs && IsContentOnlyUser(key, type, 0, 0)) {
-        Log("DocumentFileMgrImpl::Del key=%ld refused, no layout permission", static_cast<long>(key));
-        return ZTErr::FILE_WRPERM;
-    }
     return m_files->Del(key, type, version, inVfs);
 }

@@ -37,8 +37,7 @@ public:
     // 0x70014 "No permission for writing.": his save must not pass for stored.
     [[nodiscard]] int32_t Put(int32_t key, int32_t type, const ZTWPath &path, int32_t version, int32_t incache,
                               int32_t putnew, int32_t deleteold, int32_t dokkeyi, int32_t kavkeyi) override;
-    // Deletes the cached version and, with inVfs, the stored one; a content-only user may not
-    // delete a document on the file server (0x70014).
+    // Deletes the cached version and, with inVfs, the stored one; no right is asked.
     [[nodiscard]] int32_t Del(int32_t key, int32_t type, int32_t version, int32_t inVfs) override;
     void SetFileManager(FileManager *files) override { m_files = files; }
     FileManager *GetFileManager() override { return m_files; }

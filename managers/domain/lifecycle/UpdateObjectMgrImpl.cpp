@@ -169,8 +169,8 @@ void PropertyStored(Run &run, const pflData &row) {
 }
 
 Price *CachedPrice(Run &run, const pflData &row) {
-    return run.articles ? run.articles->FindPrice(prsKeyObj(row.pflobjkeyi, row.pflvarkeyi,
-                                                            static_cast<int16_t>(row.pflosckeyi)))
+    return run.articles ? run.articles->FindPrice(
+                              prsKeyObj(row.pflobjkeyi, row.pflvarkeyi, static_cast<int16_t>(row.pflosckeyi)))
                         : nullptr;
 }
 
@@ -219,8 +219,7 @@ int32_t ArticleTakes(Run &run, const artData &row) {
 }
 
 int32_t PriceTakes(Run &run, const prsData &row) {
-    Article *article =
-        run.articles ? run.articles->FindArticle(artKeyObj(row.prsartkeyi, row.prskavkeyi), 1) : nullptr;
+    Article *article = run.articles ? run.articles->FindArticle(artKeyObj(row.prsartkeyi, row.prskavkeyi), 1) : nullptr;
     if (!article)
         return 0;
     if (Price *price = article->GetPrice(row.prsnums)) {
@@ -231,8 +230,7 @@ int32_t PriceTakes(Run &run, const prsData &row) {
 }
 
 int32_t AttributeTakes(Run &run, const aflData &row) {
-    Article *article =
-        run.articles ? run.articles->FindArticle(artKeyObj(row.aflartkeyi, row.aflkavkeyi), 1) : nullptr;
+    Article *article = run.articles ? run.articles->FindArticle(artKeyObj(row.aflartkeyi, row.aflkavkeyi), 1) : nullptr;
     if (!article)
         return 0;
     if (Attribute *value = article->GetAttribute(row.aflftykeyi)) {
@@ -325,9 +323,14 @@ int32_t ChangedRow(Run &run, const ZTObject &object) {
         TakeRow<CompArtAssignment>(c, kComponentArticles, *row);
     else if (const auto *row = dynamic_cast<const komData *>(&object))
         return ComponentTakes(run, *row, true);
-    else if (const auto *row = dynamic_cast<const korData *>(&object))
-        TakeRow<Correction>(c, kCorrections, *row);
-    else if (const auto *row = dynamic_cast<const lovData *>(&object))
+    else if (const auto *row = dynamic_cast<const korData *>(&object)) {
+        // A mark that cannot take the row keeps its change state, so that it is written again.
+        if (auto *mark = dynamic_cast<Correction *>(FindIn(c, kCorrections, *row))) {
+            if (const int32_t rc = mark->SetData(*row))
+                return rc;
+            MarkUnchanged(mark);
+        }
+    } else if (const auto *row = dynamic_cast<const lovData *>(&object))
         TakeRow<OverlayLink>(c, kOverlayLinks, *row);
     else if (const auto *row = dynamic_cast<const mlkData *>(&object))
         TakeRow<MultyMediaLink>(c, kMediaLinks, *row);
@@ -413,8 +416,8 @@ int32_t Removal(Run &run, const ZTObject &key) {
         if (run.elements)
             run.elements->RemoveArticleAssignment(*aez);
     } else if (const auto *afl = dynamic_cast<const aflKeyObj *>(&key)) {
-        if (Article *article = run.articles ? run.articles->FindArticle(artKeyObj(afl->aflartkeyi, afl->aflkavkeyi), 1)
-                                            : nullptr)
+        if (Article *article =
+                run.articles ? run.articles->FindArticle(artKeyObj(afl->aflartkeyi, afl->aflkavkeyi), 1) : nullptr)
             article->RemoveAttribute(afl->aflftykeyi);
     } else if (const auto *art = dynamic_cast<const artKeyObj *>(&key)) {
         if (run.articles)

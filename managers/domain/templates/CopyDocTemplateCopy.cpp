@@ -53,8 +53,10 @@ public:
     CopyProgress(const CopyProgress &) = delete;
     CopyProgress &operator=(const CopyProgress &) = delete;
 
+    // The copy's bar runs in mode 0, begun without delay.
     void Start() {
         if (m_notifier && !m_begun) {
+            m_notifier->SetHostBarFlag(0);
             m_notifier->Begin(0);
             m_begun = true;
         }

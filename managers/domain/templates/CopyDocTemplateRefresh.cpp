@@ -7,6 +7,8 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTWString.h"
+#include "base/core/value/ZTBinary.h"
 #include "datamodel/bloData.h"
 #include "datamodel/bvwData.h"
 #include "datamodel/hirData.h"
@@ -20,6 +22,7 @@
 #include "datamodel/rkpData.h"
 #include "datamodel/rozData.h"
 #include "datamodel/stlData.h"
+#include "datamodel/tbfData.h"
 #include "datamodel/thiData.h"
 #include "datamodel/thnData.h"
 #include "datamodel/tvdData.h"
@@ -111,13 +114,27 @@ void RemoveDeleted(ZTUnknown *context, const ZTObject &key) {
         Removes<thnKeyObj>(context, kThumbnails, key);
 }
 
-void TakeUpdated(ZTUnknown *context, const ZTObject &row) {
+// A format copied onto one of the target's keeps the target format's name and takes the row's
+// format data and variant scope into the table-format cache.
+int32_t TakeFormat(ITableFormatMgr &formats, int32_t target, const tbfData &row) {
+    const tbfKeyObj key(row.tbfkeyi, row.tbfkvtkeyi);
+    ZTWString name;
+    int32_t rc = formats.GetFormatName(vgbKeyObj(target), key, name);
+    ZTBinary data(row.tbftbfb);
+    if (rc == 0)
+        rc = formats.UpdateFormat(key, name, data, row.tbfkvtkeyi == 0 ? 1 : 0);
+    return rc;
+}
+
+int32_t TakeUpdated(ZTUnknown *context, int32_t target, ITableFormatMgr *formats, const ZTObject &row) {
     if (const auto *thumbnail = dynamic_cast<const thnData *>(&row)) {
         // A cached thumbnail holds its picture, not the row: it is read again when asked for.
         ObjectMgr(context, kThumbnails)
             .Remove(thnKeyObj(thumbnail->thnobjkeyi, thumbnail->thntyps, thumbnail->thnkavkeyi));
-        return;
+        return 0;
     }
+    if (const auto *format = dynamic_cast<const tbfData *>(&row))
+        return formats ? TakeFormat(*formats, target, *format) : 0;
     TakeUpdate<LStyle, stlData>(context, kStyles, row) ||
         TakeUpdate<DocTemplateDefinition, tvdData>(context, DocTemplateDefinition::kEditingCache, row) ||
         TakeUpdate<LRasterPage, rasData>(context, LRasterPage::kEditingStore, row) ||
@@ -125,6 +142,7 @@ void TakeUpdated(ZTUnknown *context, const ZTObject &row) {
         TakeUpdate<CompTemplate, kypData>(context, CompTemplate::kEditingCache, row) ||
         TakeUpdate<PlhTemplate, pvgData>(context, PlhTemplate::kEditingCache, row) ||
         TakeUpdate<RasterElement, rafData>(context, RasterElement::kEditingStore, row);
+    return 0;
 }
 
 int32_t TakeInserted(ZTUnknown *c, const ZTObject &row) {
@@ -186,15 +204,15 @@ int32_t RefreshCaches(ZTUnknown *context, int32_t target, ITableFormatMgr *forma
         if (const int32_t rc = formats->OpenTemplate(vgbKeyObj(target)))
             return rc;
     }
-    for (int32_t i = 0; i < updates.GetCount(); ++i)
-        TakeUpdated(context, *updates.GetAt(i));
-
     int32_t rc = 0;
+    for (int32_t i = 0; i < updates.GetCount() && rc == 0; ++i)
+        rc = TakeUpdated(context, target, formats, *updates.GetAt(i));
+
     for (int32_t i = 0; i < inserts.GetCount() && rc == 0; ++i)
         rc = TakeInserted(context, *inserts.GetAt(i));
 
     if (formats)
-        ZTDiscard(formats->CloseTemplate(vgbKeyObj(target)), "clean-up: the inserts' result stands");
+        ZTDiscard(formats->CloseTemplate(vgbKeyObj(target)), "clean-up: the refresh's own result stands");
     return rc;
 }
 

@@ -170,6 +170,9 @@ int32_t DocTemplateDataSetCopy::DuplicateTemplate(const vgbKeyObj &source, const
     if (m_unmapped)
         m_unmapped->Reset(0);
     m_notifier = notifier;
+    // The duplication's bar runs in mode 0, begun without delay.
+    if (notifier)
+        notifier->SetHostBarFlag(0);
     ProgressLevel level(notifier);
 
     DataBaseMgr database(m_context);

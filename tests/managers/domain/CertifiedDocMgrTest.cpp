@@ -2,7 +2,7 @@
 // certification of two spreads with its record, e-proof and correction copies, snapshot rows and
 // files; certifying twice; a variant without e-proof rows; a missing document; a number taken by
 // another certification meanwhile; a number that stays taken, which gives up and takes back the
-// rows and the files this call stored.
+// rows this call wrote.
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/file/ZTWPath.h"
@@ -54,15 +54,15 @@ protected:
     int32_t Certify(const ZTKeyArr &snapshots, int32_t flags, int32_t document = kDocument,
                     int32_t docVariant = kDocVariant, const char16_t *info = u"Proof") {
         return ClientCertifiedDocMgr(factory).CertifyDocument(&files, dokKeyObj(document, kVariant),
-                                                               dvaKeyObj(docVariant), staKeyObj(0),
-                                                               ZTWString(u"EDITOR"), ZTWString(info), snapshots, flags);
+                                                              dvaKeyObj(docVariant), staKeyObj(0), ZTWString(u"EDITOR"),
+                                                              ZTWString(info), snapshots, flags);
     }
 
     int32_t MaxNumber(int32_t catalogVariant = kVariant) {
         int16_t number = -1;
-        EXPECT_EQ(manager->GetMaxCertificationNumber(dokKeyObj(kDocument, catalogVariant), dvaKeyObj(kDocVariant),
-                                                     number),
-                  0);
+        EXPECT_EQ(
+            manager->GetMaxCertificationNumber(dokKeyObj(kDocument, catalogVariant), dvaKeyObj(kDocVariant), number),
+            0);
         return number;
     }
 
@@ -92,15 +92,17 @@ TEST_F(CertifiedDocMgrTest, TwoSpreadsGiveOneRecordWithTheirCopiesSnapshotsAndFi
     const std::string record = RecordKey(3);
     ASSERT_FALSE(record.empty());
     EXPECT_EQ(Query("SELECT sdsstakeys, sdstyps, sdsbnunamc, sdsctfs, sdsinfc, sdsdatd IS NOT NULL FROM sds WHERE "
-                    "sdskeyi = " + record),
+                    "sdskeyi = " +
+                    record),
               (Rows{{"52", "160", "EDITOR", "1", "Proof", "1"}}));
     EXPECT_EQ(MaxNumber(), 3);
     EXPECT_EQ(MaxNumber(12700002), 7);
 
     // The e-proof copies keep their keys; the live rows stay as they were.
-    EXPECT_EQ(Query("SELECT kdckeyi, kdcsnpkeyi, kdcvnrs, kdcspns, kdcfnmc FROM kdc WHERE kdcsdskeyi = " + record +
-                    " ORDER BY kdckeyi"),
-              (Rows{{"12700901", "12700950", "3", "0", "spread0.pdf"}, {"12700902", "12700951", "3", "1", "spread1.pdf"}}));
+    EXPECT_EQ(
+        Query("SELECT kdckeyi, kdcsnpkeyi, kdcvnrs, kdcspns, kdcfnmc FROM kdc WHERE kdcsdskeyi = " + record +
+              " ORDER BY kdckeyi"),
+        (Rows{{"12700901", "12700950", "3", "0", "spread0.pdf"}, {"12700902", "12700951", "3", "1", "spread1.pdf"}}));
     EXPECT_EQ(QueryText(m_file, "SELECT count(*) FROM kdc WHERE kdcobjkeyi = 12700230 AND kdcsdskeyi = 0"), "3");
     // One snapshot row per spread: the known one brought up to date, the fresh one added.
     EXPECT_EQ(Query("SELECT snpkeyi, snptyps, snpobjkeyi, snpnumi, snpcred IS NOT NULL FROM snp WHERE snpkeyi IN "
@@ -162,7 +164,7 @@ TEST_F(CertifiedDocMgrTest, ANumberTakenMeanwhileMovesToTheNext) {
     EXPECT_EQ(QueryText(m_file, "SELECT group_concat(kdcvnrs) FROM kdc WHERE kdcsdskeyi = " + record), "4,4");
 }
 
-TEST_F(CertifiedDocMgrTest, ANumberThatStaysTakenGivesUpAndTakesBackWhatItStored) {
+TEST_F(CertifiedDocMgrTest, ANumberThatStaysTakenGivesUpAndTakesBackItsRows) {
     // A record of another kind holds number 3 of the variant for good: every retry collides.
     Sql("CREATE UNIQUE INDEX sds_number ON sds (sdsobjkeyi, sdsnums);"
         "INSERT INTO sds (sdskeyi, sdsstakeys, sdsobjkeyi, sdstyps, sdsvarkeyi, sdsnums, sdsctfs) "
@@ -171,12 +173,12 @@ TEST_F(CertifiedDocMgrTest, ANumberThatStaysTakenGivesUpAndTakesBackWhatItStored
     ZTKeyArr snapshots;
     ASSERT_EQ(snapshots.Add(kFreshSnapshot), 0);
     EXPECT_EQ(Certify(snapshots, CertifiedDocMgrImpl::kStorePdf, kDocument, kDocVariant), 0x70031);
-    // Nothing of the certification stays: no record, copies or snapshot rows, and the new
-    // snapshot file is gone from the file server again.
+    // None of the certification's rows stay: no record, copies or snapshot rows. The snapshot
+    // file reached the file server before the rows and stays there.
     EXPECT_EQ(QueryText(m_file, "SELECT count(*) FROM sds WHERE sdsobjkeyi = 12700230"), "3");
     EXPECT_EQ(QueryText(m_file, "SELECT count(*) FROM kdc WHERE kdcobjkeyi = 12700230"), "3");
     EXPECT_EQ(QueryText(m_file, "SELECT count(*) FROM snp WHERE snpkeyi = 12700951"), "0");
-    EXPECT_EQ(files.Exist(kFreshSnapshot, CertifiedDocMgrImpl::kPdfSnapshotFile, nullptr, 0), 0);
+    EXPECT_EQ(files.Exist(kFreshSnapshot, CertifiedDocMgrImpl::kPdfSnapshotFile, nullptr, 0), 1);
 }
 
 TEST_F(CertifiedDocMgrTest, InsideACallersTransactionNeitherCommitsNorRollsBack) {

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace copy_doc_template_collect_test {
@@ -179,8 +180,15 @@ TEST_F(CopyDocTemplateCollect, TemplateDataCopiedIntoANewTemplate) {
     ASSERT_EQ(domaindoubles::ReplaceManager(factory, objectlifecycle::kLoadDocTemplate, new GraphLoader(model)), 0);
     CopyDocTemplateMgr proxy(factory);
     const vgbKeyObj source(kWhole), target(kWholeCopy);
-    ASSERT_EQ(proxy.CopyTemplateData(&source, &target, &notCopied, nullptr), 0) << log.All();
+    ModeNotifier notifier;
+    notifier.passAll = true;
+    ASSERT_EQ(proxy.CopyTemplateData(&source, &target, &notCopied, &notifier), 0) << log.All();
     EXPECT_EQ(notCopied.GetCount(), 0);
+    // The bar is put in mode 0 before the copy's one level, which is ended again.
+    EXPECT_EQ(notifier.modes, (std::vector<std::pair<int32_t, int32_t>>{{0, 0}}));
+    EXPECT_EQ(notifier.GetLevel(), 0);
+    ASSERT_FALSE(notifier.shown.empty());
+    EXPECT_EQ(notifier.shown.front(), (std::pair<std::string, int16_t>{"Loading data to copy", 1}));
 
     const auto folders =
         Rows("SELECT thikeyi, thithikeyi, thibezc FROM thi WHERE thivgbkeyi = " + Of(kWholeCopy) + " ORDER BY thibezc");

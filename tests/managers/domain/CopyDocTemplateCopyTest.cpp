@@ -3,7 +3,9 @@
 // state the manager keeps between copies.
 #include "base/core/container/ZTDynArr.h"
 #include "datamodel/kvtData.h"
+#include "base/core/value/ZTBinary.h"
 #include "datamodel/tbfData.h"
+#include "managers/impl/ITableFormatMgr.h"
 #include "managers/objects/LStyle.h"
 #include "managers/proxies/CopyDocTemplateMgr.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -50,7 +52,7 @@ protected:
     }
 
     shippedtexts::ShippedMessagesA texts{3}; // English
-    testsupport::RecordingNotifier notifier;
+    ModeNotifier notifier;
     ZTObjArr notCopied;
     int32_t saved = 0, stylesCopied = -1;
 };
@@ -101,6 +103,8 @@ TEST_F(CopyDocTemplateCopy, SelectedObjectsLandInTheTargetInOneSave) {
     // Nothing of the copy stays in the manager; the progress levels are all ended.
     EXPECT_FALSE(copier->HoldsKeyMaps());
     EXPECT_EQ(notifier.GetLevel(), 0);
+    // The bar is put in mode 0 once, before the copy's level begins.
+    EXPECT_EQ(notifier.modes, (std::vector<std::pair<int32_t, int32_t>>{{0, 0}}));
     ASSERT_FALSE(notifier.shown.empty());
     EXPECT_EQ(notifier.shown.front().first, "Copying data from document template to document template");
     bool savingShown = false;
@@ -189,6 +193,50 @@ TEST_F(CopyDocTemplateCopy, MappedStyleOverwritesTheTargetStyle) {
         << log.All();
     EXPECT_EQ(Rows("SELECT stlkeyi, stlkvtkeyi, stlbezc FROM stl WHERE stlvgbkeyi = " + Of(kTarget)),
               std::vector<std::string>{"12200045|0|Copy emphasis north"});
+}
+
+// A table format mapped by the caller onto the target's format overwrites it; a target open in
+// the table-format cache sees the copied format data at once, under its own name.
+TEST_F(CopyDocTemplateCopy, MappedTableFormatReachesAnOpenTargetsCache) {
+    Sql("UPDATE tbf SET tbftbfb = X'0A0B0C' WHERE tbfkeyi = " + Of(kSourceTable) +
+        "; UPDATE tbf SET tbftbfb = X'0909' WHERE tbfkeyi = " + Of(kTargetTable));
+    auto *formats = static_cast<ITableFormatMgr *>(factory->QueryInterface(ITableFormatMgr::kInterfaceId));
+    ASSERT_NE(formats, nullptr);
+    const vgbKeyObj source(kSource), target(kTarget);
+    const tbfKeyObj targetFormat(kTargetTable, 0);
+    // The template editor holds the target's formats, the old one read already.
+    ASSERT_EQ(formats->OpenTemplate(target), 0);
+    const auto cached = [&] {
+        ZTBinary data;
+        EXPECT_EQ(formats->LoadFormat(target, targetFormat, 1, data), 0);
+        return std::string(reinterpret_cast<const char *>(data.GetData()), data.GetSize());
+    };
+    ASSERT_EQ(cached(), "\x09\x09");
+
+    CopyDocTemplateMgr proxy(factory);
+    ASSERT_EQ(proxy.PrepareCopy(0, 0, 0, 0, nullptr), 0);
+    ZTDynArr pairs(8, 0);
+    const int32_t pair[2] = {kSourceTable, kTargetTable};
+    ASSERT_EQ(pairs.Add(pair), 0);
+    ASSERT_EQ(proxy.AddKeyMappings(tbfKeyObj::kClassId, pairs), 0);
+    const tbfKeyObj table(kSourceTable, 0);
+    ZTObjArr selection = Selection({&table});
+    ASSERT_EQ(proxy.CopyObjects(&source, &target, &selection, &saved, &stylesCopied, &notCopied, nullptr), 0)
+        << log.All();
+    EXPECT_EQ(saved, 1);
+
+    EXPECT_EQ(cached(), "\x0A\x0B\x0C");
+    ZTWString name;
+    EXPECT_EQ(formats->GetFormatName(target, targetFormat, name), 0);
+    EXPECT_EQ(demosession::S(name), "Target price table");
+    int32_t all = 0;
+    EXPECT_EQ(formats->IsFormatForAllVariants(target, targetFormat, all), 0);
+    EXPECT_EQ(all, 1);
+    // The database holds what the cache shows; no second format was made.
+    EXPECT_EQ(Rows("SELECT tbfkeyi, tbfkvtkeyi, tbfbezc, hex(tbftbfb) FROM tbf WHERE tbfvgbkeyi = " + Of(kTarget)),
+              std::vector<std::string>{Of(kTargetTable) + "|0|Target price table|0A0B0C"});
+    EXPECT_EQ(formats->CloseTemplate(target), 0);
+    formats->Release();
 }
 
 // Missing arguments are refused, and the maps of the preparation do not outlive the refusal.

@@ -41,12 +41,14 @@
 #include "managers/objects/PlhTemplate.h"
 #include "tests/managers/domain/CompTemplateVariantsSupport.h"
 #include "tests/managers/objects/DomainDoubles.h"
+#include "tests/support/RecordingNotifier.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace copytemplate {
@@ -216,6 +218,13 @@ protected:
     ZTUnknown *model = nullptr;
     Templates *templates = nullptr;           // owned by the registry
     CopyDocTemplateMgrImpl *copier = nullptr; // the login's
+};
+
+// What a copy showed, and each mode it set with the level it was set at.
+class ModeNotifier : public testsupport::RecordingNotifier {
+public:
+    void SetHostBarFlag(int32_t flag) override { modes.push_back({flag, GetLevel()}); }
+    std::vector<std::pair<int32_t, int32_t>> modes;
 };
 
 // The selection of a copy, built from key objects.

@@ -32,6 +32,7 @@
 #include <string>
 #include <tuple>
 #include <vector>
+#include <utility>
 
 namespace doc_template_duplicate_test {
 
@@ -144,10 +145,12 @@ public:
     int16_t GetShowLevel() override { return 2; }
     void Show(int32_t) override {}
     void Hide() override {}
-    void SetHostBarFlag(int32_t) override {}
+    // The mode set, with the level it was set at.
+    void SetHostBarFlag(int32_t flag) override { modes.push_back({flag, GetLevel()}); }
     int32_t WasCancelled() override { return 0; }
 
     std::vector<std::string> shown;
+    std::vector<std::pair<int32_t, int32_t>> modes;
 
 private:
     uint32_t m_ms = 500000;
@@ -364,6 +367,8 @@ TEST_F(DocTemplateDuplicateTest, CopiesEveryRowUnderTheNewTemplate) {
     };
     EXPECT_EQ(shown, expectedSteps);
     EXPECT_EQ(steps.GetLevel(), 0);
+    // The bar is put in mode 0 once, before its level begins.
+    EXPECT_EQ(steps.modes, (std::vector<std::pair<int32_t, int32_t>>{{0, 0}}));
 }
 
 // A template with nothing but its row and a definition copies just those; the same copier run

@@ -91,10 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"OnDemandDefaults", kOnDemand, {}, kOnDemandDefaults}, Case{"BeforeSaveDefaults", kBeforeSave, {}, {}},
         Case{"AfterOpenDefaults", kAfterOpen, {}, {}},
         Case{"UnknownModeRunsAll", u"SomeOtherMode", {}, kOnDemandDefaults},
-        // The edition's own rule runs on demand and after opening, never before saving.
-        Case{"DunkaBeforeSave", kBeforeSave, {{"Admin/Customer", "Dunka"}}, {}},
-        Case{"DunkaOnDemand", kOnDemand, {{"Admin/Customer", "Dunka"}}, OnDemandWith({{10, 207}})},
-        Case{"DunkaAfterOpen", kAfterOpen, {{"Admin/Customer", "Dunka"}}, {207}},
+        // The edition's own rule runs before saving only.
+        Case{"DunkaBeforeSave", kBeforeSave, {{"Admin/Customer", "Dunka"}}, {207}},
+        Case{"DunkaOnDemand", kOnDemand, {{"Admin/Customer", "Dunka"}}, kOnDemandDefaults},
+        Case{"DunkaAfterOpen", kAfterOpen, {{"Admin/Customer", "Dunka"}}, {}},
         Case{"BrastowOnDemand", kOnDemand, {{"Admin/Customer", "Brastow"}}, OnDemandWith({{10, 211}})},
         Case{"BrastowSwitchedOff",
              kOnDemand,

@@ -76,9 +76,6 @@ public:
         asked.push_back(std::to_string(document.dokkeyi) + "/" + std::to_string(document.dokkavkeyi));
         return contentOnly.count(document.dokkeyi) ? 1 : 0;
     }
-    int32_t MayModifyCompLayout(const dokKeyObj &document, int32_t *) override {
-        return contentOnly.count(document.dokkeyi) ? 0 : 1;
-    }
 
     std::set<int32_t> contentOnly;
     std::vector<std::string> asked;
@@ -344,16 +341,16 @@ struct WriteCase {
     int32_t delResult; // with the file server
 };
 
-// A content-only user's document never reaches the file server and is never deleted there, and
-// he is told so; a check that cannot be made counts as content-only.
-TEST_F(DocumentFiles, StoringAndDeletingNeedLayoutPermission) {
+// A content-only user's document never reaches the file server, and he is told so; a check that
+// cannot be made counts as content-only. Deleting asks no right.
+TEST_F(DocumentFiles, StoringNeedsLayoutPermissionDeletingNone) {
     const WriteCase cases[] = {
         {"a layout user", false, true, kMarketSecond, 0, 0, 0},
-        {"a content-only user", true, true, kMarketSecond, 0, kNoWritePermission, kNoWritePermission},
-        {"a variant file of no known document", false, true, kUnknownFile, 0, kNoWritePermission, kNoWritePermission},
+        {"a content-only user", true, true, kMarketSecond, 0, kNoWritePermission, 0},
+        {"a variant file of no known document", false, true, kUnknownFile, 0, kNoWritePermission, 0},
         {"a content-only user's template", true, true, kTemplateA4, 1, 0, 0},
         // Last: the registry deletes the rights manager it drops.
-        {"no rights manager to ask", false, false, kMarketSecond, 0, kNoWritePermission, kNoWritePermission},
+        {"no rights manager to ask", false, false, kMarketSecond, 0, kNoWritePermission, 0},
     };
     const std::string source = Local("layout.dku");
     Put("layout.dku", "saved layout");

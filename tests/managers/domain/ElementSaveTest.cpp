@@ -88,7 +88,7 @@ protected:
         components->FindComponent(komKeyObj(kPartBox, kAlpha), 1)->SetNumber(4);
         korData retitled = CachedMark()->GetData();
         retitled.korbezc = W("Mark retitled");
-        CachedMark()->SetData(retitled);
+        ASSERT_EQ(CachedMark()->SetData(retitled), 0);
     }
     void Record(std::vector<std::string> &calls) {
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, objectlifecycle::kSaveObjects,

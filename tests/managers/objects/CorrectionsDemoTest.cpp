@@ -244,19 +244,23 @@ TEST_F(CorrectionsDemoTest, SetDataStampsChangesAndFollowsTheDoneFlag) {
         int16_t done;
         const char16_t *text;
         int32_t failAt;
-        int32_t state, queries;
+        int32_t rc, state, queries;
         bool stamped;
         const char *user;
+        // What the correction holds afterwards.
+        const char16_t *heldText;
+        int16_t heldDone;
     };
     const Case cases[] = {
         // An equal row asks for nothing.
-        {"equal row", 8300500, 0, u"Layer typo", 0, 1, 0, false, ""},
-        {"text changed", 8300500, 0, u"Layer typo fixed", 0, 2, 1, true, ""},
-        {"now done", 8300500, 1, u"Layer typo", 0, 2, 2, true, "PROOFREADER"},
-        {"now open", 8300503, 0, u"Layer done", 0, 2, 1, true, ""},
-        // The row is taken, but without the time the correction is not marked modified.
-        {"time fails", 8300500, 0, u"Layer typo fixed", 1, 1, 1, false, ""},
-        {"done time fails", 8300500, 1, u"Layer typo", 2, 1, 2, true, ""},
+        {"equal row", 8300500, 0, u"Layer typo", 0, 0, 1, 0, false, "", u"Layer typo", 0},
+        {"text changed", 8300500, 0, u"Layer typo fixed", 0, 0, 2, 1, true, "", u"Layer typo fixed", 0},
+        {"now done", 8300500, 1, u"Layer typo", 0, 0, 2, 2, true, "PROOFREADER", u"Layer typo", 1},
+        {"now open", 8300503, 0, u"Layer done", 0, 0, 2, 1, true, "", u"Layer done", 0},
+        // Without the time the row is not taken and the caller is told: a change held unmarked
+        // would never be saved.
+        {"time fails", 8300500, 0, u"Layer typo fixed", 1, 0x70021, 1, 1, false, "", u"Layer typo", 0},
+        {"done time fails", 8300500, 1, u"Layer typo", 2, 0x70021, 1, 2, false, "", u"Layer typo", 0},
     };
     for (const Case &c : cases) {
         ClockContext context(model);
@@ -265,14 +269,14 @@ TEST_F(CorrectionsDemoTest, SetDataStampsChangesAndFollowsTheDoneFlag) {
         korData row = Row(c.start);
         row.korflfs = c.done;
         row.korbezc = ZTWString(c.text);
-        mark.SetData(row);
+        EXPECT_EQ(mark.SetData(row), c.rc) << c.what;
         EXPECT_EQ(context.clock.queries, c.queries) << c.what;
         EXPECT_EQ(mark.GetState(), c.state) << c.what;
-        EXPECT_EQ(S(mark.GetData().korbezc), S(ZTWString(c.text))) << c.what;
-        EXPECT_EQ(mark.IsDone(), c.done) << c.what;
+        EXPECT_EQ(S(mark.GetData().korbezc), S(ZTWString(c.heldText))) << c.what;
+        EXPECT_EQ(mark.IsDone(), c.heldDone) << c.what;
         EXPECT_EQ(mark.GetChangeDate().Compare(At(15, 30)) == 0, c.stamped) << c.what;
         EXPECT_EQ(S(mark.GetDoneUser()), c.user) << c.what;
-        if (c.done == 0) {
+        if (c.heldDone == 0) {
             EXPECT_TRUE(mark.GetDoneDate().IsNull()) << c.what;
         }
     }
