@@ -69,7 +69,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "managers/config/FieldValueSource.h"
 #include "datamodel/pavData.h"
-#include "managers/config/ITableFieldColorMgr.h"
+#include "managers/impl/ITableFieldColorMgr.h"
 #include "managers/values/TableFieldColor.h"
 #include "modules/fields/CmdUpdateFields.h"
 #include "modules/fields/FieldEvaluator.h"
