@@ -215,6 +215,9 @@ int32_t ImageUsageMgrImpl::GetComponentUsages(const ZTKeyArr &images, ImageUsage
 }
 
 int32_t ImageUsageMgrImpl::GetCatalogUsages(const ZTKeyArr &images, ImageUsageArr &usages) {
+    // No keys, no query: the list the caller holds is left as it is.
+    if (images.GetCount() == 0)
+        return 0;
     int32_t rc = RunUsageQuery(images, kCatalogUsages, kKeyClause, u"", usages, ReadCatalogUsage);
     if (rc == 0)
         rc = FillCatalogPageTexts(usages);

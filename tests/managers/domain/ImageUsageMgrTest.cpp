@@ -122,6 +122,11 @@ TEST_F(ImageUsageMgrTest, CatalogUsagesFillThePageTextOfEveryRecordOfTheList) {
     EXPECT_EQ(S(usages[0].pageLabel), "S.5a");
     EXPECT_EQ(usages[1].componentKey, 14900702);
     EXPECT_EQ(S(usages[1].pageLabel), "") << "its pages lie in two documents";
+    // No keys: nothing is read, the held records stay as they are.
+    usages[0].pageLabel = ZTWString(u"kept");
+    EXPECT_EQ(ClientImageUsageMgr(factory).GetCatalogUsages(ZTKeyArr(), usages), 0);
+    EXPECT_EQ(usages.GetCount(), 2);
+    EXPECT_EQ(S(usages[0].pageLabel), "kept");
 }
 
 TEST_F(ImageUsageMgrTest, EmptyKeyListAddsNothingAndRecordsAreAppended) {
