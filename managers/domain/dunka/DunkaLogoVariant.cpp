@@ -1,6 +1,7 @@
 #include "managers/domain/dunka/DunkaLogoVariant.h"
 
 #include "base/geometry/bitmap/ZTBitMap.h"
+#include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/ThumbnailMgr.h"
 
 DunkaLogoVariant::DunkaLogoVariant(ZTUnknown *context, const lvaData &row, int32_t ownThumbnail, int32_t referenceType,
@@ -26,12 +27,13 @@ int32_t DunkaLogoVariant::GetThumbnail(ZTBitMapRef &image) {
 int32_t DunkaLogoVariant::WriteBlobAndThumbnail(const ZTBinary &content, const ZTBitMapRef &image) {
     if (!m_ownThumbnail)
         return LLogoVariant::WriteBlobAndThumbnail(content, image);
-    // WriteBlob marks a tracked variant modified once the content is stored.
-    int32_t rc = WriteBlob(content);
-    if (rc == 0) {
-        ThumbnailMgr thumbnails(m_context);
-        rc = thumbnails.SetSecondRegistryThumbnail(GetOwnThumbnailKey(), image, GetState() == 3 ? 0 : 1);
-    }
+    // A new variant writes both as new rows; a tracked one is modified only once both are stored.
+    const int32_t exists = GetState() == 3 ? 0 : 1;
+    int32_t rc = ClientBlobMgr(m_context).WriteBlob(GetBlobKey(), content, exists);
+    if (rc == 0)
+        rc = ThumbnailMgr(m_context).SetSecondRegistryThumbnail(GetOwnThumbnailKey(), image, exists);
+    if (rc == 0)
+        Touch();
     return rc;
 }
 

@@ -26,8 +26,9 @@ public:
 
     // With an own thumbnail, the one under the computed key; else the product variant's.
     [[nodiscard]] int32_t GetThumbnail(ZTBitMapRef &image) override;
-    // With an own thumbnail, the content under the lva key and the thumbnail under the computed
-    // key; else as the product variant. The first error.
+    // With an own thumbnail, the content under the lva key and then the thumbnail under the
+    // computed key, the variant modified when both were stored; else as the product variant.
+    // The first error.
     [[nodiscard]] int32_t WriteBlobAndThumbnail(const ZTBinary &content, const ZTBitMapRef &image) override;
 
     int32_t HasOwnThumbnail() const { return m_ownThumbnail; }

@@ -394,6 +394,8 @@ int32_t DunkaVLMgrImpl::LoadCatInfos(const DunkaWtrKeyObj &wtr, int32_t number, 
             delete info;
             return rc;
         }
+        // The manager's own hold on what it read; the store still deletes it on removal.
+        info->AddRef();
         return number == 0 ? numbers.AddUnique(rowNumber) : 0;
     });
     if (rc)

@@ -83,12 +83,16 @@ int32_t MapElementFault(int32_t result, const ZTSoapClient &client) {
     return result;
 }
 
-int32_t OpenElementClient(ZTUnknown *context, int32_t service, int32_t configCode, ZTSoapClient *&client) {
+int32_t OpenElementClient(ZTUnknown *context, int32_t service, int32_t configCode, ZTSoapClient *&client,
+                          bool sessionFirst) {
     client = nullptr;
+    const int32_t sidFirst = sessionFirst ? ClientWebServiceConnectMgr(context).GetSessionId() : -1;
+    if (sidFirst == 0)
+        return ClientWebServiceConnectMgr::kNotLoggedIn;
     const ZTString url = WebServiceMgr(context).GetServiceURL(service);
     if (url.GetLength() == 0)
         return configCode;
-    const int32_t sid = ClientWebServiceConnectMgr(context).GetSessionId();
+    const int32_t sid = sessionFirst ? sidFirst : ClientWebServiceConnectMgr(context).GetSessionId();
     if (sid == 0)
         return ClientWebServiceConnectMgr::kNotLoggedIn;
     client = new (std::nothrow)

@@ -36,8 +36,10 @@ constexpr const char *kSessionFault = "VEZError_1";
 [[nodiscard]] int32_t MapElementFault(int32_t result, const ZTSoapClient &client);
 
 // The first steps of every element procedure: the service's address (configCode when none), the
-// session id (0xF0025 when none) and a client with "sid" as its first parameter.
-[[nodiscard]] int32_t OpenElementClient(ZTUnknown *context, int32_t service, int32_t configCode, ZTSoapClient *&client);
+// session id (0xF0025 when none) and a client with "sid" as its first parameter. With
+// sessionFirst the session is asked before the address: without either the call is not logged in.
+[[nodiscard]] int32_t OpenElementClient(ZTUnknown *context, int32_t service, int32_t configCode, ZTSoapClient *&client,
+                                        bool sessionFirst = false);
 
 // Calls the operation, maps its fault and reads the reply's attachment into rows (which has a
 // row factory). 0, or the code of the call or of the attachment.

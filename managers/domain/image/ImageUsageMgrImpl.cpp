@@ -215,18 +215,20 @@ int32_t ImageUsageMgrImpl::GetComponentUsages(const ZTKeyArr &images, ImageUsage
 }
 
 int32_t ImageUsageMgrImpl::GetCatalogUsages(const ZTKeyArr &images, ImageUsageArr &usages) {
-    const int32_t from = usages.GetCount();
+    // No keys, no query: the list the caller holds is left as it is.
+    if (images.GetCount() == 0)
+        return 0;
     int32_t rc = RunUsageQuery(images, kCatalogUsages, kKeyClause, u"", usages, ReadCatalogUsage);
     if (rc == 0)
-        rc = FillCatalogPageTexts(usages, from);
+        rc = FillCatalogPageTexts(usages);
     return rc;
 }
 
-int32_t ImageUsageMgrImpl::FillCatalogPageTexts(ImageUsageArr &usages, int32_t from) {
+int32_t ImageUsageMgrImpl::FillCatalogPageTexts(ImageUsageArr &usages) {
     SQLAccess *cursor = GetSessionSQLAccess();
     if (!cursor)
         return kNoSession;
-    for (int32_t i = from; i < usages.GetCount(); ++i) {
+    for (int32_t i = 0; i < usages.GetCount(); ++i) {
         ImageUsage &usage = usages[i];
         int32_t rc = cursor->Compile(kCatalogPageTexts);
         if (rc == 0)

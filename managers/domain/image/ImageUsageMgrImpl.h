@@ -43,6 +43,6 @@ private:
     [[nodiscard]] int32_t RunUsageQuery(const ZTKeyArr &images, const char16_t *head, const char16_t *clauseHead,
                                         const char16_t *tail, ImageUsageArr &usages,
                                         int32_t (*read)(SQLAccess *cursor, ImageUsage &usage));
-    // The page texts of the catalog usages from the pagination of each record's variant.
-    [[nodiscard]] int32_t FillCatalogPageTexts(ImageUsageArr &usages, int32_t from);
+    // The page texts of every record of the list from the pagination of the record's variant.
+    [[nodiscard]] int32_t FillCatalogPageTexts(ImageUsageArr &usages);
 };

@@ -287,7 +287,8 @@ int32_t JobMgrImpl::AcceptJob(const aufKeyObj &key, const ZTWString &user, ZTObj
     if (!job)
         return VESKNGERR_AUF_NOTFOUND;
     if (job->GetData().aufstas == kInWork)
-        return job->GetData().auferlbnuc.Compare(user) == 0 ? 0 : VESKNGERR_AUF_LOCKED;
+        // The same user exactly, code unit by code unit: a collation's equal names are other users.
+        return ZTWStringEqual(job->GetData().auferlbnuc, user) ? 0 : VESKNGERR_AUF_LOCKED;
     aufData row = job->GetData();
     row.auferlbnuc = user;
     row.aufstas = kInWork;

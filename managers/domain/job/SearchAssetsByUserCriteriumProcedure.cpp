@@ -63,7 +63,7 @@ int32_t SearchAssetsByUserCriteriumProcedure::Run() {
         return m_inputError;
     ZTSoapClient *raw = nullptr;
     int32_t rc =
-        elementweb::OpenElementClient(m_context, elementweb::kAssetService, VESKNGERR_WS_ASSETBINARY_CONFIG, raw);
+        elementweb::OpenElementClient(m_context, elementweb::kAssetService, VESKNGERR_WS_ASSETBINARY_CONFIG, raw, true);
     std::unique_ptr<ZTSoapClient> client(raw);
     if (rc)
         return rc;

@@ -10,6 +10,7 @@
 #include "managers/domain/dunka/DunkaLogoMgrImpl.h"
 #include "managers/domain/dunka/DunkaLogoVariant.h"
 #include "managers/domain/dunka/DunkaVLMgrImpl.h"
+#include "managers/impl/IThumbnailMgr.h"
 #include "managers/objects/DunkaLogo.h"
 #include "managers/objects/DunkaLogoKeyObj.h"
 #include "managers/values/TextCriterion.h"
@@ -17,6 +18,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/DunkaSession.h"
 #include "tests/managers/domain/TestPictures.h"
+#include "tests/managers/objects/DomainDoubles.h"
 #include "tests/managers/support/ShippedTexts.h"
 
 #include <gtest/gtest.h>
@@ -275,6 +277,33 @@ TEST_F(DunkaLogoMgrTest, ReferenceTypeThreeBecomesTwo) {
     // A procedure that answers 0 failed.
     Sql("UPDATE wfs_imgmgt SET reftype = 3 WHERE glbimgid = 15400830");
     EXPECT_EQ(mgr->SetReferenceType(lvaKeyObj(kRedSun, 0)), 0xF0046);
+}
+
+TEST_F(DunkaLogoMgrTest, AVariantWithItsOwnThumbnailIsModifiedOnlyWhenBothWritesSucceed) {
+    ASSERT_EQ(mgr->LoadLogoVariants(DunkaLogoKeyObj(kSun)), 0) << log.All();
+    DunkaLogoVariant *blue = mgr->FindLogoVariant(lvaKeyObj(kBlueSun, 0));
+    ASSERT_NE(blue, nullptr);
+    ASSERT_EQ(blue->HasOwnThumbnail(), 1);
+    blue->SetTracking(1);
+    ZTBinary content;
+    ASSERT_EQ(content.SetData("SUN", 3), 0);
+    ZTBitMapRef picture;
+    picture.Attach(testpictures::OnePixel());
+    ASSERT_EQ(blue->WriteBlobAndThumbnail(content, picture), 0) << log.All();
+    EXPECT_EQ(blue->GetState(), 2);
+    blue->State().SetState(1);
+
+    // The content is stored, the thumbnail is not: the variant is not marked modified.
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IThumbnailMgr::kInterfaceId,
+                                            new domaindoubles::Double<IThumbnailMgr>(ObjectModel())),
+              0);
+    EXPECT_EQ(blue->WriteBlobAndThumbnail(content, picture), ZTErr::FUNCTION_NOT_IMPLEMENTED);
+    EXPECT_EQ(blue->GetState(), 1);
+    ZTBinary stored;
+    ASSERT_EQ(ClientBlobMgr(mgr->Registry()).ReadBlobBytes(blue->GetBlobKey(), 1, stored), 0);
+    EXPECT_EQ(std::string(reinterpret_cast<const char *>(stored.GetData()), size_t(stored.GetSize())), "SUN");
+    picture.Release();
+    picture.Detach();
 }
 
 TEST_F(DunkaLogoMgrTest, PcsIdsAreMadeAndRemovedByTheAssetSystem) {

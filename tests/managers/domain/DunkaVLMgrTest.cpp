@@ -124,6 +124,11 @@ TEST_F(DunkaVLMgrTest, CatalogueInfosOfAGroupShowTheirImportNumbers) {
     Sql("UPDATE kat SET katimpc = 'Dunka,1,16' WHERE katkeyi = 15400100");
     EXPECT_EQ(CatInfos("Garden", 1), (std::vector<std::string>{"15=15400100", "4=15400101"}));
     EXPECT_EQ(CatInfos("Garden", 1, 0, 1), (std::vector<std::string>{"16=15400100", "4=15400101"}));
+    // The manager holds one reference on each info it read, the reloaded ones new objects again.
+    for (int32_t catalog : {kGardenOne, kGardenOneB, kGardenTwo}) {
+        ASSERT_NE(mgr->FindCatInfo(katKeyObj(catalog)), nullptr) << catalog;
+        EXPECT_EQ(mgr->FindCatInfo(katKeyObj(catalog))->GetCount(), 1) << catalog;
+    }
 }
 
 TEST_F(DunkaVLMgrTest, ANumberWithoutCataloguesLeavesTheGroup) {

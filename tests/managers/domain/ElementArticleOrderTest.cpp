@@ -19,6 +19,7 @@
 #include "managers/objects/Element.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/ElementMgrSession.h"
+#include "tests/managers/support/ShippedTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -304,6 +305,14 @@ TEST_F(ElementArticleOrderTest, MatchPairsUniqueArticlesByColumn) {
         for (int32_t i = 0; i < pairs.GetCount(); ++i)
             got[pairs.GetKeys().GetAt(i)] = pairs.GetValueArr().GetAt(i);
         EXPECT_EQ(got, c.pairs);
+    }
+    // The caller shows the refusal: the shipped errors say what it means.
+    {
+        shippedtexts::ShippedMessages errors{3, 30013};
+        const ZTWString text = GetTextById(VESKNGERR_ART_FIELD_INVALID);
+        EXPECT_EQ(std::u16string(text.GetText(), size_t(text.GetLength())),
+                  u"The article column named for pairing two elements' articles is not a column of the article "
+                  u"table.");
     }
     // One element against itself reads nothing and pairs nothing.
     ZTKeyValueMap pairs;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,34 @@ TEST_F(HierarchySaveTest, PageLayoutFoldersAreSavedUnderTheirOwnDetailType) {
     // The element-layout tree is not part of this save.
     EXPECT_EQ(NodeName(kCold), "Cold");
     EXPECT_EQ(StateOf(Node(kCold)), 2);
+}
+
+TEST_F(HierarchySaveTest, ANewFolderStaysInItsParentsVariantAndIsFoundAgainAfterTheSave) {
+    // A folder of the global tree: the tree is read by variant 0, its children by the parent's variant.
+    ASSERT_EQ(hierarchies->LoadGlobalHierarchy(1), 0) << log.All();
+    hirData row;
+    row.hirbezc = ZTWString(u"Seasonal");
+    row.hirhirkeyi = kGlobal;
+    row.hirmtys = 4;
+    row.hirdtys = 15;
+    hirKeyObj made;
+    ASSERT_EQ(hierarchies->CreateHierarchy(row, &made), 0) << log.All();
+    EXPECT_EQ(made.hirvarkeyi, 0);
+    ASSERT_EQ(hierarchies->SaveHierarchiesOfType(4, 15, 1), 0) << log.All();
+    EXPECT_EQ(Text("SELECT hirvarkeyi FROM hir WHERE hirkeyi = " + std::to_string(made.hirkeyi)), "0");
+
+    ASSERT_EQ(hierarchies->LoadGlobalHierarchy(0), 0) << log.All();
+    ASSERT_NE(Node(made.hirkeyi, 0, 0), nullptr) << "the saved folder is read again with the tree";
+    ZTObjArr children;
+    ASSERT_EQ(hierarchies->GetHierarchyKeys(HierarchySelector(hirKeyObj(kGlobal, 0)), 0, children, 0), 0);
+    Keys got = KeysOf(children);
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (Keys{kShared, made.hirkeyi}));
+
+    // A new folder of a template tree moves like its siblings.
+    const hirKeyObj frozen = NewNode(u"Frozen", kCold);
+    ASSERT_EQ(hierarchies->MoveHierarchy(frozen, hirKeyObj(kArchive, 0)), 0);
+    EXPECT_EQ(Node(frozen.hirkeyi)->GetData().hirhirkeyi, kArchive);
 }
 
 TEST_F(HierarchySaveTest, AFailedSaveLeavesTheDatabaseAndEveryStateAsTheyWere) {

@@ -107,6 +107,28 @@ TEST_F(ImageUsageMgrTest, CatalogUsagesMarkSpecialCatalogsAndFindThePageOfOneDoc
     EXPECT_EQ(ByComponent(usages, 14900702)->elementDeleted, 1);
 }
 
+TEST_F(ImageUsageMgrTest, CatalogUsagesFillThePageTextOfEveryRecordOfTheList) {
+    // A record the caller holds already: the placed component on page 12 of the flyer's variant.
+    ImageUsage held;
+    held.catalogVariantKey = 14900001;
+    held.firstPage = 12;
+    held.lastPage = 12;
+    held.placed = 1;
+    held.componentNumber = 2;
+    ImageUsageArr usages;
+    ASSERT_EQ(usages.Add(held), 0);
+    ASSERT_EQ(ClientImageUsageMgr(factory).GetCatalogUsages(Keys({kLooseImage}), usages), 0);
+    ASSERT_EQ(usages.GetCount(), 2);
+    EXPECT_EQ(S(usages[0].pageLabel), "S.5a");
+    EXPECT_EQ(usages[1].componentKey, 14900702);
+    EXPECT_EQ(S(usages[1].pageLabel), "") << "its pages lie in two documents";
+    // No keys: nothing is read, the held records stay as they are.
+    usages[0].pageLabel = ZTWString(u"kept");
+    EXPECT_EQ(ClientImageUsageMgr(factory).GetCatalogUsages(ZTKeyArr(), usages), 0);
+    EXPECT_EQ(usages.GetCount(), 2);
+    EXPECT_EQ(S(usages[0].pageLabel), "kept");
+}
+
 TEST_F(ImageUsageMgrTest, EmptyKeyListAddsNothingAndRecordsAreAppended) {
     ImageUsageMgrImpl *mgr = Manager();
     ASSERT_NE(mgr, nullptr);

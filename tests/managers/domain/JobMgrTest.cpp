@@ -111,6 +111,9 @@ TEST_F(JobMgrTest, AcceptingPutsTheJobIntoWorkForTheUserOnce) {
         {kProofKitchen, u"EDITOR", 0, "EDITOR", "2"},
         {kProofKitchen, u"EDITOR", 0, "EDITOR", "2"},
         {kProofKitchen, u"editor", VESKNGERR_AUF_LOCKED, "EDITOR", "2"},
+        // Names a collation counts as equal are still other users.
+        {kProofKitchen, u"EDI\u00ADTOR", VESKNGERR_AUF_LOCKED, "EDITOR", "2"},
+        {kProofKitchen, u"EDITOR\u0001", VESKNGERR_AUF_LOCKED, "EDITOR", "2"},
     };
     for (const Case &c : cases) {
         ZTObjArr result;

@@ -13,6 +13,7 @@
 #include "managers/domain/job/JobSearchMgrImpl.h"
 #include "managers/domain/job/SearchAssetsByUserCriteriumProcedure.h"
 #include "managers/impl/AssetSearchCriterium.h"
+#include "managers/proxies/ClientWebServiceConnectMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/JobSession.h"
 
@@ -400,6 +401,19 @@ TEST_F(JobSearchTest, AFailedAssetSearchKeepsNoKeys) {
         0x700C9);
     EXPECT_EQ(count + pageSize + request, 0);
     EXPECT_EQ(Found(), (Keys{}));
+}
+
+TEST_F(JobSearchTest, TheAssetSearchAsksForTheSessionBeforeTheAddress) {
+    services.url.clear();
+    ZTKeyArr found;
+    int32_t count = 5, pageSize = 5, request = 5;
+    const ZTObjArr criteria = Criteria({Criterium(kNameField, u"Jobsearch", 6)});
+    // Neither a session nor the service's address: not logged in.
+    SearchAssetsByUserCriteriumProcedure first(ObjectModel(), criteria, 0, 0, 0, found, count, pageSize, request);
+    EXPECT_EQ(first.Run(), ClientWebServiceConnectMgr::kNotLoggedIn);
+    EXPECT_EQ(count + request, 0);
+    EXPECT_EQ(pageSize, 50);
+    EXPECT_TRUE(Calls().empty());
 }
 
 // Without the rights to see and edit all jobs the server lists only the user's own jobs (its
