@@ -646,8 +646,9 @@ TEST_F(SqlClassGeneratorTest, ProxiesComposeOperationsFromTheData) {
     ASSERT_EQ(Generate(table + composed, "StbMgrImpl 4987 table-cached\n", "proxies").status, 0);
     const std::string text = read("src/Proxies_bad.cpp");
     for (const char *e : {"    const int32_t rc = Impl()->LoadKeysLike(key, found);",
-                          "        if (Impl()->LoadByKey(*static_cast<const stbKeyObj *>(found.GetAt(i)), row) != 0 || "
-                          "row.stbcoli == 0)\n            continue;\n        keys.Add(stbKeyObj(row.stbcoli));",
+                          "        ZTDiscard(Impl()->LoadByKey(*static_cast<const stbKeyObj *>(found.GetAt(i)), row),\n"
+                          "                  \"an unreadable row gives key 0 like a row without one\");\n"
+                          "        keys.Add(stbKeyObj(row.stbcoli));",
                           "    ClientStbMgr other(Factory());",
                           "    const int32_t rc = other.ColourKeys(stbKeyObj(num), between);\n"
                           "    const int32_t listed = LoadByList(between, keys);",

@@ -290,7 +290,8 @@ TEST_F(PalImageBrowserTest, TheEditionAndTheSwitchDecideWhatLoginReads) {
     EXPECT_EQ(browser.GetFieldList().GetCount(), 0);
     EXPECT_EQ(browser.GetCriteria().rowCount, 1);
 
-    Configure({{u"Admin", u"UseCluster", u"maybe"}});
+    // A customer name of another edition leaves the Dunka edition; a missing one would keep it.
+    Configure({{u"Admin", u"Customer", u"Tevorn"}, {u"Admin", u"UseCluster", u"maybe"}});
     ASSERT_EQ(module.ReadConfiguration(), 0);
     EXPECT_EQ(browser.IsDunkaEdition(), 0);
     EXPECT_EQ(browser.GetUseCluster(), 0);
