@@ -47,11 +47,17 @@ int32_t FrontTemplateKey() {
     return slug.vgbkey;
 }
 
-// Whether the front document names a template: a template document or a database document.
-bool FrontHasTemplate() {
+// Whether the front document names a template: a template document by its template slug, a
+// database document (which keeps no such slug) by its document record.
+bool FrontHasTemplate(DataModelFactory *factory) {
     IxUIDRef front;
+    if (!IxDocUtils::GetFrontDocument(front))
+        return false;
     VgbSlug slug;
-    return IxDocUtils::GetFrontDocument(front) && IxSlugUtils::GetSlugUnchecked(front, slug) == 1 && slug.vgbkey != 0;
+    if (IxSlugUtils::GetSlugUnchecked(front, slug) == 1)
+        return slug.vgbkey != 0;
+    const Document *document = factory ? GetFrontDocDbContext(factory) : nullptr;
+    return document && document->GetVgbKey().vgbkeyi != 0;
 }
 
 } // namespace mod_vgb_msg_event_receiver
@@ -77,7 +83,7 @@ int32_t ModVgbMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
     switch (id) {
     case MessageIds::kLayoutSelectionChanged:
     case MessageIds::kCurrentElements:
-        if (FrontHasTemplate())
+        if (FrontHasTemplate(m_app ? m_app->GetDataModelFactory() : nullptr))
             UpdatePalette();
         break;
     case MessageIds::kTextSelectionChanged:
@@ -114,7 +120,7 @@ int32_t ModVgbMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
         break;
     case MessageIds::kTemplateSettingsChanged:
         // Changed settings show in the palette of the front document's template.
-        if (FrontHasTemplate())
+        if (FrontHasTemplate(m_app ? m_app->GetDataModelFactory() : nullptr))
             if (PalCompTemplatePtr palette; palette && ModVgbPalettesSlot.Get().reload)
                 if (const int32_t rc = ModVgbPalettesSlot.Get().reload(*palette.Get(), 1))
                     IxErrorAlert(rc);

@@ -684,6 +684,25 @@ TEST_F(PalCompTemplateTest, TheModulesReceiverKeepsThePaletteWithTheContext) {
     EXPECT_EQ(Shared().vgbKey.vgbkeyi, 0);
     EXPECT_EQ(Shared().editMode, 0);
 
+    // A database document keeps no template slug: its record names the template, and changed
+    // template settings rebuild the tree while it is in front.
+    shown.vgbKey = vgbKeyObj(kCoastTemplate);
+    shown.kvtKey = kvtKeyObj(kSouth);
+    context->SetCompTemplateContext(shown);
+    g_databaseDocument = const_cast<Document *>(loaded);
+    {
+        FrontDocumentRoutines routines = FrontDocumentRoutinesSlot.Get();
+        routines.getDocDbContext = [](DataModelFactory *, const IxUIDRef &) { return g_databaseDocument; };
+        testsupport::ScopedSlot<FrontDocumentRoutines> front(FrontDocumentRoutinesSlot, routines);
+        document = ui.host.OpenDocument("Weekly flyer");
+        ASSERT_NE(document, nullptr);
+        EXPECT_EQ(receiver.OnMessage(MessageIds::kTemplateSettingsChanged, empty), 0);
+        EXPECT_EQ(palette->GetProvider()->GetContext().kvtKey.kvtkeyi, kSouth);
+        ui.host.CloseDocument(document);
+        document = nullptr;
+    }
+    g_databaseDocument = nullptr;
+
     // The current template document changed: its template is shown for editing, with the open
     // template's variant type.
     ZTBuffer templateBuffer;
