@@ -65,9 +65,9 @@ void DlgSelect2Lists::CreateControls() {
 void DlgSelect2Lists::InitControls() {
     if (!m_available)
         return;
-    int32_t rc = m_availableModel->AddColumnWithTextId(kColumnId, 1, m_availableTitleTextId, 150, 0, 0);
+    int32_t rc = m_availableModel->AddColumnWithTextId(kColumnId, 1, m_availableTitleTextId, 150, 0, -1);
     if (rc == 0)
-        rc = m_chosenModel->AddColumnWithTextId(kColumnId, 1, m_chosenTitleTextId, 150, 0, 0);
+        rc = m_chosenModel->AddColumnWithTextId(kColumnId, 1, m_chosenTitleTextId, 150, 0, -1);
     if (rc == 0) {
         m_available->SetListData(m_availableModel);
         m_chosen->SetListData(m_chosenModel);

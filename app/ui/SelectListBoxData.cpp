@@ -9,7 +9,7 @@ int32_t SelectListBoxData::SetEntries(const LBArray2 &entries, int32_t columnTit
     if (rc != 0)
         return rc;
     if (GetColumnPosition(kColumnId) < 0)
-        rc = AddColumnWithTextId(kColumnId, 9, columnTitleTextId, 60, 0, 0);
+        rc = AddColumnWithTextId(kColumnId, 9, columnTitleTextId, 60, 0, -1);
     else
         SetColumnTitleId(kColumnId, columnTitleTextId);
     if (rc != 0)

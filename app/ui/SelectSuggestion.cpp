@@ -7,7 +7,7 @@
 int32_t SelectSuggestion::SetEntries(const LBArray2 &entries) {
     int32_t rc = m_entries.CopyFrom(entries);
     if (rc == 0 && GetColumnCount() == 0)
-        rc = AddColumnWithTextId(kColumnId, 1, kColumnTitleTextId, 60, 0, 0);
+        rc = AddColumnWithTextId(kColumnId, 1, kColumnTitleTextId, 60, 0, -1);
     if (rc != 0)
         return rc;
     return ShowEntriesAsRows();

@@ -55,7 +55,7 @@ void DlgSelectComponents::InitControls() {
                                                         : 0);
     if (!m_model || !m_list)
         return;
-    int32_t rc = m_model->AddColumnWithTextId(kColumnId, 1, kColumnTitleText, 300, 0, 0);
+    int32_t rc = m_model->AddColumnWithTextId(kColumnId, 1, kColumnTitleText, 300, 0, -1);
     if (rc == 0)
         rc = FillList();
     m_model->m_cellClickOption = 1;

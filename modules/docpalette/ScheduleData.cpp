@@ -42,14 +42,14 @@ const ZTWString *NameOf(const LBArray2 &names, int32_t key) {
 
 int32_t ScheduleData::DefineColumns(const LBArray2 &statuses) {
     using namespace schedule_data;
-    int32_t rc = AddColumnWithTextId(kProject, kColumnFlags, kProjectTitle, 100, 0, 0);
+    int32_t rc = AddColumnWithTextId(kProject, kColumnFlags, kProjectTitle, 100, 0, -1);
     if (rc == 0)
-        rc = AddColumnWithTextId(kPages, kColumnFlags, kPagesTitle, 50, 0, 0);
+        rc = AddColumnWithTextId(kPages, kColumnFlags, kPagesTitle, 50, 0, -1);
     if (rc == 0)
-        rc = AddColumnWithTextId(kVariant, kColumnFlags, kVariantTitle, 80, 0, 0);
+        rc = AddColumnWithTextId(kVariant, kColumnFlags, kVariantTitle, 80, 0, -1);
     for (int32_t i = 0; rc == 0 && i < statuses.GetCount(); ++i) {
         const ZTWString *name = statuses.GetTextAt(i);
-        rc = AddColumnWithTitle(kFirstStatus + i, kColumnFlags, name ? *name : ZTWString(), 100, 0, 0);
+        rc = AddColumnWithTitle(kFirstStatus + i, kColumnFlags, name ? *name : ZTWString(), 100, 0, -1);
     }
     return rc;
 }

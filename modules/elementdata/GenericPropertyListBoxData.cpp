@@ -52,9 +52,9 @@ GenericPropertyListBoxData::~GenericPropertyListBoxData() {
 }
 
 int32_t GenericPropertyListBoxData::DefineColumns() {
-    if (const int32_t rc = AddColumnWithTextId(kNameColumn, 1, gpl::Text(6, 33), gpl::kColumnWidth, 21362, 0))
+    if (const int32_t rc = AddColumnWithTextId(kNameColumn, 1, gpl::Text(6, 33), gpl::kColumnWidth, 21362, -1))
         return rc;
-    return AddColumnWithTextId(kValueColumn, 1, gpl::Text(6, 34), gpl::kColumnWidth, 21363, 0);
+    return AddColumnWithTextId(kValueColumn, 1, gpl::Text(6, 34), gpl::kColumnWidth, 21363, -1);
 }
 
 ZTWString GenericPropertyListBoxData::GetCellText(int32_t columnId, int32_t rowKey) {

@@ -6,10 +6,10 @@ int32_t ImageTypeModeData::Setup(const LBArray2 &modes) {
     constexpr int32_t kFlags = 0x209;
     constexpr int16_t kWidth = 100;
     if (GetColumnPosition(kTypeColumn) < 0)
-        if (const int32_t rc = AddColumnWithTitle(kTypeColumn, kFlags, ZTWString(u"Asset type"), kWidth, 0, 0))
+        if (const int32_t rc = AddColumnWithTitle(kTypeColumn, kFlags, ZTWString(u"Asset type"), kWidth, 0, -1))
             return rc;
     if (GetColumnPosition(kModeColumn) < 0)
-        if (const int32_t rc = AddColumnWithTitle(kModeColumn, kFlags, ZTWString(u"Export"), kWidth, 0, 0))
+        if (const int32_t rc = AddColumnWithTitle(kModeColumn, kFlags, ZTWString(u"Export"), kWidth, 0, -1))
             return rc;
     return SetColumnEditor(kModeColumn, kChoiceList, 1, -1, nullptr, &m_modes, nullptr, nullptr);
 }

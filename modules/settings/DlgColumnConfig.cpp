@@ -182,7 +182,7 @@ int32_t ColumnConfigListData::SetColumns() {
     };
     for (const auto &c : columns) {
         if (GetColumnPosition(c.id) < 0)
-            if (const int32_t rc = AddColumnWithTextId(c.id, c.flags, Label(c.title), c.width, 0, 0))
+            if (const int32_t rc = AddColumnWithTextId(c.id, c.flags, Label(c.title), c.width, 0, -1))
                 return rc;
         if (c.editor != kShowOnly)
             if (const int32_t rc = SetColumnEditor(c.id, c.editor, 1, -1, nullptr, c.choices, nullptr, nullptr))

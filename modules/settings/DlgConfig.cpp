@@ -57,7 +57,7 @@ using namespace dlg_config;
 int32_t SettingTypesData::SetTabs(const LBArray2 &tabs) {
     int32_t rc = m_entries.CopyFrom(tabs);
     if (rc == 0 && GetColumnPosition(kColumnId) < 0)
-        rc = AddColumnWithTextId(kColumnId, 9, kColumnTitleTextId, 60, 0, 0);
+        rc = AddColumnWithTextId(kColumnId, 9, kColumnTitleTextId, 60, 0, -1);
     return rc != 0 ? rc : ShowEntriesAsRows();
 }
 

@@ -40,11 +40,11 @@ ZTWString Text(int32_t textId) {
 // --- The list ---
 
 int32_t PaletteSetListBoxData::SetColumns() {
-    int32_t rc = AddColumnWithTitle(kMark, 0x1B, ZTWString(), 14, -1, 0);
+    int32_t rc = AddColumnWithTitle(kMark, 0x1B, ZTWString(), 14, -1, -1);
     if (rc == 0)
-        rc = AddColumnWithTextId(kName, 0x09, (6 << 16) | 33, 150, -1, 0);
+        rc = AddColumnWithTextId(kName, 0x09, (6 << 16) | 33, 150, -1, -1);
     if (rc == 0)
-        rc = AddColumnWithTextId(kDate, 0x09, (6 << 16) | 18, 50, -1, 0);
+        rc = AddColumnWithTextId(kDate, 0x09, (6 << 16) | 18, 50, -1, -1);
     return rc;
 }
 

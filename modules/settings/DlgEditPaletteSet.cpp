@@ -226,11 +226,11 @@ int32_t EditPaletteSetListBoxData::SetColumns() {
     if (rc == 0)
         rc = m_choices.Add(YesNo(1), 1);
     if (rc == 0)
-        rc = AddColumnWithTitle(kIcon, 0x19, ZTWString(), 50, -1, 0);
+        rc = AddColumnWithTitle(kIcon, 0x19, ZTWString(), 50, -1, -1);
     if (rc == 0)
-        rc = AddColumnWithTextId(kName, 0x09, (6 << 16) | 33, 150, -1, 0);
+        rc = AddColumnWithTextId(kName, 0x09, (6 << 16) | 33, 150, -1, -1);
     if (rc == 0)
-        rc = AddColumnWithTextId(kVisible, 0x0B, IxMsg::VISIBLE, 50, -1, 0);
+        rc = AddColumnWithTextId(kVisible, 0x0B, IxMsg::VISIBLE, 50, -1, -1);
     if (rc == 0)
         rc = SetColumnEditor(kVisible, kChoiceList, 1, -1, nullptr, &m_choices, nullptr, nullptr);
     return rc;

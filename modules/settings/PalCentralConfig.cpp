@@ -117,7 +117,7 @@ int32_t CentralConfigData::SetColumns() {
     } columns[] = {{1, 0x60021, 60}, {2, 0x60021, 60}, {3, 0x60022, 120}};
     for (const auto &column : columns)
         if (GetColumnPosition(column.id) < 0)
-            if (const int32_t rc = AddColumnWithTextId(column.id, 1, column.title, column.width, 0, 0))
+            if (const int32_t rc = AddColumnWithTextId(column.id, 1, column.title, column.width, 0, -1))
                 return rc;
     return 0;
 }

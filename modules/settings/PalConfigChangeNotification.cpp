@@ -83,9 +83,9 @@ ZTWString ChangeNotificationData::GetCellText(int32_t columnId, int32_t rowKey) 
 int32_t ChangeNotificationData::SetColumns(const LBArray2 *entries) {
     int32_t rc = 0;
     if (GetColumnPosition(kTypeColumn) < 0)
-        rc = AddColumnWithTextId(kTypeColumn, 9, (6 << 16) | 35, 60, 0, 0);
+        rc = AddColumnWithTextId(kTypeColumn, 9, (6 << 16) | 35, 60, 0, -1);
     if (rc == 0 && GetColumnPosition(kNameColumn) < 0)
-        rc = AddColumnWithTextId(kNameColumn, 9, (6 << 16) | 33, 100, 0, 0);
+        rc = AddColumnWithTextId(kNameColumn, 9, (6 << 16) | 33, 100, 0, -1);
     return rc != 0 ? rc : SetEntries(entries);
 }
 

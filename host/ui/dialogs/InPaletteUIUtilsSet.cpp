@@ -50,6 +50,8 @@ void HideListEntries(const IxPaletteSetConfig &set, const IxViewConfig &view, Ix
             auto *list = static_cast<MCDataBas2 *>(lists.GetAt(l));
             if (!list || list->m_listId != view.GetId())
                 continue;
+            // What the set hides is not the user's layout: the list's stored layout stays unwritten.
+            const int32_t layoutChanged = list->m_layoutChanged;
             for (int32_t e = 0; e < list->GetColumnCount(); ++e) {
                 const int32_t entry = list->GetColumnIdAt(e);
                 bool visible = view.IsActionVisible(list->GetColumnPaletteId(entry)) != 0;
@@ -58,6 +60,7 @@ void HideListEntries(const IxPaletteSetConfig &set, const IxViewConfig &view, Ix
                 if (!visible)
                     list->SetColumnFlags(entry, list->GetColumnFlags(entry) | MCDataBas2::kColumnHidden);
             }
+            list->m_layoutChanged = layoutChanged;
         }
     }
 }

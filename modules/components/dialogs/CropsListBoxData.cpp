@@ -36,9 +36,9 @@ CropsListBoxData::~CropsListBoxData() {
 
 int32_t CropsListBoxData::InitColumns() {
     using namespace crops_list_box_data;
-    if (const int32_t rc = AddColumnWithTextId(kMarkColumn, kMarkFlags, 0, kMarkWidth, 0, 0))
+    if (const int32_t rc = AddColumnWithTextId(kMarkColumn, kMarkFlags, 0, kMarkWidth, 0, -1))
         return rc;
-    return AddColumnWithTextId(kNameColumn, kNameFlags, kNameTitle, kNameWidth, 0, 0);
+    return AddColumnWithTextId(kNameColumn, kNameFlags, kNameTitle, kNameWidth, 0, -1);
 }
 
 ZTCellRenderer2 *CropsListBoxData::GetCellGraphic(int32_t columnId, int32_t rowKey) {

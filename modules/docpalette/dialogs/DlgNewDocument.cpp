@@ -298,7 +298,7 @@ void PalNewDocumentGeneral::InitControls() {
     m_positionPopup->SetItems(m_positions, 0);
     if (rc == 0)
         rc = m_rangeData->AddColumnWithTextId(dnd::kRangeColumn, dnd::kRangeColumnFlags, dnd::kRangeTitle,
-                                              dnd::kRangeWidth, 0, 0);
+                                              dnd::kRangeWidth, 0, -1);
     if (rc == 0)
         m_rangeList->SetListData(m_rangeData);
     const ZTWString label = GetTextById(dnd::kWorkingPages);

@@ -9,9 +9,9 @@
 #include "managers/registry/DataModelFactory.h"
 
 int32_t EditIndexListData::SetupColumns() {
-    if (const int32_t rc = AddColumnWithTextId(kTypeColumn, 9, kTextTypeName, 120, 0, 0))
+    if (const int32_t rc = AddColumnWithTextId(kTypeColumn, 9, kTextTypeName, 120, 0, -1))
         return rc;
-    if (const int32_t rc = AddColumnWithTextId(kNameColumn, 9, kTextValue, 200, 0, 0))
+    if (const int32_t rc = AddColumnWithTextId(kNameColumn, 9, kTextValue, 200, 0, -1))
         return rc;
     return SetColumnEditor(kNameColumn, kTextField, 1, kNameLimit, nullptr, nullptr, nullptr, nullptr);
 }

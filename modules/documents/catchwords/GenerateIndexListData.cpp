@@ -60,7 +60,7 @@ int32_t GenerateIndexListData::Setup(const LBArray2 &styleNames) {
                    {kPseudoColumn, gild::kTitlePseudo, 100},
                    {kPseudoStyleColumn, gild::kTitlePseudoStyle, 100}};
     for (const auto &column : columns)
-        if (const int32_t rc = AddColumnWithTextId(column.id, gild::kColumnFlags, column.title, column.width, 0, 0))
+        if (const int32_t rc = AddColumnWithTextId(column.id, gild::kColumnFlags, column.title, column.width, 0, -1))
             return rc;
     if (const int32_t rc = SetColumnEditor(kLevelColumn, kShowOnly, 0, -1, nullptr, nullptr, nullptr, nullptr))
         return rc;

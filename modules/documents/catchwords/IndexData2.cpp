@@ -20,7 +20,7 @@ int32_t IndexData2::Load(int32_t type, int32_t language, const ZTKeyArr &keys) {
     DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
     if (type != m_type || language != m_language) {
         RemoveAllColumns();
-        if (const int32_t rc = AddColumnWithTextId(kIdColumn, 0, kTextId, 30, 0, 0))
+        if (const int32_t rc = AddColumnWithTextId(kIdColumn, 0, kTextId, 30, 0, -1))
             return rc;
         LBArray2 names;
         if (factory)
@@ -31,7 +31,7 @@ int32_t IndexData2::Load(int32_t type, int32_t language, const ZTKeyArr &keys) {
         if (const int32_t rc = names.SortByText(1))
             return rc;
         for (int32_t i = 0; i < names.GetCount(); ++i)
-            if (const int32_t rc = AddColumnWithTitle(names.GetKeyAt(i) + 1, 0, *names.GetTextAt(i), 60, 0, 0))
+            if (const int32_t rc = AddColumnWithTitle(names.GetKeyAt(i) + 1, 0, *names.GetTextAt(i), 60, 0, -1))
                 return rc;
     }
     if (type != m_type || !m_keys.SameKeys(keys)) {

@@ -235,9 +235,9 @@ InfoListLayout LayoutInfoLists(int32_t paletteHeight, int32_t listTop, int32_t t
 int32_t ImageMetaDataData::DefineColumns() {
     // "Name" and "Value", neither sortable: the rows stay in the order of the labels.
     constexpr int32_t kFlags = 0x201, kNameTitle = 0x60021, kValueTitle = 0x60022;
-    int32_t rc = AddColumnWithTextId(kLabelColumn, kFlags, kNameTitle, 100, 21202, 0);
+    int32_t rc = AddColumnWithTextId(kLabelColumn, kFlags, kNameTitle, 100, 21202, -1);
     if (rc == 0)
-        rc = AddColumnWithTextId(kValueColumn, kFlags, kValueTitle, 100, 21203, 0);
+        rc = AddColumnWithTextId(kValueColumn, kFlags, kValueTitle, 100, 21203, -1);
     return rc;
 }
 

@@ -273,9 +273,9 @@ void DlgImageKeyWords::InitControls() {
         return;
     m_projectPopup->SetItems(m_projectTypes, std::max(0, m_projectTypes.FindKey(m_projectType)));
     m_assetPopup->SetItems(m_assetTypes, std::max(0, m_assetTypes.FindKey(m_filter)));
-    int32_t rc = m_offeredModel->AddColumnWithTextId(dik::kColumn, 1, dik::kOfferedTitle, 150, 0, 0);
+    int32_t rc = m_offeredModel->AddColumnWithTextId(dik::kColumn, 1, dik::kOfferedTitle, 150, 0, -1);
     if (rc == 0)
-        rc = m_chosenModel->AddColumnWithTextId(dik::kColumn, 1, dik::kChosenTitle, 150, 0, 0);
+        rc = m_chosenModel->AddColumnWithTextId(dik::kColumn, 1, dik::kChosenTitle, 150, 0, -1);
     if (rc == 0) {
         m_offeredList->SetListData(m_offeredModel);
         m_chosenList->SetListData(m_chosenModel);

@@ -119,9 +119,9 @@ void ImageDetailListData::PreviewPictureSize(int32_t width, int32_t height, int3
 int32_t ImageDetailListData::Init(ImageDetailSource &source) {
     m_source = &source;
     m_name = ZTString("ImageDetailListData");
-    int32_t rc = AddColumnWithTextId(kPreviewColumn, kPassOverFlags, -1, 70, 21224, 0);
+    int32_t rc = AddColumnWithTextId(kPreviewColumn, kPassOverFlags, -1, 70, 21224, -1);
     for (int32_t id = 1; rc == 0 && id <= kClusterColumn; ++id)
-        rc = AddColumnWithTextId(id, id == 13 ? kPassOverFlags : 1, -1, 30, 21225 + id, 0);
+        rc = AddColumnWithTextId(id, id == 13 ? kPassOverFlags : 1, -1, 30, 21225 + id, -1);
     if (rc != 0)
         return rc;
     m_cellPicture.reset(new (std::nothrow) IxPrimitiveBmp(ZTRealRect(0, 0, 20, 10), 0));

@@ -74,7 +74,7 @@ ImageUsageData::ImageUsageData(const char *listName, ZTConfig *ownerConfig)
 
 int32_t ImageUsageData::DefineColumns() {
     for (const UsageColumn &column : kColumns)
-        if (const int32_t rc = AddColumnWithTextId(column.id, column.kind, column.header, column.width, column.tag, 0))
+        if (const int32_t rc = AddColumnWithTextId(column.id, column.kind, column.header, column.width, column.tag, -1))
             return rc;
     return 0;
 }

@@ -140,7 +140,7 @@ void GridListData::SortRows(ZTKeyArr &rows) {
 
 int32_t GridListData::AddColumns(MCData2 &list, std::span<const Column> columns) {
     for (const Column &column : columns)
-        if (const int32_t rc = list.AddColumnWithTextId(column.id, 1, column.title, column.width, column.number, 0))
+        if (const int32_t rc = list.AddColumnWithTextId(column.id, 1, column.title, column.width, column.number, -1))
             return rc;
     return 0;
 }

@@ -97,7 +97,7 @@ int32_t RfpNamesListData::CreateColumns() {
     for (const Column &column : kColumns) {
         if (column.id == kPageElement && m_pageElement < 0)
             continue;
-        if ((rc = AddColumnWithTextId(column.id, column.flags, column.title, column.width, 0, 0)) != 0)
+        if ((rc = AddColumnWithTextId(column.id, column.flags, column.title, column.width, 0, -1)) != 0)
             return rc;
     }
     if ((rc = SetColumnEditor(kNumber, kTextField, 1, 5, nullptr, nullptr, nullptr, nullptr)) != 0 ||

@@ -52,7 +52,8 @@ RkpNamesListData::~RkpNamesListData() = default;
 
 int32_t RkpNamesListData::CreateColumns() {
     for (const rkp_names_list::Column &column : rkp_names_list::kColumns)
-        if (const int32_t rc = AddColumnWithTextId(column.id, rkp_names_list::kFixed, column.title, column.width, 0, 0))
+        if (const int32_t rc =
+                AddColumnWithTextId(column.id, rkp_names_list::kFixed, column.title, column.width, 0, -1))
             return rc;
     m_rowMoving = 0;
     return 0;

@@ -44,7 +44,7 @@ FTKypListData::FTKypListData(DataModelFactory *factory) : MCData2(-1), m_factory
 
 int32_t FTKypListData::Init() {
     m_name = ZTString("FTKypListData");
-    return AddColumnWithTextId(0, 0x201, 0x820035, 100, 0, 0);
+    return AddColumnWithTextId(0, 0x201, 0x820035, 100, 0, -1);
 }
 
 int32_t FTKypListData::Load(int32_t templateKey) {

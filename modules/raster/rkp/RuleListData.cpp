@@ -33,7 +33,7 @@ RuleListData::RuleListData(DataModelFactory *factory, RasterElementEdit &edit, i
 
 int32_t RuleListData::InitRuleColumnOnly(const char *name, int32_t titleTextId) {
     m_name = ZTString(name);
-    if (const int32_t rc = AddColumnWithTextId(kRule, 1, titleTextId, 100, 0, 0))
+    if (const int32_t rc = AddColumnWithTextId(kRule, 1, titleTextId, 100, 0, -1))
         return rc;
     m_rowMoving = 0;
     return SetColumnEditor(kRule, kChoiceList, 1, -1, nullptr, nullptr, nullptr, nullptr);
@@ -64,9 +64,9 @@ RuleListData::~RuleListData() = default;
 
 int32_t RuleListData::Init() {
     m_name = ZTString("RuleListData");
-    if (const int32_t rc = AddColumnWithTextId(kRule, rld::kFixed, rld::kRulesTitle, 150, 0, 0))
+    if (const int32_t rc = AddColumnWithTextId(kRule, rld::kFixed, rld::kRulesTitle, 150, 0, -1))
         return rc;
-    if (const int32_t rc = AddColumnWithTextId(kTemplate, rld::kFixed, rld::kTemplatesTitle, 100, 0, 0))
+    if (const int32_t rc = AddColumnWithTextId(kTemplate, rld::kFixed, rld::kTemplatesTitle, 100, 0, -1))
         return rc;
     m_rowMoving = 0;
     return SetColumnEditor(kRule, kChoiceList, 1, -1, nullptr, nullptr, nullptr, nullptr);

@@ -279,7 +279,8 @@ TEST_F(HostPalettesTest, ApplyingTheSetDropsTheHostsPaletteActionsAndHidesTheLis
     Load();
     auto apply = Export<int32_t (*)(int32_t, int32_t)>("PalettesTestApplySetWithListView");
     auto flags = Export<int32_t (*)(int32_t, int32_t)>("PalettesTestEntryFlags");
-    ASSERT_TRUE(apply && flags);
+    auto layoutChanged = Export<int32_t (*)(int32_t)>("PalettesTestLayoutChanged");
+    ASSERT_TRUE(apply && flags && layoutChanged);
     ASSERT_EQ(initVersion(), 0);
     // The 256 action ids from 0x14ED00 are the palettes' (the flyout menus take theirs from the
     // start of the range and get them again when their menu is built again); the id after them
@@ -312,6 +313,10 @@ TEST_F(HostPalettesTest, ApplyingTheSetDropsTheHostsPaletteActionsAndHidesTheLis
     };
     for (const Case &c : {Case{30, 1, 0x4}, Case{30, 2, 0x14}, Case{30, 3, 0}, Case{30, 4, 0x10}, Case{31, 1, 0x4}})
         EXPECT_EQ(flags(c.list, c.entry), c.flags) << c.list << " " << c.entry;
+    // What the set hides is no change of the user's layout: the lists' stored layouts stay as
+    // they were (a written layout gives the element tree other node names after a restart).
+    EXPECT_EQ(layoutChanged(30), 0);
+    EXPECT_EQ(layoutChanged(31), 0);
     // The elements palette itself is allowed and stays shown.
     EXPECT_EQ(isShown(kElements), 1);
 }

@@ -281,6 +281,11 @@ int32_t PalettesTestEntryFlags(int32_t listId, int32_t entry) {
     return (listId == 30 ? g_entries : g_otherEntries).GetColumnFlags(entry);
 }
 
+// 1 when the list 30 or 31 holds a layout change its next save would write.
+int32_t PalettesTestLayoutChanged(int32_t listId) {
+    return (listId == 30 ? g_entries : g_otherEntries).m_layoutChanged;
+}
+
 // With make non-zero, two palettes of one new group and one whose configuration the set hides are
 // made first; then the host palettes are made through the framework's facade.
 int32_t PalettesTestCreateLate(int32_t make) {

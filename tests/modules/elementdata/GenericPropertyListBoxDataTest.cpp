@@ -79,6 +79,11 @@ TEST_F(GenericPropertyListBoxDataTest, AnElementListsItsTypesPropertiesSortedWit
     EXPECT_EQ(S(GetTextById(list.GetColumnTitleId(L::kNameColumn))), u"Name");
     EXPECT_EQ(S(GetTextById(list.GetColumnTitleId(L::kValueColumn))), u"Value");
     EXPECT_EQ(list.GetColumnWidth(L::kValueColumn), 40);
+    // The palette set's entries for the two columns; no feature key, so a set keeps them shown.
+    EXPECT_EQ(list.GetColumnPaletteId(L::kNameColumn), 21362);
+    EXPECT_EQ(list.GetColumnPaletteId(L::kValueColumn), 21363);
+    EXPECT_EQ(list.HasColumnPaletteKeys(L::kNameColumn), 0);
+    EXPECT_EQ(list.HasColumnPaletteKeys(L::kValueColumn), 0);
 
     const proKeyObj apples(kApples, kBase);
     ASSERT_EQ(list.Fill(&apples, 0), 0) << log.All();

@@ -205,6 +205,9 @@ TEST_F(ImageDetailListDataTest, ColumnsRowsAndHiddenImages) {
     EXPECT_EQ(list.GetColumnIdAt(0), ImageDetailListData::kPreviewColumn);
     EXPECT_EQ(list.GetColumnFlags(13), 513);
     EXPECT_EQ(list.GetColumnFlags(12), 1);
+    // No column names a feature: a palette set hides none of them for an ungranted one.
+    for (int32_t p = 0; p < list.GetColumnCount(); ++p)
+        EXPECT_EQ(list.HasColumnPaletteKeys(list.GetColumnIdAt(p)), 0) << list.GetColumnIdAt(p);
 
     // Two asset types: the fields after the marker are numbered.
     ASSERT_EQ(list.ShowImages(Keys({11, 15, 14}), 1, nullptr), 0);
