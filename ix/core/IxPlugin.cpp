@@ -50,6 +50,10 @@ int32_t IxPlugin::InitVersion() {
     if (IxPaletteSetFileSlot.Get().read)
         ZTDiscard(IxPaletteSetFileSlot.Get().read(m_configName, m_paletteSet),
                   "a missing or unreadable file leaves the modules' configuration");
+    // Palettes made after the host's panels (the modules' late start) get theirs as the set allows.
+    if (IxPaletteSetFileSlot.Get().createPalettes)
+        ZTDiscard(IxPaletteSetFileSlot.Get().createPalettes(m_paletteSet),
+                  "a palette without a host panel stays hidden; the start goes on");
     return 0;
 }
 

@@ -276,6 +276,7 @@ IxPaletteSetFile IxPalleteUtilsFileRoutines() {
     IxPaletteSetFile file;
     file.read = &IxPalleteUtils::ReadPaletteSet;
     file.write = &IxPalleteUtils::WritePaletteSet;
+    file.createPalettes = &IxPalleteUtils::CreatePalettes;
     return file;
 }
 

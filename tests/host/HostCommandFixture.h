@@ -36,10 +36,11 @@ public:
 
     int32_t Do() override { return Note("Do", m_doResult); }
     int32_t Undo() override { return Note("Undo", undoResult); }
-    int32_t Redo() override { return Note("Redo", 0); }
+    int32_t Redo() override { return Note("Redo", redoResult); }
     ZTString GetLogDetails() override { return details; }
 
     int32_t undoResult = 0;
+    int32_t redoResult = 0;
     ZTString details;
 
 private:

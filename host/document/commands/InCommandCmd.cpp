@@ -99,8 +99,12 @@ void InCommandCmd::DoNotify() {
         return;
     auto *changes = new ListLazyNotificationData();
     if (IxCommandImpl *impl = data->Get()) {
-        if (IxCommand *command = impl->GetCommand())
+        if (IxCommand *command = impl->GetCommand()) {
+            // The host reports the run done; its undo and redo go through the step's undo record.
+            command->SetUndoState(IxCommand::Done);
+            command->SetNotified(1);
             changes->ItemChanged(command->GetUndoCookie());
+        }
     }
     subject->ModelChange(hostid::kChangeClass_AD028, hostid::kProtocol_AD02B, this, changes);
 }

@@ -1,5 +1,7 @@
-// The document's command observer. It attaches to nothing and hears nothing; the document
-// responder attaches and detaches it with the document.
+// The document's command observer. The host's undo and redo reach each command through the undo
+// record of its step, which also keeps the command's undo state and shows its errors; running
+// them again from a notification would undo every command twice. So it attaches to nothing and
+// hears nothing; the document responder attaches and detaches it with the document.
 #pragma once
 
 #include "platform/hostsim/sdk/CObserver.h"

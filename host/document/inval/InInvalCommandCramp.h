@@ -13,7 +13,8 @@ public:
     InInvalCommandCramp(const InInvalCommandCramp &) = delete;
     InInvalCommandCramp &operator=(const InInvalCommandCramp &) = delete;
 
-    // A failure stays in the command's error field; nothing is shown.
+    // The command's state becomes undone or redone; a failure stays in its error field and is
+    // shown at once.
     void Undo() override;
     void Redo() override;
     void AfterUndo() override {}

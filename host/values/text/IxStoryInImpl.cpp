@@ -2,6 +2,7 @@
 
 #include "host/values/AsInImpl.h"
 #include "host/values/text/InCharOptions.h"
+#include "host/values/text/InTextStyle.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxUIDRefList.h"
 
@@ -152,7 +153,25 @@ ZTWString IxStoryInImpl::GetParaStyleName(int32_t position, int32_t *start, int3
 }
 
 ZTWString IxStoryInImpl::FindParaStyleRun(int32_t firstRun, int32_t defaultOnly, int32_t *start, int32_t *length) {
-    return m_story.GetThread().GetNextParaStyleName(firstRun, defaultOnly, start, length);
+    const InStoryThread &thread = m_story.GetThread();
+    if (!defaultOnly)
+        return thread.GetNextParaStyleName(firstRun, 0, start, length);
+    // The thread's own flag passes the default style over; here only a run of it counts.
+    for (int32_t i = firstRun < 0 ? 0 : firstRun; i < thread.paraStyleRuns.GetCount(); ++i) {
+        const InTextRunStyle *run = thread.paraStyleRuns.GetAt(i);
+        if (!run->paraStyle.name.EqualsText(InTextStyle::GetNoParagraphStyleName()))
+            continue;
+        if (start)
+            *start = run->start;
+        if (length)
+            *length = run->end - run->start + 1;
+        return run->paraStyle.name;
+    }
+    if (start)
+        *start = -1;
+    if (length)
+        *length = 0;
+    return ZTWString();
 }
 
 int32_t IxStoryInImpl::SetFont(int32_t start, int32_t length, const ZTWString &font) {

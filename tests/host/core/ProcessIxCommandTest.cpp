@@ -25,7 +25,7 @@ TEST(ProcessIxCommandTest, TheCommandRunsAsOneUndoableHostStepAndItsOwnErrorCome
     EXPECT_EQ(host.journal, Journal{"Move.Do"});
     EXPECT_EQ(command->GetTarget(), CommandHost::Handle(db));
     EXPECT_EQ(command->GetNotified(), 1);
-    EXPECT_EQ(command->GetUndoState(), IxCommand::Processed);
+    EXPECT_EQ(command->GetUndoState(), IxCommand::Done);
     EXPECT_EQ(command->GetError(), 0x90005);
 }
 

@@ -349,4 +349,25 @@ TEST_F(HostPalettesTest, PalettesMadeLaterGetPanelsInATabGroupOfTheirOwnWhereThe
     EXPECT_EQ(std::string(takeSizes()), "");
 }
 
+// Palettes a module makes after the host made its panels get theirs from the version step, as the
+// palette set read from the user's file allows.
+TEST_F(HostPalettesTest, TheVersionStepBuildsHostPalettesForTheLatePalettesFromTheSetItRead) {
+    WriteFile("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<uiconfig id=\"2\" name=\"Mine\"><feature id=\"7\" "
+              "name=\"Layout\"/><controls><view id=\"16\" name=\"Late\" visible=\"0\"/></controls></uiconfig>");
+    Load();
+    auto makeLate = Export<void (*)()>("PalettesTestMakeLate");
+    ASSERT_TRUE(makeLate);
+    const std::string before = host.DumpPanels();
+    makeLate();
+    EXPECT_EQ(host.DumpPanels(), before);
+    ASSERT_EQ(initVersion(), 0);
+    const std::string after = host.DumpPanels();
+    EXPECT_NE(after.find("0xAD4E6 shown group "), std::string::npos) << after;
+    EXPECT_NE(after.find("0xAD4E7 shown group "), std::string::npos) << after;
+    EXPECT_EQ(host.Panel(kLateHidden), nullptr);
+    EXPECT_EQ(isShown(kLateFirst), 1);
+    // The palettes the host made at load stay as they were.
+    EXPECT_EQ(after.substr(0, before.size()), before);
+}
+
 } // namespace host_palettes_test

@@ -288,12 +288,17 @@ int32_t PalettesTestLayoutChanged(int32_t listId) {
 
 // With make non-zero, two palettes of one new group and one whose configuration the set hides are
 // made first; then the host palettes are made through the framework's facade.
+// The three late palettes only, as a module's late start makes them.
+void PalettesTestMakeLate() {
+    new Palette(kLateFirst, kElementsView, 5, 2, 14, 0);
+    new Palette(kLateSecond, kPicturesView, 5, 3, 15, 0);
+    new Palette(kLateHidden, kDebugView, 6, 4, 16, 0);
+}
+
 int32_t PalettesTestCreateLate(int32_t make) {
     IxPaletteSetConfig &set = gBoot.plugin->GetPaletteSetConfig();
     if (make) {
-        new Palette(kLateFirst, kElementsView, 5, 2, 14, 0);
-        new Palette(kLateSecond, kPicturesView, 5, 3, 15, 0);
-        new Palette(kLateHidden, kDebugView, 6, 4, 16, 0);
+        PalettesTestMakeLate();
         if (set.SetPaletteVisible(16, 0) != 0)
             return -1;
     }

@@ -189,11 +189,16 @@ TEST_F(IxPluginTest, InitVersionReadsThePaletteSetAfterTheFeaturesAndPrepareQuit
         FeaturePlugin::g_fileLog.push_back("write " + std::to_string(set.GetId()));
         return 0;
     };
+    // The host palettes are built from the set as the file left it; a failure does not stop the start.
+    file.createPalettes = [](const IxPaletteSetConfig &set) -> int32_t {
+        FeaturePlugin::g_fileLog.push_back("palettes " + std::to_string(set.GetId()));
+        return 0x70019;
+    };
     testsupport::ScopedSlot<IxPaletteSetFile> files{IxPaletteSetFileSlot, file};
     FeaturePlugin plugin;
     EXPECT_EQ(plugin.InitVersion(), 0);
     EXPECT_EQ(plugin.PrepareQuit(), 0);
-    EXPECT_EQ(FeaturePlugin::g_fileLog, (std::vector<std::string>{"fill", "read 2 1", "write 4"}));
+    EXPECT_EQ(FeaturePlugin::g_fileLog, (std::vector<std::string>{"fill", "read 2 1", "palettes 4", "write 4"}));
     // Without the file's routines the set stays as the modules made it.
     files.Clear();
     FeaturePlugin alone;

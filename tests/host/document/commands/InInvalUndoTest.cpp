@@ -5,6 +5,7 @@
 #include "ix/core/IxSessionData.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "tests/host/HostCommandFixture.h"
+#include "tests/host/HostTestPlugin.h"
 #include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/sdk/IInvalCookie.h"
 #include "platform/hostsim/sdk/ICommandSequence.h"
@@ -40,15 +41,61 @@ TEST(InInvalUndoTest, UndoGoesFromTheLastCommandOfAStepToTheFirstAndRedoTheOther
     EXPECT_EQ(host.journal, (Journal{"A.Redo", "B.Redo", "C.Redo"}));
 }
 
-TEST(InInvalUndoTest, AnUndoErrorStaysInTheCommandAndIsNotShown) {
+TEST(InInvalUndoTest, TheHostsUndoAndRedoAdvanceTheStatesAndShowEachErrorAtOnce) {
     CommandHost host;
+    hosttest::AlertHookRecorder alerts;
     IDataBase *db = host.OpenDocument();
-    auto *command = new JournalCommand(host.journal, "A");
-    command->undoResult = 7;
-    EXPECT_EQ(host.Run(db, command), 0);
-    ASSERT_TRUE(host.driver.Undo(db));
-    EXPECT_EQ(command->GetError(), 7);
-    EXPECT_TRUE(host.driver.TakeAlerts().empty());
+    auto *first = new JournalCommand(host.journal, "A");
+    auto *second = new JournalCommand(host.journal, "B");
+    first->undoResult = 0x90005;
+    second->undoResult = 0x90006;
+    second->redoResult = 0x90007;
+    ICommandSequence *step = CmdUtils::BeginAbortableCmdSeq();
+    EXPECT_EQ(host.Run(db, first), 0);
+    EXPECT_EQ(host.Run(db, second), 0);
+    EXPECT_EQ(CmdUtils::EndCommandSequence(step), kSuccess);
+    // The host reported both runs done.
+    for (IxCommand *command : {static_cast<IxCommand *>(first), static_cast<IxCommand *>(second)}) {
+        EXPECT_EQ(command->GetUndoState(), IxCommand::Done);
+        EXPECT_EQ(command->GetNotified(), 1);
+    }
+    EXPECT_TRUE(alerts.Questions().empty());
+
+    struct Case {
+        const char *what;
+        bool undo;
+        Journal journal;
+        std::vector<std::string> shown;
+        int32_t state;
+    };
+    const Case cases[] = {
+        {"undo", true, {"B.Undo", "A.Undo"}, {"message 90006", "message 90005"}, IxCommand::Undone},
+        {"redo", false, {"A.Redo", "B.Redo"}, {"message 90007"}, IxCommand::Redone},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        host.journal.clear();
+        alerts.Questions().clear();
+        first->SetNotified(0);
+        second->SetNotified(0);
+        ASSERT_TRUE(c.undo ? host.driver.Undo(db) : host.driver.Redo(db));
+        // A failing command does not stop the others of the step.
+        EXPECT_EQ(host.journal, c.journal);
+        std::vector<std::string> shown;
+        for (const auto &question : alerts.Questions()) {
+            EXPECT_EQ(question.buttons, IxAlertOk);
+            // The error's own message.
+            const size_t at = question.text.find("message ");
+            shown.push_back(at == std::string::npos ? question.text : question.text.substr(at, 13));
+        }
+        EXPECT_EQ(shown, c.shown);
+        for (IxCommand *command : {static_cast<IxCommand *>(first), static_cast<IxCommand *>(second)}) {
+            EXPECT_EQ(command->GetUndoState(), c.state);
+            EXPECT_EQ(command->GetNotified(), 1);
+        }
+    }
+    EXPECT_EQ(first->GetError(), 0x90005);
+    EXPECT_EQ(second->GetError(), 0x90007);
 }
 
 TEST(InInvalUndoTest, CommandsGoWithTheStepThatLeavesTheHistory) {

@@ -1,6 +1,7 @@
 #include "host/values/text/IxStoryInImpl.h"
 
 #include "host/values/text/IxTabObjInImpl.h"
+#include "host/values/text/InTextStyle.h"
 #include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxTabObj.h"
 
@@ -454,6 +455,33 @@ TEST_F(IxStoryInImplTest, MarksCarryStoredDataOnTheirRange) {
     EXPECT_EQ(story.FindNextMark(6, start, length, found), 0);
     EXPECT_EQ(story.FindPrevMark(9, start, length, found), 0);
     EXPECT_EQ(length, 77);
+}
+
+TEST_F(IxStoryInImplTest, FindParaStyleRunWithTheFlagCountsOnlyTheDefaultStyle) {
+    IxStory story = Story(u"One\rTwo\rThree\rFour");
+    const ZTWString none(InTextStyle::GetNoParagraphStyleName());
+    ASSERT_EQ(story.SetParaStyle(0, 1, ZTWString(u"Body")), 0);
+    ASSERT_EQ(story.SetParaStyle(4, 1, none), 0);
+    ASSERT_EQ(story.SetParaStyle(8, 1, ZTWString(u"Head")), 0);
+    ASSERT_EQ(story.SetParaStyle(14, 1, ZTWString(u"Body")), 0);
+    const struct {
+        int32_t firstRun;
+        int32_t defaultOnly;
+        std::string name;
+        int32_t start;
+        int32_t length;
+    } cases[] = {
+        {0, 0, "Body", 0, 4},     {1, 0, Utf8(none), 4, 4}, {2, 0, "Head", 8, 6},      {0, 1, Utf8(none), 4, 4},
+        {1, 1, Utf8(none), 4, 4}, {2, 1, "", -1, 0},        {-3, 1, Utf8(none), 4, 4},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.firstRun) + " " + std::to_string(c.defaultOnly));
+        int32_t start = -7;
+        int32_t length = -7;
+        EXPECT_EQ(Utf8(story.FindParaStyleRun(c.firstRun, c.defaultOnly, &start, &length)), c.name);
+        EXPECT_EQ(start, c.start);
+        EXPECT_EQ(length, c.length);
+    }
 }
 
 } // namespace ix_story_in_impl_test
