@@ -53,16 +53,14 @@ int32_t InWindowDataProvider::WriteDragData(int32_t controlId, IDragDataObject *
         if (IxWindowImpl *impl = window->GetImpl())
             (void)impl->GetDragData(controlId, writer);
     }
-    if (!dragData)
-        return 0;
-    InterfacePtr<IPMUnknown> item(dragData->NewItem(kDragFlavor));
-    if (!item)
-        return 0;
-    if (!dragData->AddItem(item.get()))
-        return 0;
-    InDragPayload::Begin(dragData);
-    if (IDragFlavorList *flavors = dragData->GetFlavorList(1))
-        flavors->AddFlavor(kDragFlavor, 0);
+    // The payload is in the transfer buffer whatever the drag data takes; the flavour is announced
+    // only with an item that carries it.
+    InterfacePtr<IPMUnknown> item(dragData ? dragData->NewItem(kDragFlavor) : nullptr);
+    if (item && dragData->AddItem(item.get())) {
+        InDragPayload::Begin(dragData);
+        if (IDragFlavorList *flavors = dragData->GetFlavorList(1))
+            flavors->AddFlavor(kDragFlavor, 0);
+    }
     return 1;
 }
 

@@ -147,7 +147,8 @@ int32_t InSnapShotUtils::SnapshotItems(const IxUIDRefList &items, ZTBitMapRef &b
             continue;
         const UIDRef ref = IxUIDRefToUIDRef(item);
         if (used.empty()) {
-            // The first item's parent bounds the picture, where the parent has bounds.
+            // The first item's parent bounds the picture, where the parent has bounds; on the
+            // pasteboard, as K is measured, wherever the parent lies.
             InterfacePtr<IPageItemTree> hierarchy = At<IPageItemTree>(ref);
             const UIDRef parent(ref.GetDataBase(), hierarchy ? hierarchy->GetParentUID() : kInvalidUID);
             clipped =

@@ -217,8 +217,12 @@ int32_t InLayObjDocUtils::InstallImage(const IxUIDRef &frameHandle, const ZTWPat
                     return rc;
             }
 
-            // The host's content answers no clip query of its own: it counts as reporting a path.
-            const int32_t reportsPath = 1;
+            // A content without the clip option counts as applying its clipping path.
+            int32_t reportsPath = 1;
+            if (content.GetUID() != kInvalidUID) {
+                if (HostInterfacePtr<IClipPathImportOption> query{db, content.GetUID()})
+                    reportsPath = query->AppliesClippingPath() ? 1 : 0;
+            }
             InImageItem &source = keepPrevious != 0 ? previous : placed;
             InClipSettings clip = source.GetClipSettings();
             InPathGeometry clipPath = source.GetClipPath();

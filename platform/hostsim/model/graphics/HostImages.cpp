@@ -43,6 +43,8 @@ constexpr int32_t kTagClipPath = 117, kTagClipWidth = 118, kTagClipHeight = 119,
 struct ImagesState {
     int32_t linkUpdates = 0;
     int32_t lastImportPage = 0;
+    // The import option "apply the file's clipping path" that each new placed image takes.
+    bool applyClippingPath = true;
     // Prepared imports of the import service, by database; a reference is a position + 1.
     std::map<IDataBase *, std::vector<std::string>> prepared;
 };
@@ -546,6 +548,22 @@ std::vector<PSResource> PathResources(const uint8_t *data, int32_t length, PMStr
     }
     return paths;
 }
+
+// The import option a placed image was placed with: whether it is clipped by the clipping path
+// its file names (the session's option at the time of the import).
+class ClipPathOption final : public CPMUnknown<IClipPathImportOption> {
+public:
+    using CPMUnknown::CPMUnknown;
+    bool16 AppliesClippingPath() const override { return fApply; }
+    void Set(bool16 apply) {
+        PreDirty();
+        fApply = apply ? 1 : 0;
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) { s.XferInt16(fApply); }
+
+private:
+    bool16 fApply = 1;
+};
 
 bool16 WritePathTags(const PSResource &path, IImageTagStore *attributes) {
     if (!attributes || path.size <= 0)
@@ -1178,6 +1196,8 @@ UID HostImages::MakeContent(IDataBase *db, const std::string &path, UID parent, 
         b->Set(file.bounds);
     WriteAttributes(db, content, file);
     HostVectorGraphics::SetVectorData(db, content, path, file.bounds);
+    if (ClipPathOption *option = Part<ClipPathOption>(db, content, IClipPathImportOption::kDefaultIID))
+        option->Set(Images().applyClippingPath ? 1 : 0);
     // A placed PDF keeps the place preferences it was placed with.
     if (PDFPlacePrefs *placed = Part<PDFPlacePrefs>(db, content, IPlacedPdfOptions::kDefaultIID)) {
         InterfacePtr<ISessionAppAccess> session(GetExecutionContextSession(), ISessionAppAccess::kDefaultIID);
@@ -1257,6 +1277,10 @@ int32_t HostImages::LastImportPageNumber() {
     return Images().lastImportPage;
 }
 
+bool &HostImages::AppliesClippingPathOnImport() {
+    return Images().applyClippingPath;
+}
+
 int32_t &HostImages::LinkUpdates() {
     return Images().linkUpdates;
 }
@@ -1294,6 +1318,7 @@ void RegisterImageImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<ContourWrapData, IContourWrapCmdData>(hostid::kImpl_7F1153, "ContourWrapData"), 0);
     table.Add(MakeFactoryRecord<LinkUtility, ILinkUpdateRoutines>(hostid::kImpl_7F1154, "LinkUtility"), 0);
     table.Add(MakeFactoryRecord<GraphicLink, IGraphicFileLink>(hostid::kImpl_7F1156, "GraphicLink"), 0);
+    table.Add(MakeFactoryRecord<ClipPathOption, IClipPathImportOption>(hostid::kImpl_7F115E, "ClipPathOption"), 0);
     table.Add(MakeFactoryRecord<FittingCommand, ICommand>(hostid::kImpl_7F1157, "FittingCommand"), 0);
     table.Add(MakeFactoryRecord<FittingOptions, IFrameFitOptions>(hostid::kImpl_7F1158, "FittingOptions"), 0);
     table.Add(MakeFactoryRecord<AppliedObjectStyle, IAppliedObjectStyle>(hostid::kImpl_7F1159, "AppliedObjectStyle"),

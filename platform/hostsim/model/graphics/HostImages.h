@@ -37,6 +37,9 @@ public:
     static std::vector<int16_t> GetGraphicLayerValues(IDataBase *db, UID content);
     // The session's PDF page to place when the last file was imported (what a PDF import would use).
     static int32_t LastImportPageNumber();
+    // The session's import option whether a newly placed image applies the clipping path its file
+    // names (true at every start); each placed image keeps the value it was placed with.
+    static bool &AppliesClippingPathOnImport();
     // How often the link utility updated a link.
     static int32_t &LinkUpdates();
     static void Reset();

@@ -90,25 +90,39 @@ TEST_F(InLayObjUtilsImageInstallTest, TheSettingsRecordStartsWithCropZeroAndATra
 
 TEST_F(InLayObjUtilsImageInstallTest, AnEmptyFramesClipFollowsTheClippingBehaviour) {
     // Keeping the previous image of an empty frame: no clip settings to keep, so the behaviour
-    // decides (the host's content reports a path); without keeping, a fresh import has no clip path.
+    // decides, with behaviour 0 by the new content's own clip option (an image placed with the
+    // import option to apply its file's clipping path, or a content without that option: a PDF);
+    // without keeping, a fresh import has no clip path.
+    enum File { kImage, kImageNotApplying, kPdf };
     struct Case {
+        File file;
         int32_t keep, behaviour;
         int16_t clipType;
-        int16_t index;
     };
-    for (const Case &c : {Case{1, 0, 3, -1}, Case{1, 1, 3, -1}, Case{1, 7, 0, 0}, Case{0, 1, 0, 0}}) {
+    int n = 0;
+    for (const Case &c : {Case{kImage, 1, 0, 3}, Case{kImage, 1, 1, 3}, Case{kImage, 1, 7, 0}, Case{kImage, 0, 1, 0},
+                          Case{kImageNotApplying, 1, 0, 0}, Case{kImageNotApplying, 1, 1, 3},
+                          Case{kImageNotApplying, 1, 7, 0}, Case{kPdf, 1, 0, 0}}) {
+        const std::string what =
+            std::to_string(c.file) + ":" + std::to_string(c.keep) + "/" + std::to_string(c.behaviour);
+        ++n;
+        const std::string file =
+            c.file == kPdf ? Pdf("clip" + std::to_string(n) + ".pdf") : Tiff("clip" + std::to_string(n) + ".tif");
+        hostsim::HostImages::AppliesClippingPathOnImport() = c.file != kImageNotApplying;
         const UID frame = Frame(0);
-        ASSERT_EQ(Install(frame, Tiff("clip.tif"), IxImageInstallSettings(c.keep, c.behaviour)), 0)
-            << c.keep << "/" << c.behaviour;
-        ASSERT_EQ(t.doc->GetClass(Content(frame)), hostid::kClass_1702);
-        EXPECT_EQ(ClipType(frame), c.clipType) << c.keep << "/" << c.behaviour;
+        ASSERT_EQ(Install(frame, file, IxImageInstallSettings(c.keep, c.behaviour)), 0) << what;
+        hostsim::HostImages::AppliesClippingPathOnImport() = true;
+        ASSERT_EQ(t.doc->GetClass(Content(frame)), c.file == kPdf ? hostid::kClass_2501 : hostid::kClass_1702);
+        EXPECT_EQ(ClipType(frame), c.clipType) << what;
+        HostInterfacePtr<IItemPathPoints> paths = Face<IItemPathPoints>(Content(frame));
         if (c.clipType == 3) {
             HostInterfacePtr<IImageClipSettings> clip = Face<IImageClipSettings>(Content(frame));
-            EXPECT_EQ(clip->GetEmbeddedPathIndex(), c.index);
+            EXPECT_EQ(clip->GetEmbeddedPathIndex(), -1);
             // The file's marked path clips the image.
-            HostInterfacePtr<IItemPathPoints> paths = Face<IItemPathPoints>(Content(frame));
             ASSERT_EQ(paths->GetPathCount(), 1);
             EXPECT_EQ(paths->GetPointCount(0), 3);
+        } else if (c.file != kPdf) {
+            EXPECT_EQ(paths->GetPathCount(), 0) << what;
         }
         EXPECT_EQ(DocumentFlag(), 0);
     }

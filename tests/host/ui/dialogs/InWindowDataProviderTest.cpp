@@ -134,14 +134,17 @@ TEST_F(InWindowDataProviderTest, ADragCarriesThePayloadInTheTransferBufferAndThe
     EXPECT_EQ(drag.item.refs, 1);
 }
 
-// Mended: a drag that takes no item of the flavour is not reported as written.
-TEST_F(InWindowDataProviderTest, ADragThatRefusesTheFlavourIsAnsweredWithZero) {
+// A drag that gives no item of the flavour still has the window's payload written; the flavour
+// is not announced.
+TEST_F(InWindowDataProviderTest, ADragThatRefusesTheFlavourGetsThePayloadButNoFlavour) {
     Dialog dialog;
     Drag drag(true);
     WithProvider(dialog, [&](IInWindowDataProvider *provider) {
-        EXPECT_EQ(provider->WriteDragData(0xAD102, &drag), 0);
-        EXPECT_EQ(provider->WriteDragData(0xAD102, nullptr), 0);
+        EXPECT_EQ(provider->WriteDragData(0xAD102, &drag), 1);
+        EXPECT_EQ(IxStorageReader(IxPluginImpl::GetSharedBuffer()).GetType(), 27);
+        EXPECT_EQ(provider->WriteDragData(0xAD102, nullptr), 1);
     });
+    EXPECT_EQ(drag.requested, (std::vector<uint16_t>{0x5850}));
     EXPECT_EQ(drag.items, 0);
     EXPECT_TRUE(drag.list.flavors.empty());
 }

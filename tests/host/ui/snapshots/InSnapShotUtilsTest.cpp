@@ -10,12 +10,16 @@
 #include "base/geometry/bitmap/IZentBitmap.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "host/core/InLayObjUtils.h"
+#include "host/core/InLayoutUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/ui/snapshots/InSnapShotUtils.h"
 #include "platform/hostsim/io/Snapshots.h"
+#include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/model/graphics/GraphicAttributes.h"
 #include "platform/hostsim/model/graphics/Swatches.h"
+#include "tests/host/ImageFiles.h"
 #include "tests/support/HostDriver.h"
+#include "tests/support/TempFolder.h"
 
 namespace in_snapshot_utils_test {
 
@@ -147,6 +151,27 @@ TEST(InSnapShotUtilsTest, ALineIsWidenedByItsStrokeOrGivesNoPicture) {
     EXPECT_EQ(InSnapShotUtils::SnapshotItems(*t.List({line}), none.ref, 0), 0);
     EXPECT_EQ(Snapshots::Records().size(), made);
     EXPECT_TRUE(none.ref.IsEmpty());
+}
+
+TEST(InSnapShotUtilsTest, ItemsAreClippedToTheirParentWhereverItLies) {
+    // An image larger than its frame, the frame away from the origin: the picture is the part of
+    // the image inside the frame, both measured on the pasteboard.
+    Layout t;
+    testsupport::TempFolder folder("snapclip");
+    const std::string file = folder.Path() + "/large.tif";
+    hosttest::WriteTiff(file, 160, 80, 72);
+    const UID frame = t.Frame(PMRect(300, 200, 400, 250), kInvalidUID);
+    std::string why;
+    const UID image = hostsim::HostImages::MakeContent(t.doc, file, frame, why);
+    ASSERT_NE(image, kInvalidUID) << why;
+    ZTRealRect imageBounds;
+    ASSERT_EQ(InLayoutUtils::GetItemBounds(t.Ref(image), imageBounds), 0);
+    ASSERT_EQ(imageBounds, ZTRealRect(300, 200, 460, 280));
+    Bitmap bitmap;
+    ASSERT_EQ(InSnapShotUtils::SnapshotItems(*t.List({image}), bitmap.ref, 0), 0);
+    EXPECT_EQ(Snapshots::Records().back().bounds, PMRect(300, 200, 400, 250));
+    EXPECT_EQ(Snapshots::Records().back().drawn, std::vector<UID>{image});
+    EXPECT_EQ(bitmap.Size(), std::make_pair(100, 50));
 }
 
 TEST(InSnapShotUtilsTest, AScaledSnapshotFitsTheLongSide) {
