@@ -419,12 +419,13 @@ void DlgEditPaletteSet::InitControls() {
     }
     if (rc == 0 && m_paletteId != -1)
         rc = m_treeCtrl->SelectPalette(m_paletteId);
+    if (rc == 0)
+        rc = ShowSelectedPalette(0);
     if (rc != 0) {
         IxErrorAlert(rc);
         EndDialog();
         return;
     }
-    ShowSelectedPalette(0);
     UpdateControls();
 }
 
@@ -438,14 +439,13 @@ std::vector<IxPaletteConfig *> DlgEditPaletteSet::SelectedPalettes() const {
     return out;
 }
 
-void DlgEditPaletteSet::ShowSelectedPalette(int32_t firstOfSeveral) {
+int32_t DlgEditPaletteSet::ShowSelectedPalette(int32_t firstOfSeveral) {
     const std::vector<IxPaletteConfig *> selected = SelectedPalettes();
     // The tree's selection shows the first palette's visibility also among several; the filter's
     // switch shows only one palette's.
     const bool shown = firstOfSeveral ? !selected.empty() : selected.size() == 1;
     m_paletteVisible->SetChecked(shown && selected.front()->GetVisible() ? 1 : 0);
-    if (const int32_t rc = m_controlData->SetPalette(selected.size() == 1 ? selected.front() : nullptr))
-        IxErrorAlert(rc);
+    return m_controlData->SetPalette(selected.size() == 1 ? selected.front() : nullptr);
 }
 
 void DlgEditPaletteSet::OnControlEvent(int32_t widgetId, int32_t event) {
@@ -453,7 +453,7 @@ void DlgEditPaletteSet::OnControlEvent(int32_t widgetId, int32_t event) {
         return;
     int32_t rc = 0;
     if (widgetId == view_edit_palette_set::kPalettes && event == 1) {
-        ShowSelectedPalette(1);
+        rc = ShowSelectedPalette(1);
     } else if (widgetId == view_edit_palette_set::kControls && event == 1) {
         int32_t any = 0;
         for (const int32_t id : m_controlData->GetSelectedControls())
@@ -462,7 +462,8 @@ void DlgEditPaletteSet::OnControlEvent(int32_t widgetId, int32_t event) {
     } else if (widgetId == view_edit_palette_set::kOnlyVisible) {
         // Hidden palettes leave the tree only here, not when they are hidden.
         rc = m_treeCtrl->SetOnlyVisible(m_onlyVisible->IsChecked());
-        ShowSelectedPalette(0);
+        if (const int32_t shown = ShowSelectedPalette(0); rc == 0)
+            rc = shown;
     } else if (widgetId == view_edit_palette_set::kPaletteVisible) {
         for (IxPaletteConfig *palette : SelectedPalettes())
             palette->SetVisible(m_paletteVisible->IsChecked() ? 1 : 0);

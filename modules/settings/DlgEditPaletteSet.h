@@ -161,7 +161,8 @@ private:
     [[nodiscard]] int32_t StoreRow(const ZTWString &name);
     // The controls of the one selected palette, and "Palette is visible" from the first selected
     // one (with firstOfSeveral also among several; else only when it is the only one).
-    void ShowSelectedPalette(int32_t firstOfSeveral);
+    // The selected palettes' visibility and, for one palette, its controls; the list's error.
+    [[nodiscard]] int32_t ShowSelectedPalette(int32_t firstOfSeveral);
     std::vector<IxPaletteConfig *> SelectedPalettes() const;
     ZTWString NameText() const;
 
