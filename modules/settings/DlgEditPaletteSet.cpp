@@ -242,7 +242,11 @@ int32_t EditPaletteSetListBoxData::SetPalette(IxPaletteConfig *palette) {
     m_icons.clear();
     for (int32_t i = 0; palette && i < palette->GetControls().GetCount(); ++i) {
         const int32_t resource = palette->GetControls().Get(i)->GetValue();
-        m_icons.push_back(resource > 0 ? m_pictures.Get(resource) : nullptr);
+        try {
+            m_icons.push_back(resource > 0 ? m_pictures.Get(resource) : nullptr);
+        } catch (const std::bad_alloc &) {
+            return ZTErr::ALLOCERR;
+        }
     }
     for (int32_t i = 0; palette && i < palette->GetControls().GetCount(); ++i) {
         const IxControlConfig &control = *palette->GetControls().Get(i);
