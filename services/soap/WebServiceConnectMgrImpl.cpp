@@ -89,8 +89,6 @@ ZTSoapClient *WebServiceConnectMgrImpl::NewConnectionClient(int32_t &rc) {
 }
 
 int32_t WebServiceConnectMgrImpl::Login() {
-    // Another user's session starts on connections of its own.
-    ZTSoapClient::DropKeptConnections();
     int32_t rc = 0;
     std::unique_ptr<ZTSoapClient> client(NewConnectionClient(rc));
     if (rc == 0 && !ZTSoapClient::MayCarryCredentials(ZTString(m_directory->GetServiceURL(kConnectionService))))
@@ -126,7 +124,6 @@ int32_t WebServiceConnectMgrImpl::Logout() {
         rc = client->Call("logoutFromServer");
         m_sessionId = 0;
     }
-    ZTSoapClient::DropKeptConnections();
     return rc;
 }
 
