@@ -131,12 +131,12 @@ int32_t WebServiceConnectMgrImpl::KeepAlive() {
     int32_t rc = 0;
     if (m_sessionId != 0) {
         std::unique_ptr<ZTSoapClient> client(NewConnectionClient(rc));
-        if (rc)
-            return rc;
-        client->AddInt("sid", m_sessionId);
-        if (client->Call("stillAlive") != 0) {
-            m_sessionId = 0;
-            rc = 0;
+        if (rc == 0) {
+            client->AddInt("sid", m_sessionId);
+            if (client->Call("stillAlive") != 0) {
+                m_sessionId = 0;
+                rc = 0;
+            }
         }
     }
     if (rc == 0 && m_sessionId == 0)
