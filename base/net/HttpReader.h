@@ -16,13 +16,12 @@ public:
     HttpReader(const HttpReader &) = delete;
     HttpReader &operator=(const HttpReader &) = delete;
 
-    // The bytes read (fewer than asked only at the end of the body or when the connection
-    // breaks), or -1 when none; the status is 1 at the end of the body, else the error. Bytes
-    // that arrived before a break are returned with the error as status; later reads give -1
-    // with the same error.
+    // The bytes read (fewer than asked only at the end of the body), or -1 at the end with
+    // nothing read or at an error; the status is 1 at the end of the body, else the error. A
+    // read that meets a break gives -1 even when some bytes came before it, and so does every
+    // later read, with the same error.
     int16_t Read(void *dest, int16_t count) override;
-    // The same for large blocks: as many bytes as asked except at the end of the body or at a
-    // break, or -1 when none.
+    // The same for large blocks: as many bytes as asked except at the end of the body, or -1.
     int32_t ReadBlock(void *dest, int32_t count);
     // The next byte (0 to 255), or -1 with the status telling end or error.
     int32_t ReadByte() override;

@@ -627,8 +627,8 @@ int32_t HttpReader::ReadBlock(void *dest, int32_t count) {
         m_status = m_client->ReadBodyPart(out + total, count - total, got);
         total += got;
     }
-    // Bytes that arrived before a break are the caller's; the status tells what ended the read.
-    if (total == 0 && m_status != 0)
+    // A break fails the whole read: the body it cuts is no body to hand on.
+    if ((m_status != 0 && m_status != 1) || (m_status == 1 && total == 0))
         return -1;
     return total;
 }

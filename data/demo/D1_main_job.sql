@@ -12,8 +12,9 @@ INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvabezc, dvavgbkeyi) VALUES (8
 INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (88030301, 88030201, 88030011, NULL, '', 1);
 -- The automaton stores the documents it updates back on the file server as their next version:
 -- besides the editor's role it holds the element-layout right (word 1, bit 24), which saving a
--- document variant's file to the server asks for.
-INSERT INTO rol (rolkeyi, rolbezc, rolreci, rolrc2i, rolrc3i, rolrc4i) VALUES (88020001, 'Automaton element layout', 16777216, 0, 0, 0);
+-- document variant's file to the server asks for, and the layout right (bit 8), without which the
+-- editor's content rights would make it a content-only user whose saves are never stored.
+INSERT INTO rol (rolkeyi, rolbezc, rolreci, rolrc2i, rolrc3i, rolrc4i) VALUES (88020001, 'Automaton element layout', 16777472, 0, 0, 0);
 INSERT INTO brz (brzbnunamc, brzrolkeyi) VALUES ('AUTOMAT', 88020001);
 -- The component on the flyer's page 2: the orchard stall, an element of the winter project with
 -- an element type of its own, placed on that page as one component.

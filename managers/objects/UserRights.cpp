@@ -1,9 +1,11 @@
 #include "managers/objects/UserRights.h"
 
-const int32_t NoStatusRecord[kRightsWordCount] = {4, int32_t(0xFFFFFFFFu), int32_t(0xFFEFFFFFu),
-                                                  int32_t(0xFFBFFEFFu), int32_t(0xFFFFFFFFu)};
-const int32_t AllRightsRecord[kRightsWordCount] = {4, int32_t(0xFFFFFFFFu), int32_t(0xFFFFFFFFu),
-                                                   int32_t(0xFFFFFFFFu), int32_t(0xFFFFFFFFu)};
+#include <algorithm>
+
+const int32_t NoStatusRecord[kRightsWordCount] = {4, int32_t(0xFFFFFFFFu), int32_t(0xFFEFFFFFu), int32_t(0xFFBFFEFFu),
+                                                  int32_t(0xFFFFFFFFu)};
+const int32_t AllRightsRecord[kRightsWordCount] = {4, int32_t(0xFFFFFFFFu), int32_t(0xFFFFFFFFu), int32_t(0xFFFFFFFFu),
+                                                   int32_t(0xFFFFFFFFu)};
 
 void GrantStatusDefaultRights(int32_t *record) {
     record[1] = int32_t(uint32_t(record[1]) | 0x78u);
@@ -38,10 +40,17 @@ inline bool ContentOnly(const int32_t *r) {
     return Has(r, 1, 0x4000200) && !Has(r, 1, 0x100);
 }
 
+// The record that stands for no status (a global right, the catalogue-variant step, an object
+// without a status): it restricts nothing, so it cannot say that a status allows content only.
+inline bool IsNoStatus(const int32_t *r) {
+    return std::equal(r, r + kRightsWordCount, NoStatusRecord);
+}
+
 } // namespace user_rights
 
 using user_rights::ContentOnly;
 using user_rights::Has;
+using user_rights::IsNoStatus;
 using user_rights::Locked;
 using user_rights::XSet;
 
@@ -78,7 +87,9 @@ VESK_RIGHTS_PREDICATE(PermDocumentOp18, !Has(o, 3, 0x400000))
 VESK_RIGHTS_PREDICATE(PermModifyTextContent, BOTH1(0x200, 0x200))
 VESK_RIGHTS_PREDICATE(PermModifyImageContent, BOTH1(0x4000000, 0x4000000))
 VESK_RIGHTS_PREDICATE(PermModifyAnyContent, PermModifyTextContent(u, o, x) || PermModifyImageContent(u, o, x))
-VESK_RIGHTS_PREDICATE(PermUserModifyCompContentOnly, ContentOnly(u) && ContentOnly(o))
+// Against the record of no status only the user's side decides: its layout bit would otherwise
+// make every user a layout user, and a text-only user would never be content-only.
+VESK_RIGHTS_PREDICATE(PermUserModifyCompContentOnly, ContentOnly(u) && (IsNoStatus(o) || ContentOnly(o)))
 VESK_RIGHTS_PREDICATE(PermComponentOp12, Has(u, 2, 0x1000000) && Has(o, 2, 0x1000000))
 VESK_RIGHTS_PREDICATE(PermComponentOp13, Has(u, 2, 0x2000000) && Has(o, 2, 0x2000000))
 VESK_RIGHTS_PREDICATE(PermComponentOp14, PermComponentOp12(u, o, x) || PermComponentOp13(u, o, x))

@@ -94,10 +94,12 @@ ZTString RestWebService::RestPathOf(const ZTString &servicesPath) {
     return ZTString(path.c_str());
 }
 
-bool RestWebService::IsAllowedLinkHost(const ZTString &host) {
+bool RestWebService::IsAllowedLinkHost(const ZTString &host, const ZTString &servicesHost) {
     const std::string wanted = Lower(Text(host));
     if (wanted.empty())
         return false;
+    if (wanted == Lower(Text(servicesHost)))
+        return true;
     std::istringstream list(psys::GetSetting("REST_LINK_HOSTS"));
     std::string entry;
     while (std::getline(list, entry, ',')) {
@@ -142,8 +144,9 @@ int32_t RestWebService::Connect(const ZTString &servicesAddress) {
 
     ZTConfigServerAddress parts;
     ZTSplitConfigServerAddress(ZTString(link.c_str()), parts);
-    // The answer came without authentication: only a host of the configured list is taken.
-    if (!IsAllowedLinkHost(parts.host))
+    // The answer came without authentication: only the services' own host or one of the
+    // configured list is taken.
+    if (!IsAllowedLinkHost(parts.host, rest.host))
         return VESKNGERR_LINK_CONFIG;
     m_https = parts.https;
     m_host = parts.host;

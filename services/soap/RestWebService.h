@@ -42,8 +42,9 @@ public:
 
     // The REST path for the path of a services address (empty: none given).
     static ZTString RestPathOf(const ZTString &servicesPath);
-    // Whether a host the REST side names may receive the user's credentials.
-    static bool IsAllowedLinkHost(const ZTString &host);
+    // Whether a host the REST side names may receive the user's credentials: the host of the
+    // configured services address, or one on the setting REST_LINK_HOSTS.
+    static bool IsAllowedLinkHost(const ZTString &host, const ZTString &servicesHost);
 
 private:
     int32_t m_https = 0;

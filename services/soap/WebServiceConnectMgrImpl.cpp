@@ -89,8 +89,6 @@ ZTSoapClient *WebServiceConnectMgrImpl::NewConnectionClient(int32_t &rc) {
 }
 
 int32_t WebServiceConnectMgrImpl::Login() {
-    // Another user's session starts on connections of its own.
-    ZTSoapClient::DropKeptConnections();
     int32_t rc = 0;
     std::unique_ptr<ZTSoapClient> client(NewConnectionClient(rc));
     if (rc == 0 && !ZTSoapClient::MayCarryCredentials(ZTString(m_directory->GetServiceURL(kConnectionService))))
@@ -126,7 +124,6 @@ int32_t WebServiceConnectMgrImpl::Logout() {
         rc = client->Call("logoutFromServer");
         m_sessionId = 0;
     }
-    ZTSoapClient::DropKeptConnections();
     return rc;
 }
 
@@ -134,12 +131,12 @@ int32_t WebServiceConnectMgrImpl::KeepAlive() {
     int32_t rc = 0;
     if (m_sessionId != 0) {
         std::unique_ptr<ZTSoapClient> client(NewConnectionClient(rc));
-        if (rc)
-            return rc;
-        client->AddInt("sid", m_sessionId);
-        if (client->Call("stillAlive") != 0) {
-            m_sessionId = 0;
-            rc = 0;
+        if (rc == 0) {
+            client->AddInt("sid", m_sessionId);
+            if (client->Call("stillAlive") != 0) {
+                m_sessionId = 0;
+                rc = 0;
+            }
         }
     }
     if (rc == 0 && m_sessionId == 0)

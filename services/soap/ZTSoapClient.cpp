@@ -16,12 +16,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <new>
 #include <random>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <pthread.h>
 #include <sys/socket.h>
 
@@ -116,19 +114,15 @@ std::string Local(const char *tag) {
     return colon ? colon + 1 : tag;
 }
 
-// The bytes of the current call each way on a context, counted below the run time.
-struct Traffic {
+// The run time's own send, under the guard below.
+struct SendHook {
     int (*send)(soap *, const char *, size_t) = nullptr;
-    size_t (*recv)(soap *, char *, size_t) = nullptr;
-    size_t sent = 0;
-    size_t received = 0;
-    bool peerClosed = false;
 };
 
 // Writing to a connection the peer has reset raises SIGPIPE; inside TLS the library writes
 // without MSG_NOSIGNAL, so the signal is held back and swallowed for the write.
-int CountedSend(soap *s, const char *data, size_t n) {
-    auto *traffic = static_cast<Traffic *>(s->user);
+int GuardedSend(soap *s, const char *data, size_t n) {
+    auto *hook = static_cast<SendHook *>(s->user);
     sigset_t pipe, old, pending;
     sigemptyset(&pipe);
     sigaddset(&pipe, SIGPIPE);
@@ -136,7 +130,7 @@ int CountedSend(soap *s, const char *data, size_t n) {
     sigpending(&pending);
     const bool pendingBefore = sigismember(&pending, SIGPIPE) == 1;
     pthread_sigmask(SIG_BLOCK, &pipe, &old);
-    const int rc = traffic->send(s, data, n);
+    const int rc = hook->send(s, data, n);
     if (!pendingBefore) {
         sigemptyset(&pending);
         sigpending(&pending);
@@ -147,131 +141,26 @@ int CountedSend(soap *s, const char *data, size_t n) {
         }
     }
     pthread_sigmask(SIG_SETMASK, &old, nullptr);
-    if (rc == SOAP_OK)
-        traffic->sent += n;
     return rc;
 }
 
-size_t CountedRecv(soap *s, char *data, size_t n) {
-    auto *traffic = static_cast<Traffic *>(s->user);
-    const size_t got = traffic->recv(s, data, n);
-    traffic->received += got;
-    if (got == 0 && soap_valid_socket(s->socket)) {
-        // Nothing came: an end or a reset means the peer closed, a time-out does not.
-        char byte = 0;
-        const ssize_t peek = ::recv(s->socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
-        traffic->peerClosed = peek == 0 || (peek < 0 && (errno == ECONNRESET || errno == EPIPE));
-    }
-    return got;
+// Whether an xsi:type allows reading an integer return: none, "xsd:zt_int32", or an int,
+// short or byte type under any prefix.
+bool IsIntegerType(const char *type) {
+    if (!type || !*type || std::strcmp(type, "xsd:zt_int32") == 0)
+        return true;
+    const std::string local = Local(type);
+    return local == "int" || local == "short" || local == "byte";
 }
 
-std::atomic<uint64_t> gDropGeneration{0};
-
-// One run-time context and the connection it holds, with what the connection was opened for.
-struct Kept {
-    soap *s = nullptr;
-    std::string peer;
-    // The run time keeps the pointer for the context's life.
-    std::string proxyHost;
-    uint64_t generation = 0;
-    Traffic traffic;
-    bool busy = false;
-
-    void Close() {
-        if (s) {
-            soap_clr_mime(s);
-            soap_destroy(s);
-            soap_end(s);
-            soap_free(s);
-            s = nullptr;
-        }
-        peer.clear();
-    }
-    // The rest of the call's data goes; the connection stays for the next call.
-    // A peer that said it closes gets its socket closed here.
-    void EndCall() {
-        soap_clr_mime(s);
-        soap_destroy(s);
-        soap_end(s);
-        soap_closesock(s);
-    }
-    ~Kept() { Close(); }
-};
-
-// Each thread's context, freed when the thread ends; those left go when the library is unloaded.
-// No thread_local object with a destructor: it would keep a plug-in loaded after its unload.
-class KeptContexts {
-public:
-    KeptContexts() { m_ok = pthread_key_create(&m_key, &KeptContexts::ThreadEnded) == 0; }
-    ~KeptContexts() {
-        if (!m_ok)
-            return;
-        pthread_key_delete(m_key);
-        std::lock_guard<std::mutex> lock(m_mutex);
-        // One in the middle of a call on a thread that outlives the library is left to it.
-        for (Kept *kept : m_all)
-            if (!kept->busy)
-                delete kept;
-        m_all.clear();
-    }
-    // The calling thread's, null when there can be none.
-    Kept *Mine() {
-        if (!m_ok)
-            return nullptr;
-        if (auto *kept = static_cast<Kept *>(pthread_getspecific(m_key)))
-            return kept;
-        auto *kept = new (std::nothrow) Kept;
-        if (!kept)
-            return nullptr;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_all.push_back(kept);
-        }
-        if (pthread_setspecific(m_key, kept) != 0) {
-            Forget(kept);
-            return nullptr;
-        }
-        return kept;
-    }
-    Kept *MineIfAny() const { return m_ok ? static_cast<Kept *>(pthread_getspecific(m_key)) : nullptr; }
-
-private:
-    static void ThreadEnded(void *kept);
-    void Forget(Kept *kept) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_all.erase(std::remove(m_all.begin(), m_all.end(), kept), m_all.end());
-        delete kept;
-    }
-
-    pthread_key_t m_key{};
-    bool m_ok = false;
-    std::mutex m_mutex;
-    std::vector<Kept *> m_all;
-};
-
-KeptContexts &Contexts() {
-    static KeptContexts contexts;
-    return contexts;
-}
-
-void KeptContexts::ThreadEnded(void *kept) {
-    Contexts().Forget(static_cast<Kept *>(kept));
-}
-
-// Whether an idle kept connection can carry no more requests: anything readable on it (its end,
-// a reset, a TLS alert, stray bytes) means the peer is done with it.
-bool IsStale(soap *s) {
-    if (!soap_valid_socket(s->socket))
+// Whether the element just peeked carries one of the simple types the run time decodes on its own.
+bool IsSimpleValueType(soap *s) {
+    if (!*s->type)
         return false;
-    pollfd idle{s->socket, POLLIN, 0};
-    return ::poll(&idle, 1, 0) != 0;
-}
-
-// What a connection serves: scheme, user info, host and port of the endpoint, without the path.
-std::string PeerOf(const std::string &endpoint) {
-    const size_t scheme = endpoint.find("://");
-    const size_t start = scheme == std::string::npos ? 0 : scheme + 3;
-    return endpoint.substr(0, endpoint.find_first_of("/?#", start));
+    for (const char *type : {"xsd:byte", "xsd:short", "xsd:zt_int32", "xsd:double", "xsd:string"})
+        if (soap_match_tag(s, s->type, type) == SOAP_OK)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -687,12 +576,6 @@ int32_t ZTSoapClient::CallBool(const char *operation, const char *response, int3
     return Run(operation, response, Kind::Bool, &out);
 }
 
-void ZTSoapClient::DropKeptConnections() {
-    ++gDropGeneration;
-    if (Kept *mine = Contexts().MineIfAny(); mine && !mine->busy)
-        mine->Close();
-}
-
 std::string ZTSoapClient::NextMimeBoundary() {
     // The run time would draw a boundary from the TLS library's random source at every call, a
     // cost that one call per page of a long document adds up. Drawn once per process, the stem
@@ -738,56 +621,35 @@ int32_t ZTSoapClient::Run(const char *operation, const char *response, Kind kind
         if (loopback && psys::GetSetting("TLS_NO_VERIFY") == "1")
             tlsFlags = SOAP_SSL_NO_AUTHENTICATION;
     }
-    const std::string peer = PeerOf(endpoint) + "\n" + Std(m_proxyHost) + ":" + std::to_string(m_proxyPort) + "\n" +
-                             caFile + "\n" + std::to_string(tlsFlags);
-
-    // The thread's kept context, unless a call on this thread is under way already.
-    Kept own;
-    Kept *mine = Contexts().Mine();
-    Kept &kept = !mine || mine->busy ? own : *mine;
-    if (kept.s && (kept.peer != peer || kept.generation != gDropGeneration.load()))
-        kept.Close();
-    struct Busy {
-        Kept &k;
-        bool keep = false;
-        explicit Busy(Kept &held) : k(held) { k.busy = true; }
-        ~Busy() {
-            k.busy = false;
-            if (!k.s)
-                return;
-            // An unfinished exchange leaves the connection in no state for another request.
-            if (keep)
-                k.EndCall();
-            else
-                k.Close();
+    // A context of its own for every call, destroyed at its end with the connection it opened:
+    // no connection outlives a call, and no request is ever sent a second time.
+    struct Context {
+        soap *s = soap_new1(SOAP_MIME_POSTCHECK);
+        SendHook hook;
+        ~Context() {
+            if (s) {
+                soap_clr_mime(s);
+                soap_destroy(s);
+                soap_end(s);
+                soap_free(s);
+            }
         }
-    } busy(kept);
-
-    const bool fresh = kept.s == nullptr;
-    if (fresh) {
-        kept.s = soap_new1(SOAP_IO_KEEPALIVE | SOAP_ENC_MIME | SOAP_MIME_POSTCHECK);
-        if (!kept.s)
-            return ZTErr::ALLOCERR;
-        kept.peer = peer;
-        kept.generation = gDropGeneration.load();
-        kept.proxyHost = Std(m_proxyHost);
-        kept.s->socket_flags = MSG_NOSIGNAL;
-        kept.traffic.send = kept.s->fsend;
-        kept.traffic.recv = kept.s->frecv;
-        kept.s->user = &kept.traffic;
-        kept.s->fsend = CountedSend;
-        kept.s->frecv = CountedRecv;
-    }
-    soap *s = kept.s;
+    } context;
+    if (!context.s)
+        return ZTErr::ALLOCERR;
+    soap *s = context.s;
+    s->socket_flags = MSG_NOSIGNAL;
+    context.hook.send = s->fsend;
+    s->user = &context.hook;
+    s->fsend = GuardedSend;
     s->connect_timeout = m_connectTimeout;
     // A server that accepts and never answers must not hold the caller for ever.
     s->recv_timeout = m_ioTimeout;
     s->send_timeout = m_ioTimeout;
-    soap_clr_imode(s, SOAP_ENC_MIME | SOAP_C_UTFSTRING);
-    soap_clr_omode(s, SOAP_ENC_MIME);
-    if (fresh && !kept.proxyHost.empty()) {
+    const std::string proxyHost = Std(m_proxyHost);
+    if (!proxyHost.empty()) {
         // Through the proxy, https is tunnelled with CONNECT by the run time.
-        s->proxy_host = kept.proxyHost.c_str();
+        s->proxy_host = proxyHost.c_str();
         s->proxy_port = m_proxyPort;
     }
     auto report = [&](int32_t code) {
@@ -809,9 +671,8 @@ int32_t ZTSoapClient::Run(const char *operation, const char *response, Kind kind
         Log(text + "\n" + Describe());
         return code;
     };
-    if (fresh && tls &&
-        soap_ssl_client_context(s, tlsFlags, nullptr, nullptr, caFile.empty() ? nullptr : caFile.c_str(), nullptr,
-                                nullptr))
+    if (tls && soap_ssl_client_context(s, tlsFlags, nullptr, nullptr, caFile.empty() ? nullptr : caFile.c_str(),
+                                       nullptr, nullptr))
         return report(SoapErr::CALL_FAILED);
     const bool sendAttachment = m_attachment.GetSize() > 0 && m_attachmentName.GetLength() > 0;
     if (gTraceFlags) {
@@ -834,7 +695,7 @@ int32_t ZTSoapClient::Run(const char *operation, const char *response, Kind kind
         {"ns3", b11.c_str(), nullptr, nullptr},
         {"ns4", b12.c_str(), nullptr, nullptr},
         {nullptr, nullptr, nullptr, nullptr}};
-    // The table lives as long as this call; the context goes on to the next one with the default.
+    // The table lives as long as this call: the context goes back to the default before its end.
     struct Namespaces {
         soap *s;
         ~Namespaces() { soap_set_namespaces(s, namespaces); }
@@ -869,46 +730,22 @@ int32_t ZTSoapClient::Run(const char *operation, const char *response, Kind kind
     if (kind == Kind::WString || kind == Kind::WStrings)
         soap_set_imode(s, SOAP_C_UTFSTRING);
 
-    for (int attempt = 0;; ++attempt) {
-        // A kept connection the peer has closed meanwhile is closed here too, before anything goes out.
-        if (IsStale(s))
-            soap_force_closesock(s);
-        const bool reused = soap_valid_socket(s->socket);
-        kept.traffic.sent = 0;
-        kept.traffic.received = 0;
-        kept.traffic.peerClosed = false;
-        soap_begin(s);
-        if (sendAttachment) {
-            soap_set_mime(s, boundary.c_str(), nullptr);
-            if (soap_set_mime_attachment(s, reinterpret_cast<char *>(m_attachment.GetData()), m_attachment.GetSize(),
-                                         SOAP_MIME_BINARY, "application/octet-stream", m_attachmentName.GetText(),
-                                         nullptr, nullptr)) {
-                soap_clr_mime(s);
-                return report(SoapErr::CALL_FAILED);
-            }
-        }
-        const bool failed = soap_begin_count(s) || ((s->mode & SOAP_IO_LENGTH) && emit()) || soap_end_count(s) ||
-                            soap_connect(s, endpoint.c_str(), "") || emit() || soap_end_send(s) ||
-                            soap_begin_recv(s);
-        if (!failed) {
-            // The kept connection must not live on in a program this one starts.
-            if (soap_valid_socket(s->socket))
-                ::fcntl(s->socket, F_SETFD, ::fcntl(s->socket, F_GETFD) | FD_CLOEXEC);
-            break;
-        }
-        // The kept connection was closed under the request. It goes out once more on a new one only
-        // when the server cannot have taken it: nothing of it left, or it changes nothing there.
-        const Traffic &t = kept.traffic;
-        if (attempt == 0 && reused && t.received == 0 && (t.sent == 0 || (m_idempotent && t.peerClosed))) {
+    soap_begin(s);
+    if (sendAttachment) {
+        soap_set_mime(s, boundary.c_str(), nullptr);
+        if (soap_set_mime_attachment(s, reinterpret_cast<char *>(m_attachment.GetData()), m_attachment.GetSize(),
+                                     SOAP_MIME_BINARY, "application/octet-stream", m_attachmentName.GetText(), nullptr,
+                                     nullptr)) {
             soap_clr_mime(s);
-            soap_destroy(s);
-            soap_end(s);
-            soap_force_closesock(s);
-            s->error = SOAP_OK;
-            continue;
+            return report(SoapErr::CALL_FAILED);
         }
-        return report(SoapErr::CALL_FAILED);
     }
+    if (soap_begin_count(s) || ((s->mode & SOAP_IO_LENGTH) && emit()) || soap_end_count(s) ||
+        soap_connect(s, endpoint.c_str(), "") || emit() || soap_end_send(s) || soap_begin_recv(s))
+        return report(SoapErr::CALL_FAILED);
+    // The connection must not live on in a program this one starts.
+    if (soap_valid_socket(s->socket))
+        ::fcntl(s->socket, F_SETFD, ::fcntl(s->socket, F_GETFD) | FD_CLOEXEC);
     if (soap_envelope_begin_in(s) || soap_recv_header(s) || soap_body_begin_in(s))
         return report(SoapErr::CALL_FAILED);
 
@@ -988,6 +825,8 @@ int32_t ZTSoapClient::Run(const char *operation, const char *response, Kind kind
                 continue;
             }
             first = false;
+            if (kind == Kind::Int && !IsIntegerType(s->type))
+                return SoapErr::CALL_FAILED;
             char *value = nullptr;
             if (!soap_instring(s, "ns2:return", &value, nullptr, 0, 1, 0, -1, nullptr))
                 return SoapErr::CALL_FAILED;
@@ -1033,16 +872,23 @@ int32_t ZTSoapClient::Run(const char *operation, const char *response, Kind kind
         if (soap_element_end_in(s, respTag.c_str()))
             return report(SoapErr::CALL_FAILED);
     }
-    // The rest of the body.
-    while (soap_peek_element(s) == SOAP_OK)
+    // The rest of the body: an element of a simple type is read and ends the call as failed,
+    // any other is passed over.
+    while (soap_peek_element(s) == SOAP_OK) {
+        if (IsSimpleValueType(s)) {
+            const std::string tag = s->tag;
+            char *value = nullptr;
+            soap_instring(s, tag.c_str(), &value, nullptr, 0, 1, 0, -1, nullptr);
+            s->error = SOAP_TYPE;
+            return report(SoapErr::CALL_FAILED);
+        }
         if (soap_ignore_element(s))
             break;
+    }
     s->error = SOAP_OK;
-    bool whole = true;
     if (soap_body_end_in(s) || soap_envelope_end_in(s) || soap_end_recv(s)) {
         if (!(kind == Kind::None && s->error == SOAP_EOF))
             return report(SoapErr::CALL_FAILED);
-        whole = false;
     }
     if (kind != Kind::None && (gTraceFlags & 4))
         TraceResult(kind, response, out);
@@ -1067,6 +913,5 @@ int32_t ZTSoapClient::Run(const char *operation, const char *response, Kind kind
                 " (lenght=" + std::to_string(m_attachment.GetSize()) + ")");
         }
     }
-    busy.keep = whole;
     return 0;
 }

@@ -1,8 +1,7 @@
 // The system's one SOAP client: one endpoint and service namespace, named and typed parameters,
 // one operation per call, one typed return value, an optional binary attachment each way, and
-// the fault the server sent instead. A thread keeps its connection to a server from call to call
-// (HTTP/1.1 keep-alive, the TLS session with it) and opens a new one when the peer changes, after
-// an error and after a log-in or log-out.
+// the fault the server sent instead. Every call opens its own connection (and TLS session) and
+// closes it at its end; nothing is sent twice.
 #pragma once
 
 #include "base/core/container/ZTKeyArr.h"
@@ -75,12 +74,6 @@ public:
     static std::string NextMimeBoundary();
     // Receive and send time-out of a call in seconds (setting SOAP_IO_TIMEOUT, default 120).
     void SetIoTimeout(int32_t seconds) { m_ioTimeout = seconds; }
-    // A call that changes nothing on the server may be sent once more when the kept connection
-    // it went out on turns out closed before any answer came; any other call is sent only once.
-    void SetIdempotent(bool idempotent) { m_idempotent = idempotent; }
-    // Closes the connections every thread keeps, each at its next call: after a log-in or
-    // log-out nothing goes on over a connection of the session before.
-    static void DropKeptConnections();
 
 private:
     enum class Kind { None, Int, String, WString, Strings, WStrings, Ints, Bool };
@@ -98,7 +91,6 @@ private:
     int32_t m_useSystemProxy;
     ZTString m_proxyHost;
     int32_t m_proxyPort = 0;
-    bool m_idempotent = false;
     ZTString m_namespace;
     ZTString m_soap11;
     ZTString m_soap12;

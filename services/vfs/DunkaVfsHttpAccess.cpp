@@ -29,13 +29,6 @@ std::string Std(const ZTString &text) {
     return std::string(text.GetText(), text.GetLength());
 }
 
-bool StartsWithNoCase(const std::string &text, const char *prefix) {
-    for (std::size_t i = 0; prefix[i]; ++i)
-        if (i >= text.size() || std::tolower(static_cast<unsigned char>(text[i])) != prefix[i])
-            return false;
-    return true;
-}
-
 } // namespace
 
 int32_t DunkaVfsHttpAccess::SetHost(const ZTString &url, ZTString &requestPath) {
@@ -45,17 +38,18 @@ int32_t DunkaVfsHttpAccess::SetHost(const ZTString &url, ZTString &requestPath) 
         line.Format("DunkaVfsHttpAccess::SetHost(%s,%s) {", text.c_str(), requestPath.GetText());
         Trace(line);
     }
-    // The scheme is the URL's prefix, not any "http:/" further on (in a query, say).
-    int32_t tls = 0;
-    std::size_t hostStart = 0;
-    if (StartsWithNoCase(text, "https:/")) {
-        tls = 1;
-        hostStart = text.find_first_not_of('/', 6);
-    } else if (StartsWithNoCase(text, "http:/")) {
-        hostStart = text.find_first_not_of('/', 5);
-    }
-    const std::size_t pathStart =
-        hostStart == std::string::npos || hostStart >= text.size() ? std::string::npos : text.find('/', hostStart + 1);
+    // A URL that holds "http:/" is plain, one that holds "https://" goes over TLS. When it holds
+    // both, the one that comes first is its scheme: an https address naming an http one in its
+    // query stays on TLS.
+    const std::size_t plainAt = text.find("http:/");
+    const std::size_t tlsAt = text.find("https://");
+    const bool scheme = plainAt != std::string::npos || tlsAt != std::string::npos;
+    const int32_t tls = tlsAt != std::string::npos && (plainAt == std::string::npos || tlsAt < plainAt) ? 1 : 0;
+    // With a scheme the host follows the run of "/" that begins at the first "/".
+    const std::size_t hostStart = scheme ? text.find_first_not_of('/', text.find('/')) : 0;
+    const std::size_t pathStart = !scheme                          ? text.find('/')
+                                  : hostStart == std::string::npos ? std::string::npos
+                                                                   : text.find('/', hostStart + 1);
     int32_t rc = 0;
     std::string host;
     uint16_t port = 0;

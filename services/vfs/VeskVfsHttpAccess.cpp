@@ -27,8 +27,8 @@ namespace {
 
 constexpr int32_t kReplyBuffer = 200;
 constexpr int32_t kBlock = 16384;
-// A download is received and written in blocks this large: few receives and few writes.
-constexpr int32_t kGetBlock = 256 * 1024;
+// A download is received and written in blocks of this size.
+constexpr int32_t kGetBlock = 16384;
 constexpr size_t kPrologHead = 22;
 
 // The reply buffer of the short requests; one for all clients, as calls never overlap.
@@ -702,6 +702,7 @@ int32_t VeskVfsHttpAccess::Get(int32_t key, int32_t type, const ZTWPath &target,
                 }
                 total += inBlock;
                 int32_t start = 0;
+                bool updated = false;
                 ZTString extra;
                 if (first) {
                     first = false;
@@ -750,10 +751,12 @@ int32_t VeskVfsHttpAccess::Get(int32_t key, int32_t type, const ZTWPath &target,
                             percent = static_cast<int16_t>(std::lround(total * 100.0 / contentLength));
                         }
                         cancelled = m_notifier->Update(message.GetText(), percent) != 0;
+                        updated = true;
                     }
                 }
-                // No pause between blocks: the receive itself waits in the system for data, and
-                // a pause per block only slowed the transfer down.
+                // A quiet block leaves the processor to the other threads for a moment.
+                if (rc == 0 && (status == 0 || status == 1) && !updated)
+                    ZTSleep(1);
                 if (cancelled) {
                     m_http->Disconnect();
                     break;

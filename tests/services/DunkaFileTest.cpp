@@ -133,6 +133,28 @@ TEST_F(DunkaFile, UrlsWithoutAPathOrWithAnotherSchemeInTheirQueryAreNotFetchedAs
     EXPECT_TRUE(std::filesystem::is_empty(LocalOf(dunka.GetCacheFolder(4))));
 }
 
+// The scheme is found anywhere in the URL, written as it is: text before it does not hide it,
+// and a scheme in capitals is none (the URL's host would then be "HTTP:").
+TEST_F(DunkaFile, AUrlHasItsSchemeWhereverItStandsAndAsWritten) {
+    ASSERT_EQ(dunka.Initialize(param, nullptr, nullptr), 0);
+    folder.Write("store/dunka/e.png", Png(100, 4));
+    const std::string hostPart = "127.0.0.1:" + std::to_string(server.port) + "/dunka/e.png";
+    const struct {
+        std::string url;
+        int32_t expected;
+    } cases[] = {
+        {" http://" + hostPart, 0},
+        {"url=http://" + hostPart, 0},
+        {"HTTP://" + hostPart, DunkaVfsHttpAccess::MALFORMED_URL},
+    };
+    int32_t key = 40;
+    for (const auto &c : cases) {
+        ZTWPath path;
+        EXPECT_EQ(Fetch(++key, c.url, path), c.expected) << c.url << "\n" << log.All();
+        EXPECT_EQ(std::filesystem::exists(LocalOf(dunka.GetCachePath(key, 4, 1)) + ".png"), c.expected == 0) << c.url;
+    }
+}
+
 TEST_F(DunkaFile, AfterADownloadTheFileServerIsReachedAgain) {
     // The images come from a second server, which knows neither the file server's users nor its
     // key.

@@ -120,7 +120,7 @@ TEST_F(RestWebServiceTest, KeepsTheBasicCredentialsOnlyWhenTheLinkServiceAccepts
     EXPECT_EQ(TakeLog(), "");
 }
 
-TEST_F(RestWebServiceTest, RefusesALinkHostOutsideTheAllowedList) {
+TEST_F(RestWebServiceTest, TakesALinkHostOnlyOnTheServicesHostOrTheAllowedList) {
     RestWebService rest;
     EXPECT_EQ(rest.Connect(ZTString()), VESKNGERR_LINK_CONFIG);
 
@@ -129,13 +129,18 @@ TEST_F(RestWebServiceTest, RefusesALinkHostOutsideTheAllowedList) {
     EXPECT_EQ(S(rest.GetHost()), "");
     EXPECT_EQ(rest.ValidateAccess(ZTWString(u"EDITOR"), ZTWString(u"Editor-Pass2")), 0);
 
-    // Without any list no host is taken.
+    // Without any list, the default, only the services' own host is taken.
     psys::ClearSettingOverride("REST_LINK_HOSTS");
-    SetLink("http://" + here + "/x");
+    SetLink("http://link.example:8081/x");
     EXPECT_EQ(rest.Connect(Services("/VeskWebServices/services")), VESKNGERR_LINK_CONFIG);
     EXPECT_EQ(S(rest.GetHost()), "");
     EXPECT_EQ(TakeLog(), "GET /VeskWebServices/rest/configuration/link\nGET /VeskWebServices/rest/configuration/link\n")
         << "no credentials went anywhere";
+    SetLink("http://" + here + "/x");
+    ASSERT_EQ(rest.Connect(Services("/VeskWebServices/services")), 0) << log.All();
+    EXPECT_EQ(S(rest.GetHost()), "127.0.0.1");
+    EXPECT_EQ(rest.ValidateAccess(ZTWString(u"EDITOR"), ZTWString(u"Editor-Pass2")), 0) << log.All();
+    EXPECT_EQ(S(rest.GetAccess()), "RURJVE9SOkVkaXRvci1QYXNzMg");
 }
 
 TEST_F(RestWebServiceTest, SendsNoCredentialsOverPlainHttpUnlessTestsAllowLoopback) {

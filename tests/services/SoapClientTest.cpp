@@ -4,6 +4,7 @@
 #include "platform/sys/Settings.h"
 #include "services/net/ZTLoginParamCheck.h"
 #include "services/soap/ZTSoapClient.h"
+#include "tests/services/CannedHttpServer.h"
 #include "tests/services/ServiceTestText.h"
 #include "tests/services/StandinServer.h"
 #include "tests/services/VfsFixture.h"
@@ -40,11 +41,22 @@ protected:
         ASSERT_EQ(codec.Encode(ZTString("DBUSER"), ZTString("db-pass"), answer), 0);
         ASSERT_EQ(codec.Encode(ZTString("other"), ZTString("x"), otherLogin), 0);
         noSemicolon = ZTBase64EncodeText(ZTString("no separator"));
-        args = {"--store", folder.Local("store"), "--soap-ns", kNs, "--soap-login",
-                Scrambled("editor") + ":" + Scrambled("typed pw"), "--auth-path", "/auth/AuthService",
-                "--auth-answer", S(login) + "=" + S(answer), "--auth-answer",
-                S(otherLogin) + "=" + S(noSemicolon), "--preview-template", "Flyer A",
-                "--preview-template", "Flyer & B"};
+        args = {"--store",
+                folder.Local("store"),
+                "--soap-ns",
+                kNs,
+                "--soap-login",
+                Scrambled("editor") + ":" + Scrambled("typed pw"),
+                "--auth-path",
+                "/auth/AuthService",
+                "--auth-answer",
+                S(login) + "=" + S(answer),
+                "--auth-answer",
+                S(otherLogin) + "=" + S(noSemicolon),
+                "--preview-template",
+                "Flyer A",
+                "--preview-template",
+                "Flyer & B"};
         ASSERT_TRUE(server.Start(folder.Path(), args, {{"VESK_CIPHER_KEY", servicestest::kTestKey}}));
         base = "http://127.0.0.1:" + std::to_string(server.port) + "/VeskWebServices/services/";
     }
@@ -60,9 +72,8 @@ protected:
     // The connections the server has accepted, this control request's own among them.
     static long Accepted(const servicestest::StandinServer &at) { return std::stol(at.Control("connections")); }
     // Each call on a client of its own, as the callers make them.
-    int32_t Templates(bool idempotent = false) {
+    int32_t Templates() {
         ZTSoapClient preview(Endpoint("WebPreviewService"), ZTString(kNs), 0, 15);
-        preview.SetIdempotent(idempotent);
         ZTStrArr templates;
         const int32_t rc = preview.CallStrings("getTemplates", "getTemplatesResponse", templates);
         return rc == 0 && (templates.GetCount() != 2 || S(templates[0]) != "Flyer A") ? -1 : rc;
@@ -84,50 +95,31 @@ protected:
     ZTString otherLogin;
 };
 
-TEST_F(Soap, AThreadKeepsOneConnectionToItsServerAcrossCalls) {
-    ZTSoapClient::DropKeptConnections();
+TEST_F(Soap, EveryCallOpensAndClosesAConnectionOfItsOwn) {
     const long before = Accepted(server);
     for (int i = 0; i < 3; ++i) {
         ASSERT_EQ(Templates(), 0) << log.All();
         ASSERT_EQ(Login(), 0) << log.All();
     }
-    // Six calls to two services of the server, one connection; the second look is a connection too.
-    EXPECT_EQ(Accepted(server) - before - 1, 1);
+    // Six calls, six connections; the second look is a connection too.
+    EXPECT_EQ(Accepted(server) - before - 1, 6);
     const std::string calls = Calls();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), '\n'), 6) << calls;
 
-    // Another server gets a connection of its own; coming back opens a new one here.
-    servicestest::StandinServer other;
-    testsupport::TempFolder otherFolder{"vesk-soap-other"};
-    ASSERT_TRUE(other.Start(otherFolder.Path(), args, {{"VESK_CIPHER_KEY", servicestest::kTestKey}}));
-    const long otherBefore = Accepted(other);
-    const long back = Accepted(server);
+    // Two calls of one client go out on two connections as well.
+    const long again = Accepted(server);
     {
-        ZTSoapClient there(ZTString(("http://127.0.0.1:" + std::to_string(other.port) +
-                                     "/VeskWebServices/services/WebPreviewService")
-                                        .c_str()),
-                           ZTString(kNs), 0, 15);
+        ZTSoapClient preview(Endpoint("WebPreviewService"), ZTString(kNs), 0, 15);
         ZTStrArr templates;
-        ASSERT_EQ(there.CallStrings("getTemplates", "getTemplatesResponse", templates), 0) << log.All();
-        ASSERT_EQ(there.CallStrings("getTemplates", "getTemplatesResponse", templates), 0) << log.All();
+        ASSERT_EQ(preview.CallStrings("getTemplates", "getTemplatesResponse", templates), 0) << log.All();
+        ASSERT_EQ(preview.CallStrings("getTemplates", "getTemplatesResponse", templates), 0) << log.All();
     }
-    EXPECT_EQ(Accepted(other) - otherBefore - 1, 1);
-    ASSERT_EQ(Templates(), 0) << log.All();
-    ASSERT_EQ(Templates(), 0) << log.All();
-    EXPECT_EQ(Accepted(server) - back - 1, 1);
-
-    // After a log-in or log-out the next call opens a new connection.
-    const long dropped = Accepted(server);
-    ZTSoapClient::DropKeptConnections();
-    ASSERT_EQ(Templates(), 0) << log.All();
-    ASSERT_EQ(Templates(), 0) << log.All();
-    EXPECT_EQ(Accepted(server) - dropped - 1, 1);
-    other.Stop();
+    EXPECT_EQ(Accepted(server) - again - 1, 2);
 }
 
-TEST_F(Soap, AConnectionThePeerClosedIsOpenedAgainWithoutLosingACall) {
+TEST_F(Soap, AServerRestartedOrHangingUpLosesNoCall) {
     ASSERT_EQ(Login(), 0) << log.All();
-    // The server restarted on its port between two calls of the thread.
+    // The server restarted on its port between two calls.
     const int port = server.port;
     server.Stop();
     std::vector<std::string> again = args;
@@ -144,31 +136,74 @@ TEST_F(Soap, AConnectionThePeerClosedIsOpenedAgainWithoutLosingACall) {
     server.Control("soap hang-up=on");
     const long before = Accepted(server);
     for (int i = 0; i < 3; ++i)
-        ASSERT_EQ(Templates(true), 0) << "call " << i << "\n" << log.All();
-    // The first goes on the kept connection, each after it on a new one.
-    EXPECT_GE(Accepted(server) - before - 1, 2);
+        ASSERT_EQ(Templates(), 0) << "call " << i << "\n" << log.All();
+    EXPECT_EQ(Accepted(server) - before - 1, 3);
     EXPECT_EQ(Calls(), "WebPreviewService.getTemplates()\nWebPreviewService.getTemplates()\n"
                        "WebPreviewService.getTemplates()\n");
 }
 
-TEST_F(Soap, ACallLostOnAKeptConnectionGoesOutAgainOnlyWhenItChangesNothing) {
+TEST_F(Soap, ACallWhoseConnectionIsDroppedFailsAndIsNeverSentAgain) {
     ASSERT_EQ(Templates(), 0) << log.All();
-    server.Control("soap clear");
-    // The server takes the request and closes without an answer: a reading call is sent again.
-    server.Control("soap drop-next");
-    EXPECT_EQ(Templates(true), 0) << log.All();
-    EXPECT_EQ(Calls(), "WebPreviewService.getTemplates()\nWebPreviewService.getTemplates()\n");
-
-    // Any other call may have done its work: it fails and is not sent twice.
-    server.Control("soap clear");
-    server.Control("soap drop-next");
-    EXPECT_EQ(Login(), SoapErr::CALL_FAILED);
-    EXPECT_EQ(Calls(), "ConnectionService.loginToServer(cryptedUserName=" + Scrambled("editor") +
-                           ",cryptedPassword=****)\n");
-    // The failed connection is gone; the next call opens another.
+    // The server takes the request and closes without an answer: reading or not, the call
+    // fails, for the server may have carried it out.
+    for (const bool reading : {true, false}) {
+        server.Control("soap clear");
+        server.Control("soap drop-next");
+        if (reading) {
+            EXPECT_EQ(Templates(), SoapErr::CALL_FAILED);
+            EXPECT_EQ(Calls(), "WebPreviewService.getTemplates()\n");
+        } else {
+            EXPECT_EQ(Login(), SoapErr::CALL_FAILED);
+            EXPECT_EQ(Calls(), "ConnectionService.loginToServer(cryptedUserName=" + Scrambled("editor") +
+                                   ",cryptedPassword=****)\n");
+        }
+    }
+    // The next call opens another connection.
     const long before = Accepted(server);
     EXPECT_EQ(Login(), 0) << log.All();
     EXPECT_EQ(Accepted(server) - before - 1, 1);
+}
+
+// An integer return must not name another type, and an element of a simple type after the
+// response element fails the call; other elements there are passed over.
+TEST(SoapReply, TypedReturnsAndTypedElementsAfterTheResponse) {
+    servicestest::CannedHttpServer server;
+    ASSERT_GT(server.Port(), 0);
+    const std::string head = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><SOAP-ENV:Envelope "
+                                         "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+                                         "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                                         "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:ns2=\"") +
+                             kNs + "\"><SOAP-ENV:Body>";
+    const std::string tail = "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
+    const struct {
+        const char *returnType; // the xsi:type attribute of the return, empty for none
+        const char *after;      // the body after the response element
+        int32_t expected;
+    } cases[] = {
+        {"", "", 0},
+        {"xsd:zt_int32", "", 0},
+        {"xsd:int", "", 0},
+        {"xs:short", "", 0},
+        {"q:byte", "", 0},
+        {"xsd:string", "", SoapErr::CALL_FAILED},
+        {"xsd:double", "", SoapErr::CALL_FAILED},
+        {"", "<note>passed over</note>", 0},
+        {"", "<note xsi:type=\"xsd:string\">read</note>", SoapErr::CALL_FAILED},
+        {"", "<note xsi:type=\"xsd:double\">1.5</note>", SoapErr::CALL_FAILED},
+        {"", "<note xsi:type=\"xsd:short\">3</note>", SoapErr::CALL_FAILED},
+        {"", "<note xsi:type=\"xsd:boolean\">true</note>", 0},
+    };
+    const ZTString endpoint(("http://127.0.0.1:" + std::to_string(server.Port()) + "/services/Numbers").c_str());
+    for (const auto &c : cases) {
+        const std::string type = *c.returnType ? std::string(" xsi:type=\"") + c.returnType + "\"" : std::string();
+        server.Answer(head + "<ns2:countResponse><ns2:return" + type + ">7</ns2:return></ns2:countResponse>" + c.after +
+                      tail);
+        ZTSoapClient client(endpoint, ZTString(kNs), 0, 15);
+        int32_t number = 0;
+        EXPECT_EQ(client.CallInt("count", "countResponse", number), c.expected) << c.returnType << " " << c.after;
+        if (c.expected == 0)
+            EXPECT_EQ(number, 7) << c.returnType << " " << c.after;
+    }
 }
 
 TEST_F(Soap, SessionLoginStillAliveAndTheSessionFault) {

@@ -5,6 +5,8 @@
 #include "tests/services/VfsFixture.h"
 #include "tests/support/TestText.h"
 
+#include <chrono>
+
 namespace vfs_client_test {
 
 using servicestest::kPassword;
@@ -190,7 +192,8 @@ TEST_F(VfsClient, DownloadOfACompleteFileAndItsFailures) {
 }
 
 // A file of some mebibytes goes up and comes back whole: an upload sent in held-back blocks,
-// for which the server makes room as it comes, and a download received in large blocks.
+// for which the server makes room as it comes, and a download received in large blocks, each
+// block without a progress update followed by a pause of a millisecond.
 TEST_F(VfsClient, FilesOfSomeMebibytesGoUpAndComeBackWhole) {
     ASSERT_EQ(Init(), 0);
     VeskVfsHttpAccess &access = *manager.GetAccess();
@@ -198,8 +201,12 @@ TEST_F(VfsClient, FilesOfSomeMebibytesGoUpAndComeBackWhole) {
         const std::string bytes = RandomBytes(size, static_cast<uint32_t>(size));
         ASSERT_EQ(access.Put(33, 7, Source("big.bin", bytes), 1), 0) << log.All();
         const ZTWPath target = servicestest::PathOf(folder.Local("big-back.bin"));
+        const auto start = std::chrono::steady_clock::now();
         ASSERT_EQ(access.Get(33, 7, target, 1), 0) << log.All();
+        const auto elapsed = std::chrono::steady_clock::now() - start;
         EXPECT_TRUE(folder.Read("big-back.bin") == bytes) << size;
+        // No notifier: every one of the 16 KB blocks pauses.
+        EXPECT_GE(elapsed, std::chrono::milliseconds(size / 16384)) << size;
     }
 }
 

@@ -81,8 +81,8 @@ protected:
         std::filesystem::create_directories(folder.Local("store"));
         ASSERT_TRUE(server.Start(folder.Path(),
                                  {"--store", folder.Local("store"), "--soap-ns", kNs, "--soap-login",
-                                  Scrambled("editor") + ":" + Scrambled("pw-1"), "--config-user", "editor:pw-1", "--config-user", "a&b:p&w=1+%",
-                                  "--ws-entry", "22=http://workflow.test/wf"},
+                                  Scrambled("editor") + ":" + Scrambled("pw-1"), "--config-user", "editor:pw-1",
+                                  "--config-user", "a&b:p&w=1+%", "--ws-entry", "22=http://workflow.test/wf"},
                                  {{"VESK_CIPHER_KEY", servicestest::kTestKey}}));
         configServer = "http://127.0.0.1:" + std::to_string(server.port);
         directory.SetConfigServerURL(ZTString(configServer.c_str()));
@@ -224,6 +224,28 @@ TEST_F(WebService, SessionLogsInSetsTheLocaleAndReRunsAfterALostSession) {
     // Keep-alive without a session logs in again.
     EXPECT_EQ(session.KeepAlive(), 0);
     EXPECT_GT(session.GetSessionId(), 0);
+}
+
+// A directory that loses the connection service's address once told to.
+class LosingDirectory : public WebServiceMgrImpl {
+public:
+    using WebServiceMgrImpl::WebServiceMgrImpl;
+    ZTString GetServiceURL(int32_t service) override {
+        return lost && service == 3 ? ZTString() : WebServiceMgrImpl::GetServiceURL(service);
+    }
+    bool lost = false;
+};
+
+// A keep-alive that fails ends the session, also when the connection service has no address.
+TEST_F(WebService, AFailedKeepAliveLeavesNoSession) {
+    LosingDirectory losing{&login};
+    losing.SetConfigServerURL(ZTString(configServer.c_str()));
+    WebServiceConnectMgrImpl held{&login, &losing};
+    ASSERT_EQ(held.Login(), 0) << log.All();
+    ASSERT_GT(held.GetSessionId(), 0);
+    losing.lost = true;
+    EXPECT_EQ(held.KeepAlive(), WsErr::CONNECTION_CONFIG);
+    EXPECT_EQ(held.GetSessionId(), 0);
 }
 
 TEST_F(WebService, LoginsThatCannotBeMade) {

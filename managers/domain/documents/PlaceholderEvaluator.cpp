@@ -110,8 +110,6 @@ int32_t PlaceholderEvaluator::EvaluatePage(const dokKeyObj &document, int32_t pa
         return VESKNGERR_WS_PLACEHOLDER_CONFIG;
     // The system proxy and the connect limit every web-service call uses.
     ZTSoapClient client(url, WebServiceMgrImpl::GetServiceNamespace(ZTString("PlaceholderService")), 1, 15);
-    // Evaluating reads the page's texts and changes nothing.
-    client.SetIdempotent(true);
     int32_t rc = client.AddInt("placeholderType", m_placeholderType);
     if (rc == 0)
         rc = client.AddInt("placeholderField", m_placeholderField);

@@ -61,8 +61,9 @@ TEST(HttpTransportTest, ResponsesAreReadFromTheSuppliedConnection) {
         {"HTTP/1.0 200 OK\r\n\r\nuntil the close", 0, 200, "until the close", 1},
         {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 404 Not Found\r\nContent-Length: 4\r\n\r\ngone",
          ZTErr::ZTHTTP_HTTPERROR, 404, "gone", 1},
-        // A body cut short by the close is not passed off as complete; the bytes that came are kept.
-        {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhello", 0, 200, "hello", ZTErr::ZTNET_CLOSED},
+        // A body cut short by the close is not passed off as complete: the read that meets the
+        // close gives -1, so only the blocks before it ("hel" of "hello") came out.
+        {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhello", 0, 200, "hel", ZTErr::ZTNET_CLOSED},
         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nhello\r\n", 0, 200, "", ZTErr::ZTHTTP_CHUNKSTRUCT},
         {"garbage\r\n\r\n", ZTErr::ZTHTTP_INVALHEADER, 0, "", -1},
     };

@@ -20,8 +20,9 @@ namespace fs = std::filesystem;
 
 constexpr int32_t kNoWritePermission = 0x70014;
 // Variant files of data/demo/98_document_rights.sql: the brochure in the base variant of the
-// catalogue in work (layout status), the archive document of the finished catalogue.
-constexpr int32_t kBrochureFile = 12404000, kArchiveFile = 12404020;
+// catalogue in work (layout status), the leaflet there without a status, the archive document of
+// the finished catalogue.
+constexpr int32_t kBrochureFile = 12404000, kLeafletFile = 12404010, kArchiveFile = 12404020;
 
 class DocumentFileRights : public fileserversession::FileServerSession<rightstest::RightsSession> {
 protected:
@@ -45,9 +46,10 @@ protected:
     std::unique_ptr<DocumentFileMgr> docs;
 };
 
-// Only the content-only answer decides whether a layout is stored: a user without the layout
-// right, or on a document closed to layout work, is no content-only user. A document that cannot
-// be told counts as content-only.
+// Only the content-only answer decides whether a layout is stored: a user with the text right
+// and without the layout right is content-only, in the document's status or without one; a
+// layout user is none, also on a document closed to layout work. A document that cannot be told
+// counts as content-only.
 TEST_F(DocumentFileRights, OnlyTheContentOnlyAnswerRefusesStoring) {
     struct Case {
         const char *user;
@@ -57,7 +59,9 @@ TEST_F(DocumentFileRights, OnlyTheContentOnlyAnswerRefusesStoring) {
     };
     const std::vector<Case> cases = {
         {"DOCRIGHTS_FULL", kBrochureFile, 0, "layout in the layout status"},
-        {"DOCRIGHTS_TEXT", kBrochureFile, 0, "text only"},
+        {"DOCRIGHTS_TEXT", kBrochureFile, kNoWritePermission, "text only: content-only"},
+        {"DOCRIGHTS_TEXT", kLeafletFile, kNoWritePermission, "text only, no status: content-only"},
+        {"DOCRIGHTS_FULL", kLeafletFile, 0, "layout, no status"},
         {"DOCRIGHTS_FULL", kArchiveFile, 0, "the catalogue is no longer in work"},
         {"DOCRIGHTS_FULL", 12409999, kNoWritePermission, "no such variant file"},
     };

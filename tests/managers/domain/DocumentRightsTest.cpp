@@ -130,6 +130,12 @@ TEST_F(DocumentRightsTest, DocumentRightsFollowTheStatusesOfTheDocument) {
         {"DOCRIGHTS_BASE", &DocumentRightsMgr::MayDeleteDocument, kBrochureRegion, {0, 0}, "variant not his"},
         {"DOCRIGHTS_FULL", &DocumentRightsMgr::MayDeleteDocument, kArchiveBase, {0, 0}, "catalogue not in work"},
         {"DOCRIGHTS_FULL", &DocumentRightsMgr::MayUpdatePlaceHolders, kArchiveBase, {1, 1}, "in work not asked"},
+        // Content only: the user without the layout bit, in a status that gives him text alone;
+        // a document without a status leaves it to the user.
+        {"DOCRIGHTS_TEXT", &DocumentRightsMgr::MayUserModifyCompContentOnly, kBrochureBase, {1, 0}, "text role"},
+        {"DOCRIGHTS_TEXT", &DocumentRightsMgr::MayUserModifyCompContentOnly, kLeafletBase, {1, 1}, "text, no status"},
+        {"DOCRIGHTS_FULL", &DocumentRightsMgr::MayUserModifyCompContentOnly, kLeafletBase, {0, 0}, "a layout user"},
+        {"DOCRIGHTS_FULL", &DocumentRightsMgr::MayUserModifyCompContentOnly, kBrochureBase, {0, 0}, "a layout user"},
         {"DOCRIGHTS_FULL", &DocumentRightsMgr::MayAccessDocument, kBrochureRegion, {1, 1}, "status part alone"},
         {"DOCRIGHTS_BASE", &DocumentRightsMgr::MayAccessDocument, kBrochureRegion, {0, 0}, "variant not his"},
     };
@@ -162,13 +168,12 @@ TEST_F(DocumentRightsTest, CataloguesAndStatusesNamedByTheCaller) {
     };
     for (const Case &c : std::vector<Case>{{{kLayout}, 1},
                                            {{kLayout, kLocked}, 0},
-                                           {{}, 1},      // every right
+                                           {{}, 1},       // every right
                                            {{999}, 1}}) { // a status nobody loaded
         ZTKeyArr keys;
         for (const int32_t status : c.statuses)
             ASSERT_EQ(keys.Add(status), 0);
-        EXPECT_EQ(docs->MayApplyEleLayoutForStatuses(kavKeyObj(kInWorkBase), keys, 0), c.expected)
-            << c.statuses.size();
+        EXPECT_EQ(docs->MayApplyEleLayoutForStatuses(kavKeyObj(kInWorkBase), keys, 0), c.expected) << c.statuses.size();
     }
     // The base variant is his, the catalogue as a whole is not.
     ASSERT_EQ(Login("DOCRIGHTS_BASE"), 0);
@@ -205,7 +210,8 @@ TEST_F(DocumentRightsTest, OpeningAVariantFileIsItsEditCheckOrTheOpenRightOfItsD
         ASSERT_EQ(Login(user), 0);
         for (const File &f : files)
             EXPECT_EQ(docs->MayOpenDocumentVariant(dvfKeyObj(f.file)),
-                      docs->MayEditDocumentFile(dvfKeyObj(f.file)) || docs->MayOpenDocument(f.document, nullptr) ? 1 : 0)
+                      docs->MayEditDocumentFile(dvfKeyObj(f.file)) || docs->MayOpenDocument(f.document, nullptr) ? 1
+                                                                                                                 : 0)
                 << user << " " << f.file;
         EXPECT_EQ(docs->MayOpenDocumentVariant(dvfKeyObj(12409999)), 0) << user << ": no such file";
     }
