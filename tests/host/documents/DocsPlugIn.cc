@@ -118,6 +118,11 @@ public:
         Note("OnFrontDocChanged " + NameOf(previous) + " " + NameOf(current));
     }
     void OnSelectionChanged(const IxUIDRefList &items) override { Note("OnSelectionChanged " + Items(items)); }
+    void OnTextSelectionChanged(const IxUIDRef &frame, const IxUIDRef &story, int32_t start, int32_t end,
+                                int32_t length) override {
+        Note("OnTextSelectionChanged " + NameOf(frame) + " " + (story.GetDatabase() ? "story" : "-") + " " +
+             std::to_string(start) + " " + std::to_string(end) + " " + std::to_string(length));
+    }
 };
 
 class DocsPlugin : public IxPlugin {

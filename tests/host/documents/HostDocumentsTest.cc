@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/ui/HostTools.h"
 #include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
@@ -438,6 +439,46 @@ TEST_F(HostDocumentsTest, TheFrontDocumentIsFollowedUntilTheLastDocumentCloses) 
     events = TakeEvents();
     EXPECT_EQ(Count(events, "OnSelectionChanged 0"), 1u) << ::testing::PrintToString(events);
     EXPECT_EQ(Count(events, "OnFrontDocChanged closed -"), 1u) << ::testing::PrintToString(events);
+}
+
+TEST_F(HostDocumentsTest, AFrontDocumentChangeReportsItsSelectionOrTheTextOfTheOneFrameUnderTheTextTool) {
+    IDataBase *a = host.NewDocument("A");
+    const UID first = host.Frame(a, host.LayerOf(a), PMRect(0, 0, 10, 10));
+    const UID second = host.Frame(a, host.LayerOf(a), PMRect(20, 20, 30, 30));
+    const UID text = host.TextFrame(a, host.LayerOf(a), PMRect(40, 40, 90, 90));
+    ASSERT_TRUE(host.SetStoryText(a, host.StoryOf(a, text), u"Hello"));
+    IDataBase *b = host.NewDocument("B");
+    // The stand-in keeps one selection for the session: what is selected before A comes to the
+    // front stands for what A's layout view shows.
+    ASSERT_TRUE(host.SelectItems(a, {first, second}));
+    TakeEvents();
+    host.FrontDocument(a);
+    auto events = TakeEvents();
+    EXPECT_EQ(Count(events, "OnFrontDocChanged B A"), 1u) << ::testing::PrintToString(events);
+    EXPECT_EQ(Count(events, "OnSelectionChanged 2"), 1u) << ::testing::PrintToString(events);
+
+    constexpr ClassID kToolBox = 0x1D010, kTextTool = 0x1D303;
+    ASSERT_TRUE(hostsim::ui::HostTools::Get().SetActiveTool(kToolBox, kTextTool));
+    struct Case {
+        std::initializer_list<UID> selected;
+        std::string text;
+        size_t itemsHeard;
+    };
+    const Case cases[] = {{{text}, "OnTextSelectionChanged A story 0 6 5", 0u}, {{first, text}, "", 1u}};
+    for (const Case &c : cases) {
+        ASSERT_TRUE(host.SelectItems(a, c.selected));
+        host.FrontDocument(b);
+        TakeEvents();
+        host.FrontDocument(a);
+        events = TakeEvents();
+        size_t texts = 0;
+        for (const std::string &event : events)
+            texts += event.rfind("OnTextSelectionChanged", 0) == 0 ? 1u : 0u;
+        EXPECT_EQ(texts, c.text.empty() ? 0u : 1u) << ::testing::PrintToString(events);
+        if (!c.text.empty())
+            EXPECT_EQ(Count(events, c.text), 1u) << ::testing::PrintToString(events);
+        EXPECT_EQ(Count(events, "OnSelectionChanged 2"), c.itemsHeard) << ::testing::PrintToString(events);
+    }
 }
 
 TEST_F(HostDocumentsTest, ARecoveredDocumentOnceSavedIsLeftAloneByThePlugin) {
