@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -478,6 +479,38 @@ TEST_F(HostDocumentsTest, AFrontDocumentChangeReportsItsSelectionOrTheTextOfTheO
         if (!c.text.empty())
             EXPECT_EQ(Count(events, c.text), 1u) << ::testing::PrintToString(events);
         EXPECT_EQ(Count(events, "OnSelectionChanged 2"), c.itemsHeard) << ::testing::PrintToString(events);
+    }
+}
+
+// The plug-in's entry that lets the host ignore its data when it is missing.
+bool ListsPluginIgnorable(IDataBase *db) {
+    constexpr PluginID kPlugIn = 0xAD200;
+    InterfacePtr<IDocPlugInDependencies> plugins(
+        static_cast<IDocPlugInDependencies *>(db->Instantiate(db->GetRootUID(), IDocPlugInDependencies::kDefaultIID)));
+    return plugins && plugins->IsIgnoredWhenMissing(kPlugIn);
+}
+
+TEST_F(HostDocumentsTest, EachSaveListsThePluginAsIgnorableByItsCommandOutsideTheUndoHistory) {
+    auto &commands = hostsim::CommandProcessor::Get();
+    const std::vector<std::pair<std::string, std::function<bool(IDataBase *, const std::string &)>>> saves = {
+        {"save as", [&](IDataBase *db, const std::string &name) { return host.SaveAs(db, PathOf(name + "-2.vdoc")); }},
+        {"save a copy",
+         [&](IDataBase *db, const std::string &name) { return host.SaveACopy(db, PathOf(name + "-copy.vdoc")); }},
+        {"save", [&](IDataBase *db, const std::string &) { return host.Save(db); }}};
+    int n = 0;
+    for (const auto &[what, save] : saves) {
+        SCOPED_TRACE(what);
+        const std::string name = "doc" + std::to_string(n++);
+        IDataBase *db = host.NewDocument(name);
+        // The entry is the command's work: a command that does not run leaves it out.
+        commands.FailNextOfClass(hostid::kClass_AD045, kFailure);
+        ASSERT_TRUE(host.SaveAs(db, PathOf(name + ".vdoc")));
+        EXPECT_FALSE(ListsPluginIgnorable(db));
+        const int32_t undoSteps = commands.CountUndoSteps(db);
+        ASSERT_TRUE(save(db, name));
+        EXPECT_TRUE(ListsPluginIgnorable(db));
+        EXPECT_EQ(commands.CountUndoSteps(db), undoSteps);
+        EXPECT_FALSE(host.IsModified(db));
     }
 }
 
