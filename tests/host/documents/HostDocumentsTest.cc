@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/ui/HostTools.h"
+#include "platform/hostsim/sdk/URI.h"
 #include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
@@ -512,6 +514,88 @@ TEST_F(HostDocumentsTest, EachSaveListsThePluginAsIgnorableByItsCommandOutsideTh
         EXPECT_EQ(commands.CountUndoSteps(db), undoSteps);
         EXPECT_FALSE(host.IsModified(db));
     }
+}
+
+TEST_F(HostDocumentsTest, ARestructureThatMovesTextReportsTheFramesOfTheTextAsJoined) {
+    IDataBase *a = host.NewDocument("A");
+    const UID layer = host.LayerOf(a);
+    const UID plain = host.Frame(a, layer, PMRect(0, 0, 10, 10));
+    const UID other = host.Frame(a, layer, PMRect(20, 0, 30, 10));
+    const UID text = host.TextFrame(a, layer, PMRect(40, 0, 90, 50));
+    const UID group = host.Group(a, {plain});
+    TakeEvents();
+    // Without text inside, a restructure joins nothing.
+    ASSERT_TRUE(testsupport::HostDriver::Layout::Restructure(a, group, host.List(a, {other})));
+    auto events = TakeEvents();
+    EXPECT_EQ(Count(events, "OnItemsJoined A 1"), 0u) << ::testing::PrintToString(events);
+    ASSERT_TRUE(testsupport::HostDriver::Layout::Restructure(a, group, host.List(a, {text})));
+    events = TakeEvents();
+    EXPECT_EQ(Count(events, "OnItemsJoined A 1"), 1u) << ::testing::PrintToString(events);
+}
+
+// A graphic file the host places: an EPS file needs only its bounding box.
+std::string WriteEps(const std::string &path) {
+    std::ofstream(path) << "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 40 20\n";
+    return path;
+}
+
+ErrorCode RunImageCommand(ClassID cls, IDataBase *db, UID item, const std::string &file = {}) {
+    InterfacePtr<ICommand> command(CmdUtils::CreateCommand(cls));
+    if (!command)
+        return kFailure;
+    if (InterfacePtr<ILinkSourceCmdData> data{command.get(), ILinkSourceCmdData::kDefaultIID})
+        data->Set(db, URI(file), 1, 0, 0, 0, kInvalidUID);
+    command->SetItemList(testsupport::HostDriver::List(db, {item}));
+    return CmdUtils::ProcessCommand(command.get());
+}
+
+TEST_F(HostDocumentsTest,
+       APlacedImageIsReportedWithItsFrameItsImageAndItsFileAndItsDeletionUnlessTextLimitsAreIgnored) {
+    auto ignore = Export<int32_t (*)(int32_t)>("DocsTestSetTextLimitIgnored");
+    ASSERT_TRUE(ignore);
+    IDataBase *a = host.NewDocument("A");
+    const UID frame = host.Frame(a, host.LayerOf(a), PMRect(0, 0, 100, 100));
+    const std::string file = WriteEps(PathOf("logo.eps"));
+    TakeEvents();
+    ASSERT_EQ(RunImageCommand(hostid::kClass_2C42, a, frame, file), kSuccess);
+    const auto children = hostsim::HostLayout::GetChildren(a, frame);
+    ASSERT_EQ(children.size(), 1u);
+    auto events = TakeEvents();
+    EXPECT_EQ(
+        Count(events, "OnImagePlaced A " + std::to_string(frame) + " " + std::to_string(children[0]) + " " + file), 1u)
+        << ::testing::PrintToString(events);
+
+    // The plug-in's own text changes ignore the text limits; an image they delete is not reported.
+    for (int32_t ignored : {1, 0}) {
+        SCOPED_TRACE(ignored);
+        ASSERT_EQ(ignore(ignored), ignored);
+        const UID image = hostsim::HostLayout::GetChildren(a, frame).at(0);
+        ASSERT_EQ(RunImageCommand(hostid::kClass_6609, a, image), kSuccess);
+        host.RunIdle();
+        events = TakeEvents();
+        EXPECT_EQ(Count(events, "OnDeleteImageItems A 1"), ignored ? 0u : 1u) << ::testing::PrintToString(events);
+        ASSERT_TRUE(host.Undo(a));
+        TakeEvents();
+    }
+}
+
+TEST_F(HostDocumentsTest, DeletingATextFrameTakesTheRecordsOfTheItemsItsTextOwnsWithItAndUndoBringsThemBack) {
+    auto write = Export<int32_t (*)(IDataBase *, UID, int32_t)>("DocsTestWriteSlug");
+    auto read = Export<int32_t (*)(IDataBase *, UID)>("DocsTestReadSlug");
+    ASSERT_TRUE(write && read);
+    IDataBase *a = host.NewDocument("A");
+    const UID text = host.TextFrame(a, host.LayerOf(a), PMRect(0, 0, 100, 100));
+    const UID story = host.StoryOf(a, text);
+    ASSERT_TRUE(host.SetStoryText(a, story, u"ab"));
+    const UID owned = hostsim::HostText::AddOwnedItem(a, story, 1, hostid::kClass_6201);
+    ASSERT_NE(owned, kInvalidUID);
+    ASSERT_EQ(write(a, owned, 7), 0);
+    ASSERT_EQ(CountOfClass(a, hostid::kClass_AD02F), 1u);
+    ASSERT_TRUE(host.Delete(a, {text}));
+    EXPECT_EQ(CountOfClass(a, hostid::kClass_AD02F), 0u);
+    ASSERT_TRUE(host.Undo(a));
+    EXPECT_EQ(CountOfClass(a, hostid::kClass_AD02F), 1u);
+    EXPECT_EQ(read(a, owned), 7);
 }
 
 TEST_F(HostDocumentsTest, ARecoveredDocumentOnceSavedIsLeftAloneByThePlugin) {
