@@ -1,5 +1,6 @@
 #include "host/document/observers/InDocumentChgResponder.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/common/InDocData.h"
 #include "host/document/common/InReceiverLoop.h"
@@ -46,7 +47,8 @@ void InDocumentChgResponder::Respond(uint32_t signal, const UIDRef &document) {
         const IxUIDRef frame = *items.GetAt(0);
         IxUIDRef story;
         int32_t start = 0, end = 0, length = 0;
-        (void)IxTextUtils::GetStoryOfFrame(frame, story, start, end, length);
+        ZTDiscard(IxTextUtils::GetStoryOfFrame(frame, story, start, end, length),
+                  "a frame without a story leaves the outputs cleared");
         InTellReceivers(selection, [&](IxSelectEventReceiver &receiver) {
             receiver.OnTextSelectionChanged(frame, story, start, end, length);
         });

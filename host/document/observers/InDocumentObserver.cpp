@@ -130,7 +130,8 @@ void ScheduleMessage(ClassID commandClass, const UIDList &items) {
 void CollectTextObjects(const IxUIDRef &item, IxUIDRefList &stories) {
     IxUIDRef story;
     int32_t start = 0, end = 0, length = 0;
-    (void)InTextUtils::GetStoryOfFrame(item, story, start, end, length);
+    ZTDiscard(InTextUtils::GetStoryOfFrame(item, story, start, end, length),
+              "an item without a story leaves the outputs cleared");
     if (!story.IsNull() && stories.Find(story) < 0)
         (void)stories.Add(story);
     IxUIDRefList children;
@@ -144,7 +145,8 @@ std::vector<UID> OwnedItemsOfFrameText(IDataBase *db, UID frame) {
     std::vector<UID> owned;
     IxUIDRef story;
     int32_t start = 0, end = 0, length = 0;
-    (void)InTextUtils::GetStoryOfFrame(UIDRefToIxUIDRef(UIDRef(db, frame)), story, start, end, length);
+    ZTDiscard(InTextUtils::GetStoryOfFrame(UIDRefToIxUIDRef(UIDRef(db, frame)), story, start, end, length),
+              "an item without a story leaves the outputs cleared");
     const UIDRef storyRef = IxUIDRefToUIDRef(story);
     if (storyRef.GetDataBase() != db || end <= start)
         return owned;
