@@ -165,16 +165,17 @@ std::vector<UID> OwnedItemsOfFrameText(IDataBase *db, UID frame) {
     return owned;
 }
 
-// The image item a place command put into the frame: the frame's first child of a graphic class.
-UID PlacedImageOf(IDataBase *db, UID frame) {
-    IxUIDRefList children;
-    InLayObjUtils::GetChildItems(UIDRefToIxUIDRef(UIDRef(db, frame)), children);
-    for (int32_t i = 0; i < children.GetCount(); ++i) {
-        const UIDRef child = IxUIDRefToUIDRef(*children.GetAt(i));
-        if (InLayoutUtils::IsGraphicClass(db->GetClass(child.GetUID())))
-            return child.GetUID();
-    }
-    return kInvalidUID;
+// The item the command's target data lists at the position, when it is a graphic frame (the one
+// whose image a copy takes along); none otherwise.
+UID ListedImageItem(ICommand *command, IDataBase *db, int32_t index) {
+    InterfacePtr<ICmdTargetData> target(command, ICmdTargetData::kDefaultIID);
+    if (!target)
+        return kInvalidUID;
+    const UIDList listed = target->GetList();
+    if (listed.GetDataBase() != db || index >= listed.Length())
+        return kInvalidUID;
+    const UID item = listed[index];
+    return item != kInvalidUID && InLayoutUtils::IsGraphicFrame(UIDRef(db, item)) ? item : kInvalidUID;
 }
 
 } // namespace in_document_observer
@@ -402,11 +403,11 @@ void InDocumentObserver::ImagesPlaced(ClassID, ICommand *command) {
         if (InLayoutUtils::IsGraphicClass(db->GetClass(frameUID)))
             frameUID = InLayoutMsgCmdUtils::ParentOf(db, frameUID);
         const IxUIDRef frame = UIDRefToIxUIDRef(UIDRef(db, frameUID));
-        const UID imageUID = PlacedImageOf(db, frameUID);
+        const UID imageUID = ListedImageItem(command, db, i);
         const IxUIDRef image = imageUID != kInvalidUID ? UIDRefToIxUIDRef(UIDRef(db, imageUID)) : IxUIDRef();
+        // The file of the link the placing made, through the frame's graphic.
         ZTWString path;
-        if (imageUID != kInvalidUID)
-            ZTDiscard(InLayObjDocUtils::GetLinkedFilePath(image, path), "an image without a link has no path to pass");
+        ZTDiscard(InLayObjDocUtils::GetLinkedFilePath(frame, path), "a frame without a link has no path to pass");
         InTellReceivers(IxLayoutEventManager::Get(),
                         [&](IxLayoutEventReceiver &receiver) { receiver.OnImagePlaced(doc, frame, image, path); });
     }

@@ -549,8 +549,7 @@ ErrorCode RunImageCommand(ClassID cls, IDataBase *db, UID item, const std::strin
     return CmdUtils::ProcessCommand(command.get());
 }
 
-TEST_F(HostDocumentsTest,
-       APlacedImageIsReportedWithItsFrameItsImageAndItsFileAndItsDeletionUnlessTextLimitsAreIgnored) {
+TEST_F(HostDocumentsTest, APlacedImageIsReportedWithItsFrameAndItsFileAndItsDeletionUnlessTextLimitsAreIgnored) {
     auto ignore = Export<int32_t (*)(int32_t)>("DocsTestSetTextLimitIgnored");
     ASSERT_TRUE(ignore);
     IDataBase *a = host.NewDocument("A");
@@ -558,11 +557,10 @@ TEST_F(HostDocumentsTest,
     const std::string file = WriteEps(PathOf("logo.eps"));
     TakeEvents();
     ASSERT_EQ(RunImageCommand(hostid::kClass_2C42, a, frame, file), kSuccess);
-    const auto children = hostsim::HostLayout::GetChildren(a, frame);
-    ASSERT_EQ(children.size(), 1u);
+    ASSERT_EQ(hostsim::HostLayout::GetChildren(a, frame).size(), 1u);
     auto events = TakeEvents();
-    EXPECT_EQ(
-        Count(events, "OnImagePlaced A " + std::to_string(frame) + " " + std::to_string(children[0]) + " " + file), 1u)
+    // The command's target data lists no source frame: the receivers get the frame and the file.
+    EXPECT_EQ(Count(events, "OnImagePlaced A " + std::to_string(frame) + " - " + file), 1u)
         << ::testing::PrintToString(events);
 
     // The plug-in's own text changes ignore the text limits; an image they delete is not reported.
