@@ -322,7 +322,8 @@ void InDocumentObserver::ItemsCopied(ClassID, ICommand *command) {
 
 void InDocumentObserver::ImagesAboutToBeDeleted(ClassID, ICommand *command) {
     using namespace in_document_observer;
-    // The plug-in's own text changes, which ignore the text limits, delete no image of a user.
+    // Images deleted by the plug-in's own changes, which run with the text limits ignored, are not
+    // reported.
     if (InLimitUtils::IgnoreTextLimit::GetIgnore() != 0 || IsSuppressed())
         return;
     const UIDList &items = command->GetItemListReference(0);
