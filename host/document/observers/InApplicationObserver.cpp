@@ -1,13 +1,17 @@
 #include "host/document/observers/InApplicationObserver.h"
 
 #include "base/core/misc/ZTDiscard.h"
+#include "base/io/config/ZTWConfig.h"
 #include "host/core/IxPluginImpl.h"
+#include "host/ui/dialogs/InUIConfig.h"
 #include "ix/core/IxEventHostRoutines.h"
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxLayoutEventReceiver.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/window/IxWindow.h"
+#include "ix/window/IxWindowManager.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/ErrorUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -50,6 +54,30 @@ void HandBackDatabaseObserver() {
         db->DetachObserver(observer.get());
 }
 
+// Each framework window with a class name keeps, in the section of that name, whether its
+// palette was shown at the quit; a shown palette also saves its settings there.
+void SavePalettes() {
+    IxWindowManager *windows = IxWindowManager::Get();
+    ZTWConfig *config = windows ? InUIConfig::Get() : nullptr;
+    if (!config)
+        return;
+    InterfacePtr<ISession> session(GetExecutionContextSession(), ISession::kDefaultIID);
+    InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
+    InterfacePtr<IPanelMgr> panels(application ? application->QueryPanelMgr() : nullptr);
+    for (int32_t i = 0; i < windows->GetCount(); ++i) {
+        IxWindow *window = windows->GetAt(i);
+        const ZTWString className = window ? window->GetClassName() : ZTWString();
+        if (className.IsEmpty())
+            continue;
+        ZTDiscard(config->SetSection(className), "a section that cannot be chosen loses only this window's state");
+        const WidgetID id = static_cast<WidgetID>(window->GetWindowId());
+        const bool shown = panels && panels->IsPanelRegistered(id) && panels->IsPanelShown(id);
+        if (shown)
+            window->SaveSettings(*config);
+        ZTDiscard(config->SetLong(ZTWString(u"Open"), shown ? 1 : 0), "a state not written opens as the default");
+    }
+}
+
 } // namespace in_application_observer
 
 InApplicationObserver::InApplicationObserver(IPMUnknown *boss) : CObserver(boss, IObserver::kDefaultIID) {}
@@ -86,7 +114,7 @@ void InApplicationObserver::Update(ClassID theChange, ISubject *, PMIID protocol
             ZTDiscard(messages->DeliverQueued(nullptr), "messages not delivered stay queued for the next time");
     }
     HandBackDatabaseObserver();
-    // The palette states are saved here once the palette manager exists.
+    SavePalettes();
     IxPlugin *plugin = IxPlugin::Get();
     if (!plugin)
         return;

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/common/InDocData.h"
 #include "host/document/common/InReceiverLoop.h"
@@ -43,6 +44,18 @@ void AddCommandManager(const UIDRef &document) {
     const IxUIDRef handle = UIDRefToIxUIDRef(document);
     if (managers && !managers->FindManager(handle))
         (void)managers->AddManager(new IxCommandManager(handle));
+}
+
+// The session's interceptor is told that a document is being opened (installed) and that the
+// opening has ended (removed); a session without one is left as it is.
+void TellOpening(bool begins) {
+    InterfacePtr<ICommandInterceptor> opening(GetExecutionContextSession(), ICommandInterceptor::kDefaultIID);
+    if (!opening)
+        return;
+    if (begins)
+        ZTDiscard(opening->Install(), "without a command processor there is nothing to intercept");
+    else
+        opening->Uninstall();
 }
 
 // The host routes the document's saves and its close through the plug-in's handler from now on;
@@ -165,11 +178,15 @@ void InDocWchResponder::Respond(uint32_t signal, const UIDRef &document) {
     switch (signal) {
     case hostid::kSignal_E0B:
     case hostid::kSignal_E0E:
+        if (signal == hostid::kSignal_E0E)
+            TellOpening(true);
         Observers(document, true);
         AddCommandManager(document);
         break;
     case hostid::kSignal_E0C:
     case hostid::kSignal_E0F:
+        if (signal == hostid::kSignal_E0F)
+            TellOpening(false);
         SwapFileHandler(document);
         break;
     case hostid::kSignal_E19:

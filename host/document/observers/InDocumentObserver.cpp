@@ -12,6 +12,9 @@
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/inval/InInvalHandler.h"
 #include "host/core/InLayoutUtils.h"
+#include "host/core/InLimitUtils.h"
+#include "host/core/InTextUtils.h"
+#include "host/document/documents/common/InLayObjDocUtils.h"
 #include "host/document/common/InLayoutMsgCmdUtils.h"
 #include "host/document/common/InPendingBoxCopy.h"
 #include "host/document/documents/common/InDocData.h"
@@ -120,6 +123,59 @@ void ScheduleMessage(ClassID commandClass, const UIDList &items) {
         (void)InCmdRunner::Schedule(command, 0);
         command->Release();
     }
+}
+
+// The stories shown by the text frames among the item and its descendants, each once, in the
+// order a walk from the item meets them.
+void CollectTextObjects(const IxUIDRef &item, IxUIDRefList &stories) {
+    IxUIDRef story;
+    int32_t start = 0, end = 0, length = 0;
+    ZTDiscard(InTextUtils::GetStoryOfFrame(item, story, start, end, length),
+              "an item without a story leaves the outputs cleared");
+    if (!story.IsNull() && stories.Find(story) < 0)
+        (void)stories.Add(story);
+    IxUIDRefList children;
+    InLayObjUtils::GetChildItems(item, children);
+    for (int32_t i = 0; i < children.GetCount(); ++i)
+        CollectTextObjects(*children.GetAt(i), stories);
+}
+
+// The items owned by the text a text frame shows (inline frames and the like), in text order.
+std::vector<UID> OwnedItemsOfFrameText(IDataBase *db, UID frame) {
+    std::vector<UID> owned;
+    IxUIDRef story;
+    int32_t start = 0, end = 0, length = 0;
+    ZTDiscard(InTextUtils::GetStoryOfFrame(UIDRefToIxUIDRef(UIDRef(db, frame)), story, start, end, length),
+              "an item without a story leaves the outputs cleared");
+    const UIDRef storyRef = IxUIDRefToUIDRef(story);
+    if (storyRef.GetDataBase() != db || end <= start)
+        return owned;
+    InterfacePtr<IStoryTextStore> model(
+        static_cast<IStoryTextStore *>(db->Instantiate(storyRef.GetUID(), IStoryTextStore::kDefaultIID)));
+    InterfacePtr<IOwnedItemRuns> strand(
+        model ? static_cast<IOwnedItemRuns *>(model->QueryStrand(hostid::kClass_208, IOwnedItemRuns::kDefaultIID))
+              : nullptr);
+    if (!strand)
+        return owned;
+    OwnedItemList items;
+    strand->GetOwnedItems(start, end - start, items);
+    for (const OwnedItemInfo &item : items)
+        if (item.uid != kInvalidUID)
+            owned.push_back(item.uid);
+    return owned;
+}
+
+// The item the command's target data lists at the position, when it is a graphic frame (the one
+// whose image a copy takes along); none otherwise.
+UID ListedImageItem(ICommand *command, IDataBase *db, int32_t index) {
+    InterfacePtr<ICmdTargetData> target(command, ICmdTargetData::kDefaultIID);
+    if (!target)
+        return kInvalidUID;
+    const UIDList listed = target->GetList();
+    if (listed.GetDataBase() != db || index >= listed.Length())
+        return kInvalidUID;
+    const UID item = listed[index];
+    return item != kInvalidUID && InLayoutUtils::IsGraphicFrame(UIDRef(db, item)) ? item : kInvalidUID;
 }
 
 } // namespace in_document_observer
@@ -266,7 +322,9 @@ void InDocumentObserver::ItemsCopied(ClassID, ICommand *command) {
 
 void InDocumentObserver::ImagesAboutToBeDeleted(ClassID, ICommand *command) {
     using namespace in_document_observer;
-    if (IsSuppressed())
+    // Images deleted by the plug-in's own changes, which run with the text limits ignored, are not
+    // reported.
+    if (InLimitUtils::IgnoreTextLimit::GetIgnore() != 0 || IsSuppressed())
         return;
     const UIDList &items = command->GetItemListReference(0);
     IDataBase *db = items.GetDataBase();
@@ -303,14 +361,34 @@ void InDocumentObserver::ItemsAboutToBeDeleted(ClassID, ICommand *command) {
     }
     if (!collected.IsEmpty() && !IsSuppressed())
         ProcessMessage(hostid::kClass_AD032, collected);
-    // The records of a text frame's owned items go the same way once stories come.
-    for (int32_t i = 0; i < collected.Length(); ++i)
+    for (int32_t i = 0; i < collected.Length(); ++i) {
+        // The records of the items the frame's text owns go before the frame's own.
+        if (InLayoutUtils::IsTextFrame(UIDRef(db, collected[i])))
+            for (UID owned : OwnedItemsOfFrameText(db, collected[i]))
+                if (HasPluginStorage(db, owned))
+                    DeleteStorage(db, owned);
         DeleteStorage(db, collected[i]);
+    }
 }
 
-void InDocumentObserver::ItemRestructured(ClassID, ICommand *) {
-    // The items joined by a restructure are found through the text objects inside the item, which
-    // come with the stories.
+void InDocumentObserver::ItemRestructured(ClassID, ICommand *command) {
+    using namespace in_document_observer;
+    const UIDList &items = command->GetItemListReference(0);
+    IDataBase *db = items.GetDataBase();
+    if (!db || items.Length() != 1)
+        return;
+    IxUIDRefList stories;
+    CollectTextObjects(UIDRefToIxUIDRef(items.GetRef(0)), stories);
+    if (stories.GetCount() == 0)
+        return;
+    // The frames that show the first story are the items the restructure joined.
+    IxUIDRefList joined;
+    InTextUtils::GetStoryFrames(*stories.GetAt(0), joined);
+    if (joined.GetCount() == 0)
+        return;
+    const IxUIDRef doc = UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID()));
+    InTellReceivers(IxLayoutEventManager::Get(),
+                    [&](IxLayoutEventReceiver &receiver) { receiver.OnItemsJoined(doc, joined); });
 }
 
 void InDocumentObserver::ImagesPlaced(ClassID, ICommand *command) {
@@ -321,10 +399,18 @@ void InDocumentObserver::ImagesPlaced(ClassID, ICommand *command) {
     const UIDList &items = command->GetItemListReference(0);
     const IxUIDRef doc = UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID()));
     for (int32_t i = 0; i < items.Length(); ++i) {
-        const IxUIDRef frame = UIDRefToIxUIDRef(UIDRef(db, items[i]));
-        InTellReceivers(IxLayoutEventManager::Get(), [&](IxLayoutEventReceiver &receiver) {
-            receiver.OnImagePlaced(doc, frame, IxUIDRef(), ZTWString());
-        });
+        // The command's items are the frames; a graphic among them stands in its parent frame.
+        UID frameUID = items[i];
+        if (InLayoutUtils::IsGraphicClass(db->GetClass(frameUID)))
+            frameUID = InLayoutMsgCmdUtils::ParentOf(db, frameUID);
+        const IxUIDRef frame = UIDRefToIxUIDRef(UIDRef(db, frameUID));
+        const UID imageUID = ListedImageItem(command, db, i);
+        const IxUIDRef image = imageUID != kInvalidUID ? UIDRefToIxUIDRef(UIDRef(db, imageUID)) : IxUIDRef();
+        // The file of the link the placing made, through the frame's graphic.
+        ZTWString path;
+        ZTDiscard(InLayObjDocUtils::GetLinkedFilePath(frame, path), "a frame without a link has no path to pass");
+        InTellReceivers(IxLayoutEventManager::Get(),
+                        [&](IxLayoutEventReceiver &receiver) { receiver.OnImagePlaced(doc, frame, image, path); });
     }
 }
 

@@ -1,10 +1,15 @@
 #include "host/document/observers/InApplicationObserver.h"
 
 #include "base/core/stream/ZTBuffer.h"
+#include "base/core/string/ZTUtf8.h"
+#include "base/io/config/ZTWConfig.h"
+#include "host/ui/dialogs/InUIConfig.h"
 #include "ix/core/IxLayoutEventReceiver.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxMsgEventReceiver.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/window/IxWindow.h"
+#include "ix/window/IxWindowManager.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/runtime/HostDataBase.h"
 #include "platform/hostsim/sdk/ErrorUtils.h"
@@ -14,6 +19,7 @@
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/support/HostDriver.h"
+#include "tests/support/ScopedSlot.h"
 
 namespace in_application_observer_test {
 
@@ -153,6 +159,96 @@ TEST_F(ApplicationObserverTest, AQuitHandsTheDatabaseObserverBackToTheSessionDat
     // A second quit finds nothing more to hand back.
     observer->Update(kQuit, nullptr, kApplication, nullptr);
     EXPECT_EQ(session->CountObservers(), before);
+}
+
+// The settings written at a quit, each as "section:key=value", and the sections chosen.
+class RecordingConfig : public ZTWConfig {
+public:
+    std::vector<std::string> writes;
+    int32_t GetSections(ZTWStrArr &) override { return 0; }
+    int32_t GetEntries(const ZTWString &, ZTWStrArr &, ZTWStrArr &) override { return 0; }
+    int32_t GetKeys(const ZTWString &, ZTWStrArr &) override { return 0; }
+    using ZTWConfig::GetString;
+    int32_t GetString(const ZTWString &, ZTWString &out, const char16_t *fallback) override {
+        out = ZTWString(fallback ? fallback : u"");
+        return 0;
+    }
+    int32_t SetString(const ZTWString &key, const ZTWString &value) override {
+        writes.push_back(Utf8(m_section) + ":" + Utf8(key) + "=" + Utf8(value));
+        return 1;
+    }
+    static std::string Utf8(const ZTWString &text) { return ZTWStringToUTF8(text).GetText(); }
+};
+
+RecordingConfig *g_config = nullptr;
+ZTWConfig *Config() {
+    return g_config;
+}
+
+// A framework palette window: its class name names its section; saving its settings is noted.
+class Palette : public IxWindow {
+public:
+    Palette(RecordingConfig &config, int32_t id, const char16_t *name)
+        : IxWindow(-1, -1), m_config(config), m_id(id), m_name(name) {}
+    int32_t GetWindowId() override { return m_id; }
+    ZTWString GetClassName() override { return ZTWString(m_name); }
+    void SaveSettings(ZTWConfig &config) override {
+        m_config.writes.push_back("settings " + RecordingConfig::Utf8(config.GetSection()));
+    }
+    int32_t GetWindowKind() override { return 2; }
+    int32_t IsShown() override { return 1; }
+
+private:
+    RecordingConfig &m_config;
+    int32_t m_id;
+    const char16_t *m_name;
+};
+
+TEST_F(ApplicationObserverTest, AQuitKeepsWhetherEachNamedPaletteWasShownAndTheSettingsOfTheShownOnes) {
+    RecordingConfig config;
+    g_config = &config;
+    testsupport::ScopedSlot<InUIConfigHook> configSlot{InUIConfigSlot, &Config};
+    InterfacePtr<ISession> session(GetExecutionContextSession(), ISession::kDefaultIID);
+    InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
+    InterfacePtr<IPanelMgr> panels(application ? application->QueryPanelMgr() : nullptr);
+    ASSERT_TRUE(panels);
+    InterfacePtr<IControlView> view(static_cast<IControlView *>(CreateObject(0x7F0035, IControlView::kDefaultIID)));
+    ASSERT_TRUE(view);
+    const WidgetID panel = view->GetWidgetID();
+    panels->RegisterPanel(8, view.get(), 1, PMString(), 0, PMString("Main:&Window:P"), 0.0, 0x43504E53, 0xAD200, 0);
+    ASSERT_TRUE(panels->IsPanelRegistered(panel));
+    panels->ShowPanel(panel, 1);
+    ASSERT_TRUE(panels->IsPanelShown(panel));
+
+    IxWindowManager *windows = IxWindowManager::Get();
+    ASSERT_NE(windows, nullptr);
+    const int32_t before = windows->GetCount();
+    // The palette of the registered panel, one the palette manager does not know, and one without
+    // a section of its own.
+    ASSERT_EQ(windows->AddWindow(new Palette(config, static_cast<int32_t>(panel), u"PalShown")), 0);
+    ASSERT_EQ(windows->AddWindow(new Palette(config, static_cast<int32_t>(panel) + 1, u"PalUnknown")), 0);
+    ASSERT_EQ(windows->AddWindow(new Palette(config, static_cast<int32_t>(panel) + 2, u"")), 0);
+
+    observer->Update(kQuit, nullptr, kApplication, nullptr);
+    EXPECT_EQ(config.writes, (std::vector<std::string>{"settings PalShown", "PalShown:Open=1", "PalUnknown:Open=0"}));
+
+    // Hidden, the palette keeps only that it was closed.
+    config.writes.clear();
+    panels->HidePanel(panel);
+    ASSERT_FALSE(panels->IsPanelShown(panel));
+    observer->Update(kQuit, nullptr, kApplication, nullptr);
+    EXPECT_EQ(config.writes, (std::vector<std::string>{"PalShown:Open=0", "PalUnknown:Open=0"}));
+
+    // A refused quit writes nothing.
+    config.writes.clear();
+    new Layout(log, "no", 0);
+    observer->Update(kQuit, nullptr, kApplication, nullptr);
+    EXPECT_TRUE(config.writes.empty());
+    ErrorUtils::PMSetGlobalErrorCode(0);
+
+    while (windows->GetCount() > before)
+        delete windows->RemoveAt(windows->GetCount() - 1);
+    g_config = nullptr;
 }
 
 } // namespace in_application_observer_test

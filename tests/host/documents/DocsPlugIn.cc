@@ -6,8 +6,10 @@
 #include <string>
 
 #include "base/core/misc/ZTHookSlotAccess.h"
+#include "base/core/string/ZTUtf8.h"
 #include "host/core/InCmdRunner.h"
 #include "host/core/InHostAlerts.h"
+#include "host/core/InLimitUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/core/IxNotifyImpl.h"
 #include "host/core/IxPluginImpl.h"
@@ -107,6 +109,16 @@ public:
     void OnDeleteImageItems(const IxUIDRef &doc, const IxUIDRefList &items) override {
         Note("OnDeleteImageItems " + NameOf(doc) + " " + Items(items));
     }
+    void OnItemsJoined(const IxUIDRef &doc, const IxUIDRefList &items) override {
+        Note("OnItemsJoined " + NameOf(doc) + " " + Items(items));
+    }
+    void OnImagePlaced(const IxUIDRef &doc, const IxUIDRef &frame, const IxUIDRef &image,
+                       const ZTWString &path) override {
+        const ZTString utf8 = ZTWStringToUTF8(path);
+        Note("OnImagePlaced " + NameOf(doc) + " " + std::to_string(IxUIDRefToUIDRef(frame).GetUID()) + " " +
+             (image.IsNull() ? std::string("-") : std::to_string(IxUIDRefToUIDRef(image).GetUID())) + " " +
+             (path.IsEmpty() ? std::string("-") : std::string(utf8.GetText())));
+    }
     void OnPagesChanged(const IxUIDRef &doc, int32_t first, int32_t second) override {
         Note("OnPagesChanged " + NameOf(doc) + " " + std::to_string(first) + " " + std::to_string(second));
     }
@@ -118,6 +130,11 @@ public:
         Note("OnFrontDocChanged " + NameOf(previous) + " " + NameOf(current));
     }
     void OnSelectionChanged(const IxUIDRefList &items) override { Note("OnSelectionChanged " + Items(items)); }
+    void OnTextSelectionChanged(const IxUIDRef &frame, const IxUIDRef &story, int32_t start, int32_t end,
+                                int32_t length) override {
+        Note("OnTextSelectionChanged " + NameOf(frame) + " " + (story.GetDatabase() ? "story" : "-") + " " +
+             std::to_string(start) + " " + std::to_string(end) + " " + std::to_string(length));
+    }
 };
 
 class DocsPlugin : public IxPlugin {
@@ -165,6 +182,12 @@ int32_t DocsTestWriteSlug(IDataBase *db, UID item, int32_t value) {
     DocsSlug slug;
     slug.value = value;
     return InSlugUtils::WriteSlug(UIDRefToIxUIDRef(UIDRef(db, item)), slug);
+}
+
+// The session's text-limit ignore flag, as the plug-in's own text changes set it; the flag read back.
+int32_t DocsTestSetTextLimitIgnored(int32_t ignored) {
+    InLimitUtils::IgnoreTextLimit::SetIgnore(ignored);
+    return InLimitUtils::IgnoreTextLimit::GetIgnore();
 }
 
 // The value of the module's record on the item, -1 when it has none.

@@ -8,10 +8,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/ui/HostTools.h"
+#include "platform/hostsim/sdk/URI.h"
 #include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
@@ -438,6 +442,158 @@ TEST_F(HostDocumentsTest, TheFrontDocumentIsFollowedUntilTheLastDocumentCloses) 
     events = TakeEvents();
     EXPECT_EQ(Count(events, "OnSelectionChanged 0"), 1u) << ::testing::PrintToString(events);
     EXPECT_EQ(Count(events, "OnFrontDocChanged closed -"), 1u) << ::testing::PrintToString(events);
+}
+
+TEST_F(HostDocumentsTest, AFrontDocumentChangeReportsItsSelectionOrTheTextOfTheOneFrameUnderTheTextTool) {
+    IDataBase *a = host.NewDocument("A");
+    const UID first = host.Frame(a, host.LayerOf(a), PMRect(0, 0, 10, 10));
+    const UID second = host.Frame(a, host.LayerOf(a), PMRect(20, 20, 30, 30));
+    const UID text = host.TextFrame(a, host.LayerOf(a), PMRect(40, 40, 90, 90));
+    ASSERT_TRUE(host.SetStoryText(a, host.StoryOf(a, text), u"Hello"));
+    IDataBase *b = host.NewDocument("B");
+    // The stand-in keeps one selection for the session: what is selected before A comes to the
+    // front stands for what A's layout view shows.
+    ASSERT_TRUE(host.SelectItems(a, {first, second}));
+    TakeEvents();
+    host.FrontDocument(a);
+    auto events = TakeEvents();
+    EXPECT_EQ(Count(events, "OnFrontDocChanged B A"), 1u) << ::testing::PrintToString(events);
+    EXPECT_EQ(Count(events, "OnSelectionChanged 2"), 1u) << ::testing::PrintToString(events);
+
+    constexpr ClassID kToolBox = 0x1D010, kTextTool = 0x1D303;
+    ASSERT_TRUE(hostsim::ui::HostTools::Get().SetActiveTool(kToolBox, kTextTool));
+    struct Case {
+        std::initializer_list<UID> selected;
+        std::string text;
+        size_t itemsHeard;
+    };
+    const Case cases[] = {{{text}, "OnTextSelectionChanged A story 0 6 5", 0u}, {{first, text}, "", 1u}};
+    for (const Case &c : cases) {
+        ASSERT_TRUE(host.SelectItems(a, c.selected));
+        host.FrontDocument(b);
+        TakeEvents();
+        host.FrontDocument(a);
+        events = TakeEvents();
+        size_t texts = 0;
+        for (const std::string &event : events)
+            texts += event.rfind("OnTextSelectionChanged", 0) == 0 ? 1u : 0u;
+        EXPECT_EQ(texts, c.text.empty() ? 0u : 1u) << ::testing::PrintToString(events);
+        if (!c.text.empty())
+            EXPECT_EQ(Count(events, c.text), 1u) << ::testing::PrintToString(events);
+        EXPECT_EQ(Count(events, "OnSelectionChanged 2"), c.itemsHeard) << ::testing::PrintToString(events);
+    }
+}
+
+// The plug-in's entry that lets the host ignore its data when it is missing.
+bool ListsPluginIgnorable(IDataBase *db) {
+    constexpr PluginID kPlugIn = 0xAD200;
+    InterfacePtr<IDocPlugInDependencies> plugins(
+        static_cast<IDocPlugInDependencies *>(db->Instantiate(db->GetRootUID(), IDocPlugInDependencies::kDefaultIID)));
+    return plugins && plugins->IsIgnoredWhenMissing(kPlugIn);
+}
+
+TEST_F(HostDocumentsTest, EachSaveListsThePluginAsIgnorableByItsCommandOutsideTheUndoHistory) {
+    auto &commands = hostsim::CommandProcessor::Get();
+    const std::vector<std::pair<std::string, std::function<bool(IDataBase *, const std::string &)>>> saves = {
+        {"save as", [&](IDataBase *db, const std::string &name) { return host.SaveAs(db, PathOf(name + "-2.vdoc")); }},
+        {"save a copy",
+         [&](IDataBase *db, const std::string &name) { return host.SaveACopy(db, PathOf(name + "-copy.vdoc")); }},
+        {"save", [&](IDataBase *db, const std::string &) { return host.Save(db); }}};
+    int n = 0;
+    for (const auto &[what, save] : saves) {
+        SCOPED_TRACE(what);
+        const std::string name = "doc" + std::to_string(n++);
+        IDataBase *db = host.NewDocument(name);
+        // The entry is the command's work: a command that does not run leaves it out.
+        commands.FailNextOfClass(hostid::kClass_AD045, kFailure);
+        ASSERT_TRUE(host.SaveAs(db, PathOf(name + ".vdoc")));
+        EXPECT_FALSE(ListsPluginIgnorable(db));
+        const int32_t undoSteps = commands.CountUndoSteps(db);
+        ASSERT_TRUE(save(db, name));
+        EXPECT_TRUE(ListsPluginIgnorable(db));
+        EXPECT_EQ(commands.CountUndoSteps(db), undoSteps);
+        EXPECT_FALSE(host.IsModified(db));
+    }
+}
+
+TEST_F(HostDocumentsTest, ARestructureThatMovesTextReportsTheFramesOfTheTextAsJoined) {
+    IDataBase *a = host.NewDocument("A");
+    const UID layer = host.LayerOf(a);
+    const UID plain = host.Frame(a, layer, PMRect(0, 0, 10, 10));
+    const UID other = host.Frame(a, layer, PMRect(20, 0, 30, 10));
+    const UID text = host.TextFrame(a, layer, PMRect(40, 0, 90, 50));
+    const UID group = host.Group(a, {plain});
+    TakeEvents();
+    // Without text inside, a restructure joins nothing.
+    ASSERT_TRUE(testsupport::HostDriver::Layout::Restructure(a, group, host.List(a, {other})));
+    auto events = TakeEvents();
+    EXPECT_EQ(Count(events, "OnItemsJoined A 1"), 0u) << ::testing::PrintToString(events);
+    ASSERT_TRUE(testsupport::HostDriver::Layout::Restructure(a, group, host.List(a, {text})));
+    events = TakeEvents();
+    EXPECT_EQ(Count(events, "OnItemsJoined A 1"), 1u) << ::testing::PrintToString(events);
+}
+
+// A graphic file the host places: an EPS file needs only its bounding box.
+std::string WriteEps(const std::string &path) {
+    std::ofstream(path) << "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 40 20\n";
+    return path;
+}
+
+ErrorCode RunImageCommand(ClassID cls, IDataBase *db, UID item, const std::string &file = {}) {
+    InterfacePtr<ICommand> command(CmdUtils::CreateCommand(cls));
+    if (!command)
+        return kFailure;
+    if (InterfacePtr<ILinkSourceCmdData> data{command.get(), ILinkSourceCmdData::kDefaultIID})
+        data->Set(db, URI(file), 1, 0, 0, 0, kInvalidUID);
+    command->SetItemList(testsupport::HostDriver::List(db, {item}));
+    return CmdUtils::ProcessCommand(command.get());
+}
+
+TEST_F(HostDocumentsTest, APlacedImageIsReportedWithItsFrameAndItsFileAndItsDeletionUnlessTextLimitsAreIgnored) {
+    auto ignore = Export<int32_t (*)(int32_t)>("DocsTestSetTextLimitIgnored");
+    ASSERT_TRUE(ignore);
+    IDataBase *a = host.NewDocument("A");
+    const UID frame = host.Frame(a, host.LayerOf(a), PMRect(0, 0, 100, 100));
+    const std::string file = WriteEps(PathOf("logo.eps"));
+    TakeEvents();
+    ASSERT_EQ(RunImageCommand(hostid::kClass_2C42, a, frame, file), kSuccess);
+    ASSERT_EQ(hostsim::HostLayout::GetChildren(a, frame).size(), 1u);
+    auto events = TakeEvents();
+    // The command's target data lists no source frame: the receivers get the frame and the file.
+    EXPECT_EQ(Count(events, "OnImagePlaced A " + std::to_string(frame) + " - " + file), 1u)
+        << ::testing::PrintToString(events);
+
+    // The plug-in's own text changes ignore the text limits; an image they delete is not reported.
+    for (int32_t ignored : {1, 0}) {
+        SCOPED_TRACE(ignored);
+        ASSERT_EQ(ignore(ignored), ignored);
+        const UID image = hostsim::HostLayout::GetChildren(a, frame).at(0);
+        ASSERT_EQ(RunImageCommand(hostid::kClass_6609, a, image), kSuccess);
+        host.RunIdle();
+        events = TakeEvents();
+        EXPECT_EQ(Count(events, "OnDeleteImageItems A 1"), ignored ? 0u : 1u) << ::testing::PrintToString(events);
+        ASSERT_TRUE(host.Undo(a));
+        TakeEvents();
+    }
+}
+
+TEST_F(HostDocumentsTest, DeletingATextFrameTakesTheRecordsOfTheItemsItsTextOwnsWithItAndUndoBringsThemBack) {
+    auto write = Export<int32_t (*)(IDataBase *, UID, int32_t)>("DocsTestWriteSlug");
+    auto read = Export<int32_t (*)(IDataBase *, UID)>("DocsTestReadSlug");
+    ASSERT_TRUE(write && read);
+    IDataBase *a = host.NewDocument("A");
+    const UID text = host.TextFrame(a, host.LayerOf(a), PMRect(0, 0, 100, 100));
+    const UID story = host.StoryOf(a, text);
+    ASSERT_TRUE(host.SetStoryText(a, story, u"ab"));
+    const UID owned = hostsim::HostText::AddOwnedItem(a, story, 1, hostid::kClass_6201);
+    ASSERT_NE(owned, kInvalidUID);
+    ASSERT_EQ(write(a, owned, 7), 0);
+    ASSERT_EQ(CountOfClass(a, hostid::kClass_AD02F), 1u);
+    ASSERT_TRUE(host.Delete(a, {text}));
+    EXPECT_EQ(CountOfClass(a, hostid::kClass_AD02F), 0u);
+    ASSERT_TRUE(host.Undo(a));
+    EXPECT_EQ(CountOfClass(a, hostid::kClass_AD02F), 1u);
+    EXPECT_EQ(read(a, owned), 7);
 }
 
 TEST_F(HostDocumentsTest, ARecoveredDocumentOnceSavedIsLeftAloneByThePlugin) {

@@ -18,6 +18,7 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/Session.h"
+#include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
 
 namespace in_doc_file_handler {
@@ -344,8 +345,16 @@ void InDocFileHandler::MarkPluginIgnored(const UIDRef &doc) {
     InterfacePtr<IDocPlugInDependencies> plugins(db ? static_cast<IDocPlugInDependencies *>(db->Instantiate(
                                                           db->GetRootUID(), IDocPlugInDependencies::kDefaultIID))
                                                     : nullptr);
-    if (plugins && !plugins->IsIgnoredWhenMissing(IxPlugin::PluginId))
-        plugins->SetIgnoredWhenMissing(IxPlugin::PluginId);
+    if (!plugins || plugins->IsIgnoredWhenMissing(IxPlugin::PluginId))
+        return;
+    // The plug-in's own command writes the entry together with the data it covers; the user's
+    // undo history is not touched by a save.
+    InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_AD045));
+    if (!command)
+        return;
+    command->SetItemList(UIDList(doc));
+    command->SetUndoability(0);
+    ZTDiscard(InCmdRunner::Process(command.get(), 0), "the runner logs a failure; the save goes on without the entry");
 }
 
 void InDocFileHandler::ShowWarning(const PMString &text) {

@@ -4,6 +4,8 @@
 #include "ix/core/IxDocCommandManager.h"
 #include "ix/core/IxDocEventManager.h"
 #include "ix/core/IxSessionData.h"
+#include "platform/hostsim/cmd/CommandProcessor.h"
+#include "platform/hostsim/sdk/Session.h"
 #include "tests/host/HostCommandFixture.h"
 
 namespace in_doc_wch_responder_test {
@@ -70,6 +72,32 @@ TEST(InDocWchResponderTest, ADisabledDocumentEventManagerSuppressesTheBookkeepin
     InDocWchResponder::Respond(hostid::kSignal_E0B, UIDRef(db, db->GetRootUID()));
     EXPECT_EQ(host.Observer(db)->GetInvalHandler(), nullptr);
     EXPECT_EQ(session.commands.GetManagers().GetCount(), 0);
+}
+
+TEST(InDocWchResponderTest, WhileADocumentOpensTheSessionsInterceptorIsInstalled) {
+    CommandHost host;
+    Session session;
+    // The session's interceptor, as the plug-in's class resource adds it to the session.
+    std::vector<hostsim::ClassEdit> edits;
+    std::string error;
+    ASSERT_TRUE(hostsim::ParseClassResource(InPlugInClassResource(), edits, error)) << error;
+    for (const hostsim::ClassEdit &edit : edits)
+        if (edit.cls == hostid::kClass_7F0001)
+            host.driver.Host().Classes().Apply(edit, 0xAD200);
+    InterfacePtr<ICommandInterceptor> interceptor(GetExecutionContextSession(), ICommandInterceptor::kDefaultIID);
+    ASSERT_TRUE(interceptor);
+    auto &processor = hostsim::CommandProcessor::Get();
+    const int32_t before = processor.CountInterceptors();
+    IDataBase *db = host.OpenDocument(false);
+    const UIDRef root(db, db->GetRootUID());
+    InDocWchResponder::Respond(hostid::kSignal_E0E, root);
+    EXPECT_EQ(processor.CountInterceptors(), before + 1);
+    InDocWchResponder::Respond(hostid::kSignal_E0F, root);
+    EXPECT_EQ(processor.CountInterceptors(), before);
+    // A new document is no opening.
+    InDocWchResponder::Respond(hostid::kSignal_E0B, root);
+    EXPECT_EQ(processor.CountInterceptors(), before);
+    InDocWchResponder::Respond(hostid::kSignal_E19, root);
 }
 
 } // namespace in_doc_wch_responder_test
