@@ -218,6 +218,18 @@ TEST_F(HostPalettesTest, ATitleIsThePanelsTextAndTheLabelOfItsPalette) {
         << host.DumpPanels();
 }
 
+TEST_F(HostPalettesTest, AShownPalettesTextsFollowTheInterfaceLanguage) {
+    Load();
+    auto setLanguage = Export<int32_t (*)(int32_t)>("PalettesTestSetLanguage");
+    ASSERT_TRUE(setLanguage);
+    ASSERT_EQ(isShown(kPictures), 1);
+    EXPECT_EQ(hostsim::user::ShownText(host.Panel(kPictures), kCaption), u"Caption");
+    ASSERT_EQ(setLanguage(3), 0);
+    EXPECT_EQ(hostsim::user::ShownText(host.Panel(kPictures), kCaption), u"Bildunterschrift");
+    ASSERT_EQ(setLanguage(2), 0);
+    EXPECT_EQ(hostsim::user::ShownText(host.Panel(kPictures), kCaption), u"Caption");
+}
+
 TEST_F(HostPalettesTest, AWorkspaceFileBesideTheModuleIsCopiedIntoTheHostsWorkspaceFolder) {
     Load();
     auto install = Export<int32_t (*)(const char16_t *)>("PalettesTestInstallWorkspace");
