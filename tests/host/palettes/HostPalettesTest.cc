@@ -223,11 +223,12 @@ TEST_F(HostPalettesTest, AShownPalettesTextsFollowTheInterfaceLanguage) {
     auto setLanguage = Export<int32_t (*)(int32_t)>("PalettesTestSetLanguage");
     ASSERT_TRUE(setLanguage);
     ASSERT_EQ(isShown(kPictures), 1);
-    EXPECT_EQ(hostsim::user::ShownText(host.Panel(kPictures), kCaption), u"Caption");
-    ASSERT_EQ(setLanguage(3), 0);
-    EXPECT_EQ(hostsim::user::ShownText(host.Panel(kPictures), kCaption), u"Bildunterschrift");
-    ASSERT_EQ(setLanguage(2), 0);
-    EXPECT_EQ(hostsim::user::ShownText(host.Panel(kPictures), kCaption), u"Caption");
+    // English (3), German (2), English again.
+    for (const auto &[language, caption] :
+         {std::pair<int32_t, std::u16string>{3, u"Caption"}, {2, u"Bildunterschrift"}, {3, u"Caption"}}) {
+        ASSERT_EQ(setLanguage(language), 0);
+        EXPECT_EQ(hostsim::user::ShownText(host.Panel(kPictures), kCaption), caption) << language;
+    }
 }
 
 TEST_F(HostPalettesTest, AWorkspaceFileBesideTheModuleIsCopiedIntoTheHostsWorkspaceFolder) {

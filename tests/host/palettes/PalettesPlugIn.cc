@@ -151,7 +151,7 @@ public:
     int32_t GetText(int32_t textId, ZTWString &out) override {
         static const char16_t *const texts[] = {u"", u"&Components", u"Elements", u"Pictures", u"Debug", u"Place"};
         if (textId == kCaptionText)
-            out = ZTWString(GetLanguage() == 3 ? u"Bildunterschrift" : u"Caption");
+            out = ZTWString(GetLanguage() == 2 ? u"Bildunterschrift" : u"Caption");
         else
             out = textId >= 0 && textId <= 5 ? ZTWString(texts[textId]) : ZTWString();
         return 0;
