@@ -65,13 +65,12 @@ int32_t Run(ICommand *command, int32_t failureCode, bool schedule) {
         explanation.Append(logText);
         explanation.Append("]");
         handler->SetErrorText(explanation, result);
-        // The log line carries the message and the detail; the detail stays the explanation alone,
-        // or a receiver that shows message and detail would say both twice.
+        // The message and the host's words make the explanation and the log line.
         ZTString line, detail;
         handler->GetMessage(result, line, &detail);
         line.Append(": ");
         line.Append(explanation);
-        handler->SetErrorText(explanation, result);
+        handler->SetErrorText(line, result);
         handler->WriteLogA(line);
         if (!schedule)
             ErrorUtils::PMSetGlobalErrorCode(kSuccess);

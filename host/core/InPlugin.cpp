@@ -7,6 +7,7 @@
 #include "platform/hostsim/sdk/Session.h"
 
 constinit ZTHookSlot<InPlugInResources> InPlugInResourcesSlot("InPlugInResourcesSlot");
+constinit ZTHookSlot<InPluginDocumentDataFn> InPluginDocumentDataSlot("InPluginDocumentDataSlot");
 
 InPlugin::InPlugin(IxPluginImpl *impl) : m_impl(impl) {}
 
@@ -34,6 +35,11 @@ const char *InPlugin::GetViewResource() const {
 int32_t InPlugin::GetPlugInFile(IDFile &file) {
     InterfacePtr<IPlugInDirectory> manager(GetExecutionContextSession());
     return manager ? manager->GetPlugInFile(IxPluginImpl::GetPluginId(), file) : 0;
+}
+
+void InPlugin::HandleDocumentData(IPMUnknown *document) {
+    if (auto handle = InPluginDocumentDataSlot.Get())
+        handle(document);
 }
 
 extern "C" __attribute__((visibility("default"))) PlugIn *GetPlugIn() {

@@ -13,6 +13,10 @@ class IxPluginImpl;
 
 extern ZTHookSlot<InPlugInResources> InPlugInResourcesSlot;
 
+// The host text utilities' routine that puts the plug-in's objects in an opened document in order.
+using InPluginDocumentDataFn = void (*)(IPMUnknown *document);
+extern ZTHookSlot<InPluginDocumentDataFn> InPluginDocumentDataSlot;
+
 class InPlugin : public PlugIn {
 public:
     explicit InPlugin(IxPluginImpl *impl);
@@ -26,6 +30,8 @@ public:
     const char *GetViewResource() const override;
     // The file the session's plug-in manager knows for the plug-in id.
     int32_t GetPlugInFile(IDFile &file) override;
+    // The host's data-handling call for a document it opens.
+    void HandleDocumentData(IPMUnknown *document) override;
 
     IxPluginImpl *GetImpl() const { return m_impl; }
 

@@ -1,5 +1,7 @@
 #include "host/core/IxWindowImpl.h"
 
+#include "ix/window/IxControl.h"
+#include "ix/window/IxControlManager.h"
 #include "ix/window/IxWindow.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
@@ -16,6 +18,18 @@ void IxWindowImpl::OnContextMenuItem(int32_t widgetId, int32_t itemIndex, const 
     IxWindow *owner = GetOwner();
     if (owner && itemIndex >= 0 && itemIndex < itemIds.GetCount())
         owner->OnContextMenuItem(widgetId, itemIds.GetAt(itemIndex));
+}
+
+void IxWindowImpl::RefreshControls() {
+    IxWindow *owner = GetOwner();
+    auto refresh = IxControlHostSlot.Get().refreshTexts;
+    if (!owner || !refresh)
+        return;
+    const IxControlManager &controls = owner->GetControlManager();
+    for (int32_t i = 0; i < controls.GetCount(); ++i) {
+        if (IxControlImpl *impl = controls.GetAt(i) ? controls.GetAt(i)->GetImpl() : nullptr)
+            refresh(impl);
+    }
 }
 
 void IxWindowImpl::RefreshTexts() {

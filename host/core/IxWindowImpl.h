@@ -58,8 +58,8 @@ public:
     virtual void SaveSettings(ZTWConfig &config) = 0;
     virtual void SetTitle(const ZTWString &title) = 0;
     virtual ZTWString GetTitle() = 0;
-    // Refreshes every control of the owner.
-    virtual void RefreshControls() {}
+    // Every control of the owner's control manager, in list order, reads its texts again.
+    virtual void RefreshControls();
     // After a change of the interface language, once the texts are read again: the owner makes
     // its own lists again (the plug-in calls it only when the language really changed).
     virtual void RebuildOwner() {}

@@ -39,6 +39,8 @@ struct IxControlHost {
     void (*setTag)(IxControlImpl *impl, int32_t tag) = nullptr;
     // The text style of a static text (0 the normal one); other kinds ignore it.
     void (*setStyle)(IxControlImpl *impl, int32_t style) = nullptr;
+    // The texts the control shows from text ids, read again (after a change of language).
+    void (*refreshTexts)(IxControlImpl *impl) = nullptr;
 
     // The text of a button, check box label, edit, password edit or static text.
     void (*getText)(IxControlImpl *impl, ZTWString &out) = nullptr;

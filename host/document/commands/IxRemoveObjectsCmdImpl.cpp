@@ -87,7 +87,7 @@ int32_t IxRemoveObjectsCmdImpl::MarkTypeOf(uint32_t cls) {
     return -1;
 }
 
-int32_t IxRemoveObjectsCmdImpl::DeleteOrphanedStorage(IDataBase *db) {
+int32_t IxRemoveObjectsCmdImpl::RepairRegistry(IDataBase *db) {
     using namespace ix_remove_objects_cmd_impl;
     int32_t first = 0;
     UIDList orphans(db);
@@ -96,6 +96,14 @@ int32_t IxRemoveObjectsCmdImpl::DeleteOrphanedStorage(IDataBase *db) {
             continue;
         Keep(first, Unregister(db, uid));
         orphans.Append(uid);
+    }
+    // Entries naming objects that are gone leave through the same command, so an undo brings
+    // them back.
+    HostInterfacePtr<IInMultyStorageList> list(db, db->GetRootUID());
+    for (int32_t n = list ? list->GetCount() - 1 : -1; n >= 0; --n) {
+        const UID uid = list->GetAt(n);
+        if (!Exists(db, uid))
+            Keep(first, Unregister(db, uid));
     }
     Keep(first, DeleteObjects(orphans));
     return first;
@@ -231,6 +239,10 @@ int32_t IxRemoveObjectsCmdImpl::Do() {
     if (!db)
         return ZTErr::ALLOCERR;
     int32_t first = RemoveRecords(db);
+    // A document without a story list has nothing more to clean.
+    HostInterfacePtr<IDocStoryRoster> stories(db, db->GetRootUID());
+    if (!stories)
+        return first;
     if (int32_t rc = RemoveStoryMarks(db))
         return rc;
     HostInterfacePtr<IInMultyStorageItem> own(db, db->GetRootUID());

@@ -28,8 +28,10 @@ public:
     // The plug-in's mark items that sit in no text, deleted; with clearPartner a partner that
     // still exists loses its link first. The first failing command's code.
     [[nodiscard]] static int32_t DeleteOrphanedMarks(IDataBase *db, bool clearPartner);
-    // Storage objects whose page item is gone, unregistered from the document and deleted.
-    [[nodiscard]] static int32_t DeleteOrphanedStorage(IDataBase *db);
+    // Storage objects whose page item is gone unregistered from the document, then the document's
+    // entries naming objects that are gone, then those storage objects deleted. The first failing
+    // command's code.
+    [[nodiscard]] static int32_t RepairRegistry(IDataBase *db);
     // The mark type of a mark-item class, -1 for any other class.
     static int32_t MarkTypeOf(uint32_t cls);
 

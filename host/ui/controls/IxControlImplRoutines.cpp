@@ -342,6 +342,7 @@ IxControlHost IxControlImplRoutines() {
     h.invalidate = [](IxControlImpl *impl) { impl->Invalidate(); };
     h.setFocus = [](IxControlImpl *impl) { impl->SetFocus(); };
     h.setTag = [](IxControlImpl *impl, int32_t v) { impl->SetTag(v); };
+    h.refreshTexts = [](IxControlImpl *impl) { impl->RefreshTexts(); };
     h.setStyle = [](IxControlImpl *impl, int32_t v) {
         if (auto *label = As<IxStaticTextImpl>(impl))
             label->SetStyle(v);

@@ -5,7 +5,6 @@
 #include "host/ui/dialogs/InPaletteUIUtils.h"
 #include "host/core/InTextUtils.h"
 #include "host/ui/common/IInWindowDataProvider.h"
-#include "host/ui/controls/IxControlImpl.h"
 #include "host/ui/dialogs/IxPalleteImpl.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/objects/IxErrors.h"
@@ -267,16 +266,6 @@ void IxDialogImpl::SetDefaultButton(int32_t widgetId) {
         old->Highlight(0);
     if (IControlView *now = panel->FindWidget(widgetId, 9999))
         now->Highlight(1);
-}
-
-void IxDialogImpl::RefreshControls() {
-    if (!m_owner)
-        return;
-    const IxControlManager &controls = m_owner->GetControlManager();
-    for (int32_t i = 0; i < controls.GetCount(); ++i) {
-        if (IxControlImpl *impl = controls.GetAt(i) ? controls.GetAt(i)->GetImpl() : nullptr)
-            impl->RefreshTexts();
-    }
 }
 
 IxWindowHost IxWindowImplRoutines() {

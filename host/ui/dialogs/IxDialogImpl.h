@@ -41,7 +41,6 @@ public:
     void SaveSettings(ZTWConfig &config) override;
     void SetTitle(const ZTWString &title) override;
     ZTWString GetTitle() override;
-    void RefreshControls() override;
 
     // The host dialog's whole life: 0 once it was dismissed (or when it ended itself while its
     // controls were made), 0xA0002 when a host piece is missing.

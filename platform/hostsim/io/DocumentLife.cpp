@@ -237,6 +237,8 @@ IDataBase *OpenFile(const std::string &path, bool recovered, std::string &error)
     // A file another release wrote is converted as it opens, before any responder hears of it.
     if (const int release = DocumentFile::SavedRelease(path); release > 0 && release != DocumentFile::kRelease)
         documents.SetConverted(document, true);
+    // The plug-ins whose objects the document holds put their data in order first.
+    HostRuntime::Get().HandDocumentToPlugIns(document);
     HostSignals::Send(hostid::kSignal_E0E, RefOf(document));
     documents.AddWindow(document);
     HostSignals::Send(hostid::kSignal_E0F, RefOf(document));

@@ -12,6 +12,8 @@
 #include "platform/hostsim/runtime/HostFault.h"
 #include "platform/hostsim/runtime/ParseOnce.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IDataBase.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/Session.h"
 #include "platform/hostsim/sdk/WLocaleSetting.h"
@@ -286,6 +288,27 @@ const LoadedPlugIn *HostRuntime::FindPlugIn(PluginID id) const {
             return &p;
     }
     return nullptr;
+}
+
+void HostRuntime::HandDocumentToPlugIns(IDataBase *document) {
+    if (!document || fPlugIns.empty())
+        return;
+    std::set<PluginID> owners;
+    for (UID uid = document->NextUID(kInvalidUID); uid != kInvalidUID; uid = document->NextUID(uid)) {
+        if (const ClassDef *def = fClasses.Find(document->GetClass(uid)); def && def->owner != 0)
+            owners.insert(def->owner);
+    }
+    if (owners.empty())
+        return;
+    // A plug-in may load another while it handles the document: walk a copy.
+    const std::vector<LoadedPlugIn> plugIns = fPlugIns;
+    for (const LoadedPlugIn &p : plugIns) {
+        if (!p.plugIn || !owners.count(p.id))
+            continue;
+        InterfacePtr<IPMUnknown> root(document->Instantiate(document->GetRootUID(), IDocumentState::kDefaultIID));
+        if (root)
+            p.plugIn->HandleDocumentData(root.get());
+    }
 }
 
 std::vector<ClassID> HostRuntime::ClassesInLoadOrder() const {

@@ -70,6 +70,9 @@ public:
     bool LoadPlugIn(const std::string &path, std::string &error);
     const std::vector<LoadedPlugIn> &PlugIns() const { return fPlugIns; }
     const LoadedPlugIn *FindPlugIn(PluginID id) const;
+    // Hands a document being opened to each loaded plug-in that owns the class of one of its
+    // objects, in load order (the plug-in's data-handling call).
+    void HandDocumentToPlugIns(IDataBase *document);
     // The classes of the loaded plug-ins in load order, then those of owners that are no loaded
     // plug-in (a test's).
     std::vector<ClassID> ClassesInLoadOrder() const;

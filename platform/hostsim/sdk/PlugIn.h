@@ -20,6 +20,10 @@ public:
         (void)file;
         return 0;
     }
+    // The host hands a document it opens to every plug-in whose classes have objects in it, after
+    // reading and before any responder hears of the document, so the plug-in can put its own data
+    // in order.
+    virtual void HandleDocumentData(IPMUnknown *document) { (void)document; }
 
 protected:
     ~PlugIn() = default;

@@ -294,6 +294,30 @@ TEST_F(HostDocumentsTest, RecordsOnFramesFollowUndoDeletionCopiesAndASavedAndReo
     }
 }
 
+TEST_F(HostDocumentsTest, AnOpenedDocumentLosesTheRecordsWhoseItemIsGoneAndKeepsTheOthers) {
+    auto write = Export<int32_t (*)(IDataBase *, UID, int32_t)>("DocsTestWriteSlug");
+    auto read = Export<int32_t (*)(IDataBase *, UID)>("DocsTestReadSlug");
+    ASSERT_TRUE(write && read);
+    IDataBase *a = host.NewDocument("A");
+    const UID kept = host.Frame(a, host.LayerOf(a), PMRect(10, 10, 60, 60));
+    const UID gone = a->NewUID(hostid::kClass_6201);
+    ASSERT_EQ(write(a, kept, 11), 0);
+    ASSERT_EQ(write(a, gone, 22), 0);
+    ASSERT_EQ(CountOfClass(a, hostid::kClass_AD02F), 2u);
+    // The item goes without the plug-in hearing of it: its record's storage object is saved unpaired.
+    ASSERT_TRUE(a->DeleteUID(gone));
+    const std::string path = PathOf("a.vdoc");
+    ASSERT_TRUE(host.SaveAs(a, path));
+    ASSERT_TRUE(host.Close(a));
+    ASSERT_EQ(Query(path, "SELECT COUNT(*) FROM objects WHERE class = 0xAD02F"), std::vector<std::string>{"2"});
+
+    std::string error;
+    IDataBase *again = host.Open(path, &error);
+    ASSERT_NE(again, nullptr) << error;
+    EXPECT_EQ(CountOfClass(again, hostid::kClass_AD02F), 1u);
+    EXPECT_EQ(read(again, kept), 11);
+}
+
 int32_t IntDataOf(IDataBase *db, UID uid) {
     InterfacePtr<IInt32Value> data(static_cast<IInt32Value *>(db->Instantiate(uid, IInt32Value::kDefaultIID)));
     return data ? data->Get() : -1;

@@ -218,6 +218,19 @@ TEST_F(HostPalettesTest, ATitleIsThePanelsTextAndTheLabelOfItsPalette) {
         << host.DumpPanels();
 }
 
+TEST_F(HostPalettesTest, AShownPalettesTextsFollowTheInterfaceLanguage) {
+    Load();
+    auto setLanguage = Export<int32_t (*)(int32_t)>("PalettesTestSetLanguage");
+    ASSERT_TRUE(setLanguage);
+    ASSERT_EQ(isShown(kPictures), 1);
+    // English (3), German (2), English again.
+    for (const auto &[language, caption] :
+         {std::pair<int32_t, std::u16string>{3, u"Caption"}, {2, u"Bildunterschrift"}, {3, u"Caption"}}) {
+        ASSERT_EQ(setLanguage(language), 0);
+        EXPECT_EQ(hostsim::user::ShownText(host.Panel(kPictures), kCaption), caption) << language;
+    }
+}
+
 TEST_F(HostPalettesTest, AWorkspaceFileBesideTheModuleIsCopiedIntoTheHostsWorkspaceFolder) {
     Load();
     auto install = Export<int32_t (*)(const char16_t *)>("PalettesTestInstallWorkspace");

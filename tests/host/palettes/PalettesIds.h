@@ -11,6 +11,9 @@ constexpr int32_t kPictures = 0xAD4E2;
 constexpr int32_t kDebug = 0xAD4E3;
 constexpr int32_t kPlaceButton = 0xAD4F0;
 constexpr int32_t kEntriesList = 0xAD4F1;
+// The pictures palette's caption, a static text of text id kCaptionText.
+constexpr int32_t kCaption = 0xAD4F2;
+constexpr int32_t kCaptionText = 6;
 // A group whose first palette has no view resource, so that neither gets a panel.
 constexpr int32_t kNoView = 0xAD4E4;
 constexpr int32_t kAfterNoView = 0xAD4E5;

@@ -21,6 +21,7 @@
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxPallete.h"
 #include "ix/window/IxPalleteUtils.h"
+#include "ix/window/IxStaticText.h"
 #include "ix/window/IxWindowManager.h"
 #include "host/ui/registry/InPlugInRegistry.h"
 #include "ix/core/IxPlugin.h"
@@ -38,6 +39,7 @@ constexpr const char kViews[] = "view 20201\n"
                                 "panel 0xAD4E1 class 0xAD003 frame 0 0 200 300 text \"Elements\"\n"
                                 "view 20203\n"
                                 "panel 0xAD4E2 class 0xAD003 frame 0 0 200 300 text \"Pictures\"\n"
+                                "  statictext 0xAD4F2 frame 10 10 150 30\n"
                                 "view 20204\n"
                                 "panel 0xAD4E3 class 0xAD003 frame 0 0 200 300 text \"Debug\"\n";
 
@@ -93,6 +95,8 @@ public:
             auto *place = new IxImageButton(this, kPlaceButton, 5, 20);
             place->SetValue(7);
         }
+        if (GetWindowId() == kPictures)
+            (void)new IxStaticText(this, kCaption, kCaptionText);
         if (GetWindowId() == kElements) {
             FillEntries();
             auto *list = new IxListBox(this, kEntriesList);
@@ -146,7 +150,10 @@ public:
     }
     int32_t GetText(int32_t textId, ZTWString &out) override {
         static const char16_t *const texts[] = {u"", u"&Components", u"Elements", u"Pictures", u"Debug", u"Place"};
-        out = textId >= 0 && textId <= 5 ? ZTWString(texts[textId]) : ZTWString();
+        if (textId == kCaptionText)
+            out = ZTWString(GetLanguage() == 2 ? u"Bildunterschrift" : u"Caption");
+        else
+            out = textId >= 0 && textId <= 5 ? ZTWString(texts[textId]) : ZTWString();
         return 0;
     }
 };
@@ -193,6 +200,11 @@ int32_t PalettesTestInitVersion() {
 
 int32_t PalettesTestPrepareQuit() {
     return gBoot.plugin->PrepareQuit();
+}
+
+// The plug-in's interface language, as the host's language step sets it.
+int32_t PalettesTestSetLanguage(int32_t language) {
+    return gBoot.plugin->SetUILanguage(language);
 }
 
 // The palette's own show, hide and shown state.

@@ -381,3 +381,10 @@ IxEventHostRoutines InDocEventHostRoutines();
 
 // What fills IxDocHostRoutinesSlot (the framework's document facades).
 IxDocHostRoutines InDocHostRoutines();
+
+// The host's data-handling call for a document the host opens, handed on by the plug-in object:
+// the plug-in's storage objects whose partner is gone are taken away.
+void HandlePluginDocumentData(IPMUnknown *document);
+// What fills InPluginDocumentDataSlot (host/core/InPlugin.h).
+using InDocDataRoutine = void (*)(IPMUnknown *document);
+InDocDataRoutine InPluginDocumentDataRoutine();

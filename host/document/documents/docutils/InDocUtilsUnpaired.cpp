@@ -51,3 +51,11 @@ void InDocUtils::DeleteUnpairedItems(IPMUnknown *document) {
     ZTDiscard(InCmdRunner::Process(command.get(), InErr::COMMAND_FAILED),
               "the runner logs a failure; the caller has nothing to do about it");
 }
+
+void HandlePluginDocumentData(IPMUnknown *document) {
+    InDocUtils::DeleteUnpairedItems(document);
+}
+
+InDocDataRoutine InPluginDocumentDataRoutine() {
+    return &HandlePluginDocumentData;
+}

@@ -11,6 +11,7 @@
 #include "ix/core/IxRemoveLegacyObjectsCmd.h"
 #include "ix/core/IxRemoveObjectsCmd.h"
 #include "ix/core/IxRepareObjectsCmd.h"
+#include "platform/hostsim/cmd/CommandProcessor.h"
 #include "tests/host/document/storage/StorageHost.h"
 
 namespace ix_cleanup_cmds_test {
@@ -123,6 +124,22 @@ TEST_F(IxCleanupCmdsTest, StorageOfADeletedPageItemIsUnregisteredAndDeletedByBot
         EXPECT_EQ(Listed(), listedBefore - 1) << repair;
         EXPECT_EQ(TypesOn(kept), std::vector<int32_t>{1}) << repair;
     }
+}
+
+TEST_F(IxCleanupCmdsTest, RepairDropsAnEntryOfAGoneObjectThroughTheUnregisterCommandSoUndoBringsItBack) {
+    const UID frame = FrameWith({1});
+    const UID ghost = StorageHost::Item(db);
+    ASSERT_TRUE(db->DeleteUID(ghost));
+    StorageHost::ListOf(db)->Append(ghost);
+    const int32_t listed = Listed();
+    auto &processor = hostsim::CommandProcessor::Get();
+    const int32_t steps = processor.CountUndoSteps(db);
+    EXPECT_EQ(Run(new IxRepareObjectsCmd), 0);
+    EXPECT_EQ(Listed(), listed - 1);
+    EXPECT_EQ(processor.CountUndoSteps(db), steps + 1);
+    ASSERT_TRUE(processor.Undo(db));
+    EXPECT_EQ(Listed(), listed);
+    EXPECT_EQ(TypesOn(frame), std::vector<int32_t>{1});
 }
 
 TEST_F(IxCleanupCmdsTest, RepairingAConsistentDocumentChangesNothing) {

@@ -84,4 +84,16 @@ TEST_F(IxRemoveObjectsCmdMarksTest, MarkItemsInNoTextAreDeletedByBothCommands) {
     }
 }
 
+TEST_F(IxRemoveObjectsCmdMarksTest, WithoutAStoryListTheRemoveCommandEndsAfterTheRecordsTheRepairStillDeletesStrays) {
+    // A database whose root is no document: it lists no stories.
+    hostsim::HostDataBase bare("bare");
+    for (bool repair : {false, true}) {
+        const UIDRef stray = InMarkTextCmdUtils::CreateItem(hostid::kClass_AD1A0 + 3, &bare);
+        ASSERT_NE(stray.GetUID(), kInvalidUID);
+        const int32_t rc = repair ? RunOn(&bare, new IxRepareObjectsCmd) : RunOn(&bare, new IxRemoveObjectsCmd);
+        EXPECT_EQ(rc, 0) << repair;
+        EXPECT_EQ(bare.IsValidUID(stray.GetUID()), !repair) << repair;
+    }
+}
+
 } // namespace ix_remove_objects_cmd_marks_test
