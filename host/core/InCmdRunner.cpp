@@ -65,12 +65,13 @@ int32_t Run(ICommand *command, int32_t failureCode, bool schedule) {
         explanation.Append(logText);
         explanation.Append("]");
         handler->SetErrorText(explanation, result);
-        // The message and the host's words make the explanation and the log line.
+        // The log line carries the message and the detail; the detail stays the explanation alone,
+        // or a receiver that shows message and detail would say both twice.
         ZTString line, detail;
         handler->GetMessage(result, line, &detail);
         line.Append(": ");
         line.Append(explanation);
-        handler->SetErrorText(line, result);
+        handler->SetErrorText(explanation, result);
         handler->WriteLogA(line);
         if (!schedule)
             ErrorUtils::PMSetGlobalErrorCode(kSuccess);

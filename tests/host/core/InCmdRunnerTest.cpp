@@ -58,8 +58,9 @@ TEST(InCmdRunnerTest, AFailedCommandGivesTheFailureCodeOrCommandFailedAndLogsThe
         char line[80];
         std::snprintf(line, sizeof line, "message %x: [Command InCommandCmdBoss failed]", c.expected);
         EXPECT_EQ(host.log.lines, std::vector<std::string>{line});
-        // The explanation kept with the code is that line too.
-        EXPECT_EQ(host.log.Detail(c.expected), line);
+        // The detail is the host's text and the command alone: a receiver showing the message and
+        // the detail says the message once.
+        EXPECT_EQ(host.log.Detail(c.expected), "[Command InCommandCmdBoss failed]");
         EXPECT_EQ(host.driver.GlobalError(), kSuccess);
     }
 }

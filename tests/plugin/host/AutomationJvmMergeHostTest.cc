@@ -248,11 +248,9 @@ TEST_F(AutomationJvmMergeHostTest, TheProjectVariantsMergeIntoOneFileAndARefused
     };
     EXPECT_EQ(count("   Document PDF creation failed with error code 655390, "), 5u) << failed;
     // Each failure line and the job's error name the single PDF that could not be made, then what
-    // the command runner made of the host's failure: the code's message and the host's words.
+    // the host said of its failure.
     const std::string single = Shown(Output() + "/_SingleDocPDFs/Autumn flyer/Autumn base/WP1-4.pdf");
-    EXPECT_EQ(count(", error message: Error by PDF creation. " + single +
-                    " Error by PDF creation.: [Command PdfExportCmd failed]\r\n"),
-              5u)
+    EXPECT_EQ(count(", error message: Error by PDF creation. " + single + " [Command PdfExportCmd failed]\r\n"), 5u)
         << failed;
     EXPECT_EQ(count("   Trying again in 5 seconds\r\n"), 4u);
     EXPECT_EQ(count("   Document PDF creation failed at last\r\n"), 1u);
