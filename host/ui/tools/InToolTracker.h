@@ -93,7 +93,7 @@ public:
 private:
     int32_t ActiveToolNumber() const;
     void SetUpParentMatrix(PMPoint &point);
-    void MakeSpreadCurrent();
+    bool MakeSpreadCurrent();
     IPMUnknown *FrontViewData() const;
     void SetThreshold(int16_t value);
     void NotifyToolItemCreated(const UIDRef &item);
