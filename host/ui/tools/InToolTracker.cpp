@@ -716,6 +716,15 @@ UIDRef InToolTracker::FinishDrag(const TrackerEvent &event) {
 }
 
 bool16 InToolTracker::EndTracking(const TrackerEvent &event) {
+    return Finish(event, false);
+}
+
+// The host aborting the drag ends it as the mouse-up does: the item is made and its module told.
+void InToolTracker::AbortTracking(const TrackerEvent &event) {
+    (void)Finish(event, true);
+}
+
+bool16 InToolTracker::Finish(const TrackerEvent &event, bool aborted) {
     const int32_t number = ActiveToolNumber();
     ICommandSequence *sequence = nullptr;
     bool opened = false;
@@ -728,12 +737,18 @@ bool16 InToolTracker::EndTracking(const TrackerEvent &event) {
     InterfacePtr<IControlView> view(GetBoss(), IControlView::kDefaultIID);
     AGMGraphicsContextWith context(nullptr, view.get(), SysRgn{});
     if (feedback) {
-        feedback->EraseFeedback(&context, PMPoint(), 0, 0);
+        if (!aborted)
+            feedback->EraseFeedback(&context, PMPoint(), 0, 0);
         feedback->EndFeedback(&context);
     }
     fFeedbackShown = 0;
-    fToPasteboard = fFromPasteboard = PMMatrix();
-    const bool16 result = CTracker::EndTracking(event);
+    bool16 result = 0;
+    if (aborted) {
+        CTracker::AbortTracking(event);
+    } else {
+        fToPasteboard = fFromPasteboard = PMMatrix();
+        result = CTracker::EndTracking(event);
+    }
     if (item.GetUID() != kInvalidUID)
         NotifyToolItemCreated(item);
     if (opened) {
@@ -743,19 +758,6 @@ bool16 InToolTracker::EndTracking(const TrackerEvent &event) {
             IxCmdSequence::End(sequence);
     }
     return result;
-}
-
-// An aborted drag (Escape, or the host giving up) leaves the document as it was: no item, no
-// notification; the feedback only ends.
-void InToolTracker::AbortTracking(const TrackerEvent &event) {
-    InterfacePtr<ITrackingFeedback> feedback(GetBoss(), ITrackingFeedback::kDefaultIID);
-    InterfacePtr<IControlView> view(GetBoss(), IControlView::kDefaultIID);
-    AGMGraphicsContextWith context(nullptr, view.get(), SysRgn{});
-    if (feedback)
-        feedback->EndFeedback(&context);
-    fFeedbackShown = 0;
-    fToPasteboard = fFromPasteboard = PMMatrix();
-    CTracker::AbortTracking(event);
 }
 
 void InToolTracker::NotifyToolItemCreated(const UIDRef &item) {

@@ -94,6 +94,8 @@ private:
     int32_t ActiveToolNumber() const;
     void SetUpParentMatrix(PMPoint &point);
     bool MakeSpreadCurrent();
+    // Steps shared by the mouse-up and the host's abort.
+    bool16 Finish(const TrackerEvent &event, bool aborted);
     IPMUnknown *FrontViewData() const;
     void SetThreshold(int16_t value);
     void NotifyToolItemCreated(const UIDRef &item);

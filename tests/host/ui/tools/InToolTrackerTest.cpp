@@ -1,6 +1,6 @@
 // A module tool's drag in the layout view, run by the host's tracker driver: the shape follows the
 // mouse with the modifier keys, the threshold and the spread's inset, and mouse-up makes the page
-// item as one undo step; Escape, or a command that fails, leaves the document as it was.
+// item as one undo step, and so does Escape; a command that fails leaves the document as it was.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -231,7 +231,8 @@ TEST_F(InToolTrackerTest, ADragMakesThePageItemAsOneUndoStepAndTellsTheModule) {
     EXPECT_EQ(Items().size(), before);
 }
 
-TEST_F(InToolTrackerTest, AnAbortedDragMakesNothingAndTellsNoReceiver) {
+// The host aborting a drag (Escape, or its own abort) ends it as the mouse-up does.
+TEST_F(InToolTrackerTest, AnAbortedDragMakesTheItemAndTellsTheReceiverAsAFinishedOne) {
     const size_t before = Items().size();
     const int32_t steps = Steps();
     hostsim::ui::TrackerDriver drag(*tracker, PMPoint(0, 0));
@@ -239,17 +240,22 @@ TEST_F(InToolTrackerTest, AnAbortedDragMakesNothingAndTellsNoReceiver) {
     drag.MoveTo(PMPoint(200, 160));
     EXPECT_TRUE(tracker->IsFeedbackShown());
     drag.Escape();
-    EXPECT_EQ(Items().size(), before);
-    EXPECT_EQ(Steps(), steps);
-    EXPECT_TRUE(receiver->created.empty());
+    std::vector<UID> items = Items();
+    ASSERT_EQ(items.size(), before + 1);
+    EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(doc, items.back()), PMRect(100, 100, 200, 160));
+    EXPECT_EQ(Steps(), steps + 1) << "one undo step, as for a finished drag";
+    ASSERT_EQ(receiver->created.size(), 1u);
+    EXPECT_EQ(static_cast<UID>(receiver->created[0].item.GetId()), items.back());
     EXPECT_FALSE(tracker->IsFeedbackShown());
     EXPECT_FALSE(tracker->IsTracking());
     // The host aborting without Escape does the same.
     ASSERT_TRUE(drag.MouseDown(PMPoint(100, 100)));
-    drag.MoveTo(PMPoint(200, 160));
-    tracker->AbortTracking(TrackerEvent{PMPoint(200, 160)});
-    EXPECT_EQ(Items().size(), before);
-    EXPECT_TRUE(receiver->created.empty());
+    drag.MoveTo(PMPoint(160, 130));
+    tracker->AbortTracking(TrackerEvent{PMPoint(160, 130)});
+    items = Items();
+    ASSERT_EQ(items.size(), before + 2);
+    EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(doc, items.back()), PMRect(100, 100, 160, 130));
+    EXPECT_EQ(receiver->created.size(), 2u);
 }
 
 TEST_F(InToolTrackerTest, ModifierKeysShapeTheDrag) {
