@@ -659,14 +659,10 @@ TEST_F(ModPictSessionTest, TheRightsShortcutsAskTheManagerWithTheImagesFlagsAndI
         std::vector<int32_t> forOne, forTwo; // the arguments asked for images 1 and 2
     } shortcuts[] = {
         {"add variant", [](ModPict &m, int32_t k, int32_t *r) { return m.MayAddImageVariant(k, r); }, {0}, {1}},
-        {"check in",
-         [](ModPict &m, int32_t k, int32_t *r) { return m.MayCheckinImage(k, 7, 8, 9, r); },
-         {0, 1, 1, 7, 8, 9},
-         {1, 0, 0, 7, 8, 9}},
-        {"check out",
-         [](ModPict &m, int32_t k, int32_t *r) { return m.MayCheckoutImage(k, 7, 8, r); },
-         {0, 1, 1, 7, 8},
-         {1, 0, 0, 7, 8}},
+        {"check in", [](ModPict &m, int32_t k, int32_t *r) { return m.MayCheckinImage(k, 7, 8, 9, r); },
+         {0, 1, 1, 7, 8, 9}, {1, 0, 0, 7, 8, 9}},
+        {"check out", [](ModPict &m, int32_t k, int32_t *r) { return m.MayCheckoutImage(k, 7, 8, r); },
+         {0, 1, 1, 7, 8}, {1, 0, 0, 7, 8}},
         {"copy", [](ModPict &m, int32_t k, int32_t *r) { return m.MayCopyImage(k, r); }, {1}, {0}},
         {"delete", [](ModPict &m, int32_t k, int32_t *r) { return m.MayDeleteImage(k, r); }, {0, 1, 1}, {1, 0, 0}},
         {"export", [](ModPict &m, int32_t k, int32_t *r) { return m.MayExportImage(k, r); }, {0, 1}, {1, 0}},
