@@ -269,6 +269,7 @@ void ModPict::WriteLogLine(const ZTWString &line) const {
 
 void ModPict::ResetState() {
     m_imageItemDefaultVersion = 2;
+    IxSettings().imageItemVersion = 2;
     m_standardConnector = nullptr;
     m_customerConnector = nullptr;
     m_imageDetails.Clear();

@@ -157,8 +157,8 @@ private:
     UIDRef None() const { return UIDRef(m_db, kInvalidUID); }
     bool Held(UID uid) const { return m_strand->GetIndexOf(uid) >= 0; }
 
-    // False when the pasted item and its pasted partner were discarded: the paste landed inside a
-    // mark of the same type, and marks of one type do not nest.
+    // False when the pasted item and its pasted partner were discarded (the paste landed inside a
+    // mark of the same type, and marks of one type do not nest) or when a change failed.
     bool Nest(const OwnedItemInfo &item) {
         const bool end = IsEnd(item.cls);
         const ClassID type = end ? item.cls - kEndBase : item.cls - kStartBase;
@@ -174,9 +174,11 @@ private:
         const int32_t at = m_strand->GetIndexOf(endClass, following, end ? f : m_e);
         if (at == m_e) {
             // The existing end was pushed behind the pasted text: it goes back to where the paste began.
-            if (InMarkTextCmdUtils::InsertItem(m_story, m_e, endClass, None(), false) == 0 &&
-                InMarkTextCmdUtils::InsertItem(m_story, m_p, endClass, Ref(following), false) == 0)
-                m_following.Remove(f);
+            // When either change fails, nothing more is changed for this pasted item.
+            if (InMarkTextCmdUtils::InsertItem(m_story, m_e, endClass, None(), false) != 0 ||
+                InMarkTextCmdUtils::InsertItem(m_story, m_p, endClass, Ref(following), false) != 0)
+                return false;
+            m_following.Remove(f);
             return true;
         }
         const ClassID otherClass = end ? startClass : endClass;

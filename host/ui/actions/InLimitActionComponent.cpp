@@ -193,9 +193,10 @@ bool StateAllowed(ActionID action, bool excused) {
     case 0x2C1C:
     case 0x2C1D:
     case 0x2C1E:
+        // Only items the host still knows are asked about.
         return AllAllow(events, [&](IxLayoutEventReceiver &r) {
             for (int32_t i = 0; i < selected.GetCount(); ++i) {
-                if (r.CanSelectObject(document, *selected.GetAt(i)) == 0)
+                if (HasHostClass(*selected.GetAt(i)) && r.CanSelectObject(document, *selected.GetAt(i)) == 0)
                     return 0;
             }
             return 1;
@@ -250,9 +251,10 @@ bool StateAllowed(ActionID action, bool excused) {
     case 0x1BB01: {
         if (!AllAllow(events, [&](IxLayoutEventReceiver &r) { return r.CanCreateItems(document); }))
             return false;
-        const IxUIDRef single = selected.GetCount() == 1 ? *selected.GetAt(0) : IxUIDRef();
+        const bool one = selected.GetCount() == 1 && HasHostClass(*selected.GetAt(0));
+        const IxUIDRef single = one ? *selected.GetAt(0) : IxUIDRef();
         return AllAllow(events, [&](IxLayoutEventReceiver &r) {
-            if (selected.GetCount() == 1 && r.CanChangeItem(document, single) == 0)
+            if (one && r.CanChangeItem(document, single) == 0)
                 return 0;
             return r.CanChangeItemContent(document, single);
         });

@@ -141,9 +141,9 @@ void InImageListDataProvider::GetItemCell(int32_t index, int32_t &row, int32_t &
     column = columns > 0 ? index % columns : 0;
 }
 
-// An index out of range answers -1, never an item.
+// Callers walk 0 .. GetSelectedItemCount() - 1; beyond that the answer is 0.
 int32_t InImageListDataProvider::GetSelectedItem(int32_t i) {
-    return i >= 0 && i < m_selection.GetCount() ? m_selection.GetAt(i) : -1;
+    return i >= 0 && i < m_selection.GetCount() ? m_selection.GetAt(i) : 0;
 }
 
 void InImageListDataProvider::InvalidateItem(int32_t index) {

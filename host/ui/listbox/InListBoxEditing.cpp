@@ -11,9 +11,9 @@
 
 namespace in_list_box_editing {
 
-// The model's check texts: "1" on, empty off.
+// The model's check texts: "1" on, "0" off.
 ZTWString CheckText(int32_t on) {
-    return on ? ZTWString(u"1") : ZTWString();
+    return on ? ZTWString(u"1") : ZTWString(u"0");
 }
 
 IControlView *EditorIn(IControlView *panel, WidgetID id) {
@@ -233,12 +233,17 @@ int32_t InListBoxDataProvider::ApplyEditorValue(int32_t row, int32_t col, MCData
         return 0;
     int32_t result = 0;
     switch (kind) {
-    case 5:
+    case 5: {
+        // The model's own editor takes the keyboard: the button gives the focus up first.
+        InterfacePtr<IPanelControlData> children(panel, IPanelControlData::kDefaultIID);
+        if (children)
+            children->SetKeyboardFocus(kInvalidWidgetID);
         model->OnCellButton(id, key);
         break;
+    }
     case 2: {
         const ZTWString text = CheckText(GetCheck(EditorIn(panel, inid::kWidgetCheckBox)));
-        if (MCDataBas2::IsCheckText(text) != MCDataBas2::IsCheckText(model->GetCellText(id, key)))
+        if (text.Compare(model->GetCellText(id, key)) != 0)
             result = model->SetCellText(id, key, text);
         break;
     }
@@ -274,8 +279,9 @@ int32_t InListBoxDataProvider::CloseCellEditor(int32_t row, int32_t col, MCDataB
     switch (kind) {
     case 2:
         if (revert) {
-            if (MCDataBas2::IsCheckText(model->GetCellText(id, key)) != m_checkBefore)
-                result = model->SetCellText(id, key, CheckText(m_checkBefore));
+            const ZTWString before = CheckText(m_checkBefore);
+            if (before.Compare(model->GetCellText(id, key)) != 0)
+                result = model->SetCellText(id, key, before);
             if (GetCheck(editor) != m_checkBefore)
                 SetCheck(editor, m_checkBefore);
         }

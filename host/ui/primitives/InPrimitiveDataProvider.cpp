@@ -14,6 +14,24 @@ namespace in_primitive_data_provider {
 
 constexpr int32_t kDepth = 9999;
 
+// A bar without a range hides, one with a range shows; its counter follows the range.
+void FitBar(IControlView *bar, int32_t total, int32_t visible) {
+    if (!bar)
+        return;
+    const int32_t range = total - visible > 0 ? total - visible : 0;
+    if (range == 0 && bar->IsVisible(0))
+        bar->Hide();
+    else if (range > 0 && !bar->IsVisible(0))
+        bar->Show(1);
+    InterfacePtr<ICounterControlData> counter(bar, ICounterControlData::kDefaultIID);
+    if (!counter)
+        return;
+    if (counter->GetMaximum() != range)
+        counter->SetMaximum(range);
+    if (counter->GetValue() > range)
+        counter->SetValue(range, 1, 0);
+}
+
 } // namespace in_primitive_data_provider
 
 InPrimitiveDataProvider::InPrimitiveDataProvider(IPMUnknown *boss) : CPMUnknown<IInPrimitiveDataProvider>(boss) {}
@@ -178,6 +196,6 @@ void InPrimitiveDataProvider::Layout(const PMRect &frame) {
     if (horizontal)
         horizontal->SetFrame(PMRect(0, h - t, right, h), 1);
     // One cell always fits: both ranges are 0 and both bars hide.
-    SetScrollBarRange(vertical, 1, 1);
-    SetScrollBarRange(horizontal, static_cast<int32_t>(m_cellWidth), static_cast<int32_t>(right));
+    in_primitive_data_provider::FitBar(vertical, 1, 1);
+    in_primitive_data_provider::FitBar(horizontal, static_cast<int32_t>(m_cellWidth), static_cast<int32_t>(right));
 }

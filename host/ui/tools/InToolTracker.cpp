@@ -17,6 +17,7 @@
 #include "host/values/graphics/InPathArr.h"
 #include "host/values/layout/IxBoxInImpl.h"
 #include "host/core/IxCmdSequence.h"
+#include "ix/core/IxAlert.h"
 #include "ix/core/IxTool.h"
 #include "ix/core/IxToolArr.h"
 #include "ix/core/IxToolEventManager.h"
@@ -226,8 +227,10 @@ bool16 InToolTracker::BeginTracking(const TrackerEvent &event) {
             fFollow = (tool.GetFlags() & 2) != 0 ? 1 : 0;
         }
     });
-    if (result != 0)
+    if (result != 0) {
         ZTDiscard(fBox.Clear(), "an empty box has nothing to lose on clearing");
+        IxErrorAlert(result);
+    }
     if (fBox.IsEmpty())
         return 0;
     return StartDrag(event) != 0 ? 1 : 0;
@@ -239,8 +242,10 @@ int32_t InToolTracker::StartDrag(const TrackerEvent &event) {
     CursorSpec cursor;
     cursor.cursorId = kDragCursor;
     ChangeModalCursor(cursor);
+    DeactivatePageItem();
     DeselectAllItems();
-    MakeSpreadCurrent();
+    if (MakeSpreadCurrent())
+        Initialize(event);
     fLimit = PMRect(fSpread.Left() + kSpreadInset, fSpread.Top() + kSpreadInset, fSpread.Right() - kSpreadInset,
                     fSpread.Bottom() - kSpreadInset);
     fStart = ConstrainTo(fLast, fLimit);
@@ -265,15 +270,16 @@ int32_t InToolTracker::StartDrag(const TrackerEvent &event) {
 }
 
 // A drag that starts over another spread than the front view shows makes that spread current;
-// the drag is kept inside the spread the view shows then.
-void InToolTracker::MakeSpreadCurrent() {
+// the drag is kept inside the spread the view shows then. True when another spread became current.
+bool InToolTracker::MakeSpreadCurrent() {
     using namespace in_tool_tracker;
     IDataBase *db = fParent.GetDataBase();
     InterfacePtr<IDragParentInfo> data(FrontViewData());
     InterfacePtr<IViewSpreadRoutines> spreads(
         static_cast<IViewSpreadRoutines *>(UtilsBoss::QueryUtils(IViewSpreadRoutines::kDefaultIID)));
     if (!db || !data || !spreads)
-        return;
+        return false;
+    bool made = false;
     const UID under = spreads->GetSpreadAt(db, fAnchor);
     if (under != kInvalidUID && under != data->GetCurrentSpread().GetUID()) {
         HostInterfacePtr<ICommand> cmd(MakeCommand(hostid::kClass_50B, UIDRef(db, under)));
@@ -281,6 +287,7 @@ void InToolTracker::MakeSpreadCurrent() {
         if (target) {
             target->Set(UIDRef(db, db->GetRootUID()), data.get());
             ZTDiscard(InCmdRunner::Process(cmd.Get(), 0), "the runner logs a failed command through the error handler");
+            made = true;
         }
     }
     const UIDRef current = data->GetCurrentSpread();
@@ -290,6 +297,7 @@ void InToolTracker::MakeSpreadCurrent() {
             : nullptr);
     if (geometry)
         fSpread = geometry->GetInnerToPasteboardMatrix().Transform(geometry->GetInnerBounds());
+    return made;
 }
 
 // The layout data of the front layout view, not counted (the view holds it); null without one.
@@ -420,20 +428,20 @@ void InToolTracker::BuildShapePath(const PMPoint &start, const PMPoint &p, IItem
     in_tool_tracker::WritePath(PlaceShape(start, p), path);
 }
 
-// A host box gives its own paths through its matrix, so that rotation, skew, scale and offsets
-// are already in the shape; a box of another kind gives its bounds with rotation and skew, and its
-// shape is the closed rectangle of its bounds.
+// A host box gives its own paths and the six values of its transformation, which the placing
+// applies; a box of another kind gives its bounds with rotation and skew, and its shape is the
+// closed rectangle of its bounds.
 InToolTracker::Shape InToolTracker::PlaceShape(const PMPoint &start, const PMPoint &p) const {
     ZTRealRect bounds;
     fBox.GetBounds(bounds);
     const PMRect r(bounds.left, bounds.top, bounds.right, bounds.bottom);
     Shape shape;
     BoxTransform t;
-    InPathArr own;
     const IxBoxInImpl *host = IxBoxInImpl::Of(fBox);
-    if (host && host->GetPageItem().geometry.CopyTransformedPaths(own) == 0 && own.GetCount() > 0) {
-        for (int32_t i = 0; i < own.GetCount(); ++i) {
-            const InPath &from = *own.GetAt(i);
+    const InPathGeometry *geometry = host ? &host->GetPageItem().geometry : nullptr;
+    if (geometry && geometry->GetPathCount() > 0) {
+        for (int32_t i = 0; i < geometry->GetPathCount(); ++i) {
+            const InPath &from = geometry->GetPath(i);
             Shape::Path path;
             for (int32_t j = 0; j < from.GetPointCount(); ++j) {
                 const InPathPoint &point = from.GetPoint(j);
@@ -447,15 +455,25 @@ InToolTracker::Shape InToolTracker::PlaceShape(const PMPoint &start, const PMPoi
             path.open = from.IsOpen();
             shape.paths.push_back(path);
         }
+        const InMatrix &m = geometry->GetTransform();
+        t.angle = m.GetRotationAngle();
+        t.skew = m.GetSkewAngle();
+        t.scaleX = m.GetXScale();
+        t.scaleY = m.GetYScale();
+        t.offsetX = m.GetXTranslation();
+        t.offsetY = m.GetYTranslation();
     } else {
+        // Centred on its origin with its centre at the offsets, as a host box keeps its shape.
+        const double hw = r.Width() / 2, hh = r.Height() / 2;
         Shape::Path outline;
-        for (const PMPoint &corner : {PMPoint(r.Left(), r.Top()), PMPoint(r.Right(), r.Top()),
-                                      PMPoint(r.Right(), r.Bottom()), PMPoint(r.Left(), r.Bottom())})
+        for (const PMPoint &corner : {PMPoint(-hw, -hh), PMPoint(hw, -hh), PMPoint(hw, hh), PMPoint(-hw, hh)})
             outline.points.emplace_back(corner);
         outline.open = false;
         shape.paths.push_back(outline);
         t.angle = fBox.GetRotation();
         t.skew = fBox.GetSkew();
+        t.offsetX = hw;
+        t.offsetY = hh;
     }
     bool allOpen = true;
     for (const Shape::Path &path : shape.paths)
@@ -476,41 +494,33 @@ InToolTracker::Shape InToolTracker::PlaceShape(const PMPoint &start, const PMPoi
 void InToolTracker::PlaceIntoDrag(const PMPoint &start, const PMPoint &p, const PMRect &r, const BoxTransform &t,
                                   Shape &shape, bool stretch, bool centreOnPoint) {
     using namespace in_tool_tracker;
-    // The shape's own top-left corner at the origin, so that the placing below is relative to it.
-    PMMatrix m = PMMatrix::Translation(-r.Left(), -r.Top())
-                     .Then(PMMatrix::Skew(t.skew))
-                     .Then(PMMatrix::Rotation(t.angle))
-                     .Then(PMMatrix::Scale(t.scaleX, t.scaleY));
+    PMMatrix m = PMMatrix::Skew(t.skew).Then(PMMatrix::Rotation(t.angle)).Then(PMMatrix::Scale(t.scaleX, t.scaleY));
     double ox = t.offsetX, oy = t.offsetY;
     if (stretch) {
-        const bool right = Less(start.X(), p.X()), left = Less(p.X(), start.X());
-        const bool down = Less(start.Y(), p.Y()), up = Less(p.Y(), start.Y());
-        if (right && down) {
-        } else if (right && up) {
-            oy = -oy;
-        } else if (left && up) {
+        // Each offset mirrored by its own axis's direction: along an axis the other one is scaled
+        // to nothing, and the shape stays at the start instead of centred across it.
+        if (Less(p.X(), start.X()))
             ox = -ox;
+        if (Less(p.Y(), start.Y()))
             oy = -oy;
-        } else if (left && down) {
-            ox = -ox;
-        } else {
-            ox = oy = 0;
-        }
     }
     m = m.Then(PMMatrix::Translation(ox, oy));
     shape.Transform(m);
     const double w = Length(r.Right() - r.Left(), 0), h = Length(0, r.Bottom() - r.Top());
     if (stretch) {
-        // Into the drag rectangle whichever way the drag runs: a drag up or to the left keeps the
-        // shape under the mouse.
+        // The shape's centre at its offsets, mirrored by the direction: scaled from the origin and
+        // moved to the start it fills the drag rectangle whichever way the drag runs.
         const double sx = w > 0 ? std::fabs(start.X() - p.X()) / w : 0,
                      sy = h > 0 ? std::fabs(start.Y() - p.Y()) / h : 0;
-        shape.Transform(PMMatrix::Scale(sx, sy).Then(
-            PMMatrix::Translation(std::min(start.X(), p.X()), std::min(start.Y(), p.Y()))));
+        shape.Transform(PMMatrix::Scale(sx, sy).Then(PMMatrix::Translation(start.X(), start.Y())));
         return;
     }
+    // Centred on the point by the shape's own bounds: a turned shape's bounds are wider than its
+    // offsets, and half of them would put it beside the point.
+    const PMRect placed = shape.Bounds();
     const PMPoint &centre = centreOnPoint ? p : start;
-    shape.Transform(PMMatrix::Translation(centre.X() - r.Width() / 2, centre.Y() - r.Height() / 2));
+    shape.Transform(PMMatrix::Translation(centre.X() - (placed.Left() + placed.Right()) / 2,
+                                          centre.Y() - (placed.Top() + placed.Bottom()) / 2));
 }
 
 void InToolTracker::PlaceAlongDrag(const PMPoint &start, const PMPoint &p, const PMRect &r, Shape &shape) {
@@ -706,6 +716,15 @@ UIDRef InToolTracker::FinishDrag(const TrackerEvent &event) {
 }
 
 bool16 InToolTracker::EndTracking(const TrackerEvent &event) {
+    return Finish(event, false);
+}
+
+// The host aborting the drag ends it as the mouse-up does: the item is made and its module told.
+void InToolTracker::AbortTracking(const TrackerEvent &event) {
+    (void)Finish(event, true);
+}
+
+bool16 InToolTracker::Finish(const TrackerEvent &event, bool aborted) {
     const int32_t number = ActiveToolNumber();
     ICommandSequence *sequence = nullptr;
     bool opened = false;
@@ -718,12 +737,18 @@ bool16 InToolTracker::EndTracking(const TrackerEvent &event) {
     InterfacePtr<IControlView> view(GetBoss(), IControlView::kDefaultIID);
     AGMGraphicsContextWith context(nullptr, view.get(), SysRgn{});
     if (feedback) {
-        feedback->EraseFeedback(&context, PMPoint(), 0, 0);
+        if (!aborted)
+            feedback->EraseFeedback(&context, PMPoint(), 0, 0);
         feedback->EndFeedback(&context);
     }
     fFeedbackShown = 0;
-    fToPasteboard = fFromPasteboard = PMMatrix();
-    const bool16 result = CTracker::EndTracking(event);
+    bool16 result = 0;
+    if (aborted) {
+        CTracker::AbortTracking(event);
+    } else {
+        fToPasteboard = fFromPasteboard = PMMatrix();
+        result = CTracker::EndTracking(event);
+    }
     if (item.GetUID() != kInvalidUID)
         NotifyToolItemCreated(item);
     if (opened) {
@@ -733,19 +758,6 @@ bool16 InToolTracker::EndTracking(const TrackerEvent &event) {
             IxCmdSequence::End(sequence);
     }
     return result;
-}
-
-// An aborted drag (Escape, or the host giving up) leaves the document as it was: no item, no
-// notification; the feedback only ends.
-void InToolTracker::AbortTracking(const TrackerEvent &event) {
-    InterfacePtr<ITrackingFeedback> feedback(GetBoss(), ITrackingFeedback::kDefaultIID);
-    InterfacePtr<IControlView> view(GetBoss(), IControlView::kDefaultIID);
-    AGMGraphicsContextWith context(nullptr, view.get(), SysRgn{});
-    if (feedback)
-        feedback->EndFeedback(&context);
-    fFeedbackShown = 0;
-    fToPasteboard = fFromPasteboard = PMMatrix();
-    CTracker::AbortTracking(event);
 }
 
 void InToolTracker::NotifyToolItemCreated(const UIDRef &item) {

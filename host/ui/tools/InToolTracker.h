@@ -93,7 +93,9 @@ public:
 private:
     int32_t ActiveToolNumber() const;
     void SetUpParentMatrix(PMPoint &point);
-    void MakeSpreadCurrent();
+    bool MakeSpreadCurrent();
+    // Steps shared by the mouse-up and the host's abort.
+    bool16 Finish(const TrackerEvent &event, bool aborted);
     IPMUnknown *FrontViewData() const;
     void SetThreshold(int16_t value);
     void NotifyToolItemCreated(const UIDRef &item);

@@ -6,6 +6,7 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "host/core/InTextUtils.h"
 #include "host/ui/custom/InCustomGraphicsPort.h"
+#include "host/ui/listbox/IxWStringRenderImpl.h"
 #include "host/ui/tree/_InTreeLB.h"
 #include "host/values/InPlugInIds.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -305,7 +306,8 @@ void InTreeCtrlDataProvider::DrawCell(InCustomGraphicsPort &port, int32_t row, i
     if (!name.IsEmpty()) {
         const double x = std::trunc(textBox.Left()), y = std::trunc(textBox.Top());
         const double tw = std::trunc(textBox.Width()), th = std::trunc(textBox.Height());
-        port.DrawText(text, PMRect(x, y, x + tw, y + th), name, 1, 0, 0, 0);
+        port.SetColor(text);
+        IxWStringRenderImpl(name, 1, 0, 3, 0).Render(int32_t(x), int32_t(y), int32_t(tw), int32_t(th), &port);
     }
     if (m_tree->ShowsExpander(key)) {
         const double at = c.Left() + 8 + 16.0 * (level - 1) + 2;

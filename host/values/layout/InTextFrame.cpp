@@ -85,11 +85,11 @@ int32_t InTextFrame::ReadValues(ZTTagReader &reader) {
         int32_t rc = 0;
         switch (id) {
         case kFrameRef:
-            // A 32-bit UID widens to the handle's id without its sign; the database stays null
-            // until the host side sets it.
+            // A 32-bit UID widens to the handle's id with its sign, as stories read their frames;
+            // the database stays null until the host side sets it.
             rc = reader.ReadLong(uid);
             if (rc == 0)
-                m_frameRef = IxUIDRef(0, static_cast<int64_t>(static_cast<uint32_t>(uid)));
+                m_frameRef = IxUIDRef(0, static_cast<int64_t>(uid));
             return rc;
         case kFirstLineOffsetMethod:
             return reader.ReadLong(firstLineOffsetMethod);

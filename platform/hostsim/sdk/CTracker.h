@@ -41,6 +41,7 @@ public:
     virtual bool16 BeginTracking(const TrackerEvent &event) {
         fAnchor = fLast = GlobalToPasteboard(event.window);
         fTracking = true;
+        fCalls.push_back("begin");
         return 1;
     }
     // The base only follows the mouse.
@@ -67,6 +68,8 @@ public:
     void SetKeys(const TrackerKeys &keys) { fKeys = keys; }
     void SetLastPoint(const PMPoint &where) { fLast = where; }
     bool IsTracking() const { return fTracking; }
+    // The base services the tracker asked for, in order: "begin", "deactivate", "initialize".
+    const std::vector<const char *> &GetBaseCalls() const { return fCalls; }
     const std::vector<Notification> &GetNotifications() const { return fNotes; }
 
     PMPoint PasteboardToGlobal(const PMPoint &p) const { return PMPoint(p.X() - fScroll.X(), p.Y() - fScroll.Y()); }
@@ -79,6 +82,14 @@ protected:
     void ReleaseModalCursor();
     // Nothing stays selected while a drag draws (the active selection's manager).
     void DeselectAllItems();
+    // The item being edited stops being edited: the active selection's text focus ends.
+    void DeactivatePageItem();
+    // The drag is set up again for the view as it is now (another spread made current): the
+    // mouse-down and last points are taken again from the event.
+    void Initialize(const TrackerEvent &event) {
+        fAnchor = fLast = GlobalToPasteboard(event.window);
+        fCalls.push_back("initialize");
+    }
     bool IsShiftKeyPressed() const { return fKeys.shift; }
     bool IsOptionAltKeyPressed() const { return fKeys.optionAlt; }
     bool IsSpaceKeyPressed() const { return fKeys.space; }
@@ -98,5 +109,6 @@ private:
     TrackerKeys fKeys;
     bool fTracking = false;
     std::vector<Notification> fNotes;
+    std::vector<const char *> fCalls;
     std::unique_ptr<AcquireModalCursor> fCursor;
 };

@@ -6,6 +6,7 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/Session.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
+#include "platform/hostsim/ui/HostSelection.h"
 
 CTracker::CTracker() = default;
 
@@ -22,6 +23,11 @@ void CTracker::ChangeModalCursor(const CursorSpec &cursor) {
 
 void CTracker::ReleaseModalCursor() {
     fCursor.reset();
+}
+
+void CTracker::DeactivatePageItem() {
+    fCalls.push_back("deactivate");
+    hostsim::ui::EndTextFocus();
 }
 
 void CTracker::DeselectAllItems() {

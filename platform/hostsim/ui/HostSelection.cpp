@@ -126,9 +126,8 @@ public:
                 static_cast<IPMUnknown *>(CreateObject(kSelectionClass, IConcreteSuiteSource::kDefaultIID)));
             // A closed document's items must not stay selected: readers would reach into freed memory.
             if (active)
-                HostRuntime::Get().OnDocumentGone([selection = active.get()](IDataBase *document) {
-                    DropPartsOf(selection, document);
-                });
+                HostRuntime::Get().OnDocumentGone(
+                    [selection = active.get()](IDataBase *document) { DropPartsOf(selection, document); });
         }
         if (active)
             active->AddRef();
@@ -217,7 +216,8 @@ const IDataBase *DocumentOfPart(IPMUnknown *part) {
 // the front document's change tells the observers what is selected then.
 void DropPartsOf(IPMUnknown *selection, IDataBase *document) {
     std::vector<IPMUnknown *> all;
-    for (PMIID iid : {ILayoutSelectionItems::kDefaultIID, ITextFocusTarget::kDefaultIID, ITableSelectionState::kDefaultIID})
+    for (PMIID iid :
+         {ILayoutSelectionItems::kDefaultIID, ITextFocusTarget::kDefaultIID, ITableSelectionState::kDefaultIID})
         for (IPMUnknown *part : PartsOf(selection, iid))
             if (std::find(all.begin(), all.end(), part) == all.end())
                 all.push_back(part);
@@ -290,6 +290,14 @@ void SelectText(const UIDRef &story, int32_t start, int32_t end) {
         return;
     SetTextFocus(text.get(), story, start, end);
     Replace(selection, text.get(), {kLayoutSuites, kTextSuites});
+}
+
+void EndTextFocus() {
+    IPMUnknown *selection = ActiveSelection();
+    if (!selection)
+        return;
+    for (IPMUnknown *text : PartsOf(selection, ITextFocusTarget::kDefaultIID))
+        SetTextFocus(text, UIDRef(nullptr, kInvalidUID), 0, 0);
 }
 
 bool TypeAtTextFocus(const std::u16string &keys) {

@@ -29,6 +29,8 @@ void SelectText(const UIDRef &story, int32_t start, int32_t end);
 // moves after it. False without a text focus, or when the story refuses a key (the keys before it
 // stay).
 bool TypeAtTextFocus(const std::u16string &keys);
+// The text focus of the active selection ends (no story, no caret); nothing without one.
+void EndTextFocus();
 void SelectTableCells(const UIDRef &table, int32_t firstRow, int32_t firstColumn, int32_t endRow, int32_t endColumn);
 
 } // namespace hostsim::ui

@@ -75,6 +75,12 @@ public:
         }
     }
     void SetKeyboardFocus(WidgetID widgetId) override {
+        // An invalid id gives up the focus a widget of this panel holds.
+        if (widgetId == kInvalidWidgetID) {
+            if (GetKeyboardFocus() != kInvalidWidgetID)
+                ui::SetFocus(ui::WindowOf(GetBoss()), kInvalidWidgetID);
+            return;
+        }
         if (FindWidget(widgetId, 9999))
             ui::SetFocus(ui::WindowOf(GetBoss()), widgetId);
     }

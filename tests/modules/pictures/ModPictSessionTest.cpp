@@ -568,9 +568,11 @@ TEST_F(ModPictSessionTest, TheLoginReadsTheCentralImageSettingsAndLogsTheResolut
                                                "Line graphic wait: 40"};
     EXPECT_EQ(errors->lines, expected);
 
-    // The logout forgets the connector; the settings stay until the next login.
+    // The logout forgets the connector and puts new image items back at version 2; the other
+    // settings stay until the next login.
     module->Logout();
     EXPECT_EQ(module->GetConnector(), nullptr);
+    EXPECT_EQ(IxSettings().imageItemVersion, 2);
     EXPECT_EQ(module->GetLayoutResolution(), ModPict::kPlaceHighRes);
 }
 

@@ -7,6 +7,8 @@
 #include "host/document/startup/InSessionUtils.h"
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxLayoutEventReceiver.h"
+#include "platform/hostsim/cmd/CommandProcessor.h"
+#include "platform/hostsim/sdk/ErrorUtils.h"
 #include "tests/host/document/marks/MarkHost.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -89,6 +91,22 @@ TEST_F(InMarkRepairTest, AnEndPastedAtTheEndOfAMarkSendsThatMarksEndBackToThePas
     EXPECT_EQ(IndexOf(existingEnd), kP);
     EXPECT_EQ(IndexOf(endCopy), kP + 2);
     EXPECT_EQ(IndexOf(startCopy), kP);
+    EXPECT_EQ(MarkHost::Partner(db, existingStart), existingEnd);
+}
+
+// Sending the existing end back fails: nothing more is changed for that pasted item, so its
+// pairing does not run either.
+TEST_F(InMarkRepairTest, AFailedMoveOfTheExistingEndLeavesThePastedItemUnpaired) {
+    const UID existingStart = Item(kStart, 2), existingEnd = Item(kEnd, kE);
+    Link(existingStart, existingEnd);
+    const UID s = Item(kStart, kP + 1), e = Item(kEnd, kP + 2);
+    hostsim::CommandProcessor::Get().SetClassResult(hostid::kClass_AD10A, kFailure);
+    Repair();
+    hostsim::CommandProcessor::Get().SetClassResult(hostid::kClass_AD10A, kSuccess);
+    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+    EXPECT_EQ(MarkHost::Partner(db, s), kInvalidUID) << "no pairing after the failed step";
+    EXPECT_EQ(MarkHost::Partner(db, e), kInvalidUID);
+    EXPECT_EQ(IndexOf(existingEnd), kE);
     EXPECT_EQ(MarkHost::Partner(db, existingStart), existingEnd);
 }
 

@@ -31,6 +31,16 @@ public:
     int32_t CanModifyItems(const IxUIDRef &) override { return Ask("ModifyItems"); }
     int32_t CanPasteIntoItem(const IxUIDRef &, const IxUIDRef &) override { return Ask("PasteIntoItem"); }
     int32_t CanPasteIntoItemNow(const IxUIDRef &, const IxUIDRef &) override { return Ask("PasteIntoItemNow"); }
+    int32_t CanCreateItems(const IxUIDRef &) override { return Ask("CreateItems"); }
+    int32_t CanSelectObject(const IxUIDRef &, const IxUIDRef &item) override {
+        return Ask("SelectObject " + std::to_string(item.GetId()));
+    }
+    int32_t CanChangeItem(const IxUIDRef &, const IxUIDRef &item) override {
+        return Ask("ChangeItem " + std::to_string(item.GetId()));
+    }
+    int32_t CanChangeItemContent(const IxUIDRef &, const IxUIDRef &item) override {
+        return Ask("ChangeItemContent " + std::to_string(item.GetId()));
+    }
     int32_t CanArrangeItems(const IxUIDRef &, const IxUIDRefList &items, int32_t kind) override {
         Keep(items);
         return Ask("ArrangeItems " + std::to_string(kind));
@@ -140,6 +150,51 @@ TEST(InLimitActionComponentTest, TheReceiversAreGivenTheLayoutSelectionToArrange
     EXPECT_TRUE(hostsim::HostActions::Get().Perform(0x2C14, nullptr));
     ASSERT_EQ(f.guard->itemLists.size(), 1u);
     EXPECT_TRUE(f.guard->itemLists.front().empty());
+}
+
+// A selected item the host no longer knows (no class) is not asked about; the selection on this
+// host already leaves such items out.
+TEST(InLimitActionComponentTest, OnlySelectedItemsWithAHostClassAreAskedAbout) {
+    Fixture f;
+    for (ActionID id : {0x2C1Bu, 0x1BB01u}) {
+        ClassID owner = kInvalidClass;
+        uint16_t flags = 0;
+        ASSERT_EQ(InLimitUtils::LookupLimitedAction(id, owner, flags), 1);
+        Fixture::Add(id, owner, static_cast<int16_t>(flags));
+    }
+    const UID layer = f.host.driver.LayerOf(f.doc, 0);
+    const UID live = f.host.driver.Frame(f.doc, layer, PMRect(0, 0, 50, 50));
+    const UID gone = f.host.driver.Frame(f.doc, layer, PMRect(60, 0, 90, 50));
+    const auto select = [&](std::initializer_list<UID> uids) {
+        IxUIDRefList items;
+        for (UID uid : uids)
+            ASSERT_EQ(items.Add(UIDRefToIxUIDRef(UIDRef(f.doc, uid))), 0);
+        ASSERT_EQ(InLayoutUtils::SetSelection(items), 0);
+    };
+    // The selection questions of one round of state updates.
+    const auto selectQuestions = [&] {
+        f.session.journal.clear();
+        hostsim::HostActions::Get().UpdateActionStates();
+        std::vector<std::string> out;
+        for (const std::string &q : f.session.journal)
+            if (q.rfind("SelectObject", 0) == 0)
+                out.push_back(q);
+        return out;
+    };
+    select({live, gone});
+    ASSERT_TRUE(f.doc->DeleteUID(gone));
+    ASSERT_EQ(f.doc->GetClass(gone), kInvalidClass);
+    const std::vector<std::string> questions = selectQuestions();
+    EXPECT_EQ(std::count(questions.begin(), questions.end(), "SelectObject " + std::to_string(gone)), 0);
+    EXPECT_GT(std::count(questions.begin(), questions.end(), "SelectObject " + std::to_string(live)), 0);
+
+    // The one selected item has no class: no item question, the content asked with no item.
+    select({gone});
+    f.session.journal.clear();
+    hostsim::HostActions::Get().UpdateActionStates();
+    const std::vector<std::string> &journal = f.session.journal;
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "ChangeItem " + std::to_string(gone)), 0);
+    EXPECT_GT(std::count(journal.begin(), journal.end(), "ChangeItemContent 0"), 0);
 }
 
 TEST(InLimitActionComponentTest, PastingWithAnEmptyScrapRunsWithoutAskingTheReceivers) {

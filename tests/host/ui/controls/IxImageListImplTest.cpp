@@ -94,7 +94,7 @@ TEST_F(IxImageListImplTest, SelectAllHitsAndTheDropItem) {
     list->SelectAll(1);
     EXPECT_EQ(list->GetSelectedCount(), 7);
     EXPECT_EQ(list->GetSelectedItemAt(6), 6);
-    EXPECT_EQ(list->GetSelectedItemAt(7), -1);
+    EXPECT_EQ(list->GetSelectedItemAt(7), 0) << "beyond the selection the provider answers 0";
     list->SelectAll(0);
     EXPECT_EQ(list->GetSelectedCount(), 0);
     EXPECT_TRUE(f.host.TakeNotifications().empty()) << "without messages";

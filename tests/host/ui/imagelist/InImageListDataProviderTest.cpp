@@ -218,8 +218,9 @@ TEST(InImageListDataProviderTest, SelectionAnswers) {
     p.SetItemRangeSelected(1, 3, 1, 1);
     p.SetItemRangeSelected(1, 3, 1, 1);
     EXPECT_EQ(f.TakeChanges(), (Changes{kSelection})) << "one message, and none when nothing changed";
-    EXPECT_EQ(p.GetSelectedItem(3), -1) << "out of range is no index";
-    EXPECT_EQ(p.GetSelectedItem(-1), -1);
+    EXPECT_EQ(p.GetSelectedItem(2), 3);
+    EXPECT_EQ(p.GetSelectedItem(3), 0) << "out of range answers 0";
+    EXPECT_EQ(p.GetSelectedItem(-1), 0);
     InImageList &list = *p.GetList();
     list.SelectOnly(6);
     ZTKeyArr keys;

@@ -88,7 +88,7 @@ TEST(InInlineEditorTest, TheCheckBoxAppliesOnReturnAndIgnoresTabAndEscape) {
     EXPECT_EQ(e.f.model.writes, Writes{});
     (void)e.f.host.PressKey(e.at, kVirtualKeyEnter);
     EXPECT_EQ(e.f.Provider()->IsEditingCell(), 0);
-    EXPECT_EQ(e.f.model.writes, (Writes{"text 20 102 \"\""})) << "applied before the end: off is the empty text";
+    EXPECT_EQ(e.f.model.writes, (Writes{"text 20 102 \"0\""})) << "applied before the end: off is \"0\"";
 }
 
 TEST(InInlineEditorTest, TheButtonPressOpensTheModelsEditorAndEnds) {

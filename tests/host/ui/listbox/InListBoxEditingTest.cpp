@@ -75,7 +75,7 @@ TEST(InListBoxEditingTest, TheLastColumnsEditorEndsAtTheVerticalBar) {
     EXPECT_EQ(f.Find(kEditorPanel)->GetFrame(), PMRect(110, 40, 195, 60));
 }
 
-TEST(InListBoxEditingTest, TheCheckBoxReadsTheModelsTextsAndWritesOneOrEmpty) {
+TEST(InListBoxEditingTest, TheCheckBoxReadsTheModelsTextsAndWritesOneOrZero) {
     ListBoxHost f;
     f.Build();
     f.model.editable = 1;
@@ -95,8 +95,15 @@ TEST(InListBoxEditingTest, TheCheckBoxReadsTheModelsTextsAndWritesOneOrEmpty) {
         (void)f.Provider()->EndCellEditing(0);
         EXPECT_EQ(f.model.writes, Writes{}) << "closing writes nothing for a check box";
     }
-    // Ticked and applied: "1"; reverted: back to the empty text.
-    f.model.texts[{20, 102}] = u"0";
+    // Applied unchanged over a model text "yes": the check text "1" replaces it.
+    f.model.texts[{20, 102}] = u"yes";
+    OpenEditor(f, 2, 1);
+    EXPECT_EQ(f.Provider()->ApplyCellEditor(), 0);
+    EXPECT_EQ(f.model.writes, (Writes{"text 20 102 \"1\""}));
+    (void)f.Provider()->EndCellEditing(0);
+    f.model.writes.clear();
+    // Ticked and applied: "1"; reverted: back to "0".
+    f.model.texts[{20, 102}] = u"";
     OpenEditor(f, 2, 1);
     InterfacePtr<ITriStateControlData> box(f.Find(kCheckBox), ITriStateControlData::kDefaultIID);
     box->Select(1, 0);
@@ -104,7 +111,7 @@ TEST(InListBoxEditingTest, TheCheckBoxReadsTheModelsTextsAndWritesOneOrEmpty) {
     EXPECT_EQ(f.Provider()->ApplyCellEditor(), 0);
     EXPECT_EQ(f.Changes(), (Changes{0xAD006}));
     (void)f.Provider()->EndCellEditing(1);
-    EXPECT_EQ(f.model.writes, (Writes{"text 20 102 \"1\"", "text 20 102 \"\""}));
+    EXPECT_EQ(f.model.writes, (Writes{"text 20 102 \"1\"", "text 20 102 \"0\""}));
     EXPECT_FALSE(box->IsSelected());
 }
 
@@ -138,9 +145,12 @@ TEST(InListBoxEditingTest, TheButtonOpensTheModelsEditor) {
     OpenEditor(f, 3, 2);
     EXPECT_TRUE(f.Find(kButton)->IsVisible(1));
     EXPECT_EQ(TextOf(f.Find(kButton)), u"...");
+    InterfacePtr<IPanelControlData> editors(f.Find(kEditorPanel), IPanelControlData::kDefaultIID);
+    ASSERT_EQ(editors->GetKeyboardFocus(), kButton);
     (void)f.Changes();
     EXPECT_EQ(f.Provider()->ApplyCellEditor(), 0);
     EXPECT_EQ(f.model.writes, (Writes{"button 30 103"}));
+    EXPECT_EQ(editors->GetKeyboardFocus(), kInvalidWidgetID) << "the model's editor takes the keyboard";
     EXPECT_EQ(f.Changes(), (Changes{0xAD008}));
     (void)f.Provider()->EndCellEditing(0);
     EXPECT_EQ(f.Changes(), (Changes{0xAD007}));

@@ -1,6 +1,6 @@
 // A module tool's drag in the layout view, run by the host's tracker driver: the shape follows the
 // mouse with the modifier keys, the threshold and the spread's inset, and mouse-up makes the page
-// item as one undo step; Escape, or a command that fails, leaves the document as it was.
+// item as one undo step, and so does Escape; a command that fails leaves the document as it was.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -207,6 +207,9 @@ TEST_F(InToolTrackerTest, ADragMakesThePageItemAsOneUndoStepAndTellsTheModule) {
     // Pasteboard = window + scroll offset.
     hostsim::ui::TrackerDriver drag(*tracker, PMPoint(20, 10));
     ASSERT_TRUE(drag.MouseDown(PMPoint(80, 90)));
+    const std::vector<const char *> &calls = tracker->GetBaseCalls();
+    EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.end()), (std::vector<std::string>{"begin", "deactivate"}))
+        << "no other spread made current: the drag is not set up again";
     drag.MoveTo(PMPoint(100, 100));
     drag.MoveTo(PMPoint(130, 120));
     EXPECT_TRUE(tracker->IsFeedbackShown());
@@ -228,7 +231,8 @@ TEST_F(InToolTrackerTest, ADragMakesThePageItemAsOneUndoStepAndTellsTheModule) {
     EXPECT_EQ(Items().size(), before);
 }
 
-TEST_F(InToolTrackerTest, AnAbortedDragMakesNothingAndTellsNoReceiver) {
+// The host aborting a drag (Escape, or its own abort) ends it as the mouse-up does.
+TEST_F(InToolTrackerTest, AnAbortedDragMakesTheItemAndTellsTheReceiverAsAFinishedOne) {
     const size_t before = Items().size();
     const int32_t steps = Steps();
     hostsim::ui::TrackerDriver drag(*tracker, PMPoint(0, 0));
@@ -236,17 +240,22 @@ TEST_F(InToolTrackerTest, AnAbortedDragMakesNothingAndTellsNoReceiver) {
     drag.MoveTo(PMPoint(200, 160));
     EXPECT_TRUE(tracker->IsFeedbackShown());
     drag.Escape();
-    EXPECT_EQ(Items().size(), before);
-    EXPECT_EQ(Steps(), steps);
-    EXPECT_TRUE(receiver->created.empty());
+    std::vector<UID> items = Items();
+    ASSERT_EQ(items.size(), before + 1);
+    EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(doc, items.back()), PMRect(100, 100, 200, 160));
+    EXPECT_EQ(Steps(), steps + 1) << "one undo step, as for a finished drag";
+    ASSERT_EQ(receiver->created.size(), 1u);
+    EXPECT_EQ(static_cast<UID>(receiver->created[0].item.GetId()), items.back());
     EXPECT_FALSE(tracker->IsFeedbackShown());
     EXPECT_FALSE(tracker->IsTracking());
     // The host aborting without Escape does the same.
     ASSERT_TRUE(drag.MouseDown(PMPoint(100, 100)));
-    drag.MoveTo(PMPoint(200, 160));
-    tracker->AbortTracking(TrackerEvent{PMPoint(200, 160)});
-    EXPECT_EQ(Items().size(), before);
-    EXPECT_TRUE(receiver->created.empty());
+    drag.MoveTo(PMPoint(160, 130));
+    tracker->AbortTracking(TrackerEvent{PMPoint(160, 130)});
+    items = Items();
+    ASSERT_EQ(items.size(), before + 2);
+    EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(doc, items.back()), PMRect(100, 100, 160, 130));
+    EXPECT_EQ(receiver->created.size(), 2u);
 }
 
 TEST_F(InToolTrackerTest, ModifierKeysShapeTheDrag) {
@@ -324,12 +333,17 @@ TEST_F(InToolTrackerTest, AClickMakesNothingInResizeModeAndTheShapeAtTheStartOth
 }
 
 TEST_F(InToolTrackerTest, NoDragWithoutAShapeOrWhenTheModuleRefuses) {
+    hosttest::AlertHookRecorder alerts;
     hostsim::ui::TrackerDriver drag(*tracker, PMPoint(0, 0));
     SelectTool(3); // no such module tool
     EXPECT_FALSE(drag.MouseDown(PMPoint(100, 100)));
+    EXPECT_TRUE(hosttest::AlertHookRecorder::Questions().empty()) << "no tool asked, nothing to say";
     SelectTool(7);
     receiver->prepareResult = 0x70019;
     EXPECT_FALSE(drag.MouseDown(PMPoint(100, 100)));
+    ASSERT_EQ(hosttest::AlertHookRecorder::Questions().size(), 1u) << "the module's code is shown";
+    EXPECT_EQ(hosttest::AlertHookRecorder::Questions()[0].buttons, IxAlertOk);
+    EXPECT_EQ(hosttest::AlertHookRecorder::Questions()[0].icon, 2) << "as an error";
     EXPECT_FALSE(drag.MouseUp(PMPoint(150, 150)));
     EXPECT_TRUE(receiver->created.empty());
 }
@@ -464,6 +478,10 @@ TEST_F(InToolTrackerTest, ADragStartingOverAnotherSpreadMakesItCurrentAndDrawsTh
     ASSERT_TRUE(drag.MouseDown(down));
     InterfacePtr<IDragParentInfo> data(view.get(), IDragParentInfo::kDefaultIID);
     EXPECT_EQ(data->GetCurrentSpread().GetUID(), second);
+    const std::vector<const char *> &calls = tracker->GetBaseCalls();
+    EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.end()),
+              (std::vector<std::string>{"begin", "deactivate", "initialize"}))
+        << "the edited item let go, and the drag set up again once the spread is current";
     EXPECT_EQ(tracker->GetLimit(),
               PMRect(bounds.Left() + 6, bounds.Top() + 6, bounds.Right() - 6, bounds.Bottom() - 6));
     drag.MoveTo(PMPoint(down.X() + 40, down.Y() + 20));
@@ -499,27 +517,29 @@ TEST(InToolTrackerPlacingTest, AnOpenShapeRunsAlongTheDragAndAClosedOneIsStretch
         EXPECT_NEAR(b.Y(), c.end.Y(), 1e-9);
     }
 
+    // A box keeps its shape centred on its origin and the centre at its offsets: mirrored by the
+    // drag's direction, the shape fills the drag rectangle from the start whichever way it runs.
     InToolTracker::BoxTransform t;
-    t.offsetX = 5;
-    t.offsetY = 3;
+    t.offsetX = 20;
+    t.offsetY = 10;
+    t.scaleX = 0.5;
     struct Into {
         PMPoint to;
-        PMPoint corner; // where the shape's top-left corner goes
+        PMRect filled;
     } into[] = {
-        {PMPoint(180, 140), PMPoint(110, 106)}, // right and down: the offsets as they are, scaled by 2
-        {PMPoint(180, 60), PMPoint(110, 54)},   // right and up: y mirrored
-        {PMPoint(20, 60), PMPoint(10, 54)},     // left and up: both mirrored
-        {PMPoint(20, 140), PMPoint(10, 106)},   // left and down: x mirrored
+        {PMPoint(180, 140), PMRect(100, 100, 180, 140)}, // right and down: the offsets as they are
+        {PMPoint(180, 60), PMRect(100, 60, 180, 100)},   // right and up: y mirrored
+        {PMPoint(20, 60), PMRect(20, 60, 100, 100)},     // left and up: both mirrored
+        {PMPoint(20, 140), PMRect(20, 100, 100, 140)},   // left and down: x mirrored
     };
     for (const Into &c : into) {
         InToolTracker::Shape shape;
-        shape.paths.push_back({{PMPathPoint(PMPoint(0, 0)), PMPathPoint(PMPoint(40, 0)), PMPathPoint(PMPoint(40, 20)),
-                                PMPathPoint(PMPoint(0, 20))},
+        // 80 wide before the box's scale of 0.5 makes it the 40 of its bounds.
+        shape.paths.push_back({{PMPathPoint(PMPoint(-40, -10)), PMPathPoint(PMPoint(40, -10)),
+                                PMPathPoint(PMPoint(40, 10)), PMPathPoint(PMPoint(-40, 10))},
                                false});
         InToolTracker::PlaceIntoDrag(PMPoint(100, 100), c.to, PMRect(0, 0, 40, 20), t, shape, true, false);
-        const PMPoint a = shape.paths[0].points[0].GetAnchorPoint();
-        EXPECT_NEAR(a.X(), c.corner.X(), 1e-9) << c.to.X() << "," << c.to.Y();
-        EXPECT_NEAR(a.Y(), c.corner.Y(), 1e-9) << c.to.X() << "," << c.to.Y();
+        EXPECT_EQ(shape.Bounds(), c.filled) << c.to.X() << "," << c.to.Y();
     }
 }
 

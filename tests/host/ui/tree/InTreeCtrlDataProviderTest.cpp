@@ -190,7 +190,8 @@ TEST(InTreeCtrlDataProviderTest, DrawsExpanderIconAndTextByLevel) {
     std::vector<std::string> ops = Drawn(f);
     EXPECT_TRUE(Has(ops, "icon 91137 259 20 22 20 38"))
         << "collapsed, at C.left + 10: " << ::testing::PrintToString(ops);
-    EXPECT_TRUE(Has(ops, "show 48 38 1 1 0 0 \"a\"")) << "text from C.left + 38";
+    EXPECT_TRUE(Has(ops, "show 48 34 1 1 0 0 \"a\""))
+        << "text from C.left + 38, the baseline one line (12) below the box's top 22";
     EXPECT_EQ(std::count_if(ops.begin(), ops.end(), [](const std::string &l) { return l.rfind("icon", 0) == 0; }), 1)
         << "b has no expander";
     f.Tree().ExpandNode(x.a);
@@ -199,7 +200,7 @@ TEST(InTreeCtrlDataProviderTest, DrawsExpanderIconAndTextByLevel) {
     ops = Drawn(f);
     EXPECT_TRUE(Has(ops, "icon 91137 260 20 22 20 38")) << "expanded: " << ::testing::PrintToString(ops);
     EXPECT_TRUE(Has(ops, "drawimage 0.5 0 0 0.5 44 42")) << "level 2: the icon box from C.left + 34, 16 high";
-    EXPECT_TRUE(Has(ops, "show 64 58 2 1 0 0 \"a1\"")) << "its text after the icon box";
+    EXPECT_TRUE(Has(ops, "show 64 54 2 1 0 0 \"a1\"")) << "its text after the icon box";
     const hostsim::ui::InterfaceColor &fill = hostsim::ui::kInterfaceColors[16];
     EXPECT_TRUE(
         Has(ops, "setrgbcolor " + hostsim::ui::DrawOp{"", {fill.red, fill.green, fill.blue}}.ToString().substr(1)))

@@ -72,10 +72,10 @@ TEST(InTextFrameTest, AFrameAloneIsNotEmptyButNotModifiedAndStaysOutOfTheChecksu
     EXPECT_NE(frame.GetChecksum(), bare);
 }
 
-TEST(InTextFrameTest, AStoredUidWidensWithoutItsSignAndWritesBackTheSameBytes) {
+TEST(InTextFrameTest, AStoredUidWidensWithItsSignAndWritesBackTheSameBytes) {
     InTextFrame frame;
     ASSERT_EQ(ReadHex(frame, "30 01 ff ff ff fb 6f ff"), 0);
-    EXPECT_EQ(frame.GetFrameRef().GetId(), int64_t{0xFFFFFFFB});
+    EXPECT_EQ(frame.GetFrameRef().GetId(), int64_t{-5}) << "UID -5, the further word -1";
     EXPECT_EQ(frame.GetFrameRef().GetDatabase(), 0u);
     EXPECT_EQ(WriteHex(frame), "30 01 ff ff ff fb 6f ff");
 }
