@@ -815,15 +815,16 @@ TEST_F(VariantPdfTest, ADocumentPdfIsTriedFiveTimesWithPausesAndAFailureEndsTheJ
         std::u16string windows;
         ASSERT_TRUE(psys::MapToWindowsPath(single, windows));
         const std::string singleText(windows.begin(), windows.end());
-        // What the host said follows the name, on every line after it said it.
+        // What the host said follows the name, on every line after it said it; the message is the
+        // session's German.
         const std::string named = "   Document PDF creation failed with error code " + std::to_string(0xA001E) +
-                                  ", error message: Error by PDF creation. " + singleText +
+                                  ", error message: Fehler bei der PDF-Erstellung. " + singleText +
                                   (c.said ? " " + std::string(c.said) : std::string()) + "\r\n";
         size_t namedLines = 0;
         for (size_t at = logged.find(named); at != std::string::npos; at = logged.find(named, at + 1))
             ++namedLines;
         EXPECT_EQ(namedLines, failed) << logged;
-        EXPECT_EQ(logged.find("PDF creation. " + singleText.substr(0, singleText.size() - 9) + "TmpAS1-2.pdf"),
+        EXPECT_EQ(logged.find("PDF-Erstellung. " + singleText.substr(0, singleText.size() - 9) + "TmpAS1-2.pdf"),
                   std::string::npos)
             << logged;
         EXPECT_EQ(logged.find("   Document PDF creation failed at last") != std::string::npos, !c.written);
