@@ -5,8 +5,8 @@ numbers and texts) from a table kept as data.
     tools/records_gen.py --table FILE --out DIR [--list]
 
 Each kind becomes one class derived from IxStorageData, in DIR/include/<folder>/<Class>.h and
-DIR/src/<Class>.cpp, with the constructor, copy, assignment, equality, IsDefault, ReadMembers,
-WriteMembers and, for kinds with an XML form, WriteAttributes and ReadAttributes. An index for
+DIR/src/<Class>.cpp, with the constructor, copy, assignment, equality, IsDefault, ResetMembers,
+ReadMembers, WriteMembers and, for kinds with an XML form, WriteAttributes and ReadAttributes. An index for
 tools/where goes beside them (where-records-<table>.tsv). --list prints the files it would
 write, one a line. Bad data stops it with file and line.
 
@@ -170,6 +170,7 @@ def header(label, folder, kind):
     out.append('    bool operator!=(const %s &other) const { return !(*this == other); }' % kind.name)
     out.append('')
     out.append('    bool IsDefault() const override;')
+    out.append('    void ResetMembers() override;')
     out.append('    [[nodiscard]] int32_t ReadMembers(IxReader &reader) override;')
     out.append('    [[nodiscard]] int32_t WriteMembers(IxWriter &writer) override;')
     if xml:
@@ -240,11 +241,13 @@ def source(label, folder, kind):
     out.append('    return %s;' % ' && '.join('%s == other.%s' % (m.name, m.name) for m in ms))
     out.append('}')
     out.append('')
+    fresh = '%s(GetType(), %s)' % (n, ', '.join(m.default for m in ms)) if kind.has('anytype') else '%s()' % n
     out.append('bool %s::IsDefault() const {' % n)
-    if kind.has('anytype'):
-        out.append('    return *this == %s(GetType(), %s);' % (n, ', '.join(m.default for m in ms)))
-    else:
-        out.append('    return *this == %s();' % n)
+    out.append('    return *this == %s;' % fresh)
+    out.append('}')
+    out.append('')
+    out.append('void %s::ResetMembers() {' % n)
+    out.append('    *this = %s;' % fresh)
     out.append('}')
     out.append('')
     out.append('int32_t %s::ReadMembers(IxReader &reader) {' % n)

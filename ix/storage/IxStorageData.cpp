@@ -61,6 +61,13 @@ void IxStorageData::ClearBuffer() {
     m_buffer.Release();
 }
 
+void IxStorageData::MakeFresh() {
+    ResetMembers();
+    ClearBuffer();
+}
+
+void IxStorageData::ResetMembers() {}
+
 int32_t IxStorageData::FindSlug(const ZTBufPtrArr2 &slugs, int32_t storageType) {
     for (int32_t i = 0; i < slugs.GetCount(); ++i) {
         IxStorageData probe;

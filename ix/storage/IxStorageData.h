@@ -43,6 +43,10 @@ public:
     bool Equals(const IxStorageData &other) const;
     // Empties the buffer; type and members stay.
     void ClearBuffer();
+    // Back to a freshly made record of its type: no bytes, the members of a fresh record.
+    void MakeFresh();
+    // The members a freshly made record of the class has; the base knows none.
+    virtual void ResetMembers();
 
     // A slug list holds the written bytes of at most one record of each storage type.
     // The index of the slug of the storage type, or -1.

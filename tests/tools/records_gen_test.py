@@ -56,7 +56,8 @@ def main():
                     failures.append('ProbeSlug.cpp lacks %r' % expected)
             with open(os.path.join(gen, 'src', 'ProbeMark.cpp'), encoding='utf-8') as f:
                 text = f.read()
-            for expected in ('present = 1;', 'IxStorageData::operator=(other);'):
+            for expected in ('present = 1;', 'IxStorageData::operator=(other);',
+                             'void ProbeMark::ResetMembers() {\n    *this = ProbeMark();'):
                 if expected not in text:
                     failures.append('ProbeMark.cpp lacks %r' % expected)
             # A fresh record holds the member's value, and only that value is the default one.
@@ -64,6 +65,9 @@ def main():
                 text = f.read()
             if 'return *this == ProbeInstSlug(GetType(), -1);' not in text:
                 failures.append('ProbeInstSlug.cpp does not compare with its value -1:\n' + text)
+            # Reset keeps the record's own storage type.
+            if 'void ProbeInstSlug::ResetMembers() {\n    *this = ProbeInstSlug(GetType(), -1);' not in text:
+                failures.append('ProbeInstSlug.cpp does not reset to a fresh record of its type:\n' + text)
             with open(os.path.join(gen, 'include', 'host', 'values', 'records', 'ProbeInstSlug.h'),
                       encoding='utf-8') as f:
                 text = f.read()

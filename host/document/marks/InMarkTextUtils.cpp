@@ -231,7 +231,7 @@ int32_t InMarkTextUtils::FindNextMark(const IxUIDRef &handle, int32_t position, 
 
 int32_t InMarkTextUtils::GetMarkAt(const IxUIDRef &handle, int32_t position, int32_t &start, int32_t &length,
                                    IxStorageData &mark, int32_t *error) {
-    mark.ClearBuffer();
+    mark.MakeFresh();
     const Story story(handle);
     if (!story.Ok())
         return 0;
@@ -245,7 +245,7 @@ int32_t InMarkTextUtils::GetMarkAt(const IxUIDRef &handle, int32_t position, int
 
 int32_t InMarkTextUtils::GetNextMark(const IxUIDRef &handle, int32_t position, int32_t &start, int32_t &length,
                                      IxStorageData &mark, int32_t *error) {
-    mark.ClearBuffer();
+    mark.MakeFresh();
     int32_t s = 0, l = 0;
     if (!FindNextMark(handle, position, s, l, mark.GetType()))
         return 0;

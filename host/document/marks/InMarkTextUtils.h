@@ -15,12 +15,14 @@ class IxStorageData;
 class InMarkTextUtils {
 public:
     // 1 when a mark of the record's type encloses the position (its end only at the thread's
-    // last index); the record is read from the mark, the read's result going to error when given.
+    // last index); the record is made fresh, then read from the mark, the read's result going to
+    // error when given, so a record that finds nothing keeps nothing of what it held.
     // Start and length are written whenever the story's owned items can be reached (0, 0 for none).
     static int32_t GetMarkAt(const IxUIDRef &story, int32_t position, int32_t &start, int32_t &length,
                              IxStorageData &mark, int32_t *error = nullptr);
     // 1 when a mark of the record's type encloses the position or begins after it, in this or a
-    // later thread of the story; start and length are written only then.
+    // later thread of the story; start and length are written only then. The record is made fresh
+    // and read as at GetMarkAt.
     static int32_t GetNextMark(const IxUIDRef &story, int32_t position, int32_t &start, int32_t &length,
                                IxStorageData &mark, int32_t *error = nullptr);
     // Cuts the range to end before its thread's last character; a default record removes the mark

@@ -46,6 +46,7 @@ public:
     bool operator!=(const CorrectionRecord &other) const { return !(*this == other); }
 
     bool IsDefault() const override { return *this == CorrectionRecord(); }
+    void ResetMembers() override { *this = CorrectionRecord(); }
 
     [[nodiscard]] int32_t ReadMembers(IxReader &reader) override {
         int32_t rc = reader.ReadShort(korversion);

@@ -31,6 +31,7 @@ public:
 
     // Every member back to its default.
     void Reset();
+    void ResetMembers() override { Reset(); }
     bool IsDefault() const override;
     // Starts from Reset, so a mark read again never keeps a member of an earlier one. A type
     // the stream does not know is 0xE0002 after the two characters.

@@ -29,6 +29,8 @@ public:
 
     // No table: tbmkeyi 0.
     bool IsDefault() const override { return tbmkeyi == 0; }
+    // A fresh slug and a fresh mark hold the same members.
+    void ResetMembers() override { TableRecordIO::Reset(*this); }
     // Starts from the defaults, so nothing of an earlier record stays.
     [[nodiscard]] int32_t ReadMembers(IxReader &reader) override { return TableRecordIO::Read(*this, reader); }
     [[nodiscard]] int32_t WriteMembers(IxWriter &writer) override { return TableRecordIO::Write(*this, writer); }

@@ -4,6 +4,12 @@
 
 #include "host/core/InLimitUtils.h"
 #include "host/document/marks/InMarkTextUtils.h"
+#include "host/values/records/CorrectionMark.h"
+#include "host/values/records/KomMark.h"
+#include "host/values/records/OversetMark.h"
+#include "host/values/records/PlhMark.h"
+#include "host/values/records/StrikeMark.h"
+#include "host/values/records/TableMark.h"
 #include "ix/core/IxTexts.h"
 #include "tests/host/document/marks/MarkHost.h"
 
@@ -114,6 +120,77 @@ TEST_F(InMarkTextUtilsTest, TheThreadsLastIndexAndLaterThreadsAreSearchedToo) {
     int32_t error = 0;
     EXPECT_EQ(InMarkTextUtils::GetMarkAt(handle, 12, start, length, slug, &error), 1);
     EXPECT_EQ(error, 0x70035);
+}
+
+// A record of the kind with its members and bytes set, read through both searches where no mark
+// of its type lies, and at a mark of its type holding another kind's bytes (which the record then
+// holds, with the members of a fresh record).
+template <class Kind> void ExpectFreshAfterEveryMiss(const IxUIDRef &handle, const char *name, void (*fill)(Kind &)) {
+    struct Read {
+        const char *what;
+        int32_t found;
+        int32_t (*read)(const IxUIDRef &, int32_t &, int32_t &, IxStorageData &, int32_t *);
+    } reads[] = {
+        {"no mark at", 0,
+         [](const IxUIDRef &h, int32_t &s, int32_t &l, IxStorageData &m, int32_t *e) {
+             return InMarkTextUtils::GetMarkAt(h, 2, s, l, m, e);
+         }},
+        {"no mark after", 0,
+         [](const IxUIDRef &h, int32_t &s, int32_t &l, IxStorageData &m, int32_t *e) {
+             return InMarkTextUtils::GetNextMark(h, 12, s, l, m, e);
+         }},
+        {"another kind's bytes", 1,
+         [](const IxUIDRef &h, int32_t &s, int32_t &l, IxStorageData &m, int32_t *e) {
+             return InMarkTextUtils::GetMarkAt(h, 7, s, l, m, e);
+         }},
+    };
+    for (const Read &r : reads) {
+        Kind mark;
+        fill(mark);
+        ASSERT_EQ(mark.Write(), 0) << name;
+        ASSERT_FALSE(mark.IsDefault()) << name;
+        int32_t start = 0, length = 0, error = 0;
+        EXPECT_EQ(r.read(handle, start, length, mark, &error), r.found) << name << ", " << r.what;
+        EXPECT_TRUE(mark == Kind()) << name << ", " << r.what;
+        EXPECT_EQ(mark.GetBuffer().IsEmpty(), r.found == 0) << name << ", " << r.what;
+        EXPECT_EQ(mark.GetType(), Kind::kStorageType) << name << ", " << r.what;
+        if (r.found)
+            EXPECT_EQ(error, 0x70035) << name;
+    }
+}
+
+TEST_F(InMarkTextUtilsTest, ARecordThatFindsNoMarkOfItsKindComesBackFresh) {
+    // Each kind has a mark at 6 to 10 whose bytes are those of a record of type 20.
+    for (int32_t type = 1; type <= 8; ++type)
+        ASSERT_EQ(InMarkTextUtils::CreateMark(handle, 6, 4, type, Record(20, 7)), 0) << type;
+    ExpectFreshAfterEveryMiss<KomMark>(handle, "component", [](KomMark &m) {
+        m.komkey = 11;
+        m.prokey = 12;
+        m.kavkey = 13;
+        m.version = 2;
+    });
+    ExpectFreshAfterEveryMiss<PlhMark>(handle, "placeholder", [](PlhMark &m) {
+        m = PlhMark('A', 'b');
+        m.artkeyi = 5;
+        m.tblpar = ZTWString(u"x");
+        m.progrp = 3;
+    });
+    ExpectFreshAfterEveryMiss<CorrectionMark>(handle, "correction",
+                                              [](CorrectionMark &m) { m = CorrectionMark(2, 41, 42, 3); });
+    ExpectFreshAfterEveryMiss<TableMark>(handle, "table", [](TableMark &m) {
+        m.selfld = 1;
+        m.tbmkeyi = 51;
+        m.tbfkeyi = 52;
+        m.wrapjoin = 1;
+        m.selext = 4;
+        m.seltext = ZTWString(u"sel");
+    });
+    ExpectFreshAfterEveryMiss<StrikeMark>(handle, "strike", [](StrikeMark &m) {
+        m.direction = 1;
+        m.color = ZTWString(u"Black");
+        m.width = 0.5;
+    });
+    ExpectFreshAfterEveryMiss<OversetMark>(handle, "overset", [](OversetMark &m) { m.present = 1; });
 }
 
 TEST_F(InMarkTextUtilsTest, ARangeSharingAnEdgeSplitsTheMarkAndTheSameRangeRewritesIt) {
