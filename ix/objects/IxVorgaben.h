@@ -60,8 +60,8 @@ public:
     [[nodiscard]] int32_t MergeTableStyles(const IxVorgaben &other, const LBArray2 &names);
     [[nodiscard]] int32_t MergeCellStyles(const IxVorgaben &other, const LBArray2 &names);
 
-    // The colours of the implementation's colour list; a model without one (the XPress-style
-    // defaults) has none. GetColor is null outside the list and not a copy.
+    // The colours of the implementation's colour list; a model without one has none. GetColor is
+    // null outside the list and not a copy.
     int32_t GetColorCount() const;
     IxColor *GetColor(int32_t index) const;
     // Appends a colour made with psys::New, which the defaults own from then on; without colour

@@ -51,7 +51,9 @@ const XpAttributeColor *ColorOf(const IxColor &color) {
 
 using namespace ix_vorgaben_xp_impl;
 
-IxVorgabenXpImpl::IxVorgabenXpImpl() : m_value(*this) {}
+IxVorgabenXpImpl::IxVorgabenXpImpl() : m_value(*this) {
+    m_colorList = &m_colors;
+}
 
 IxVorgabenXpImpl::~IxVorgabenXpImpl() = default;
 

@@ -181,7 +181,7 @@ int32_t XpStoryThread::SetMark(int32_t a, int32_t length, IxStorageData &data) {
 }
 
 bool XpStoryThread::GetMarkAt(int32_t position, int32_t &start, int32_t &length, IxStorageData &data) const {
-    data.ClearBuffer();
+    data.MakeFresh();
     start = length = 0;
     ZTKeyArr listed;
     (void)FindMarkRunsAt(position, listed);
@@ -197,7 +197,7 @@ bool XpStoryThread::GetMarkAt(int32_t position, int32_t &start, int32_t &length,
 }
 
 bool XpStoryThread::FindFirstMark(int32_t position, int32_t &start, int32_t &length, IxStorageData &data) const {
-    data.ClearBuffer();
+    data.MakeFresh();
     start = length = 0;
     for (int32_t i = 0; i < m_marks.GetCount(); ++i) {
         const IxTextRunMark &run = *m_marks.GetAt(i);
@@ -213,7 +213,7 @@ bool XpStoryThread::FindFirstMark(int32_t position, int32_t &start, int32_t &len
 }
 
 bool XpStoryThread::FindLastMark(int32_t position, int32_t &start, int32_t &length, IxStorageData &data) const {
-    data.ClearBuffer();
+    data.MakeFresh();
     start = length = 0;
     for (int32_t i = m_marks.GetCount() - 1; i >= 0; --i) {
         const IxTextRunMark &run = *m_marks.GetAt(i);

@@ -186,4 +186,17 @@ TEST_F(IxVorgabenXpImplTest, AColourOfAnUnknownOrForeignKindIsDroppedAndReadingG
     }
 }
 
+TEST_F(IxVorgabenXpImplTest, ColoursAreListedAddedAndRemovedThroughTheHandle) {
+    IxVorgaben defaults(2);
+    IxVorgabenXpImpl &impl = *IxVorgabenXpImpl::Of(defaults);
+    ASSERT_EQ(0, defaults.AddColor(psys::New<IxColor>(2)));
+    EXPECT_EQ(1, defaults.GetColorCount());
+    EXPECT_EQ(1, impl.GetColors().GetCount()) << "the handle lists the defaults' own colours";
+    EXPECT_NE(nullptr, defaults.GetColor(0));
+    EXPECT_EQ(nullptr, defaults.GetColor(1));
+    ASSERT_EQ(0, defaults.RemoveColor(0));
+    EXPECT_EQ(0, defaults.GetColorCount());
+    EXPECT_NE(0, defaults.RemoveColor(0));
+}
+
 } // namespace IxVorgabenXpImplTest

@@ -140,6 +140,33 @@ TEST(XpStoryThreadMarksTest, FirstAndLastMark) {
     EXPECT_FALSE(t.FindFirstMark(0, start, length, other));
 }
 
+// A record that knows one member, as the mark kinds do.
+struct Counted : IxStorageData {
+    Counted() : IxStorageData(3) {}
+    void ResetMembers() override { member = 0; }
+    int32_t member = 0;
+};
+
+TEST(XpStoryThreadMarksTest, AFinderThatFindsNoMarkLeavesAFreshRecord) {
+    XpStoryThread t = Thread(30);
+    const struct {
+        const char *what;
+        bool (XpStoryThread::*find)(int32_t, int32_t &, int32_t &, IxStorageData &) const;
+    } cases[] = {{"at", &XpStoryThread::GetMarkAt},
+                 {"first", &XpStoryThread::FindFirstMark},
+                 {"last", &XpStoryThread::FindLastMark}};
+    for (const auto &c : cases) {
+        Counted record;
+        record.member = 7;
+        ASSERT_EQ(0, record.GetBuffer().Write(reinterpret_cast<const uint8_t *>("old"), 0, 3)) << c.what;
+        int32_t start = -1;
+        int32_t length = -1;
+        EXPECT_FALSE((t.*c.find)(5, start, length, record)) << c.what;
+        EXPECT_EQ(0, record.member) << c.what;
+        EXPECT_EQ(3, record.GetType()) << c.what;
+    }
+}
+
 TEST(XpStoryThreadMarksTest, InlineObjectsAreCountedByKind) {
     XpStoryThread t = Thread(7);
     ASSERT_EQ(0, t.AddInlineRun(psys::New<IxTextRunInline>(2, 2, 2, 35)));
