@@ -163,19 +163,20 @@ bool ClearColours(const UIDRef &ref, const ZTKeyArr &classes) {
     return true;
 }
 
-// The effects found back to their defaults, sorted into the host's four lists, one apply each.
-void ResetEffects(const UIDRef &ref, const ZTKeyArr &classes) {
+// The effects found back to their defaults, sorted into the host's four lists, one apply each;
+// false when the item's lists or the transparency utilities are missing.
+bool ResetEffects(const UIDRef &ref, const ZTKeyArr &classes) {
     IDataBase *db = ref.GetDataBase();
     InterfacePtr<IGraphicStyleState> state = At<IGraphicStyleState>(db, ref.GetUID());
     InterfacePtr<IGraphicAttrListRoutines> transparency(
         static_cast<IGraphicAttrListRoutines *>(UtilsBoss::QueryUtils(IGraphicAttrListRoutines::kDefaultIID)));
     if (!state || !transparency)
-        return;
+        return false;
     InterfacePtr<IItemOpenAttrList> lists[4];
     for (auto &list : lists) {
         list = InterfacePtr<IItemOpenAttrList>(state->CreateAttributeList());
         if (!list)
-            return;
+            return false;
         list->ClearAttributes();
     }
     for (int32_t i = 0; i < classes.GetCount(); ++i) {
@@ -205,6 +206,7 @@ void ResetEffects(const UIDRef &ref, const ZTKeyArr &classes) {
     if (lists[1]->HasAttributes())
         ZTDiscard(transparency->ApplyStrokeAttributes(lists[1].get(), items),
                   "an attribute not applied leaves the item's own");
+    return true;
 }
 
 } // namespace in_lay_obj_utils_color_usage
@@ -227,9 +229,8 @@ int32_t InLayObjDocUtils::SetGraphicColorUsage(const IxUIDRef &item, const LBArr
     if (level == wanted)
         return 0;
     const ZTKeyArr &classes = level == 2 ? findings.foreign : findings.listed;
-    if (!ClearColours(ref, classes))
+    if (!ClearColours(ref, classes) || !ResetEffects(ref, classes))
         return 0;
-    ResetEffects(ref, classes);
     if (removePicture == 0 || IsGraphicFrame(item) == 0 || HasGraphicContent(item) == 0)
         return 0;
     if (const int32_t rc = RefreshImageContent(item); rc != 0)
