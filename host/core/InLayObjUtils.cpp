@@ -738,14 +738,14 @@ int32_t InLayObjUtils::GetItemLayer(const IxUIDRef &item, IxUIDRef &layer, ZTWSt
     layers->GetItemLayer(uid, hierarchy.get());
     if (uid == kInvalidUID)
         return 0;
-    UIDRefToIxUIDRef(layer, UIDRef(db, uid));
     InterfacePtr<ILayerNameSource> named(
         static_cast<ILayerNameSource *>(db->Instantiate(uid, ILayerNameSource::kDefaultIID)));
-    if (named) {
-        PMString text;
-        named->GetLayerName(text);
-        name = InTextUtils::ToWString(text);
-    }
+    if (!named)
+        return 0;
+    UIDRefToIxUIDRef(layer, UIDRef(db, uid));
+    PMString text;
+    named->GetLayerName(text);
+    name = InTextUtils::ToWString(text);
     return 0;
 }
 
@@ -833,7 +833,7 @@ int32_t InLayObjUtils::SetStrokeWeight(const IxUIDRef &item, double weight) {
     InterfacePtr<IGraphicAttrCmdList> list(
         cmd ? static_cast<IGraphicAttrCmdList *>(cmd->QueryInterface(IGraphicAttrCmdList::kDefaultIID)) : nullptr);
     if (!attribute || !list)
-        return ZTErr::ALLOCERR;
+        return 0;
     list->AddAttribute(attribute.get());
     UIDList items(ref.GetDataBase());
     items.Append(ref.GetUID());

@@ -7,6 +7,7 @@
 #include "ix/objects/InErrors.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/documents/HostLayers.h"
 #include "platform/hostsim/model/documents/HostViews.h"
 #include "tests/host/TextDocFixture.h"
 
@@ -135,6 +136,24 @@ TEST_F(InLayObjUtilsScanTest, ItemLayerIsTheDocumentLayerWithItsName) {
     }
     // Not on a layer: a cleared handle and no name.
     EXPECT_EQ(InLayObjUtils::GetItemLayer(H(spreads[0]), layer, name), 0);
+    EXPECT_TRUE(layer.IsNull());
+    EXPECT_TRUE(name.IsEmpty());
+
+    // A layer that cannot name itself gives neither handle nor name.
+    t.driver.DropInterface(hostsim::kDocumentLayerClass, ILayerNameSource::kDefaultIID);
+    const UID bare = hostsim::HostLayers::AddLayer(t.doc, u"Bare");
+    ASSERT_NE(bare, kInvalidUID);
+    UID onBare = kInvalidUID;
+    for (UID spreadLayerUID : Layout::GetSpreadLayers(t.doc, spreads[0])) {
+        InterfacePtr<ISpreadLayerLink> link(
+            static_cast<ISpreadLayerLink *>(t.doc->Instantiate(spreadLayerUID, ISpreadLayerLink::kDefaultIID)));
+        if (link && link->GetDocLayerUID() == bare)
+            onBare = t.driver.Frame(t.doc, spreadLayerUID, PMRect(0, 0, 10, 10));
+    }
+    ASSERT_NE(onBare, kInvalidUID);
+    layer = H(lone);
+    name = u"x";
+    EXPECT_EQ(InLayObjUtils::GetItemLayer(H(onBare), layer, name), 0);
     EXPECT_TRUE(layer.IsNull());
     EXPECT_TRUE(name.IsEmpty());
 

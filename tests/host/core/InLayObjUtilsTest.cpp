@@ -469,6 +469,13 @@ TEST_F(InLayObjUtilsTest, StrokeWeightIsSetByCommandAndUndone) {
     EXPECT_EQ(InLayObjUtils::SetStrokeWeight(t.Handle(group), 3), 0);
     EXPECT_DOUBLE_EQ(InLayObjUtils::GetStrokeWeight(t.Handle(group)), 0.0);
     EXPECT_DOUBLE_EQ(InLayObjUtils::GetStrokeWeight(IxUIDRef()), 0.0);
+
+    // A command without its attribute list changes nothing and is no error.
+    t.driver.DropInterface(hostid::kClass_6E4D, IGraphicAttrCmdList::kDefaultIID);
+    const auto steps = hostsim::CommandProcessor::Get().CountUndoSteps(t.doc);
+    EXPECT_EQ(InLayObjUtils::SetStrokeWeight(item, 4), 0);
+    EXPECT_DOUBLE_EQ(InLayObjUtils::GetStrokeWeight(item), 1.0);
+    EXPECT_EQ(hostsim::CommandProcessor::Get().CountUndoSteps(t.doc), steps);
 }
 
 TEST_F(InLayObjUtilsTest, FillColorNamesTheSwatchAndScalesTheTint) {

@@ -25,15 +25,17 @@ int32_t InDocUtils::UpdateImageLinks(const UIDRef &document, const ZTWPathArr &p
         static_cast<IFileUriRoutines *>(UtilsBoss::QueryUtils(IFileUriRoutines::kDefaultIID)));
     InterfacePtr<ILinkUpdateRoutines> links(
         static_cast<ILinkUpdateRoutines *>(UtilsBoss::QueryUtils(ILinkUpdateRoutines::kDefaultIID)));
+    if (!files || !links)
+        return 0;
     for (int32_t i = 0; i < paths.GetCount(); ++i) {
         const ZTWString text = paths.GetAt(i).GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
         IDFile file;
         FileUtils::PMStringToSysFile(&file, InTextUtils::ToPMString(text));
         URI uri;
-        if (!files || files->FileToURI(file, uri) != 0)
+        if (files->FileToURI(file, uri) != 0)
             continue;
         int32_t updated = 0;
-        if (!links || links->UpdateLinksByURI(document.GetDataBase(), 0x101, uri, 1, 1, 1, updated) != 0)
+        if (links->UpdateLinksByURI(document.GetDataBase(), 0x101, uri, 1, 1, 1, updated) != 0)
             return InErr::IMAGEUPDATE_INVALID_LINK;
     }
     return 0;

@@ -223,12 +223,7 @@ void StrokeType(Phase &p, const InGraphicAttribute &a) {
         uid = FirstStrokeStyleOfClass(p.GetDataBase(), wanted);
         cls = wanted;
     }
-    // A pattern style is held by the item as a defined one (it was made and applied so): the
-    // same style found again under its own class is no change.
-    const bool pattern = cls == kDashClasses[0] || cls == kDashClasses[1] || cls == kStripeClass;
-    const ClassID held =
-        pattern && currentClass == hostid::kDefinedStrokeAttrClass ? hostid::kDefinedStrokeAttrClass : cls;
-    if (uid != kInvalidUID && (held != currentClass || uid != current))
+    if (uid != kInvalidUID && (cls != currentClass || uid != current))
         p.Add(p.GetUtils()->CreateStrokeTypeAttribute(cls, uid));
 }
 

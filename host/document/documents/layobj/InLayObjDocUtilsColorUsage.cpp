@@ -128,8 +128,9 @@ bool IsColourSlot(ClassID cls) {
     return false;
 }
 
-// The colour slots to None by one apply command.
-void ClearColours(const UIDRef &ref, const ZTKeyArr &classes) {
+// The colour slots to None by one apply command; false when the command or its utilities are
+// missing, and then nothing else is to change either.
+bool ClearColours(const UIDRef &ref, const ZTKeyArr &classes) {
     IDataBase *db = ref.GetDataBase();
     InterfacePtr<ISwatchRoutines> swatches(
         static_cast<ISwatchRoutines *>(UtilsBoss::QueryUtils(ISwatchRoutines::kDefaultIID)));
@@ -140,7 +141,7 @@ void ClearColours(const UIDRef &ref, const ZTKeyArr &classes) {
         command ? static_cast<IGraphicAttrCmdList *>(command->QueryInterface(IGraphicAttrCmdList::kDefaultIID))
                 : nullptr);
     if (!swatches || !attributes || !list)
-        return;
+        return false;
     const UID none = swatches->GetNoneSwatch(db);
     int32_t added = 0;
     for (const Slot &slot : kSlots) {
@@ -153,27 +154,29 @@ void ClearColours(const UIDRef &ref, const ZTKeyArr &classes) {
         ++added;
     }
     if (added == 0)
-        return;
+        return true;
     UIDList items(db);
     items.Append(ref.GetUID());
     command->SetItemList(items);
     // A failed recolouring is the command runner's to log.
     ZTDiscard(InCmdRunner::Process(command.get(), 0), "a failed recolouring is the command runner's to log");
+    return true;
 }
 
-// The effects found back to their defaults, sorted into the host's four lists, one apply each.
-void ResetEffects(const UIDRef &ref, const ZTKeyArr &classes) {
+// The effects found back to their defaults, sorted into the host's four lists, one apply each;
+// false when the item's lists or the transparency utilities are missing.
+bool ResetEffects(const UIDRef &ref, const ZTKeyArr &classes) {
     IDataBase *db = ref.GetDataBase();
     InterfacePtr<IGraphicStyleState> state = At<IGraphicStyleState>(db, ref.GetUID());
     InterfacePtr<IGraphicAttrListRoutines> transparency(
         static_cast<IGraphicAttrListRoutines *>(UtilsBoss::QueryUtils(IGraphicAttrListRoutines::kDefaultIID)));
     if (!state || !transparency)
-        return;
+        return false;
     InterfacePtr<IItemOpenAttrList> lists[4];
     for (auto &list : lists) {
         list = InterfacePtr<IItemOpenAttrList>(state->CreateAttributeList());
         if (!list)
-            return;
+            return false;
         list->ClearAttributes();
     }
     for (int32_t i = 0; i < classes.GetCount(); ++i) {
@@ -203,6 +206,7 @@ void ResetEffects(const UIDRef &ref, const ZTKeyArr &classes) {
     if (lists[1]->HasAttributes())
         ZTDiscard(transparency->ApplyStrokeAttributes(lists[1].get(), items),
                   "an attribute not applied leaves the item's own");
+    return true;
 }
 
 } // namespace in_lay_obj_utils_color_usage
@@ -225,8 +229,8 @@ int32_t InLayObjDocUtils::SetGraphicColorUsage(const IxUIDRef &item, const LBArr
     if (level == wanted)
         return 0;
     const ZTKeyArr &classes = level == 2 ? findings.foreign : findings.listed;
-    ClearColours(ref, classes);
-    ResetEffects(ref, classes);
+    if (!ClearColours(ref, classes) || !ResetEffects(ref, classes))
+        return 0;
     if (removePicture == 0 || IsGraphicFrame(item) == 0 || HasGraphicContent(item) == 0)
         return 0;
     if (const int32_t rc = RefreshImageContent(item); rc != 0)

@@ -32,6 +32,8 @@ constexpr ClassID kFontFace = 0x1B02;
 
 // Looks the attribute up in one list; true when it is there (the value is then taken).
 using Find = std::function<bool(const AttributeBossList &)>;
+// Whether the output is still empty, so that the paragraph styles are asked as well.
+using Unset = std::function<bool()>;
 
 enum class Walk { kFound, kNotFound, kNoParagraphStrand };
 
@@ -69,9 +71,10 @@ template <class Visit> void WalkStyles(IDataBase *db, UID style, Visit &&visit) 
     }
 }
 
-// Overrides, character styles, then paragraph styles. A paragraph style's character part is
-// looked at first; with partOnly a style without one ends the paragraph walk.
-Walk Resolve(const StoryText &story, int32_t position, const Find &find, bool partOnly) {
+// Overrides, character styles, then, while the output is still unset, paragraph styles: a value
+// of 0 from a character style lets a paragraph style's value in. A paragraph style's character
+// part is looked at first; with partOnly a style without one ends the paragraph walk.
+Walk Resolve(const StoryText &story, int32_t position, const Find &find, const Unset &unset, bool partOnly) {
     HostInterfacePtr<IStoryStyleRuns> characters = story.Strand(kCharacterStrand);
     if (!characters)
         return Walk::kNotFound;
@@ -85,11 +88,13 @@ Walk Resolve(const StoryText &story, int32_t position, const Find &find, bool pa
             return stop = true;
         return found = find(attributes->GetAttributeList());
     });
-    if (found)
+    if (found && !unset())
         return Walk::kFound;
     HostInterfacePtr<IStoryStyleRuns> paragraphs = story.Strand(kParagraphStrand);
     if (!paragraphs)
         return Walk::kNoParagraphStrand;
+    const bool inCharacterStyle = found;
+    found = false;
     WalkStyles(story.db, paragraphs->GetStyleAt(position, length),
                [&](ITextStyleDescription *info, UID style, bool &stop) {
                    const UID part = info->GetLinkedStyleUID();
@@ -107,7 +112,7 @@ Walk Resolve(const StoryText &story, int32_t position, const Find &find, bool pa
                        return stop = true;
                    return found = find(own->GetAttributeList());
                });
-    return found ? Walk::kFound : Walk::kNotFound;
+    return found || inCharacterStyle ? Walk::kFound : Walk::kNotFound;
 }
 
 template <class Face, class Take> Find Finder(ClassID cls, Take take) {
@@ -127,8 +132,9 @@ Find RealFinder(ClassID cls, double &out) {
 int32_t ReadReal(const IxUIDRef &story, int32_t position, ClassID cls, double &out) {
     out = 0;
     const StoryText text(story);
+    const Unset zero = [&out] { return out == 0; };
     if (text.text)
-        (void)Resolve(text, position, RealFinder(cls, out), false);
+        (void)Resolve(text, position, RealFinder(cls, out), zero, false);
     return 0;
 }
 
@@ -198,11 +204,26 @@ UID CharFillColour(const StoryText &text, int32_t position) {
     UID color = kInvalidUID;
     if (!text.text || !HostInterfacePtr<IDocumentState>(text.db, text.db->GetRootUID()))
         return color;
-    (void)Resolve(text, position,
-                  Finder<IAttrResourceUIDValue>(hostid::kTextFillColourAttrClass,
-                                                [&color](IAttrResourceUIDValue *v) { color = v->GetUIDValue(); }),
-                  false);
+    const Find find = Finder<IAttrResourceUIDValue>(hostid::kTextFillColourAttrClass,
+                                                    [&color](IAttrResourceUIDValue *v) { color = v->GetUIDValue(); });
+    // The first place that names a colour decides, a colour of any value.
+    const Unset never = [] { return false; };
+    (void)Resolve(text, position, find, never, false);
     return color;
+}
+
+// The colour's components times 255, joined by commas; empty for what is no colour.
+ZTWString ColourValues(IDataBase *db, UID color) {
+    ZTWString values;
+    HostInterfacePtr<ISwatchColorValues> data(db, color);
+    if (!data)
+        return values;
+    for (double component : data->GetComponents()) {
+        if (!values.IsEmpty())
+            values += u",";
+        values += ZTWStringFromLong(static_cast<int32_t>(component * 255));
+    }
+    return values;
 }
 
 } // namespace in_text_utils_attributes_at
@@ -259,24 +280,24 @@ int32_t InTextDocUtils::GetFontStyle(const IxUIDRef &story, int32_t position, ZT
     const StoryText text(story);
     if (!text.text)
         return 0;
-    UID familyUID = kInvalidUID;
-    const Find findFamily = Finder<IAttrResourceUIDValue>(
-        hostid::kFontFamilyAttrClass, [&familyUID](IAttrResourceUIDValue *v) { familyUID = v->GetUIDValue(); });
-    const Walk walk = Resolve(text, position, findFamily, true);
-    if (walk == Walk::kNoParagraphStrand)
+    const Find findFamily = Finder<IAttrResourceUIDValue>(hostid::kFontFamilyAttrClass, [&](IAttrResourceUIDValue *v) {
+        family.Empty();
+        HostInterfacePtr<IFontFamilyDescription> named(text.db, v->GetUIDValue());
+        if (!named)
+            return;
+        PMString name;
+        named->GetFamilyName(name);
+        family = ToWString(name);
+    });
+    const Unset noFamily = [&family] { return family.IsEmpty(); };
+    if (Resolve(text, position, findFamily, noFamily, true) == Walk::kNoParagraphStrand)
         return 0;
-    if (walk == Walk::kFound) {
-        HostInterfacePtr<IFontFamilyDescription> named(text.db, familyUID);
-        if (named) {
-            PMString name;
-            named->GetFamilyName(name);
-            family = ToWString(name);
-        }
-    }
     ZTWString face;
     const Find findFace =
         Finder<IAttrFontFaceValue>(kFontFace, [&face](IAttrFontFaceValue *v) { face = ToWString(v->GetFaceName()); });
-    if (Resolve(text, position, findFace, true) == Walk::kFound && face.GetLength() > 0)
+    const Unset noFace = [&face] { return face.IsEmpty(); };
+    (void)Resolve(text, position, findFace, noFace, true);
+    if (face.GetLength() > 0)
         flags = FaceFlags(face);
     return 0;
 }
@@ -325,17 +346,13 @@ int32_t InTextDocUtils::GetCharColorValues(const IxUIDRef &story, int32_t positi
     using namespace in_text_utils_attributes_at;
     values = ZTWString();
     const StoryText text(story);
-    const UID color = CharFillColour(text, position);
-    if (color == kInvalidUID)
+    if (!text.text || !HostInterfacePtr<IDocumentState>(text.db, text.db->GetRootUID()))
         return 0;
-    HostInterfacePtr<ISwatchColorValues> data(text.db, color);
-    if (!data)
-        return 0;
-    for (double component : data->GetComponents()) {
-        if (!values.IsEmpty())
-            values += u",";
-        values += ZTWStringFromLong(static_cast<int32_t>(component * 255));
-    }
+    const Find find = Finder<IAttrResourceUIDValue>(hostid::kTextFillColourAttrClass, [&](IAttrResourceUIDValue *v) {
+        values = ColourValues(text.db, v->GetUIDValue());
+    });
+    const Unset empty = [&values] { return values.IsEmpty(); };
+    (void)Resolve(text, position, find, empty, false);
     return 0;
 }
 

@@ -264,6 +264,13 @@ TEST(InGraphicAttributeWriterTest, StrokeTypesAreFoundOrMadeInTheDocument) {
     ASSERT_NE(InDocUtils::GetStrokeType(doc.db, u"Dots", found, foundClass, 0), 0);
     EXPECT_EQ(doc.Value(0x6E6E).uid, found);
     EXPECT_EQ(doc.Value(0x6E6E).cls, ClassID{0x5A42});
+    // Found by its name the next time, the style goes with its own class, which differs from the
+    // defined class the host holds it under: it is applied again.
+    ASSERT_EQ(foundClass, ClassID{0x5A43});
+    const int32_t made1 = doc.Steps();
+    EXPECT_EQ(doc.Put(custom), 0);
+    EXPECT_EQ(doc.Steps(), made1 + 1);
+    EXPECT_EQ(doc.Value(0x6E6E).uid, found);
 
     // Without a name the document's first style of the class stands for it; a class the
     // document has no style of applies nothing.

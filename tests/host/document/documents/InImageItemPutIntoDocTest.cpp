@@ -18,12 +18,14 @@
 #include "host/core/InTextUtils.h"
 #include "host/document/documents/layobj/InAttributeWriters.h"
 #include "host/document/documents/common/InDocUtils.h"
+#include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/model/styles/ObjectStyles.h"
 #include "platform/hostsim/model/documents/PageItemCommands.h"
 #include "tests/host/ImageFiles.h"
 #include "tests/host/TextDocFixture.h"
 #include "tests/support/ErrorRecorder.h"
+#include "tests/support/HostDriver.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowsPath.h"
@@ -313,6 +315,19 @@ TEST_F(InImageItemPutIntoDocTest, AFolderTakesTheLinksWhoseFileNameItHoldsFromEl
     // Again: the link is there already and stays.
     EXPECT_EQ(InDocUtils::UpdateImageLinks(document, list), 0);
     EXPECT_EQ(hostsim::HostImages::GetLinkPath(t.doc, contents[1]), other + "/moved.tif");
+}
+
+TEST(InImageItemLinksTest, WithoutTheLinkUtilitiesNothingIsUpdatedAndNothingFails) {
+    testsupport::HostDriver driver;
+    // Before anything asks for the utilities, so that they are made without it.
+    driver.DropInterface(hostsim::kUtilitiesClass, ILinkUpdateRoutines::kDefaultIID);
+    IDataBase *doc = driver.NewDocument("Links");
+    testsupport::TempFolder folder("imglinks");
+    const std::string file = folder.Local("picture.tif");
+    hosttest::WriteTiff(file, 4, 4, 72);
+    ZTWPathArr list;
+    ASSERT_EQ(list.Add(testsupport::PathOf(file)), 0);
+    EXPECT_EQ(InDocUtils::UpdateImageLinks(UIDRef(doc, doc->GetRootUID()), list), 0);
 }
 
 TEST_F(InImageItemPutIntoDocTest, AStyleThatCannotBeReadBackIsAFailureOfTheApplication) {

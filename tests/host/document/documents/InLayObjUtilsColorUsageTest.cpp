@@ -18,6 +18,7 @@
 #include "ix/utils/IxUIDRefUtils.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/model/graphics/GraphicAttributes.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/model/graphics/Swatches.h"
@@ -205,6 +206,41 @@ TEST(InLayObjUtilsColorUsageTest, APictureAndItsSlugGoOnlyWhenAskedFor) {
         EXPECT_EQ(InLayObjUtils::HasGraphicContent(doc.Item()), removePicture ? 0 : 1);
         EXPECT_EQ(doc.HasSlug(), removePicture == 0);
     }
+}
+
+TEST(InLayObjUtilsColorUsageTest, ARecolourCommandWithoutItsListChangesNothing) {
+    PictureDoc doc;
+    IxBldSlug slug(42, 1);
+    ASSERT_EQ(InSlugUtils::SetSlug(doc.Item(), slug), 0);
+    GraphicValue red;
+    red.uid = hostsim::Swatches::AddColor(doc.db, u"Red", 5, {1, 0, 0});
+    ASSERT_TRUE(hostsim::SetGraphicValue(doc.db, doc.frame, 0x6E68, red));
+    GraphicValue shadow;
+    shadow.number = 1;
+    ASSERT_TRUE(hostsim::SetGraphicValue(doc.db, doc.frame, 0x1084D, shadow));
+    doc.storage.driver.DropInterface(hostid::kClass_6E4D, IGraphicAttrCmdList::kDefaultIID);
+    EXPECT_EQ(InLayObjDocUtils::SetGraphicColorUsage(doc.Item(), doc.names, 0, 1), 0);
+    GraphicValue v;
+    ASSERT_TRUE(hostsim::ReadGraphicValue(doc.db, doc.frame, 0x6E68, v));
+    EXPECT_EQ(v.uid, red.uid);
+    ASSERT_TRUE(hostsim::ReadGraphicValue(doc.db, doc.frame, 0x1084D, v));
+    EXPECT_EQ(v.number, 1) << "the effects stay as they are";
+    EXPECT_EQ(InLayObjUtils::HasGraphicContent(doc.Item()), 1);
+    EXPECT_TRUE(doc.HasSlug());
+}
+
+TEST(InLayObjUtilsColorUsageTest, WithoutTheTransparencyUtilitiesThePictureStays) {
+    PictureDoc doc;
+    // Before anything asks for the utilities, so that they are made without it.
+    doc.storage.driver.DropInterface(hostsim::kUtilitiesClass, IGraphicAttrListRoutines::kDefaultIID);
+    IxBldSlug slug(42, 1);
+    ASSERT_EQ(InSlugUtils::SetSlug(doc.Item(), slug), 0);
+    GraphicValue red;
+    red.uid = hostsim::Swatches::AddColor(doc.db, u"Red", 5, {1, 0, 0});
+    ASSERT_TRUE(hostsim::SetGraphicValue(doc.db, doc.frame, 0x6E68, red));
+    EXPECT_EQ(InLayObjDocUtils::SetGraphicColorUsage(doc.Item(), doc.names, 0, 1), 0);
+    EXPECT_EQ(InLayObjUtils::HasGraphicContent(doc.Item()), 1);
+    EXPECT_TRUE(doc.HasSlug());
 }
 
 TEST(InLayObjUtilsColorUsageTest, OnlyAPictureWithAnImageSlugIsRemoved) {

@@ -19,6 +19,7 @@
 #include "host/values/layout/InTextFrame.h"
 #include "ix/objects/IxAttributeMakers.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
+#include "platform/hostsim/model/graphics/GraphicAttributes.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/common/HostText.h"
@@ -214,9 +215,19 @@ TEST_F(InLayObjUtilsPlacementTest, AStoredLayoutLandsOnItsPageAndLayerBehindTheI
     ASSERT_EQ(same.SetStrokeWeight(2.5), 0);
     EXPECT_EQ(InGraphicAttribute::PutIntoDoc(picture.placedRef, same, nullptr, nullptr), 0);
     EXPECT_EQ(Steps(), placed);
-    // The whole stored set again, the dash style now found in the document under its name.
+    // The whole stored set again: the dash style, now found in the document under its name, goes
+    // with its own class, which differs from the defined class the item holds it under.
     EXPECT_EQ(InGraphicAttribute::PutIntoDoc(picture.placedRef, picture.attributes, nullptr, nullptr), 0);
-    EXPECT_EQ(Steps(), placed);
+    EXPECT_EQ(Steps(), placed + 1);
+    UID held = kInvalidUID;
+    {
+        hostsim::GraphicValue v;
+        ASSERT_TRUE(hostsim::ReadGraphicValue(doc, U(picture.placedRef), 0x6E6E, v));
+        held = v.uid;
+    }
+    EXPECT_EQ(held, dots);
+    ASSERT_TRUE(host.Undo(doc));
+    ASSERT_EQ(Steps(), placed);
     // The five text options compared with the frame's; reals within 1e-8 count as equal. The
     // inset is written as stored, so only its command runs.
     {

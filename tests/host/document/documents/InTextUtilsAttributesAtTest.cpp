@@ -175,12 +175,18 @@ TEST(InTextUtilsAttributesAtTest, TheFirstPlaceThatHoldsTheAttributeGivesItsValu
              t.ApplyStyle(t.CharacterStyle(u"Derived", Attributes().Real(0x1B06, 1.5), base), kCharacterStrand);
          },
          9, 9},
-        {"a character style's 0 wins over the paragraph style",
+        {"a character style's 0 lets the paragraph style's value in",
          [](AttributeStory &t) {
              t.ApplyStyle(t.CharacterStyle(u"Zero", Attributes().Real(0x1B03, 0)), kCharacterStrand);
              t.ApplyStyle(t.ParagraphStyle(u"Body", Attributes().Real(0x1B03, 12)), kParagraphStrand);
          },
-         0, 0},
+         12, 12},
+        {"a character style's value other than 0 wins over the paragraph style",
+         [](AttributeStory &t) {
+             t.ApplyStyle(t.CharacterStyle(u"Small", Attributes().Real(0x1B03, 6)), kCharacterStrand);
+             t.ApplyStyle(t.ParagraphStyle(u"Body", Attributes().Real(0x1B03, 12)), kParagraphStrand);
+         },
+         6, 6},
         {"the paragraph style's character part before its own list",
          [](AttributeStory &t) {
              const UID part = t.CharacterStyle(u"Part", Attributes().Real(0x1B03, 7));
@@ -234,14 +240,14 @@ TEST(InTextUtilsAttributesAtTest, WrittenValuesReadBack) {
     }
 }
 
-TEST(InTextUtilsAttributesAtTest, ACharacterStyleZeroTrackingIsTheAnswer) {
+TEST(InTextUtilsAttributesAtTest, ACharacterStyleZeroTrackingReadsThroughToTheParagraphStyle) {
     double tracking = -1;
     {
         AttributeStory s;
         s.ApplyStyle(s.CharacterStyle(u"Tight", Attributes().Real(0x1B0B, 0)), kCharacterStrand);
         s.ApplyStyle(s.ParagraphStyle(u"Loose", Attributes().Real(0x1B0B, 0.025)), kParagraphStrand);
         EXPECT_EQ(InTextDocUtils::GetTracking(s.Story(), 6, 0, tracking), 0);
-        EXPECT_EQ(tracking, 0);
+        EXPECT_DOUBLE_EQ(tracking, 25);
     }
     // Without it the paragraph style's is read.
     AttributeStory p;
@@ -321,6 +327,20 @@ TEST(InTextUtilsAttributesAtTest, AParagraphStyleWithoutACharacterPartEndsTheFon
     EXPECT_EQ(name, ZTWString());
     EXPECT_EQ(flags, 0);
     t.ApplyStyle(withPart, kParagraphStrand);
+    EXPECT_EQ(InTextDocUtils::GetFontStyle(t.Story(), 0, name, flags), 0);
+    EXPECT_EQ(name, ZTWString(u"Courier"));
+    EXPECT_EQ(flags, 2);
+}
+
+TEST(InTextUtilsAttributesAtTest, AnUnnamedFamilyOrEmptyFaceOfACharacterStyleLetsTheParagraphStylesIn) {
+    AttributeStory t;
+    const UID courier = hostsim::HostFonts::AddFamily(t.db, u"Courier");
+    const UID part = t.CharacterStyle(u"Part", Attributes().Family(courier).Face(u"Italic"));
+    t.ApplyStyle(t.ParagraphStyle(u"Body", Attributes(), kInvalidUID, part), kParagraphStrand);
+    // The character style names an object that is no font family, and an empty face.
+    t.ApplyStyle(t.CharacterStyle(u"Odd", Attributes().Family(t.frame).Face(u"")), kCharacterStrand);
+    ZTWString name = u"old";
+    int16_t flags = -1;
     EXPECT_EQ(InTextDocUtils::GetFontStyle(t.Story(), 0, name, flags), 0);
     EXPECT_EQ(name, ZTWString(u"Courier"));
     EXPECT_EQ(flags, 2);
@@ -453,6 +473,13 @@ TEST(InTextUtilsAttributesAtTest, TheTextColourGivesItsComponentsTimes255JoinedB
              t.Override(Colored(t.frame));
          },
          u"", u"0,0,255"},
+        {"a character style's object that is no colour lets the paragraph style's colour in",
+         [](AttributeStory &t) {
+             const UID blue = hostsim::Swatches::AddColor(t.db, u"Blue", 5, {0, 0, 1});
+             t.ApplyStyle(t.ParagraphStyle(u"Body", Colored(blue)), kParagraphStrand);
+             t.ApplyStyle(t.CharacterStyle(u"Odd", Colored(t.frame)), kCharacterStrand);
+         },
+         u"0,0,255", u"0,0,255"},
     };
     for (const Case &c : cases) {
         AttributeStory t;
