@@ -46,6 +46,7 @@ template <class Impl, class Handle> Impl *HostImpl(const Handle &handle) {
 // A story, with its anchored tables and layout objects, through the aic story writer.
 int32_t WriteThread(InXMLStoryWriteDriver &xml, InStoryReadDriver &walker, const InStoryThread &thread) {
     xml.SetTableWriterMaker(InXMLTableWriteDriver::MakeInline);
+    xml.SetLayObjWriterMaker(&InXMLLayObjWriteDriver::MakeInline);
     return walker.ReadThread(thread);
 }
 

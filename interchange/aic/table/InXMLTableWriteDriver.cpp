@@ -4,6 +4,7 @@
 
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
+#include "interchange/aic/layobj/InXMLLayObjWriteDriver.h"
 
 InXMLTableWriteDriver::InXMLTableWriteDriver(ZTXMLWriter *writer, IxStorageXMLAttrWriter *slugConverter,
                                              IxStorageXMLAttrWriter *markConverter)
@@ -93,9 +94,11 @@ int32_t InXMLTableWriteDriver::SetSlug(const IxStorageData &mark) {
 int32_t InXMLTableWriteDriver::GetStoryDriver(IInStoryDriver *&driver) {
     if (!m_cellStory)
         m_cellStory = new (std::nothrow) InXMLStoryWriteDriver(m_writer, m_slugConverter, m_markConverter);
-    // A table inside a cell is written like the outer one.
-    if (m_cellStory)
+    // A table or layout object inside a cell is written like one in the outer story.
+    if (m_cellStory) {
         m_cellStory->SetTableWriterMaker(&InXMLTableWriteDriver::MakeInline);
+        m_cellStory->SetLayObjWriterMaker(&InXMLLayObjWriteDriver::MakeInline);
+    }
     driver = m_cellStory;
     return m_cellStory ? 0 : ZTErr::ALLOCERR;
 }
