@@ -4,7 +4,6 @@
 
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
-#include "interchange/aic/layobj/InXMLLayObjWriteDriver.h"
 
 InXMLTableWriteDriver::InXMLTableWriteDriver(ZTXMLWriter *writer, IxStorageXMLAttrWriter *slugConverter,
                                              IxStorageXMLAttrWriter *markConverter)
@@ -16,8 +15,12 @@ InXMLTableWriteDriver::~InXMLTableWriteDriver() {
 }
 
 IInTableDriver *InXMLTableWriteDriver::MakeInline(ZTXMLWriter *writer, IxStorageXMLAttrWriter *slugConverter,
-                                                  IxStorageXMLAttrWriter *markConverter) {
-    return new (std::nothrow) InXMLTableWriteDriver(writer, slugConverter, markConverter);
+                                                  IxStorageXMLAttrWriter *markConverter,
+                                                  InXMLLayObjWriterMaker layObjWriterMaker) {
+    auto *table = new (std::nothrow) InXMLTableWriteDriver(writer, slugConverter, markConverter);
+    if (table)
+        table->SetLayObjWriterMaker(layObjWriterMaker);
+    return table;
 }
 
 ZTString InXMLTableWriteDriver::RealText(double value) {
@@ -97,7 +100,7 @@ int32_t InXMLTableWriteDriver::GetStoryDriver(IInStoryDriver *&driver) {
     // A table or layout object inside a cell is written like one in the outer story.
     if (m_cellStory) {
         m_cellStory->SetTableWriterMaker(&InXMLTableWriteDriver::MakeInline);
-        m_cellStory->SetLayObjWriterMaker(&InXMLLayObjWriteDriver::MakeInline);
+        m_cellStory->SetLayObjWriterMaker(m_layObjWriterMaker);
     }
     driver = m_cellStory;
     return m_cellStory ? 0 : ZTErr::ALLOCERR;

@@ -147,8 +147,8 @@ TEST_F(InXMLInterchangeTest, ALayoutObjectAnchoredInAStoryOrACellComesIn) {
     EXPECT_EQ(backCell.GetInlineLayObjPos(0), 2);
 }
 
-// A frame anchored in a story, and one in a table cell's story, go out with the story and come
-// back where they were, with their own text.
+// A frame anchored in a story, and one in a table cell's story, go out with the story (or the
+// table) and come back where they were, with their own text.
 TEST_F(InXMLInterchangeTest, AnInlineFrameInAStoryOrACellTravelsWithItsStory) {
     IxLayObj frame(1);
     IxBox box(1);
@@ -192,6 +192,18 @@ TEST_F(InXMLInterchangeTest, AnInlineFrameInAStoryOrACellTravelsWithItsStory) {
     ASSERT_EQ(backCell.CountInlineLayObjs(), 1) << Narrow(text);
     EXPECT_EQ(backCell.GetInlineLayObjPos(0), 5);
     EXPECT_EQ(framedText(backCell), "Framed");
+
+    // The table as a document of its own keeps the cell's frame as well.
+    testsupport::TempFolder folder("vesk-aic");
+    ASSERT_TRUE(folder.Ok());
+    const std::string file = folder.Local("table.xml");
+    ASSERT_EQ(TableToXMLFile(table, PathOf(file), 0, 0), 0);
+    IxTabObj tableBack(1);
+    ASSERT_EQ(TableFromXMLFile(PathOf(file), tableBack, 0, 0), 0);
+    IxStory fileCell(1);
+    ASSERT_EQ(tableBack.GetCellStory(1, 0, fileCell), 0);
+    ASSERT_EQ(fileCell.CountInlineLayObjs(), 1) << folder.Read("table.xml");
+    EXPECT_EQ(framedText(fileCell), "Framed");
 }
 
 TEST_F(InXMLInterchangeTest, AFileExportDeclaresTheFixedNamespaceNotItsPathAndReadsBack) {
