@@ -46,6 +46,7 @@ template <class Impl, class Handle> Impl *HostImpl(const Handle &handle) {
 // A story, with its anchored tables and layout objects, through the aic story writer.
 int32_t WriteThread(InXMLStoryWriteDriver &xml, InStoryReadDriver &walker, const InStoryThread &thread) {
     xml.SetTableWriterMaker(InXMLTableWriteDriver::MakeInline);
+    xml.SetLayObjWriterMaker(&InXMLLayObjWriteDriver::MakeInline);
     return walker.ReadThread(thread);
 }
 
@@ -82,12 +83,20 @@ template <class Walk> int32_t WritePair(ZTWString &opening, ZTWString &closing, 
     return xml_interchange::WriteFragmentPair<InXMLStoryWriteDriver, InStoryReadDriver>(opening, closing, walk);
 }
 
-// The aic documents over the host kind; a table reads its anchored layout objects too.
-struct AicFormat
-    : xml_interchange::FormatDrivers<IxHostKind::Host, InXMLStoryWriteDriver, InStoryReadDriver, IxTabObjInImpl,
-                                     IxLayObjInImpl, InXMLTableWriteDriver, InTableReadDriver, InTableWriteDriver,
-                                     InXMLTableReadDriver, InXMLLayObjWriteDriver, InLayObjReadDriver,
-                                     InLayObjWriteDriver, InXMLLayObjReadDriver> {
+// A table document's writer, whose cells write their anchored layout objects too.
+class AicTableWriter : public InXMLTableWriteDriver {
+public:
+    AicTableWriter(ZTXMLWriter *writer, IxStorageXMLAttrWriter *slugConverter, IxStorageXMLAttrWriter *markConverter)
+        : InXMLTableWriteDriver(writer, slugConverter, markConverter) {
+        SetLayObjWriterMaker(&InXMLLayObjWriteDriver::MakeInline);
+    }
+};
+
+// The aic documents over the host kind; a table reads and writes its anchored layout objects too.
+struct AicFormat : xml_interchange::FormatDrivers<IxHostKind::Host, InXMLStoryWriteDriver, InStoryReadDriver,
+                                                  IxTabObjInImpl, IxLayObjInImpl, AicTableWriter, InTableReadDriver,
+                                                  InTableWriteDriver, InXMLTableReadDriver, InXMLLayObjWriteDriver,
+                                                  InLayObjReadDriver, InLayObjWriteDriver, InXMLLayObjReadDriver> {
     static InStoryThread *StorySource(IxStory &story) { return ThreadOf(story); }
     static constexpr auto WriteStory = WriteThread;
     static int32_t WalkTable(InTableReadDriver &walker, IxTabObjInImpl &impl) { return walker.ReadTable(impl); }

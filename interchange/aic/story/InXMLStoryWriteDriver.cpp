@@ -538,7 +538,7 @@ int32_t InXMLStoryWriteDriver::GetTableDriver(IInTableDriver *&driver) {
     if (!m_tableWriterMaker)
         return 0;
     if (!m_tableWriter)
-        m_tableWriter = m_tableWriterMaker(m_writer, m_slugConverter, m_markConverter);
+        m_tableWriter = m_tableWriterMaker(m_writer, m_slugConverter, m_markConverter, m_layObjWriterMaker);
     driver = m_tableWriter;
     return m_tableWriter ? 0 : ZTErr::ALLOCERR;
 }

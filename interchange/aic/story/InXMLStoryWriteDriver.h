@@ -15,14 +15,16 @@
 
 class IxStorageXMLAttrWriter;
 
-// Makes the writer of an inline table on the story's XML writer (null when it cannot). The table
-// writer provides it, so that the story itself needs no table code; without one a story hands out
-// no table writer and its inline tables are skipped.
-using InXMLTableWriterMaker = IInTableDriver *(*)(ZTXMLWriter *writer, IxStorageXMLAttrWriter *slugConverter,
-                                                  IxStorageXMLAttrWriter *markConverter);
 // Makes the writer of an anchored layout object on the story's XML writer (null when it cannot).
 using InXMLLayObjWriterMaker = IInLayObjDriver *(*)(ZTXMLWriter *writer, IxStorageXMLAttrWriter *slugConverter,
                                                     IxStorageXMLAttrWriter *markConverter);
+// Makes the writer of an inline table on the story's XML writer (null when it cannot). The table
+// writer provides it, so that the story itself needs no table code; without one a story hands out
+// no table writer and its inline tables are skipped. The story's layout-object maker goes with it
+// for the cells' stories.
+using InXMLTableWriterMaker = IInTableDriver *(*)(ZTXMLWriter *writer, IxStorageXMLAttrWriter *slugConverter,
+                                                  IxStorageXMLAttrWriter *markConverter,
+                                                  InXMLLayObjWriterMaker layObjWriterMaker);
 
 // The namespace every aic document declares for its "aic" prefix, unless its caller names another.
 // Readers match the prefixed names as written and never look at it; a fixed absolute URI keeps the

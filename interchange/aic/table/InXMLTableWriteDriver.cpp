@@ -15,8 +15,12 @@ InXMLTableWriteDriver::~InXMLTableWriteDriver() {
 }
 
 IInTableDriver *InXMLTableWriteDriver::MakeInline(ZTXMLWriter *writer, IxStorageXMLAttrWriter *slugConverter,
-                                                  IxStorageXMLAttrWriter *markConverter) {
-    return new (std::nothrow) InXMLTableWriteDriver(writer, slugConverter, markConverter);
+                                                  IxStorageXMLAttrWriter *markConverter,
+                                                  InXMLLayObjWriterMaker layObjWriterMaker) {
+    auto *table = new (std::nothrow) InXMLTableWriteDriver(writer, slugConverter, markConverter);
+    if (table)
+        table->SetLayObjWriterMaker(layObjWriterMaker);
+    return table;
 }
 
 ZTString InXMLTableWriteDriver::RealText(double value) {
@@ -93,9 +97,11 @@ int32_t InXMLTableWriteDriver::SetSlug(const IxStorageData &mark) {
 int32_t InXMLTableWriteDriver::GetStoryDriver(IInStoryDriver *&driver) {
     if (!m_cellStory)
         m_cellStory = new (std::nothrow) InXMLStoryWriteDriver(m_writer, m_slugConverter, m_markConverter);
-    // A table inside a cell is written like the outer one.
-    if (m_cellStory)
+    // A table or layout object inside a cell is written like one in the outer story.
+    if (m_cellStory) {
         m_cellStory->SetTableWriterMaker(&InXMLTableWriteDriver::MakeInline);
+        m_cellStory->SetLayObjWriterMaker(m_layObjWriterMaker);
+    }
     driver = m_cellStory;
     return m_cellStory ? 0 : ZTErr::ALLOCERR;
 }

@@ -40,7 +40,10 @@ public:
 
     // The maker that lets a story write its inline tables (InXMLStoryWriteDriver::SetTableWriterMaker).
     static IInTableDriver *MakeInline(ZTXMLWriter *writer, IxStorageXMLAttrWriter *slugConverter,
-                                      IxStorageXMLAttrWriter *markConverter);
+                                      IxStorageXMLAttrWriter *markConverter, InXMLLayObjWriterMaker layObjWriterMaker);
+    // The maker of the writers of layout objects anchored in the cells' stories; without one they
+    // are skipped.
+    void SetLayObjWriterMaker(InXMLLayObjWriterMaker maker) { m_layObjWriterMaker = maker; }
 
     // "%e" with a three-digit exponent, never shortened ("1.200000e+001").
     static ZTString RealText(double value);
@@ -61,6 +64,7 @@ private:
     IxStorageXMLAttrWriter *m_slugConverter;
     IxStorageXMLAttrWriter *m_markConverter;
     InXMLStoryWriteDriver *m_cellStory = nullptr;
+    InXMLLayObjWriterMaker m_layObjWriterMaker = nullptr;
     // Writes the colour values and slugs, the way the story writes its own.
     InXMLStoryWriteDriver m_values;
 };

@@ -52,19 +52,21 @@ bool WorkspaceOf(const IxUIDRef &document, UIDRef &workspace) {
     return prefs.Get() != nullptr;
 }
 
-// Readies the workspace's styles of the kind; the host's answer is not looked at.
-void RunStyleKindCommand(const UIDRef &workspace, int32_t paragraph) {
+// Readies the workspace's styles of the kind; the host's answer is not looked at. False when the
+// host lacks the command or its data: then no style is put.
+bool RunStyleKindCommand(const UIDRef &workspace, int32_t paragraph) {
     InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_225));
     if (!command)
-        return;
+        return false;
     command->SetItemList(UIDList(workspace));
     InterfacePtr<ITextStyleSetCmdData> data(
         static_cast<ITextStyleSetCmdData *>(command->QueryInterface(ITextStyleSetCmdData::kDefaultIID)));
     if (!data)
-        return;
+        return false;
     data->Set(paragraph ? hostid::kClass_236 : hostid::kClass_235, kInvalidUID, AttributeBossList::kNil_shared_ptr);
     ZTDiscard(InCmdRunner::Process(command.get(), 0),
               "the runner logs a failure; the caller has nothing to do about it");
+    return true;
 }
 
 // Puts the array's style of that name first when the document lacks it and it is not done yet.
@@ -110,8 +112,7 @@ int32_t InStyleUtils::PutTextStyles(const IxUIDRef &document, int32_t paragraph,
     int16_t tools = IxLayoutUtils::GetActiveToolKinds();
     int32_t result = 0;
     UIDRef workspace;
-    if (WorkspaceOf(document, workspace)) {
-        RunStyleKindCommand(workspace, paragraph);
+    if (WorkspaceOf(document, workspace) && RunStyleKindCommand(workspace, paragraph)) {
         if (tools != 1)
             tools = IxLayoutUtils::SwitchTool(1);
         ZTKeyArr done;

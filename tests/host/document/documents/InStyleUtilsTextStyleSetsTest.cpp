@@ -1,7 +1,7 @@
 // Sets of text styles put into a document: each style after the based-on and next styles it needs
 // from the set, a circle of bases put once each, the other kind left alone, the host's style-kind
-// command run once per call and the active tool restored; style group trees copied from one
-// document into another and kept across saving.
+// command run once per call (no style put when the host lacks it or its data) and the active tool
+// restored; style group trees copied from one document into another and kept across saving.
 #include "host/document/documents/common/InStyleUtils.h"
 
 #include "base/core/container/LBArray2.h"
@@ -165,6 +165,22 @@ TEST(InStyleUtilsTextStyleSetsTest, TheToolActiveBeforeIsActiveAfter) {
     EXPECT_EQ(kTextTool, hostsim::ui::HostTools::Get().GetActiveTool(kToolBox));
     EXPECT_EQ(2u, hostsim::HostTextStyleSets::Runs().size());
     EXPECT_EQ(kInvalidUID, InStyleUtils::FindTextStyle(d.db, u"Other", 1, 0));
+}
+
+TEST(InStyleUtilsTextStyleSetsTest, AHostWithoutTheStyleKindCommandOrItsDataGetsNoStyles) {
+    // The command object lacking its command, then its data: either way nothing is put or run.
+    for (const PMIID missing : {ICommand::kDefaultIID, ITextStyleSetCmdData::kDefaultIID}) {
+        StyleSetDoc d;
+        d.host.DropInterface(hostid::kClass_225, missing);
+        (void)hostsim::ui::HostTools::Get().SetActiveTool(kToolBox, kTextTool);
+        d.Add(u"Body", u"", 1);
+        const std::vector<std::u16string> before = d.Names(1);
+        EXPECT_EQ(0, InStyleUtils::PutTextStyles(d.Handle(), 1, d.set, nullptr)) << missing;
+        EXPECT_EQ(before, d.Names(1)) << missing;
+        EXPECT_EQ(kInvalidUID, InStyleUtils::FindTextStyle(d.db, u"Body", 1, 0)) << missing;
+        EXPECT_TRUE(hostsim::HostTextStyleSets::Runs().empty()) << missing;
+        EXPECT_EQ(kTextTool, hostsim::ui::HostTools::Get().GetActiveTool(kToolBox)) << missing;
+    }
 }
 
 TEST(InStyleUtilsTextStyleSetsTest, GroupTreesGoIntoAnotherDocumentAndSurviveSaving) {

@@ -147,6 +147,65 @@ TEST_F(InXMLInterchangeTest, ALayoutObjectAnchoredInAStoryOrACellComesIn) {
     EXPECT_EQ(backCell.GetInlineLayObjPos(0), 2);
 }
 
+// A frame anchored in a story, and one in a table cell's story, go out with the story (or the
+// table) and come back where they were, with their own text.
+TEST_F(InXMLInterchangeTest, AnInlineFrameInAStoryOrACellTravelsWithItsStory) {
+    IxLayObj frame(1);
+    IxBox box(1);
+    ASSERT_EQ(box.SetShape(ZTRealRect(10, 10, 110, 60), 1, 1), 0);
+    box.SetName(ZTWString(u"Inline"));
+    ASSERT_EQ(frame.AddFrame(box, Story(u"Framed", 9.0)), 0);
+
+    IxStory cell = Story(u"Inner", 7.0);
+    ASSERT_EQ(cell.AppendLayObj(frame), 0);
+    IxTabObj table(1);
+    ASSERT_EQ(table.Create(2, 2, 30.0, 12.0), 0);
+    ASSERT_EQ(table.SetCellStory(1, 0, cell), 0);
+    IxStory story = Story(u"Before", 12.0);
+    ASSERT_EQ(story.AppendLayObj(frame), 0);
+    ASSERT_EQ(story.AppendText(ZTWString(u"Mid")), 0);
+    ASSERT_EQ(story.AppendTable(table), 0);
+
+    ZTWString text;
+    ASSERT_EQ(StoryToXMLText(story, text, 0, 0, 0), 0);
+    IxStory back(1);
+    ASSERT_EQ(StoryFromXMLText(text, back, 0, 0, 0), 0);
+    EXPECT_EQ(back.GetText().GetLength(), story.GetText().GetLength());
+
+    const auto framedText = [](const IxStory &holder) {
+        IxLayObj layObj(1);
+        EXPECT_EQ(holder.GetInlineLayObj(0, layObj), 0);
+        IxStory framed(1);
+        EXPECT_EQ(layObj.GetStoryCount(), 1);
+        EXPECT_EQ(layObj.GetStory(0, framed), 0);
+        return Narrow(framed.GetText());
+    };
+    ASSERT_EQ(back.CountInlineLayObjs(), 1) << Narrow(text);
+    EXPECT_EQ(back.GetInlineLayObjPos(0), 6);
+    EXPECT_EQ(framedText(back), "Framed");
+
+    ASSERT_EQ(back.CountInlineTables(), 1);
+    IxTabObj backTable(1);
+    ASSERT_EQ(back.GetInlineTable(0, backTable), 0);
+    IxStory backCell(1);
+    ASSERT_EQ(backTable.GetCellStory(1, 0, backCell), 0);
+    ASSERT_EQ(backCell.CountInlineLayObjs(), 1) << Narrow(text);
+    EXPECT_EQ(backCell.GetInlineLayObjPos(0), 5);
+    EXPECT_EQ(framedText(backCell), "Framed");
+
+    // The table as a document of its own keeps the cell's frame as well.
+    testsupport::TempFolder folder("vesk-aic");
+    ASSERT_TRUE(folder.Ok());
+    const std::string file = folder.Local("table.xml");
+    ASSERT_EQ(TableToXMLFile(table, PathOf(file), 0, 0), 0);
+    IxTabObj tableBack(1);
+    ASSERT_EQ(TableFromXMLFile(PathOf(file), tableBack, 0, 0), 0);
+    IxStory fileCell(1);
+    ASSERT_EQ(tableBack.GetCellStory(1, 0, fileCell), 0);
+    ASSERT_EQ(fileCell.CountInlineLayObjs(), 1) << folder.Read("table.xml");
+    EXPECT_EQ(framedText(fileCell), "Framed");
+}
+
 TEST_F(InXMLInterchangeTest, AFileExportDeclaresTheFixedNamespaceNotItsPathAndReadsBack) {
     testsupport::TempFolder folder("vesk-aic");
     ASSERT_TRUE(folder.Ok());
