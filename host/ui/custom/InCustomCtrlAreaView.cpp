@@ -41,11 +41,7 @@ Range Scan(int32_t from, int32_t count, double start, double low, double high, S
         if (!shown(i))
             continue;
         const double end = at + size(i);
-        // A row or column that only touches the band lies outside it: one scrolled out above the
-        // body would be drawn under the header, where a click hits the header.
-        const bool meets = end - at > kTolerance ? end > low + kTolerance && at < high - kTolerance
-                                                 : low - kTolerance <= end && high + kTolerance >= at;
-        if (meets) {
+        if (InCustomCtrlAreaView::MeetsBand(at, end, low, high)) {
             if (!range.found) {
                 range.found = true;
                 range.first = i;
@@ -65,6 +61,12 @@ Range Scan(int32_t from, int32_t count, double start, double low, double high, S
 } // namespace in_custom_ctrl_area_view
 
 InCustomCtrlAreaView::~InCustomCtrlAreaView() = default;
+
+bool InCustomCtrlAreaView::MeetsBand(double at, double end, double low, double high) {
+    using in_custom_ctrl_area_view::kTolerance;
+    return end - at > kTolerance ? end > low + kTolerance && at < high - kTolerance
+                                 : low - kTolerance <= end && high + kTolerance >= at;
+}
 
 void InCustomCtrlAreaView::Draw(IViewPort *viewPort, SysRgn updateRgn) {
     if (!IsVisible(0))

@@ -15,4 +15,9 @@ public:
 
     // The grid of rows and columns the provider describes, each visible cell drawn by it.
     virtual void DrawContent(InCustomGraphicsPort &port);
+
+    // Whether a row or column from at to end shows in the band from low to high: one that only
+    // touches the band does not (a row scrolled out above the body would lie under the header).
+    // The event handler locates the mouse by the same rule.
+    static bool MeetsBand(double at, double end, double low, double high);
 };

@@ -1,6 +1,7 @@
 #include "host/ui/custom/InCustomCtrlEventHandler.h"
 
 #include "host/ui/custom/IInCustomCtrlDataProvider.h"
+#include "host/ui/custom/InCustomCtrlAreaView.h"
 #include "platform/hostsim/sdk/AcquireViewPort.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IEvent.h"
@@ -226,7 +227,7 @@ int16_t InCustomCtrlEventHandler::OfferMouseEvent(IEvent *e, int32_t kind, const
             if (!p.IsColumnVisible(c))
                 continue;
             const double right = left + p.GetColumnWidth(c);
-            if (s.Left() - kTolerance <= right && s.Right() + kTolerance >= left) {
+            if (InCustomCtrlAreaView::MeetsBand(left, right, s.Left(), s.Right())) {
                 if (c < firstColumn) {
                     firstColumn = c;
                     vLeft = left;
@@ -235,9 +236,9 @@ int16_t InCustomCtrlEventHandler::OfferMouseEvent(IEvent *e, int32_t kind, const
                     lastColumn = c;
                     vRight = right;
                 }
-                if (!(right < s.Right() - kTolerance))
-                    break;
             }
+            if (!(right < s.Right() - kTolerance))
+                break;
             left = right;
         }
         (void)vRight;
@@ -248,16 +249,16 @@ int16_t InCustomCtrlEventHandler::OfferMouseEvent(IEvent *e, int32_t kind, const
             if (!p.IsRowVisible(r))
                 continue;
             const double bottom = top + p.GetRowHeight(r);
-            if (s.Top() - kTolerance <= bottom && s.Bottom() + kTolerance >= top) {
+            if (InCustomCtrlAreaView::MeetsBand(top, bottom, s.Top(), s.Bottom())) {
                 if (r < firstRow) {
                     firstRow = r;
                     vTop = top;
                 }
                 if (r > lastRow)
                     lastRow = r;
-                if (!(bottom < s.Bottom() - kTolerance))
-                    break;
             }
+            if (!(bottom < s.Bottom() - kTolerance))
+                break;
             top = bottom;
         }
 

@@ -203,10 +203,6 @@ void InDialogObserver::Update(ClassID theChange, ISubject *theSubject, PMIID pro
             bound.impl->UpdateControls();
         return;
     }
-    // A change no control took: the window hears of it, unless it is one of the buttons or the
-    // dialog window's own that were handled above.
-    if (w != hostid::kOkButtonWidget && w != hostid::kCancelButtonWidget && protocol != obs::kWindowProtocol)
-        bound.impl->OnControlEvent(w, static_cast<int32_t>(theChange));
 }
 
 void InDialogObserver::ButtonHook(ClassID theChange, ISubject *theSubject, PMIID protocol, void *changedBy) {

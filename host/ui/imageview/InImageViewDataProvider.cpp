@@ -156,10 +156,12 @@ void InImageViewDataProvider::SetMode(int16_t mode) {
     if (mode == m_mode)
         return;
     m_mode = mode;
-    if ((mode == kImageViewModeDrawFrames || mode == kImageViewModeEditFrames) && m_selected >= 0 &&
-        m_selected < m_frames.GetCount()) {
-        const ZTRealRect &f = m_frames[m_selected];
-        m_currentFrame = PMRect(f.left, f.top, f.right, f.bottom);
+    if (mode == kImageViewModeDrawFrames || mode == kImageViewModeEditFrames) {
+        // Without a selected frame the frame being drawn or edited stays.
+        if (m_selected >= 0 && m_selected < m_frames.GetCount()) {
+            const ZTRealRect &f = m_frames[m_selected];
+            m_currentFrame = PMRect(f.left, f.top, f.right, f.bottom);
+        }
     } else if (mode == kImageViewModeRotate) {
         PlaceHandle();
     } else {

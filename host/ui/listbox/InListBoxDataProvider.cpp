@@ -8,6 +8,7 @@
 #include "base/core/list/ZTCellRenderer2.h"
 #include "host/ui/custom/InCustomGraphicsPort.h"
 #include "host/ui/listbox/InListBox.h"
+#include "host/ui/listbox/IxWStringRenderImpl.h"
 #include "host/values/InPlugInIds.h"
 #include "platform/hostsim/sdk/AcquireModalCursor.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -34,16 +35,13 @@ ZTWString FirstLine(const ZTWString &text) {
     return out;
 }
 
-// The port's horizontal placement from a column's alignment bits: 1 left, 2 right, 3 centre.
-int32_t Horizontal(int32_t flags) {
-    switch (flags & MCDataBas2::kColumnAlignMask) {
-    case 2:
-        return 2;
-    case 3:
-        return 3;
-    default:
-        return 1;
-    }
+// One line of a cell in the current colour, placed by the column's whole flag word, its baseline
+// a line below the top, cut with an ellipsis when too wide.
+void DrawString(InCustomGraphicsPort &port, const ZTWString &text, int32_t flags, double x, double y, double w,
+                double h) {
+    IxWStringRenderImpl renderer(text, static_cast<int16_t>(flags), 0, 3, 0);
+    renderer.Draw(static_cast<int32_t>(x), static_cast<int32_t>(y), static_cast<int32_t>(w), static_cast<int32_t>(h),
+                  port);
 }
 
 } // namespace
@@ -285,7 +283,7 @@ void InListBoxDataProvider::DrawCell(InCustomGraphicsPort &port, int32_t row, in
         const ZTWString shown = FirstLine(model.GetCellText(id, key));
         if (!shown.IsEmpty()) {
             port.SetColor(text);
-            port.DrawText(text, PMRect(x, y, x + w, y + h), shown, Horizontal(flags), 0, 0, 0);
+            DrawString(port, shown, flags, x, y, w, h);
         }
         return;
     }
@@ -294,7 +292,7 @@ void InListBoxDataProvider::DrawCell(InCustomGraphicsPort &port, int32_t row, in
     const ZTWString title = model.GetColumnTitle(id);
     if (!title.IsEmpty()) {
         port.SetColor(text);
-        port.DrawText(text, PMRect(x, y, x + w, y + h), title, Horizontal(flags), 0, 0, 0);
+        DrawString(port, title, flags, x, y, w, h);
     }
 }
 

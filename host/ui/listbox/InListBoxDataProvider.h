@@ -139,8 +139,6 @@ private:
     int32_t m_trackedColumn = -1, m_trackedRow = -1;
     int32_t m_editedColumn = -1, m_editedRow = -1;
     int32_t m_emptyClickArmed = 0;
-    // The row a press found among several selected ones: the release there selects it alone.
-    int32_t m_narrowToRow = -1;
     double m_pressCoordinate = 0;
     int16_t m_gesture = 0;
     int16_t m_feedbackKind = 0;

@@ -171,6 +171,8 @@ int16_t InListBoxDataProvider::OnLButtonDown(IEvent *e, int32_t row, int32_t col
             return 0;
         if (model.HasEditableCells() && !header && IsCurrentCell(row, col) && !keys.any()) {
             BeginCellEditing(e, row, col, m_model);
+            // The editor covers the cell: the list's pending redraw would draw over it.
+            view->Validate();
             return 1;
         }
         if (!header && multi && (keys.control || keys.shift)) {
@@ -195,17 +197,9 @@ int16_t InListBoxDataProvider::OnLButtonDown(IEvent *e, int32_t row, int32_t col
             }
             return 1;
         }
-        // A press on one row of several selected keeps them, so that they can be dragged
-        // together; released on that row without a drag it selects that row alone.
-        m_narrowToRow = -1;
-        if (!header && GetClickSelects() && IsRowSelected(row)) {
-            int32_t others = 0;
-            for (int32_t i = 0; i < m_selection.GetCount(); ++i)
-                others += m_selection.GetAt(i) != row && !(HasHeader() && m_selection.GetAt(i) == 0) ? 1 : 0;
-            if (others > 0)
-                m_narrowToRow = row;
-        }
-        if (m_narrowToRow < 0 && !IsCurrentCell(row, col) && GetClickSelects()) {
+        // A press on a selected row keeps the selection, so that the rows can be dragged together;
+        // it only moves the current cell.
+        if (!IsCurrentCell(row, col) && GetClickSelects()) {
             if (!IsRowSelected(row))
                 ClearSelection(0);
             SelectCell(row, col, 1, 1, 1);
@@ -346,13 +340,6 @@ void InListBoxDataProvider::SortByHeader(int32_t col, int32_t alt) {
 
 int16_t InListBoxDataProvider::OnLButtonUp(IEvent *e, int32_t row, int32_t col, const PMRect &, const PMPoint &p,
                                            int32_t part) {
-    // The release is offered part by part; the cell's part narrows, the last (0) ends the wait.
-    if (m_narrowToRow >= 0 && (part == 6 || part == 0)) {
-        if (const int32_t pressed = std::exchange(m_narrowToRow, -1); m_model && part == 6 && row == pressed) {
-            ClearSelection(0);
-            SelectCell(row, col, 1, 1, 1);
-        }
-    }
     if (!m_model || m_gesture == 0)
         return 0;
     MCDataBas2 &model = *m_model;

@@ -12,6 +12,7 @@
 // port, and the invalidation log with the window's dirty mark.
 void HostDrawWidget(const IControlView *view, IViewPort *viewPort, SysRgn updateRgn);
 void HostInvalidate(const IControlView *view, const PMRect &rect);
+void HostValidate(const IControlView *view);
 // A widget's id changed: the panels' kept look-ups by id are dropped.
 void HostWidgetIdChanged();
 
@@ -98,6 +99,7 @@ public:
         ++fRedraws;
         HostInvalidate(this, rect);
     }
+    void Validate() override { HostValidate(this); }
     virtual ~CControlView() = default;
 
     // The view's own data, in this order: widget id, frame (left, top, right, bottom), resource id,

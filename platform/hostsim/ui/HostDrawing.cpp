@@ -178,6 +178,11 @@ bool HostDrawing::IsDirty(const IPMUnknown *window) const {
     return s && s->dirty;
 }
 
+SysRect HostDrawing::GetDirtyBox(const IPMUnknown *window) const {
+    const WindowState *s = Find(window);
+    return s && s->dirty ? s->dirtyBox : SysRect{};
+}
+
 void HostDrawing::Invalidate(const IControlView *view, const PMRect &rect) {
     fInvalidations.push_back({view->GetWidgetID(), rect});
     auto *s = const_cast<WindowState *>(Known(view));
@@ -199,8 +204,29 @@ void HostDrawing::Invalidate(const IControlView *view, const PMRect &rect) {
         }
     }
     s->dirty = true;
-    s->dirtyBox =
-        Union(s->dirtyBox, ToSys(PMRect(rect.Left() + dx, rect.Top() + dy, rect.Right() + dx, rect.Bottom() + dy)));
+    const SysRect box = ToSys(PMRect(rect.Left() + dx, rect.Top() + dy, rect.Right() + dx, rect.Bottom() + dy));
+    s->dirtyBox = Union(s->dirtyBox, box);
+    s->pending.emplace_back(view, box);
+}
+
+void HostDrawing::Validate(const IControlView *view) {
+    auto *s = view ? const_cast<WindowState *>(Known(view)) : nullptr;
+    if (!s)
+        return;
+    // The view and every widget below it.
+    std::vector<const IControlView *> tree{view};
+    for (size_t i = 0; i < tree.size(); ++i) {
+        InterfacePtr<IPanelControlData> panel(const_cast<IControlView *>(tree[i]), IPanelControlData::kDefaultIID);
+        for (int32_t c = 0; panel && c < panel->Length(); ++c)
+            if (const IControlView *child = panel->GetWidget(c))
+                tree.push_back(child);
+    }
+    std::erase_if(s->pending,
+                  [&](const auto &entry) { return std::find(tree.begin(), tree.end(), entry.first) != tree.end(); });
+    s->dirtyBox = SysRect{};
+    for (const auto &entry : s->pending)
+        s->dirtyBox = Union(s->dirtyBox, entry.second);
+    s->dirty = !s->pending.empty();
 }
 
 void HostDrawing::DrawWidget(IControlView *view, const SysRect &regionBox) {
@@ -222,6 +248,7 @@ int32_t HostDrawing::RunUpdatePass() {
         const SysRect box = s->dirtyBox;
         s->dirty = false;
         s->dirtyBox = SysRect{};
+        s->pending.clear();
         InterfacePtr<IControlView> view(window, IControlView::kDefaultIID);
         if (!view || !view->IsVisible(0))
             continue;
@@ -335,6 +362,11 @@ void HostDrawWidget(const IControlView *view, IViewPort *viewPort, SysRgn region
 void HostInvalidate(const IControlView *view, const PMRect &rect) {
     if (view)
         HostDrawing::Get().Invalidate(view, rect);
+}
+
+void HostValidate(const IControlView *view) {
+    if (view)
+        HostDrawing::Get().Validate(view);
 }
 
 SysWindow FindSysWindow(const IPMUnknown *widget, SysDC dc) {

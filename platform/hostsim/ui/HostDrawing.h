@@ -47,9 +47,13 @@ public:
 
     // Invalidation log and the windows to redraw.
     void Invalidate(const IControlView *view, const PMRect &rect);
+    // Drops from the window's pending region what the view and its children invalidated.
+    void Validate(const IControlView *view);
     const std::vector<Invalidation> &GetInvalidations() const { return fInvalidations; }
     std::vector<Invalidation> TakeInvalidations() { return std::exchange(fInvalidations, {}); }
     bool IsDirty(const IPMUnknown *window) const;
+    // The box of the window's pending region, in its own coordinates (empty when none).
+    SysRect GetDirtyBox(const IPMUnknown *window) const;
     // Draws every dirty window (its tree, children in order) into its port over a region whose box
     // is the union of what was invalidated in it; answers the number of windows drawn.
     int32_t RunUpdatePass();
@@ -96,6 +100,8 @@ private:
         const IPMUnknown *asked = nullptr; // a panel the window holds, added as the window
         bool dirty = false;
         SysRect dirtyBox{};
+        // Who asked for each part of the pending region (compared, never used).
+        std::vector<std::pair<const IControlView *, SysRect>> pending{};
     };
     WindowState *Find(const IPMUnknown *window);
     const WindowState *Known(const IPMUnknown *object) const;

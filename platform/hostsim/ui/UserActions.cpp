@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/hostsim/runtime/HostFault.h"
+#include "platform/hostsim/sdk/StringUtils.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/HostUI.h"
 #include "platform/hostsim/ui/WidgetTree.h"
@@ -222,17 +223,33 @@ std::u16string ShownText(IControlView *view) {
 
 namespace {
 
-// Where a shown text starts, in window coordinates.
+// Where a shown text starts, in window coordinates, and the bottom of the widget it shows in (a
+// line may reach below it, where the user does not see it).
 struct DrawnText {
     std::u16string text;
     double x, y;
+    double visibleBottom;
 };
 void CollectTexts(const std::vector<ui::DrawOp> &ops, std::vector<DrawnText> &out) {
     for (const ui::DrawOp &op : ops) {
         if (op.name == "show" && op.values.size() >= 2)
-            out.push_back({op.text, op.values[0], op.values[1]});
+            out.push_back({op.text, op.values[0], op.values[1], std::numeric_limits<double>::max()});
         CollectTexts(op.nested, out);
     }
+}
+
+// The bottom of the innermost shown widget below the view whose box (in its window) holds the point.
+double BottomOfWidgetAt(IControlView *view, double x, double y) {
+    InterfacePtr<IPanelControlData> panel(view, IPanelControlData::kDefaultIID);
+    for (int32_t i = panel ? panel->Length() - 1 : -1; i >= 0; --i) {
+        IControlView *child = panel->GetWidget(i);
+        if (!child || !child->IsVisible(1))
+            continue;
+        const PMRect box = child->GetBBox();
+        if (x >= box.Left() && x < box.Right() && y >= box.Top() && y < box.Bottom())
+            return BottomOfWidgetAt(child, x, y);
+    }
+    return view->GetBBox().Bottom();
 }
 
 // Where a platform icon was drawn, in window coordinates.
@@ -303,6 +320,8 @@ bool WithDrawnTexts(IControlView *view, const std::function<bool()> &stillOpen,
     std::vector<DrawnText> texts;
     if (port)
         CollectTexts(port->GetOps(), texts);
+    for (DrawnText &t : texts)
+        t.visibleBottom = BottomOfWidgetAt(windowView.get(), t.x + 2, t.y - StringUtils::kInterfaceLineHeight + 1);
     if (port && icons)
         CollectIcons(port->GetOps(), *icons);
     if (port && strokes)
@@ -327,9 +346,13 @@ bool WithDrawnTexts(IControlView *view, const std::function<bool()> &stillOpen,
     return done;
 }
 
-// Inside the text's line box: a little right of its start, a little above its baseline.
+// Inside the text's line box: a little right of its start, a little above its baseline; for a
+// line that reaches below its widget, halfway up the part the user sees.
 SysPoint TextPoint(const DrawnText &t, const PMPoint &origin) {
-    return SysPoint{int32_t(origin.X() + t.x + 2), int32_t(origin.Y() + t.y - 3)};
+    double y = t.y - 3;
+    if (y >= t.visibleBottom - 1)
+        y = (t.y - StringUtils::kInterfaceLineHeight + t.visibleBottom) / 2;
+    return SysPoint{int32_t(origin.X() + t.x + 2), int32_t(origin.Y() + y)};
 }
 
 // The press and release (twice for a double click) where the control shows the text.

@@ -127,18 +127,16 @@ TEST_F(HostControlsTest, TheUserSetsEveryControlSwitchesPagesResizesAndPressesOk
     EXPECT_EQ(afterTabs.substr(afterTabs.find("tab=")), "tab=0xAD7B2/2 shown=2");
 
     // The controls' events in the order the user acted. Showing the dialog reports its size. The
-    // number field's filter shows the filtered text again, and the host's echo of that (0x774),
-    // which no control takes, reaches the window as a widget event of its own; typing ends with
-    // 0x78B (event 1). The password reports both changes as 1. The apply button's page switch
-    // is reported by the tab control too. The split bar's move is reported and, as no control
-    // keeps it, reaches the window again (0x76A). The window hears of one point less than the
-    // panel's width.
+    // number field's filter shows the filtered text again; the host's echo of that (0x774), which
+    // no control takes, ends at the controls; typing ends with 0x78B (event 1). The password
+    // reports both changes as 1. The apply button's page switch is reported by the tab control
+    // too. The split bar's move is reported once; its second change (0x76A), which no control
+    // keeps, ends at the controls too. The window hears of one point less than the panel's width.
     const std::vector<std::string> events(report.begin(), std::find(report.begin(), report.end(), "ok"));
-    std::vector<std::string> expected = {
-        "resize 400 300",  "event 0xAD7A3 1908", "event 0xAD7A3 2",    "event 0xAD7A3 1",
-        "event 0xAD7A4 1", "event 0xAD7A4 1",    "event 0xAD7A2 1",    "event 0xAD7A8 1",
-        "event 0xAD7AA 1", "event 0xAD7AD 1",    "event 0xAD7A1 1",    "event 0xAD7AD 1",
-        "event 0xAD7AB 1", "event 0xAD7AC 1",    "event 0xAD7AC 1898", "resize 500 321"};
+    std::vector<std::string> expected = {"resize 400 300",  "event 0xAD7A3 2", "event 0xAD7A3 1", "event 0xAD7A4 1",
+                                         "event 0xAD7A4 1", "event 0xAD7A2 1", "event 0xAD7A8 1", "event 0xAD7AA 1",
+                                         "event 0xAD7AD 1", "event 0xAD7A1 1", "event 0xAD7AD 1", "event 0xAD7AB 1",
+                                         "event 0xAD7AC 1", "resize 500 321"};
     EXPECT_EQ(events, expected);
 
     // What the dialog read on OK.

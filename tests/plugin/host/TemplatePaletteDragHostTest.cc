@@ -5283,8 +5283,9 @@ void PutFromElementList(testsupport::HostDriver &host, const std::u16string &row
 // The component list scrolls and re-sorts as components are placed and undone. A click on a row
 // it shows selects that row, without touching the header's sort, and the buttons then act on that
 // row only: after the teapot's placement and undo "Put into doc." places the clicked story, not
-// the teapot; after the element's components were selected in the document, "Remove from
-// document" takes only the clicked row's component out.
+// the teapot. After the element's components were selected in the document, a click on one of the
+// selected rows keeps them all selected (it only moves the current cell), so "Remove from
+// document" takes every selected component out.
 TEST_F(StrawberryWeekHostTest, TheComponentButtonsActOnTheRowClickedAfterAPlacementUndoOrSelection) {
     constexpr int32_t kTeapot = 19101002, kCopyBox = 19101003;
     // The story has a copy in the south variant too, which no document of the session loads.
@@ -5331,9 +5332,9 @@ TEST_F(StrawberryWeekHostTest, TheComponentButtonsActOnTheRowClickedAfterAPlacem
     EXPECT_EQ(asked, std::vector<std::string>{
                          "Do you want to unplace the component Strawberry story in the other project variants too?"});
     EXPECT_TRUE(ItemsOfComponent(db, kStrawberryStory).empty()) << "the clicked row's component";
-    EXPECT_EQ(ItemsOfComponent(db, kStrawberryLayout).size(), layoutItems) << "the others stay";
-    EXPECT_EQ(ItemsOfComponent(db, kTeapot).size(), 1u);
-    EXPECT_EQ(ItemsOfComponent(db, kCopyBox).size(), 1u);
+    EXPECT_TRUE(ItemsOfComponent(db, kStrawberryLayout).empty()) << "the other selected rows' too";
+    EXPECT_TRUE(ItemsOfComponent(db, kTeapot).empty());
+    EXPECT_TRUE(ItemsOfComponent(db, kCopyBox).empty());
 }
 
 // The asset has no stored layout: it gets a picture box of its own. Stored below page 2 (the

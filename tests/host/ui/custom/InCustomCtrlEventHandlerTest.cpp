@@ -63,6 +63,41 @@ TEST(InCustomCtrlEventHandlerTest, BordersHeadersAndTheLastColumnReachingOut) {
               (Offers{"down -1 0 12 22 58 138 3", "down 2 -1 12 62 208 78 1", "down 2 0 12 62 58 78 6"}));
 }
 
+// Scrolled by a whole row or column, the one that only touches the body is not drawn, and a press
+// over the header where it would lie finds the header alone: no strip or cell of the row scrolled
+// out under the header row, nor of the column scrolled out under the fixed column.
+TEST(InCustomCtrlEventHandlerTest, ARowOrColumnThatOnlyTouchesTheBodyIsNotHit) {
+    struct Case {
+        const char *what;
+        double scrollX, scrollY;
+        PMPoint at;
+        Offers offers;
+    };
+    const Case cases[] = {
+        {"row 1 scrolled up under the header row",
+         0,
+         20,
+         PMPoint(90, 30),
+         {"down -1 1 62 22 118 138 3", "down 0 -1 12 22 208 38 1", "down 0 1 62 22 118 38 6", "down 0 1 62 22 118 38 7",
+          "down -1 -1 " + kBody + " 7", "down -1 -1 " + kBody + " 0"}},
+        {"column 1 scrolled left under the fixed column",
+         60,
+         0,
+         PMPoint(30, 70),
+         {"down -1 0 12 22 58 138 3", "down 2 -1 12 62 208 78 1", "down 2 0 12 62 58 78 6", "down 2 0 12 62 58 78 7",
+          "down -1 -1 " + kBody + " 7", "down -1 -1 " + kBody + " 0"}},
+    };
+    for (const Case &c : cases) {
+        Host f;
+        f.BuildControl();
+        OfferProvider &grid = *f.Concrete();
+        grid.scrollX = c.scrollX;
+        grid.scrollY = c.scrollY;
+        (void)f.host.Press(Host::Global(c.at.X(), c.at.Y()));
+        EXPECT_EQ(grid.TakeOffers(), c.offers) << c.what;
+    }
+}
+
 TEST(InCustomCtrlEventHandlerTest, ATakenPressTracksDragsAndTheReleaseOutsideTheControl) {
     Host f;
     f.BuildControl();

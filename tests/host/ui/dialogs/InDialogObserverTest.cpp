@@ -144,6 +144,22 @@ TEST_F(InDialogObserverTest, AHandledChangeUpdatesTheWindowUnlessItsWidgetIsHidd
     EXPECT_EQ(dialog.calls[0], "event " + std::to_string(kButton) + " 1");
 }
 
+// A change that no control handles ends at the controls: the window hears only of what its
+// controls report, in their own event codes.
+TEST_F(InDialogObserverTest, AChangeNoControlHandlesDoesNotReachTheWindow) {
+    Dialog dialog;
+    int32_t afterOpen = 0, afterChange = 0;
+    host.Step([&](IWindow *window) {
+        afterOpen = dialog.updates;
+        dialoghost::Send(window, kButton, 0x76B, 0x602);
+        afterChange = dialog.updates;
+        Click(window, 0x602);
+    });
+    EXPECT_EQ(dialog.DoModal(), 0);
+    EXPECT_EQ(afterChange, afterOpen) << "nothing handled: no update";
+    EXPECT_EQ(dialog.calls, (std::vector<std::string>{"ok", "event 1538 1"}));
+}
+
 TEST_F(InDialogObserverTest, TheFocusWishWinsOverTheFirstEditField) {
     for (bool wish : {true, false}) {
         Dialog dialog;

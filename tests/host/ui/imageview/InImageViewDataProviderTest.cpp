@@ -217,6 +217,19 @@ TEST_F(ImageViewProviderTest, FramesRunInParallelAndSelectOnlyWhatExists) {
     EXPECT_TRUE(provider.GetCurrentFrame().IsZero());
     provider.SetMode(kImageViewModeDrawFrames);
     EXPECT_EQ(provider.GetCurrentFrame(), ZTRealRect(0, 0, 50, 50));
+    // Between the frame modes without a selected frame the frame being worked on stays; the
+    // rotation mode leaves it too, every other mode clears it.
+    provider.SelectFrame(-1);
+    provider.SetMode(kImageViewModeEditFrames);
+    EXPECT_EQ(provider.GetCurrentFrame(), ZTRealRect(0, 0, 50, 50)) << "edit mode, nothing selected";
+    provider.SetMode(kImageViewModeDrawFrames);
+    EXPECT_EQ(provider.GetCurrentFrame(), ZTRealRect(0, 0, 50, 50)) << "draw mode, nothing selected";
+    provider.SetMode(kImageViewModeRotate);
+    EXPECT_EQ(provider.GetCurrentFrame(), ZTRealRect(0, 0, 50, 50)) << "rotate mode";
+    provider.SetMode(kImageViewModeNone);
+    EXPECT_TRUE(provider.GetCurrentFrame().IsZero()) << "mode 0";
+    provider.SetMode(kImageViewModeDrawFrames);
+    EXPECT_TRUE(provider.GetCurrentFrame().IsZero()) << "nothing selected: nothing taken";
     // New frames drop the selection and the current frame.
     ASSERT_EQ(provider.SetFrames(frames, proportions, keys), 0);
     EXPECT_EQ(provider.GetSelectedFrame(), -1);

@@ -42,6 +42,53 @@ TEST(InListBoxDrawingTest, TitlesAndFirstLinesOfTheCells) {
     EXPECT_EQ(Count(ops, "\"charlie\""), 1u);
 }
 
+std::string ShowOf(const Lines &ops, const std::string &text) {
+    for (const std::string &op : ops)
+        if (op.rfind("show ", 0) == 0 && op.find("\"" + text + "\"") != op.npos)
+            return op;
+    return "<none>";
+}
+
+// A cell's text in the interface font (6 units a character, 12 high) placed by the column's whole
+// flag word, its baseline a line below the content's top, cut with an ellipsis when too wide.
+// The first column's content runs from x 12 to 58; model row 1 ("alpha") from y 62.
+TEST(InListBoxDrawingTest, ACellsTextIsPlacedByTheWholeFlagWordAndCutWithAnEllipsis) {
+    struct Case {
+        int32_t flags;
+        std::u16string text;
+        std::string shown, op;
+    };
+    const Case cases[] = {
+        {1, u"alpha", "alpha", "show 12 74 5 1 0 0 \"alpha\""},
+        {2, u"alpha", "alpha", "show 28 74 5 1 0 0 \"alpha\""},
+        {3, u"alpha", "alpha", "show 20 74 5 1 0 0 \"alpha\""},
+        {0, u"alpha", "alpha", "show 20 74 5 1 0 0 \"alpha\""},
+        {0x402, u"alpha", "alpha", "show 12 74 5 1 0 0 \"alpha\""},
+        {2, u"abcdefghijklmno", "abcd...", "show 12 74 7 1 0 0 \"abcd...\""},
+    };
+    for (const Case &c : cases) {
+        ListBoxHost f;
+        f.Build();
+        f.model.columns[0].flags = c.flags;
+        f.model.texts[{10, 102}] = c.text;
+        EXPECT_EQ(ShowOf(Drawn(f), c.shown), c.op) << c.flags;
+    }
+}
+
+// The header's titles are drawn the same way, a line below the header cell's top; the sort
+// column's title leaves room for the sort mark (10 for a right-aligned column, else 6). The last
+// column ("Size", right-aligned) fills the list up to x 193.
+TEST(InListBoxDrawingTest, AHeaderTitleIsPlacedLikeACellsText) {
+    ListBoxHost f;
+    f.Build();
+    Lines ops = Drawn(f);
+    EXPECT_EQ(ShowOf(ops, "Name"), "show 12 34 4 1 0 0 \"Name\"");
+    EXPECT_EQ(ShowOf(ops, "Size"), "show 169 34 4 1 0 0 \"Size\"");
+    f.model.m_sortColumn = 2;
+    ops = Drawn(f);
+    EXPECT_EQ(ShowOf(ops, "Size"), "show 159 34 4 1 0 0 \"Size\"");
+}
+
 TEST(InListBoxDrawingTest, TheDropFeedbackRowIsGreenAndTheSelectionIsNotDrawnOverIt) {
     ListBoxHost f;
     f.Build();

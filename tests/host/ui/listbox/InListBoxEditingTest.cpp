@@ -65,6 +65,25 @@ TEST(InListBoxEditingTest, TheEditBoxOpensOverTheCellAndWritesOnCloseOrReverts) 
     EXPECT_EQ(f.model.resorts, resorts + 1) << "the list resorts after the write";
 }
 
+// The press that opens the editor marks the list valid: the redraw of the row the first click
+// selected, still pending, is dropped and would not draw over the editor; the editor's own stays.
+TEST(InListBoxEditingTest, OpeningTheEditorDropsTheListsPendingRedraw) {
+    ListBoxHost f;
+    f.Build();
+    f.model.editable = 1;
+    f.model.kinds[10] = 1;
+    f.Click(ListBoxHost::Cell(2, 0));
+    const SysRect selected = f.host.Drawing().GetDirtyBox(f.window);
+    ASSERT_GT(selected.right, 200) << "the selected row across the list is to be drawn";
+    f.Click(ListBoxHost::Cell(2, 0));
+    ASSERT_EQ(f.Provider()->IsEditingCell(), 1);
+    ASSERT_TRUE(f.host.Drawing().IsDirty(f.window)) << "the editor is to be drawn";
+    const SysRect pending = f.host.Drawing().GetDirtyBox(f.window);
+    // The editor panel covers (10, 60, 60, 80) in the window; the list box reaches x 210.
+    EXPECT_LE(pending.right, 60);
+    EXPECT_LE(pending.bottom, 80);
+}
+
 TEST(InListBoxEditingTest, TheLastColumnsEditorEndsAtTheVerticalBar) {
     ListBoxHost f;
     f.Build(PMRect(10, 20, 210, 95)); // the bar is shown: five rows do not fit
