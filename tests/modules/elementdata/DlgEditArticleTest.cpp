@@ -616,7 +616,7 @@ TEST_F(DlgEditElementVariantsTest, TheVariantsOfANewElementOpenWithEveryTypeChos
 // Ctrl adds a variant type to the chosen ones: a plain click on one type and a Ctrl-click on
 // another choose both, and OK hands both to the element page.
 TEST_F(DlgEditElementVariantsTest, CtrlChoosesSeveralVariantTypes) {
-    std::vector<std::u16string> chosen;
+    std::vector<std::u16string> chosen, alone;
     std::u16string shown;
     bool ran = false;
     ui.Step([&](IWindow *window) {
@@ -628,7 +628,10 @@ TEST_F(DlgEditElementVariantsTest, CtrlChoosesSeveralVariantTypes) {
         ran = true;
         (void)ui.host.UseDialogWindow();
         IControlView *panel = window->GetDialogPanel();
+        // Both types come chosen; a plain press on one keeps them, Ctrl takes one out and puts it back.
         EXPECT_TRUE(hostsim::user::ClickDrawnText(panel, DlgEditElementVariants::kList, u"Region"));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(panel, DlgEditElementVariants::kList, u"Coast", 1, IEvent::kControl));
+        alone = hostsim::user::HighlightedTexts(panel, DlgEditElementVariants::kList);
         EXPECT_TRUE(hostsim::user::ClickDrawnText(panel, DlgEditElementVariants::kList, u"Coast", 1, IEvent::kControl));
         chosen = hostsim::user::HighlightedTexts(panel, DlgEditElementVariants::kList);
         hostsim::user::Click(window, uitesthooks::kOk);
@@ -637,6 +640,7 @@ TEST_F(DlgEditElementVariantsTest, CtrlChoosesSeveralVariantTypes) {
     const ZTKeyArr none;
     EXPECT_EQ(module.NewElement(document, dvfKeyObj(0), 0, none, &created), 0) << log.All();
     ASSERT_TRUE(ran);
+    EXPECT_EQ(alone, (std::vector<std::u16string>{u"Region"}));
     std::sort(chosen.begin(), chosen.end());
     EXPECT_EQ(chosen, (std::vector<std::u16string>{u"Coast", u"Region"}));
     EXPECT_EQ(shown, std::u16string(GetTextById((6 << 16) | 5).GetText())) << "both types are all there are";
