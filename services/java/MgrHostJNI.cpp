@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace mgrHost {
 
@@ -333,5 +334,5 @@ int32_t MgrHostJNI::executeCreatePngPreview(const std::string &filePath, uint16_
 } // namespace mgrHost
 
 mgrHost::IMgrHost *CreateMgrHost(zentavia::IZTjniConfigurator *&configurator, int32_t /*unused*/) {
-    return new mgrHost::MgrHostJNI(configurator);
+    return new (std::nothrow) mgrHost::MgrHostJNI(configurator);
 }

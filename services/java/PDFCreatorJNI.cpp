@@ -4,6 +4,8 @@
 #include "services/java/JniCall.h"
 #include "services/java/JniErrors.h"
 
+#include <new>
+
 namespace mgrHost {
 
 namespace {
@@ -70,5 +72,5 @@ int32_t PDFCreatorJNI::executeMergePdfFiles(const std::vector<std::string> &inpu
 } // namespace mgrHost
 
 mgrHost::IPDFCreator *CreatePDFCreator(zentavia::IZTjniConfigurator *&configurator, int32_t /*unused*/) {
-    return new mgrHost::PDFCreatorJNI(configurator);
+    return new (std::nothrow) mgrHost::PDFCreatorJNI(configurator);
 }
