@@ -1,6 +1,7 @@
 // Setting the user's text selection in the layout view, and the caret in a table's text.
 #include <algorithm>
 
+#include "host/core/InCustomDropSuite.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -74,12 +75,21 @@ int32_t InTextUtils::SetTextSelection(const IxUIDRef &story, int32_t start, int3
         return 0;
     prepare->Prepare(0);
     manager->SelectTextRange(ref, range.Start(), range.End());
+    // A caret goes to the plug-in's caret suite, which sets it in every text part of the selection.
+    InterfacePtr<InCustomDropSuite> caret(manager.get(), InCustomDropSuite::kDefaultIID);
+    if (caret && start == end) {
+        RangeData at = range;
+        caret->SetCaretState(2, &at);
+        return 0;
+    }
     // The front layout view shows the new selection.
     InterfacePtr<ILayoutViewRoutines> layout(
         static_cast<ILayoutViewRoutines *>(UtilsBoss::QueryUtils(ILayoutViewRoutines::kDefaultIID)));
     InterfacePtr<IControlView> view(layout ? layout->QueryFrontLayoutView() : nullptr);
-    if (view)
+    if (view) {
         view->Invalidate();
+        view->Invalidate(view->GetFrame());
+    }
     return 0;
 }
 

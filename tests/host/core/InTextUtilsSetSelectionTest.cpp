@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/core/InCustomDropSuite.h"
 #include "host/core/InTableUtils.h"
 #include "host/document/documents/common/InTableDocUtils.h"
 #include "host/core/InTextUtils.h"
@@ -15,6 +16,7 @@
 #include "platform/hostsim/model/common/HostTables.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/HostQueries.h"
+#include "platform/hostsim/sdk/CControlView.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/ui/HostSelection.h"
@@ -91,6 +93,39 @@ TEST_F(InTextUtilsSetSelectionTest, TheRangeIsSelectedWithTheTextToolAndCutToThe
         EXPECT_EQ(Now(), (Selected{1, H(story), c.expectedStart, c.expectedEnd}));
         EXPECT_EQ(Tool(), kTextTool);
     }
+}
+
+// The caret of the text parts of the active selection: its calls and the last state set.
+hostsim::ui::CaretRecord TextCaret() {
+    InterfacePtr<IConcreteSuiteSource> source(hostsim::ui::ActiveSelection(), IConcreteSuiteSource::kDefaultIID);
+    std::vector<IPMUnknown *> parts;
+    if (source)
+        source->GetConcreteSuites(InCustomDropSuite::kDefaultIID, parts);
+    return parts.size() == 1 ? hostsim::ui::CaretOf(parts[0]) : hostsim::ui::CaretRecord{-2, RangeData(), 0, 0};
+}
+
+TEST_F(InTextUtilsSetSelectionTest, ACaretIsHandedToTheCaretSuiteAndARangeRedrawsTheFrontView) {
+    InterfacePtr<IControlView> view(static_cast<IControlView *>(CreateObject(0x7F0035, IControlView::kDefaultIID)));
+    ASSERT_TRUE(view);
+    view->Init(0x7F35, PMRect(0, 0, 600, 600), 0);
+    hostsim::HostFrontView::Set(view.get(), PMPoint(500, 300));
+    const auto *counted = dynamic_cast<const CControlView *>(view.get());
+    ASSERT_NE(counted, nullptr);
+    hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kTextTool);
+
+    ASSERT_EQ(InTextUtils::SetTextSelection(H(story), 4, 4), 0);
+    const hostsim::ui::CaretRecord caret = TextCaret();
+    EXPECT_EQ(caret.calls, 1);
+    EXPECT_EQ(caret.state, 2);
+    EXPECT_EQ(caret.range.Start(), 4);
+    EXPECT_EQ(caret.range.End(), 4);
+    EXPECT_EQ(counted->CountRedraws(), 0) << "the caret suite shows the caret";
+
+    ASSERT_EQ(InTextUtils::SetTextSelection(H(story), 2, 9), 0);
+    EXPECT_EQ(TextCaret().calls, 1) << "a range sets no caret";
+    EXPECT_EQ(Now(), (Selected{1, H(story), 2, 9}));
+    EXPECT_EQ(counted->CountRedraws(), 2) << "both of the view's redraws";
+    hostsim::HostFrontView::Set(nullptr, PMPoint());
 }
 
 TEST_F(InTextUtilsSetSelectionTest, TheRangeAlreadySelectedIsNotSelectedAgain) {

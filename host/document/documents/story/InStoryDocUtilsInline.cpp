@@ -207,8 +207,8 @@ int32_t InStoryDocUtils::PutMarkRuns(const InStoryThread &thread, const UIDRef &
                 int32_t type = 0;
                 if (run.GetAttribute(a)->GetType() == kBufferKind && ReadMarkType(*run.GetAttribute(a), type) == 0) {
                     std::snprintf(line, sizeof line,
-                                  "Error: InStoryDocUtils::PutIntoDoc(%d,%d) mark %d is out of range(%d,%d)\n",
-                                  position, insertedLength, type, s, e);
+                                  "Error: InStoryUtils::PutIntoDoc(%d,%d) mark %d is out of range(%d,%d)\n", position,
+                                  insertedLength, type, s, e);
                     Log(line);
                 }
             }
@@ -226,8 +226,8 @@ int32_t InStoryDocUtils::PutMarkRuns(const InStoryThread &thread, const UIDRef &
                                              static_cast<const IxAttributeBuffer &>(attribute).GetBuffer());
             if (rc == IxErr::MARKOVERLAP) {
                 std::snprintf(line, sizeof line,
-                              "Error %d: InStoryDocUtils::PutIntoDoc(%d,%d) mark %d is overlaping(%d,%d)\n", rc,
-                              position, insertedLength, type, s, e);
+                              "Error %d: InStoryUtils::PutIntoDoc(%d,%d) mark %d is overlaping(%d,%d)\n", rc, position,
+                              insertedLength, type, s, e);
                 Log(line);
             }
             if (rc != 0 && errors)

@@ -141,6 +141,39 @@ TEST(InLayObjUtilsPlaceAcrossPagesTest, NewItemsGoBehindTheListedItemOfTheirSpre
     EXPECT_GT(InLayObjUtils::GetStackPosition(*created.GetAt(0)), InLayObjUtils::GetStackPosition(t.Ref(t.frame)));
 }
 
+TEST(InLayObjUtilsPlaceAcrossPagesTest, TheBehindItemIsTakenOnThePageTheItemGoesTo) {
+    // A layout object whose first page is its relative page 1, put from page index 0: base page 1.
+    // Its items go to pages 1 and 2, both on the second spread; page 3 is the third spread.
+    FourPages t;
+    const UID second =
+        t.host.Frame(t.doc, t.host.LayerOf(t.doc, 1), PMRect(t.Origin(1).x + 5, 5, t.Origin(1).x + 50, 50));
+    // The third spread's listed item lies in front of two others there.
+    for (int32_t k = 0; k < 2; ++k)
+        ASSERT_NE(t.host.Frame(t.doc, t.host.LayerOf(t.doc, 2), PMRect(t.Origin(3).x, 60, t.Origin(3).x + 9, 69)),
+                  kInvalidUID);
+    const UID third =
+        t.host.Frame(t.doc, t.host.LayerOf(t.doc, 2), PMRect(t.Origin(3).x + 5, 5, t.Origin(3).x + 50, 50));
+    ASSERT_NE(second, kInvalidUID);
+    ASSERT_NE(third, kInvalidUID);
+    IxUIDRefList behind;
+    ASSERT_EQ(behind.Add(t.Ref(third)), 0);
+    ASSERT_EQ(behind.Add(t.Ref(second)), 0);
+    IxLayObjInImpl layObj;
+    ASSERT_EQ(layObj.pageItems.AddCopy(pageitemfixtures::Frame(1, 10, 20, 60, 50, 1)), 0);
+    ASSERT_EQ(layObj.pageItems.AddCopy(pageitemfixtures::Frame(2, 30, 40, 90, 80, 2)), 0);
+    IxUIDRefList created;
+    ASSERT_EQ(
+        InLayObjDocUtils::PutLayObjIntoDoc(t.Document(), layObj, 0, 0, nullptr, &behind, nullptr, &created, nullptr),
+        0);
+    ASSERT_EQ(created.GetCount(), 2);
+    // Page 1 + 2 would name the third spread's item for an item that lies on the second spread.
+    for (int32_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(t.PageOf(*created.GetAt(i)), 1 + i);
+        EXPECT_LT(InLayObjUtils::GetStackPosition(*created.GetAt(i)), InLayObjUtils::GetStackPosition(t.Ref(second)));
+    }
+}
+
 // Colour values and their writer, as the start-up table gives them.
 struct Colours {
     testsupport::ScopedSlot<InGraphicAttributePutFn> writer{InGraphicAttributePutSlot, InWriteGraphicAttribute};

@@ -250,8 +250,7 @@ TEST_F(InStoryUtilsInlineTest, MarkRunsOutsideTheTextAreLoggedAndTwoRecordsMakeT
     ASSERT_EQ(InStoryDocUtils::PutIntoDoc(thread, Story(), 0, nullptr, nullptr, nullptr), 0);
     EXPECT_EQ(Marks(kComponent), (std::vector<Placed>{{0, 4, 31}}));
     EXPECT_EQ(Marks(kTableMark), (std::vector<Placed>{{0, 4, 32}}));
-    EXPECT_EQ(host.host.log.LinesWith("Error: InStoryDocUtils::PutIntoDoc(0,4) mark 1 is out of range(2,4)").size(),
-              1u);
+    EXPECT_EQ(host.host.log.LinesWith("Error: InStoryUtils::PutIntoDoc(0,4) mark 1 is out of range(2,4)").size(), 1u);
 }
 
 TEST_F(InStoryUtilsInlineTest, AMarkOverlappingAnotherGivesItsCodeAndChangesNoMark) {
@@ -281,7 +280,9 @@ TEST_F(InStoryUtilsInlineTest, AMarkOverlappingAnotherGivesItsCodeAndChangesNoMa
         EXPECT_EQ(Marks(kTableMark), (std::vector<Placed>{{0, 8, 40}})) << c.continuing;
         EXPECT_EQ(Marks(kComponent), c.components) << c.continuing;
         EXPECT_EQ(inserted, c.result == 0 ? 3 : 0);
-        EXPECT_EQ(host.host.log.LinesWith("InStoryDocUtils::PutIntoDoc(2,3) mark 4 is overlaping(1,1)").size(), 1u);
+        EXPECT_EQ(
+            host.host.log.LinesWith("Error 655364: InStoryUtils::PutIntoDoc(2,3) mark 4 is overlaping(1,1)").size(),
+            1u);
         EXPECT_EQ(errors.asked, c.continuing ? std::vector<int32_t>{kOverlap} : std::vector<int32_t>{});
     }
 }
