@@ -409,8 +409,7 @@ bool ClickIconBeforeTextIn(IControlView *view, const std::function<bool()> &stil
                 // the row above, so that icon is not taken.
                 const DrawnIcon *nearest = nullptr;
                 for (const DrawnIcon &icon : icons)
-                    if (LineMeets(t, icon) && icon.right <= t.x &&
-                        (!nearest || icon.right > nearest->right))
+                    if (LineMeets(t, icon) && icon.right <= t.x && (!nearest || icon.right > nearest->right))
                         nearest = &icon;
                 if (!nearest)
                     break;
