@@ -334,10 +334,9 @@ bool WithDrawnTexts(IControlView *view, const std::function<bool()> &stillOpen,
     return done;
 }
 
-// Inside the text's line box: a little right of its start, in the upper part of its line, which a
-// tree row cut off at the control's bottom still shows above its baseline.
+// Inside the text's line box: a little right of its start, a little above its baseline.
 SysPoint TextPoint(const DrawnText &t, const PMPoint &origin) {
-    return SysPoint{int32_t(origin.X() + t.x + 2), int32_t(origin.Y() + t.y - 8)};
+    return SysPoint{int32_t(origin.X() + t.x + 2), int32_t(origin.Y() + t.y - 3)};
 }
 
 // The press and release (twice for a double click) where the control shows the text.
