@@ -265,6 +265,13 @@ void CollectIcons(const std::vector<ui::DrawOp> &ops, std::vector<DrawnIcon> &ou
     }
 }
 
+// Whether a box meets the line a text is shown on: from a line's height above its baseline down
+// to the baseline.
+bool LineMeets(const DrawnText &t, const DrawnIcon &box) {
+    constexpr double kLineHeight = 10;
+    return box.top < t.y && box.bottom > t.y - kLineHeight;
+}
+
 // Draws the reachable control into its window's recording and hands the texts it showed, with
 // the window's screen origin, to the step; the window is known to the drawing and the events
 // while the step runs, and the recording holds afterwards what it held before.
@@ -419,14 +426,12 @@ bool ClickIconBeforeTextIn(IControlView *view, const std::function<bool()> &stil
             for (const DrawnText &t : texts) {
                 if (t.text != text)
                     continue;
-                // The nearest icon left of the text on the text's row: its box holds the text's
-                // baseline and a point a little above it. The baseline of a row cut off at the
-                // control's bottom lies below the icon of the row above, so that icon is not taken.
-                const double row = t.y - 3;
+                // The nearest icon left of the text on the text's row: its box meets the text's
+                // line. The line of a row cut off at the control's bottom lies below the icon of
+                // the row above, so that icon is not taken.
                 const DrawnIcon *nearest = nullptr;
                 for (const DrawnIcon &icon : icons)
-                    if (icon.top <= row && t.y <= icon.bottom && icon.right <= t.x &&
-                        (!nearest || icon.right > nearest->right))
+                    if (LineMeets(t, icon) && icon.right <= t.x && (!nearest || icon.right > nearest->right))
                         nearest = &icon;
                 if (!nearest)
                     break;
@@ -531,8 +536,10 @@ std::vector<std::u16string> HighlightedTexts(IControlView *panel, WidgetID widge
         Reach(panel, widget, "look at"), [] { return true; },
         [&](const std::vector<DrawnText> &texts, const PMPoint &) {
             for (const DrawnText &t : texts)
+                // A row cut off at the control's bottom keeps only the top of its fill, above
+                // the text's baseline.
                 for (const DrawnIcon &r : fills)
-                    if (t.x >= r.left && t.x <= r.right && t.y - 3 >= r.top && t.y - 3 <= r.bottom) {
+                    if (t.x >= r.left && t.x <= r.right && LineMeets(t, r)) {
                         out.push_back(t.text);
                         break;
                     }
