@@ -238,8 +238,8 @@ void CollectTexts(const std::vector<ui::DrawOp> &ops, std::vector<DrawnText> &ou
     }
 }
 
-// The bottom of the innermost shown widget below the view whose box (in its window) holds the point.
-double BottomOfWidgetAt(IControlView *view, double x, double y) {
+// The innermost shown widget below the view whose box (in its window) holds the point.
+IControlView *InnermostAt(IControlView *view, double x, double y) {
     InterfacePtr<IPanelControlData> panel(view, IPanelControlData::kDefaultIID);
     for (int32_t i = panel ? panel->Length() - 1 : -1; i >= 0; --i) {
         IControlView *child = panel->GetWidget(i);
@@ -247,9 +247,14 @@ double BottomOfWidgetAt(IControlView *view, double x, double y) {
             continue;
         const PMRect box = child->GetBBox();
         if (x >= box.Left() && x < box.Right() && y >= box.Top() && y < box.Bottom())
-            return BottomOfWidgetAt(child, x, y);
+            return InnermostAt(child, x, y);
     }
-    return view->GetBBox().Bottom();
+    return view;
+}
+
+// The bottom of the innermost shown widget below the view whose box (in its window) holds the point.
+double BottomOfWidgetAt(IControlView *view, double x, double y) {
+    return InnermostAt(view, x, y)->GetBBox().Bottom();
 }
 
 // Where a platform icon was drawn, in window coordinates.
@@ -643,28 +648,6 @@ bool DrawnTextPoint(IControlView *panel, WidgetID widget, const std::u16string &
                               return false;
                           });
 }
-
-} // namespace hostsim::user
-
-namespace hostsim::user {
-
-namespace {
-
-// The innermost shown widget below the view whose box (in its window) holds the point.
-IControlView *InnermostAt(IControlView *view, double x, double y) {
-    InterfacePtr<IPanelControlData> panel(view, IPanelControlData::kDefaultIID);
-    for (int32_t i = panel ? panel->Length() - 1 : -1; i >= 0; --i) {
-        IControlView *child = panel->GetWidget(i);
-        if (!child || !child->IsVisible(1))
-            continue;
-        const PMRect box = child->GetBBox();
-        if (x >= box.Left() && x < box.Right() && y >= box.Top() && y < box.Bottom())
-            return InnermostAt(child, x, y);
-    }
-    return view;
-}
-
-} // namespace
 
 ui::DragOutcome DragDrawnText(IWindow *window, WidgetID from, const std::u16string &text, WidgetID onto,
                               const std::u16string &target) {
