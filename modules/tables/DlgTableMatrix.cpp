@@ -111,6 +111,8 @@ void DlgTableMatrix::CreateControls() {
     m_split->SetRange(kMinSplitY, kSplitLowerLimit);
     auto *ok = new IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
+    ok->SetTag(10);
+    cancel->SetTag(10);
     if (AttachControls({m_name,
                         new IxStaticText(this, view_table_matrix::kNameLabel, 0x800002),
                         m_rows,

@@ -24,6 +24,8 @@ void TableBuilder3::Reset() {
     m_fieldNames.Clear();
     if (m_root)
         m_root->Reset();
+    delete m_listModel;
+    m_listModel = nullptr;
     ResetTable();
 }
 

@@ -47,7 +47,7 @@ int32_t TCTxtRow3::Format(const TMRow3 &row, const TabTxtLineFormat3 *line, cons
         switch (kind) {
         case TabTxtLine::kFirst:
             StartText = line->FirstStartText.IsEmpty() ? line->StartText : line->FirstStartText;
-            Closing += line->FirstStartText.IsEmpty() ? line->EndText : line->FirstEndText;
+            Closing += line->FirstEndText.IsEmpty() ? line->EndText : line->FirstEndText;
             break;
         case TabTxtLine::kOrdinary:
             StartText = line->StartText;

@@ -282,7 +282,8 @@ int32_t TableObjCreator::PlaceGroupCells(const TMRow3 &source, int32_t first, in
             // The elements ran out inside the cells of the group.
             if (fieldIndex > 0 && !collect)
                 misfit = true;
-            for (int32_t i = fieldIndex; rc == 0 && current && !collect && i <= format->FieldIds.GetCount(); ++i)
+            // One fixed text per field left; the text after the last field closes a complete cell only.
+            for (int32_t i = fieldIndex; rc == 0 && current && !collect && i < format->FieldIds.GetCount(); ++i)
                 rc = current->AppendText(format->GetText(i));
             while (rc == 0 && nextFormat < formatCount) {
                 const TabObjFmtCell *further = group->GetCell(nextFormat++);

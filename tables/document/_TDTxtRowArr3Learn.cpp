@@ -47,8 +47,11 @@ int32_t _TDTxtRowArr3::LearnFormat(const TableTxtCreator3 &creator, TableTxtForm
         marks.SetSize(0);
         if (int32_t rc = line.GetFieldMarks(marks))
             return rc;
-        const int32_t found = FindMarks(marks, from);
-        if (found < 0)
+        // An unmarked head or group line pairs with the next unmarked document line.
+        int32_t found = from;
+        while (found < GetCount() && !GetLine(found)->HasSameMarks(marks))
+            ++found;
+        if (found >= GetCount())
             continue;
         from = found + 1;
         const TDTxtRow3 &document = *GetLine(found);

@@ -91,6 +91,7 @@ TEST_F(TableMatrixDialogTest, ADirectTableIsDrawnUpFromNothing) {
     bool okAfterBody = false;
     size_t previewRows = 0;
     std::vector<bool> okByName;
+    std::vector<int32_t> buttonTags;
     host.Step([&](IWindow *window) {
         selectionuser::Screen screen(
             window, {view_table_matrix::kTree, view_table_matrix::kAvailable, view_table_matrix::kPreview});
@@ -100,6 +101,10 @@ TEST_F(TableMatrixDialogTest, ADirectTableIsDrawnUpFromNothing) {
         newLineAtStart = Shown(window, view_table_matrix::kNewLine);
         propertiesAtStart = Shown(window, view_table_matrix::kCriterion) && Shown(window, view_table_matrix::kApply);
         okAtStart = Enabled(window, kOkButton);
+        for (const int32_t id : {kOkButton, kCancelButton}) {
+            const IxControl *button = ControlOf<IxControl>(dialog, id);
+            buttonTags.push_back(button ? button->GetTag() : -1);
+        }
         const int32_t chosen = ControlOf<IxPopup>(dialog, view_table_matrix::kCriterion)->GetSelectedIndex();
         const std::vector<std::u16string> choices = Entries(window, view_table_matrix::kCriterion);
         chosenAtStart = chosen >= 0 && chosen < static_cast<int32_t>(choices.size()) ? choices[size_t(chosen)] : u"";
@@ -132,6 +137,7 @@ TEST_F(TableMatrixDialogTest, ADirectTableIsDrawnUpFromNothing) {
     EXPECT_FALSE(newLineAtStart);
     EXPECT_TRUE(propertiesAtStart);
     EXPECT_FALSE(okAtStart); // nothing usable yet
+    EXPECT_EQ(buttonTags, (std::vector<int32_t>{10, 10})) << "OK and Cancel carry the dialog buttons' tag";
     EXPECT_EQ(chosenAtStart, u"group");
     EXPECT_EQ(rowsAfterCriterion, u"3");
     EXPECT_FALSE(available.empty());
@@ -268,7 +274,7 @@ TEST_F(TableMatrixDialogTest, NodesAndRowsAreClickedWhereTheyAreDrawn) {
     });
     ASSERT_EQ(dialog.DoModal(), 0);
     EXPECT_EQ(tree, (std::vector<std::u16string>{u"Criterion 1(group)", u"Criterion 2(size)", u"Criterion 3(<none>)",
-                                                  u"dependent fields"}));
+                                                 u"dependent fields"}));
     EXPECT_EQ(group, 0);
     EXPECT_EQ(position, 0);
     // The rows, then the column's title.

@@ -79,6 +79,23 @@ protected:
     MCTableMatrix3 *list = nullptr;
 };
 
+// A reset builder forgets its preview: the next one starts with the default widths.
+TEST_F(Preview, AResetBuilderStartsAFreshPreview) {
+    ASSERT_EQ(Apply(builder, {ListFieldOf(3)}, true), 0);
+    ASSERT_GT(list->GetColumnCount(), 0);
+    list->SetColumnWidth(list->GetColumnIdAt(0), 80);
+    ASSERT_EQ(list->GetColumnWidth(list->GetColumnIdAt(0)), 80);
+    builder.Reset();
+    list = nullptr;
+    ASSERT_EQ(builder.SetData(&data), 0);
+    ASSERT_EQ(Apply(builder, {ListFieldOf(3)}, true), 0);
+    MCTableMatrix3 *fresh = nullptr;
+    ASSERT_EQ(builder.GetListModel(fresh), 0);
+    ASSERT_NE(fresh, nullptr);
+    ASSERT_GT(fresh->GetColumnCount(), 0);
+    EXPECT_EQ(fresh->GetColumnWidth(fresh->GetColumnIdAt(0)), 50);
+}
+
 TEST_F(Preview, ShowsTheBuildersTableCellByCell) {
     MCTableMatrix3 *again = nullptr;
     ASSERT_EQ(builder.GetListModel(again), 0);

@@ -330,6 +330,20 @@ TEST_F(Builder, KeepsWhatAMatrixAsksWhenTheDataAllowsIt) {
     EXPECT_EQ(builder.ApplyMatrix(cleared, true, true), TableErr::MATRIX_NOTFIT);
     EXPECT_EQ(builder.ApplyMatrix(cleared, false, true), TableErr::MATRIX_NOTFIT);
     EXPECT_EQ(builder.GetMatrix().GetCriterionCount(), 0);
+    // A cleared criterion after a good one ends the fit there: the criteria after it are not
+    // moved up into its place.
+    TableMatrix3 gap;
+    AddCriterion(gap, {1, 0, V | Show}, {1, 4, -1});
+    AddCriterion(gap, {4, 0, V | Show}, {});
+    AddCriterion(gap, {2, 0, V | Show}, {});
+    gap.GetCriterion(1) = _FieldEntry3{};
+    ASSERT_EQ(gap.SetBodyFieldIds(Keys({ListFieldOf(3)})), 0);
+    EXPECT_EQ(builder.ApplyMatrix(gap, true, true), TableErr::MATRIX_NOTFIT);
+    ASSERT_EQ(builder.GetMatrix().GetCriterionCount(), 1);
+    EXPECT_EQ(builder.GetMatrix().GetCriterionField(0), 1);
+    EXPECT_EQ(builder.ApplyMatrix(gap, false, true), TableErr::MATRIX_NOTFIT);
+    ASSERT_EQ(builder.GetMatrix().GetCriterionCount(), 1);
+    EXPECT_EQ(builder.GetMatrix().GetCriterionField(0), 1);
     // The automatic update switch travels with the working matrix.
     matrix.AutoUpdate = 1;
     ASSERT_EQ(builder.ApplyMatrix(matrix, false, true), 0);

@@ -129,4 +129,36 @@ TEST(TabObjColumnInfos, ACreatedTableGivesTheGroupsOfItsSampleRow) {
     }
 }
 
+// A cell that does not count takes over the keys of the column before it, but not its block end:
+// the block ends once, after its own last column, and no one-column block follows.
+TEST(TabObjColumnInfos, AnUncountedCellAfterABlockEndStartsNoBlockOfItsOwn) {
+    MemTableData data = memtable::SampleData();
+    _TMRowArr3 table;
+    for (int32_t r = 0; r < 4; ++r)
+        ASSERT_EQ(table.AddRow(Row(data, {{1, 1, 10, 0}, {2, 2, 20, 1}, {3, 2, 20, 1}})), 0);
+    TableObjCreator creator;
+    ASSERT_EQ(creator.Create(&table, nullptr, nullptr, 2, 0, false), 0);
+    ASSERT_EQ(creator.GetColumnCount(), 6);
+    TabObjCreaCell *end = creator.FindCell(0, 2);
+    TabObjCreaCell *after = creator.FindCell(0, 3);
+    ASSERT_NE(end, nullptr);
+    ASSERT_NE(after, nullptr);
+    ASSERT_EQ(end->BlockEnd, 1);
+    // The second block's first cell holds neither a placeholder nor a text made without data.
+    after->Placeholders.SetSize(0);
+    after->FieldIds.SetSize(0);
+    after->DataFlag = 1;
+    TabObjCInfoArr infos;
+    ASSERT_EQ(BuildColumnInfosFromTable(creator, 0, infos), 0);
+    std::vector<int32_t> ends;
+    for (int32_t i = 0; i < infos.GetCount(); ++i)
+        ends.push_back(infos[i].BlockEnd);
+    EXPECT_EQ(ends, (std::vector<int32_t>{0, 0, 1, 0, 0, 0}));
+    TabObjCGrpInfoArr groups;
+    ASSERT_EQ(BuildColumnGroups(infos, groups), 0);
+    // The uncounted column joins the group of the columns after it.
+    EXPECT_EQ(Groups(groups),
+              (std::vector<Group>{{10, -3, 20, 1, 0, 1}, {20, 10, -2, 2, 1, 2}, {20, -2, -1, 2, 1, 3}}));
+}
+
 } // namespace TabObjColumnInfosTest

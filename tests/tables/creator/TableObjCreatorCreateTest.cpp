@@ -486,8 +486,8 @@ TEST(TableObjCreatorCreate, ACellOfTwoFieldsTakesBothElementsOrReportsTheMissing
     };
     const std::vector<Case> cases = {
         {{1, 3}, 0, {"AddText \"[\"", "mark", "AddText \".|\"", "mark", "AddText \".]\""}},
-        // The second field's fixed texts are still written.
-        {{1}, TableErr::FORMAT_NOTFIT, {"AddText \"[\"", "mark", "AddText \".|]\""}},
+        // The second field's fixed text is still written; the closing one belongs to a complete cell.
+        {{1}, TableErr::FORMAT_NOTFIT, {"AddText \"[\"", "mark", "AddText \".|\""}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.fields.size());

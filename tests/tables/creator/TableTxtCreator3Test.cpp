@@ -182,6 +182,8 @@ TEST(TableTxtCreator3, LinesOfOneLineIdAlternate) {
     for (int32_t i = 0; i < 5; ++i)
         starts.push_back(U(creator.GetLines().GetLine(i)->StartText));
     EXPECT_EQ((std::vector<std::u16string>{u"F:", u"A:", u"S:", u"A:", u"S:"}), starts);
+    // The first line has a start text of its own but the ordinary end text.
+    EXPECT_EQ(U(creator.GetLines().GetLine(0)->Closing), u":s");
     EXPECT_EQ(1, creator.GetLines().GetLine(0)->TabCount);
 
     ZTWString text;
@@ -246,6 +248,39 @@ TEST(TableTxtCreator3, FurtherBlocksContinueTheLineAfterABlockEnd) {
     ZTWString text;
     ASSERT_EQ(0, creator.WriteText(text));
     EXPECT_EQ(14, Count(Read(text), std::string("BeginMark")));
+}
+
+// Each block's tab stops come from the row placed in that block: a run of body rows of unlike
+// cells would else give a later block the stops of the first row's separators.
+TEST(TableTxtCreator3, EachBlockTakesTheTabStopsOfItsOwnRow) {
+    MarkedData data;
+    _TMRowArr3 table;
+    ASSERT_EQ(0, table.AddRow(Row(Kind::Body, {Cell(data, 1, {{1}}), Cell(data, 2, {{1}})})));
+    ASSERT_EQ(0, table.AddRow(Row(Kind::Body, {Cell(data, 1, {{2}})})));
+    TableTxtFormat3 format;
+    FillFormat(format, 2);
+    TabTxtLineFormat3 *body = format.FindLine(kBodyLine, 2);
+    ASSERT_NE(body, nullptr);
+    const auto lastOfLineStop = [](TabTxtFldFormat3 &field, double at) {
+        IxTextTabulator tab;
+        tab.Set(1, IxTextTabulator::kDefaultAlignChar, ZTWString(), at, 0);
+        TabTxtFldSep3 *sep = field.FindSep(TabTxtFldSep3::kLastOfLine, -1);
+        ASSERT_NE(sep, nullptr);
+        ASSERT_EQ(0, sep->Tabs.Add(tab));
+    };
+    lastOfLineStop(*body->FindField(1, kBodyLine + 1), 50.0);
+    lastOfLineStop(*body->FindField(2, kBodyLine + 2), 77.0);
+    TableTxtCreator3 creator;
+    ASSERT_EQ(0, creator.Create(table, &format, 0, nullptr));
+    ASSERT_EQ(1, creator.GetLines().GetCount());
+    // The line's own stop, then the stop after the second row's only field, which ends the line.
+    IxTextTabArr expected;
+    for (double at : {90.0, 50.0}) {
+        IxTextTabulator tab;
+        tab.Set(1, IxTextTabulator::kDefaultAlignChar, ZTWString(), at, 0);
+        ASSERT_EQ(0, expected.Add(tab));
+    }
+    EXPECT_EQ(U(AicTabStopsText(expected, 1)), U(creator.GetLines().GetLine(0)->TabsText));
 }
 
 TEST(TableTxtCreator3, HeadRowsStandOverEveryBlockAndGroupRowsOnce) {

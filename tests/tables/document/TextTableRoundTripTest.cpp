@@ -143,6 +143,38 @@ TEST(TextTableRoundTrip, EditsInTheStoryAreLearnedAndCreatedAgain) {
     }
 }
 
+// The head line carries no value marks: it still pairs with its document line, so the learned
+// format has a head line and creates the table again.
+TEST(TextTableRoundTrip, AHeadLineWithoutMarksIsLearnedAndCreatedAgain) {
+    TableTxtFormat3 format;
+    StyledFormat(format);
+    format.FindLine(kHeadLine, 1)->StartText = W(u"<aic:pstyle name=\"Head\"/>");
+    const auto make = [](Created &created, const TableTxtFormat3 &with) {
+        auto *head = new TMRow3(1);
+        head->LastLineId = kHeadLine;
+        ASSERT_EQ(0, created.rows.AddRow(head));
+        AddBodyRows(created.rows, created.data, Records({1, 2, 3}));
+        ASSERT_EQ(0, created.creator.Create(created.rows, &with, 0, nullptr));
+    };
+    Created created;
+    make(created, format);
+    const std::u16string text = U(created.Text());
+    ASSERT_NE(std::u16string::npos, text.find(u"Names"));
+    StorySource source;
+    Put(text, source.thread);
+    _TDTxtRowArr3 rows;
+    ReadBack(source, rows);
+    ASSERT_EQ(4, rows.GetCount());
+    TableTxtFormat3 learned;
+    ASSERT_EQ(0, rows.LearnFormat(created.creator, learned));
+    const TabTxtLineFormat3 *head = learned.FindLine(kHeadLine, 1);
+    ASSERT_NE(nullptr, head);
+    EXPECT_EQ(U(head->PrefixText), u"Names");
+    Created again;
+    make(again, learned);
+    EXPECT_EQ(text, U(again.Text()));
+}
+
 TEST(TextTableRoundTrip, AnUpdatePutInPlaceOfTheTableKeepsTheLooksOfItsLines) {
     TableTxtFormat3 format;
     StyledFormat(format);
