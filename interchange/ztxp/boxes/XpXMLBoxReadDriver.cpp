@@ -13,7 +13,7 @@ XpXMLBoxReadDriver::~XpXMLBoxReadDriver() {
 }
 
 int32_t XpXMLBoxReadDriver::GetBoxDriver(IXpBoxDriver *&driver) {
-    return XpWrapNestedDriver(m_member, driver, m_target, &IXpBoxDriver::GetBoxDriver, m_slugReader, m_markReader);
+    return XpRewrapNestedDriver(m_member, driver, m_target, &IXpBoxDriver::GetBoxDriver, m_slugReader, m_markReader);
 }
 
 int32_t XpXMLBoxReadDriver::ReleaseBoxDriver() {
@@ -21,7 +21,7 @@ int32_t XpXMLBoxReadDriver::ReleaseBoxDriver() {
 }
 
 int32_t XpXMLBoxReadDriver::GetTableDriver(IXpTableDriver *&driver) {
-    return XpWrapNestedDriver(m_table, driver, m_target, &IXpBoxDriver::GetTableDriver, m_slugReader, m_markReader);
+    return XpRewrapNestedDriver(m_table, driver, m_target, &IXpBoxDriver::GetTableDriver, m_slugReader, m_markReader);
 }
 
 int32_t XpXMLBoxReadDriver::ReleaseTableDriver() {

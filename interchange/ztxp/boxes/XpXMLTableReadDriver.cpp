@@ -12,7 +12,7 @@ XpXMLTableReadDriver::~XpXMLTableReadDriver() {
 }
 
 int32_t XpXMLTableReadDriver::GetBoxDriver(IXpBoxDriver *&driver) {
-    return XpWrapNestedDriver(m_box, driver, m_target, &IXpTableDriver::GetBoxDriver, m_slugReader, m_markReader);
+    return XpRewrapNestedDriver(m_box, driver, m_target, &IXpTableDriver::GetBoxDriver, m_slugReader, m_markReader);
 }
 
 int32_t XpXMLTableReadDriver::ReleaseBoxDriver() {

@@ -44,6 +44,15 @@ int32_t XpWrapNestedDriver(Wrapper *&held, Nested *&driver, Target *target, int3
                               [&](Nested *nested) { return new (std::nothrow) Wrapper(nested, args...); });
 }
 
+// The same, but the wrapper of an earlier Get goes first, whatever the target hands out now.
+template <class Wrapper, class Nested, class Target, class Owner, class... Args>
+int32_t XpRewrapNestedDriver(Wrapper *&held, Nested *&driver, Target *target, int32_t (Owner::*get)(Nested *&),
+                             const Args &...args) {
+    delete held;
+    held = nullptr;
+    return XpWrapNestedDriver(held, driver, target, get, args...);
+}
+
 // Passes the release on to the target, then drops the wrapper whatever the target returned.
 template <class Wrapper, class Target, class Owner>
 int32_t XpReleaseNestedDriver(Wrapper *&held, Target *target, int32_t (Owner::*release)()) {
