@@ -327,10 +327,14 @@ int32_t InStoryReadDriver::ReadThread(const InStoryThread &thread) {
         if (!progressed)
             break;
     }
-    // Marks over the story's closing paragraph end reach past the text sent: they end with it, or
-    // a reader would never see them closed.
+    // Marks and attribute runs over the story's closing paragraph end reach past the text sent:
+    // they end after it, or a reader would never see them closed.
     for (int32_t k = static_cast<int32_t>(open[kMarks].size()) - 1; rc == 0 && k >= 0; --k)
         rc = SendMarks(*thread.markRuns.GetAt(open[kMarks][k]), false);
+    for (int32_t k = static_cast<int32_t>(open[kCharAttrs].size()) - 1; rc == 0 && k >= 0; --k)
+        rc = ClearAttributeRun(thread.charAttrRuns, open[kCharAttrs][k], kCharLevel);
+    for (int32_t k = static_cast<int32_t>(open[kParaAttrs].size()) - 1; rc == 0 && k >= 0; --k)
+        rc = ClearAttributeRun(thread.paraAttrRuns, open[kParaAttrs][k], kParaLevel);
     if (m_bracketing) {
         const int32_t ended = EndDocument(m_documentFlag);
         if (rc == 0)

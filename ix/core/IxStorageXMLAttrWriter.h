@@ -1,6 +1,6 @@
 // Turns stored records into named XML attributes for the interchange formats, which know no
 // record kinds of their own. A converter has no state; a kind it does not handle is carried by
-// the format as raw data, unless the converter keeps it out altogether.
+// the format as raw data.
 #pragma once
 
 #include "base/core/string/ZTString.h"
@@ -22,7 +22,4 @@ public:
     // A type the converter does not handle writes nothing and gives 0.
     [[nodiscard]] virtual int32_t WriteAttributes(const IxStorageReader &source, int32_t type,
                                                   IXMLAttrWriter &target) = 0;
-    // True for a kind that must not leave the document in any form, not even as raw data
-    // (a record holding a secret). The base keeps nothing out.
-    virtual bool IsPrivate(int32_t type) const;
 };

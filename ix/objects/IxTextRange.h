@@ -8,6 +8,7 @@ class IxTextRange {
 public:
     void Reset() { m_accumulated = m_pending = 0; }
     void SetPending(int32_t first, int32_t last);
+    void ClearPending() { m_pending = 0; }
     // The pending range stays set.
     void Merge();
     int32_t HasRange() const { return m_accumulated || m_pending ? 1 : 0; }

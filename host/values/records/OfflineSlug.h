@@ -1,7 +1,7 @@
 // Offline slug: the settings with which an automation job exported a document for offline
 // editing. The offline password is part of the stored layout that documents and their readers
-// rely on; it never leaves the document: the slug has no XML form and is kept out of the raw
-// form of the interchange formats, and its bytes are never logged.
+// rely on: the slug has no XML form (the interchange formats carry its bytes as they are), and
+// its bytes are never logged.
 #pragma once
 
 #include "base/core/container/ZTKey64Arr.h"

@@ -59,7 +59,3 @@ ZTString VeskSlugsXMLAttrKinds::GetName(int32_t type) {
     const char *name = SlugXmlName(type);
     return name ? ZTString(name) : ZTString();
 }
-
-bool VeskSlugsXMLAttrKinds::IsPrivate(int32_t type) {
-    return type == IxStorageType::OfflineSlug;
-}

@@ -12,7 +12,4 @@ public:
     static bool IsHandled(int32_t type);
     // Empty for a type that is not handled.
     static ZTString GetName(int32_t type);
-    // The offline slug holds the offline password in clear: it never travels, neither as
-    // attributes nor as raw data.
-    static bool IsPrivate(int32_t type);
 };

@@ -69,10 +69,6 @@ ZTString VeskSlugsXMLAttrWriter::GetName(int32_t type) const {
     return VeskSlugsXMLAttrKinds::GetName(type);
 }
 
-bool VeskSlugsXMLAttrWriter::IsPrivate(int32_t type) const {
-    return VeskSlugsXMLAttrKinds::IsPrivate(type);
-}
-
 int32_t VeskSlugsXMLAttrWriter::WriteAttributes(const IxStorageReader &source, int32_t type, IXMLAttrWriter &target) {
     switch (type) {
     case IxStorageType::BldSlug:

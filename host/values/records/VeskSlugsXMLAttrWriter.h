@@ -1,5 +1,4 @@
-// Writes the slugs that have an XML form as named attributes of an interchange element. The
-// offline slug is kept out of the interchange formats altogether (IsPrivate).
+// Writes the slugs that have an XML form as named attributes of an interchange element.
 #pragma once
 
 #include "ix/core/IxStorageXMLAttrWriter.h"
@@ -14,5 +13,4 @@ public:
     bool IsHandled(int32_t type) const override;
     ZTString GetName(int32_t type) const override;
     [[nodiscard]] int32_t WriteAttributes(const IxStorageReader &source, int32_t type, IXMLAttrWriter &target) override;
-    bool IsPrivate(int32_t type) const override;
 };

@@ -490,20 +490,21 @@ int32_t InXMLStoryWriteDriver::WriteMarkElement(const char *element, const IxSto
     int32_t type = mark.GetType();
     if (type == 0)
         type = IxStorageReader(&mark.GetBuffer()).GetType();
-    if (m_markConverter && m_markConverter->IsPrivate(type))
-        return 0;
     int32_t r = m_writer->StartElement(ZTString(element));
     if (r)
         return r;
-    ZTDiscard(AddValue(*m_writer, "type", ZTStringFromInt(type)),
-              "a failed attribute is not reported; the element's own result stands");
     if (m_markConverter && m_markConverter->IsHandled(type)) {
+        ZTDiscard(AddValue(*m_writer, "type", ZTStringFromInt(type)),
+                  "a failed attribute is not reported; the converter's result stands");
         ZTXMLAttrWriter attributes(m_writer);
         IxStorageReader source(&mark.GetBuffer());
         if ((r = m_markConverter->WriteAttributes(source, type, attributes)) != 0)
             return r;
     } else {
-        if ((r = AddWide(*m_writer, "data", ZTXmlHexEncode(mark.GetBuffer()))) != 0)
+        const ZTWString data = ZTXmlHexEncode(mark.GetBuffer());
+        if ((r = AddValue(*m_writer, "type", ZTStringFromInt(type))) != 0)
+            return r;
+        if ((r = AddWide(*m_writer, "data", data)) != 0)
             return r;
     }
     return m_writer->EndElement();

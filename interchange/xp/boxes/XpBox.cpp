@@ -234,10 +234,9 @@ int32_t XpBox::ReadValues(ZTTagReader &reader) {
         case kTagSlugSize:
             return reader.ReadLong(slugSize);
         case kTagSlug: {
-            if (slugSize <= 0)
-                return reader.SkipValue();
             // The size comes from the data: it must not make us allocate more than the value holds.
-            if (static_cast<uint32_t>(slugSize) > reader.GetBinaryLength()) {
+            // Without a size before it the slug is read as an empty one.
+            if (slugSize < 0 || static_cast<uint32_t>(slugSize) > reader.GetBinaryLength()) {
                 ZTDiscard(reader.SkipValue(),
                           "the error returned already ends the read; the skip only keeps the reader in step");
                 return ZTErr::SQL_BLSTRUCT;
@@ -261,6 +260,9 @@ int32_t XpBox::ReadValues(ZTTagReader &reader) {
                           "the error returned already ends the read; the skip only keeps the reader in step");
                 return rc;
             }
+            // A read of no bytes would take the value's whole length; an empty slug holds none.
+            if (slugSize == 0)
+                return reader.SkipValue();
             return reader.ReadBytes(slug->GetData(), static_cast<uint32_t>(slugSize));
         }
         default:
@@ -368,14 +370,12 @@ int32_t XpBox::FitImage(int32_t mode, double width, double height) {
     m_geometry.GetBounds(outline);
     const double bw = outline.Width();
     const double bh = outline.Height();
-    // A mode that divides by an empty extent would store infinite scales: it changes nothing.
+    // A step that divides by an empty extent would store infinite scales: it is left out.
     const bool byImage = width > 0.0 && height > 0.0;
     const bool byBox = bw > 0.0 && bh > 0.0;
     switch (mode) {
     case 0:
-        if (!byBox)
-            return 0;
-        if (width / bw != 1.0 || height / bh != 1.0)
+        if (byBox && (width / bw != 1.0 || height / bh != 1.0))
             ScaleOutline(width / bw, height / bh);
         SetImageScale(1.0, 1.0);
         SetImageOffset(0.0, 0.0);

@@ -370,39 +370,45 @@ int32_t XpStoryThread::InsertThread(int32_t q, const XpStoryThread &other) {
         }
         if (int32_t trc = InsertText(q, copy.GetText()))
             return trc;
-        // The paragraph lists take whole paragraphs, the second one at least the range of the
-        // first; each character list is cut by its own range only, which keeps it sorted.
+        // The paragraph lists take whole paragraphs; the paragraph attributes are cut over the
+        // paragraphs the paragraph styles took as well, so that a touched paragraph keeps none
+        // of its own. Each character list is cut by its own range only, which keeps it sorted.
+        // The pasted runs span their own range.
         IxTextRange accumulator;
         XpTextRunAttributeArr *own[] = {&m_paraStyles, &m_paraAttrs, &m_charStyles, &m_charAttrs};
         XpTextRunAttributeArr *theirs[] = {&copy.m_paraStyles, &copy.m_paraAttrs, &copy.m_charStyles,
                                            &copy.m_charAttrs};
         for (int32_t l = 0; l < 4 && rc == 0; ++l) {
             const XpTextRunAttributeArr &list = *theirs[l];
-            if (list.GetCount() == 0)
-                continue;
-            int32_t s = q + list.GetItem(0)->GetStart();
-            int32_t e = q + list.GetItem(list.GetCount() - 1)->GetEnd();
-            if (l < 2) {
-                s = ParagraphStartAt(s);
-                e = ParagraphEndAt(e);
-            }
-            int32_t cutStart = s;
-            int32_t cutEnd = e;
-            if (l == 0) {
+            const bool paragraphs = l < 2;
+            int32_t s = 0;
+            int32_t e = -1;
+            if (list.GetCount() == 0) {
+                accumulator.ClearPending();
+            } else {
+                s = q + list.GetItem(0)->GetStart();
+                e = q + list.GetItem(list.GetCount() - 1)->GetEnd();
+                if (paragraphs) {
+                    s = ParagraphStartAt(s);
+                    e = ParagraphEndAt(e);
+                }
                 accumulator.SetPending(s, e);
+            }
+            const bool cut = paragraphs ? accumulator.HasRange() != 0 : list.GetCount() > 0;
+            if (cut) {
+                const int32_t cutStart = paragraphs ? accumulator.GetFirst() : s;
+                const int32_t cutEnd = paragraphs ? accumulator.GetLast() : e;
+                int32_t k = 0;
+                rc = CutRange(*own[l], cutStart, cutEnd, k);
+                for (int32_t i = 0; rc == 0 && i < list.GetCount(); ++i) {
+                    const XpTextRunAttribute &run = *list.GetItem(i);
+                    const int32_t rs = i == 0 ? s : q + run.GetStart();
+                    const int32_t re = i == list.GetCount() - 1 ? e : q + run.GetEnd();
+                    rc = InsertCopy(*own[l], k++, run, rs, re);
+                }
+            }
+            if (l == 0 || l == 2)
                 accumulator.Merge();
-            } else if (l == 1 && accumulator.HasRange()) {
-                cutStart = std::min(s, accumulator.GetFirst());
-                cutEnd = std::max(e, accumulator.GetLast());
-            }
-            int32_t k = 0;
-            rc = CutRange(*own[l], cutStart, cutEnd, k);
-            for (int32_t i = 0; rc == 0 && i < list.GetCount(); ++i) {
-                const XpTextRunAttribute &run = *list.GetItem(i);
-                const int32_t rs = i == 0 ? cutStart : q + run.GetStart();
-                const int32_t re = i == list.GetCount() - 1 ? cutEnd : q + run.GetEnd();
-                rc = InsertCopy(*own[l], k++, run, rs, re);
-            }
         }
         if (rc == 0)
             rc = MergeMoved(m_marks, copy.m_marks, q);

@@ -566,9 +566,13 @@ bool XpTable::FindMerge(int32_t column, int32_t row, int32_t &originColumn, int3
 }
 
 bool XpTable::GetMergedLines(bool columns, int32_t line, ZTKeyArr &out) const {
+    return CollectMergedLines(columns, line, out) == 0 && out.GetCount() > 1;
+}
+
+int32_t XpTable::CollectMergedLines(bool columns, int32_t line, ZTKeyArr &out) const {
     out.FreeBlock();
     if (out.Add(line) != 0)
-        return false;
+        return ZTErr::ALLOCERR;
     const int32_t across = columns ? GetRowCount() : GetColumnCount();
     for (int32_t k = 0; k < out.GetCount(); ++k) {
         const int32_t current = out.GetAt(k);
@@ -582,11 +586,11 @@ bool XpTable::GetMergedLines(bool columns, int32_t line, ZTKeyArr &out) const {
             const int32_t last = columns ? lc : lr;
             for (int32_t v = first; v <= last; ++v)
                 if (out.AddUnique(v) != 0)
-                    return false;
+                    return ZTErr::ALLOCERR;
         }
     }
     out.Sort();
-    return out.GetCount() > 1;
+    return 0;
 }
 
 bool XpTable::GetMergedColumns(int32_t column, ZTKeyArr &out) const {
@@ -652,20 +656,29 @@ bool XpTable::HasAllCells() const {
     return int64_t(GetColumnCount()) * GetRowCount() == GetCellCount();
 }
 
-bool XpTable::CanMoveLine(bool columns, int32_t from, int32_t to) const {
+int32_t XpTable::CheckLineMove(bool columns, int32_t from, int32_t to, ZTKeyArr &a, ZTKeyArr &b, bool &can) const {
+    can = false;
     const int32_t count = columns ? GetColumnCount() : GetRowCount();
     if (from < 0 || from >= count || to < 0 || to >= count || !HasAllCells())
-        return false;
-    ZTKeyArr a;
-    ZTKeyArr b;
-    GetMergedLines(columns, from, a);
-    GetMergedLines(columns, to, b);
+        return 0;
+    if (int32_t rc = CollectMergedLines(columns, from, a))
+        return rc;
+    if (int32_t rc = CollectMergedLines(columns, to, b))
+        return rc;
     if (a.GetCount() == 0 || b.GetCount() == 0 || a.GetAt(0) < 0 || a.GetAt(a.GetCount() - 1) >= count)
-        return false;
+        return 0;
     for (int32_t i = 0; i < a.GetCount(); ++i)
         if (b.Find(a.GetAt(i)) >= 0)
-            return false;
-    return true;
+            return 0;
+    can = true;
+    return 0;
+}
+
+bool XpTable::CanMoveLine(bool columns, int32_t from, int32_t to) const {
+    ZTKeyArr a;
+    ZTKeyArr b;
+    bool can = false;
+    return CheckLineMove(columns, from, to, a, b, can) == 0 && can;
 }
 
 bool XpTable::CanMoveColumn(int32_t from, int32_t to) const {
@@ -677,12 +690,13 @@ bool XpTable::CanMoveRow(int32_t from, int32_t to) const {
 }
 
 int32_t XpTable::MoveLine(bool columns, int32_t from, int32_t to, int32_t &newIndex) {
-    if (!CanMoveLine(columns, from, to))
-        return 0;
     ZTKeyArr a;
     ZTKeyArr b;
-    GetMergedLines(columns, from, a);
-    GetMergedLines(columns, to, b);
+    bool can = false;
+    if (int32_t rc = CheckLineMove(columns, from, to, a, b, can))
+        return rc;
+    if (!can)
+        return 0;
     const int32_t a1 = a.GetAt(0), a2 = a.GetAt(a.GetCount() - 1);
     const int32_t b1 = b.GetAt(0), b2 = b.GetAt(b.GetCount() - 1);
     const int32_t count = columns ? GetColumnCount() : GetRowCount();
@@ -721,13 +735,20 @@ int32_t XpTable::MoveLine(bool columns, int32_t from, int32_t to, int32_t &newIn
     } catch (...) {
         return ZTErr::ALLOCERR;
     }
-    // Both orders are made before either list changes, so a failure leaves the table whole.
-    int32_t rc = m_cells.Reorder(cellOrder);
-    if (rc != 0)
+    // Both new orders are made before either list changes and are then taken over by steps
+    // that cannot fail, so a failure leaves cells and lines in their old order together.
+    decltype(m_cells)::Order cellsInOrder;
+    decltype(m_columns)::Order columnsInOrder;
+    decltype(m_rows)::Order rowsInOrder;
+    if (int32_t rc = m_cells.PrepareOrder(cellOrder, cellsInOrder))
         return rc;
-    rc = columns ? m_columns.Reorder(order) : m_rows.Reorder(order);
-    if (rc != 0)
+    if (int32_t rc = columns ? m_columns.PrepareOrder(order, columnsInOrder) : m_rows.PrepareOrder(order, rowsInOrder))
         return rc;
+    m_cells.ApplyOrder(cellsInOrder);
+    if (columns)
+        m_columns.ApplyOrder(columnsInOrder);
+    else
+        m_rows.ApplyOrder(rowsInOrder);
     const int32_t position = from - a1;
     newIndex = from >= to ? b1 + position : b2 - a.GetCount() + 1 + position;
     return 0;

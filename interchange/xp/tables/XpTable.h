@@ -142,6 +142,12 @@ private:
     bool HasAllCells() const;
     // The group of a column or row along one axis.
     bool GetMergedLines(bool columns, int32_t line, ZTKeyArr &out) const;
+    // The whole group, or 0x70019 when it cannot be held.
+    [[nodiscard]] int32_t CollectMergedLines(bool columns, int32_t line, ZTKeyArr &out) const;
+    // The groups of both lines and whether the move can be made; an error when a group cannot
+    // be held (the move is then not made).
+    [[nodiscard]] int32_t CheckLineMove(bool columns, int32_t from, int32_t to, ZTKeyArr &a, ZTKeyArr &b,
+                                        bool &can) const;
     bool CanMoveLine(bool columns, int32_t from, int32_t to) const;
     int32_t MoveLine(bool columns, int32_t from, int32_t to, int32_t &newIndex);
 

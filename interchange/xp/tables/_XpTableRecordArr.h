@@ -40,18 +40,47 @@ public:
         return 0;
     }
 
-    // Puts the records into a new order: order[k] is the old index of the record that goes to
-    // k, a permutation of 0 ... count - 1.
-    [[nodiscard]] int32_t Reorder(const std::vector<int32_t> &order) {
+    // A new order of the records, made before anything changes so that several lists can
+    // be reordered together or not at all.
+    class Order {
+    public:
+        Order() = default;
+        ~Order() { psys::Free(m_items); }
+        Order(const Order &) = delete;
+        Order &operator=(const Order &) = delete;
+
+    private:
+        friend class _XpTableRecordArr;
+        void **m_items = nullptr;
+        int32_t m_count = 0;
+    };
+
+    // Makes the new order: order[k] is the old index of the record that goes to k, a
+    // permutation of 0 ... count - 1. The list stays as it is; 0x70035 for an order of another
+    // length or an index outside the list, 0x70019 when the order cannot be held.
+    [[nodiscard]] int32_t PrepareOrder(const std::vector<int32_t> &order, Order &out) const {
         if (static_cast<int64_t>(order.size()) != this->m_count)
             return ZTErr::SQL_BLSTRUCT;
-        try {
-            std::vector<void *> items(this->m_items, this->m_items + this->m_count);
-            for (int32_t k = 0; k < this->m_count; ++k)
-                this->m_items[k] = items[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])];
-        } catch (...) {
+        for (int32_t old : order)
+            if (old < 0 || old >= this->m_count)
+                return ZTErr::SQL_BLSTRUCT;
+        psys::Free(out.m_items);
+        out.m_items = nullptr;
+        out.m_count = 0;
+        if (this->m_count == 0)
+            return 0;
+        out.m_items = static_cast<void **>(psys::Alloc(sizeof(void *) * static_cast<std::size_t>(this->m_count)));
+        if (!out.m_items)
             return ZTErr::ALLOCERR;
-        }
+        out.m_count = this->m_count;
+        for (int32_t k = 0; k < this->m_count; ++k)
+            out.m_items[k] = this->m_items[order[static_cast<std::size_t>(k)]];
         return 0;
+    }
+
+    // Takes an order made by PrepareOrder while the list was unchanged; cannot fail.
+    void ApplyOrder(const Order &order) {
+        for (int32_t k = 0; k < order.m_count && k < this->m_count; ++k)
+            this->m_items[k] = order.m_items[k];
     }
 };

@@ -59,8 +59,6 @@ int32_t XpXMLObjectWriter::WriteSlug(const IxStorageData &slug) {
     if (!m_writer)
         return 0;
     const int32_t type = slug.GetType() ? slug.GetType() : IxStorageReader(&slug.GetBuffer()).GetType();
-    if (m_slugWriter && m_slugWriter->IsPrivate(type))
-        return 0;
     ZTString typeText;
     typeText.Format("%d", static_cast<int>(type));
     ZTBuffer bytes(slug.GetBuffer());

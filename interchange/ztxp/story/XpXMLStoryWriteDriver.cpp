@@ -318,9 +318,6 @@ int32_t XpXMLStoryWriteDriver::WriteMark(const char *element, IxStorageData &mar
     if (!m_writer)
         return 0;
     const int32_t type = XpXMLStoryMarkType(mark);
-    // A record the translator keeps private leaves the document in no form.
-    if (m_markWriter && m_markWriter->IsPrivate(type))
-        return 0;
     ZTBuffer bytes(mark.GetBuffer());
     if (int32_t rc = m_writer->StartElement(ZTString(element)))
         return rc;
@@ -349,7 +346,7 @@ int32_t XpXMLStoryWriteDriver::EndMark(IxStorageData &mark) {
 }
 
 int32_t XpXMLStoryWriteDriver::EndMarkOfType(int32_t type) {
-    if (!m_writer || (m_markWriter && m_markWriter->IsPrivate(type)))
+    if (!m_writer)
         return 0;
     if (int32_t rc = m_writer->StartElement(ZTString("ztxp:endmark")))
         return rc;

@@ -271,22 +271,31 @@ TEST_F(InStoryDrivers, MarksOfOneRangeEndInTheReverseOrderOfTheirBeginning) {
                                       "\nAddText \"wor\"\nEndMark 1\nEndMark 2\nEndDocument 0\n");
 }
 
-// A mark over the story's closing paragraph end, which the text runs leave out, ends with the
-// text: a reader of the stream sees it closed.
-TEST_F(InStoryDrivers, AMarkReachingPastTheTextEndsWithIt) {
+// A mark and attribute runs over the story's closing paragraph end, which the text runs leave
+// out, end after the text: a reader of the stream sees them closed.
+TEST_F(InStoryDrivers, MarksAndAttributesReachingPastTheTextEndAfterIt) {
     InStoryThread thread;
     InStoryWriteDriver writer;
     writer.AttachStoryThread(&thread);
+    ASSERT_EQ(writer.SetPspacea(6.0), 0);
+    ASSERT_EQ(writer.SetCsize(9.0), 0);
     ASSERT_EQ(writer.BeginMark(Mark(1, 0x5A)), 0);
     ASSERT_EQ(writer.AddText(W(u"wor")), 0);
     ASSERT_EQ(writer.EndMark(1), 0);
+    ASSERT_EQ(writer.ClearCsize(), 0);
+    ASSERT_EQ(writer.ClearPspacea(), 0);
     ASSERT_EQ(thread.GetMarkRunCount(), 1);
+    ASSERT_EQ(thread.paraAttrRuns.GetCount(), 1);
+    ASSERT_EQ(thread.charAttrRuns.GetCount(), 1);
     ++thread.GetMarkRunAt(0)->end;
+    ++thread.paraAttrRuns.GetAt(0)->end;
+    thread.charAttrRuns.GetAt(0)->end += 2;
     InRecordingStoryDriver recorded;
     InStoryReadDriver reader(&recorded, 0);
     ASSERT_EQ(reader.ReadThread(thread), 0);
-    EXPECT_EQ(recorded.GetText(), "BeginDocument 0\nBeginMark " + InRecordText::Mark(Mark(1, 0x5A)) +
-                                      "\nAddText \"wor\"\nEndMark 1\nEndDocument 0\n");
+    EXPECT_EQ(recorded.GetText(), "BeginDocument 0\nSetPspacea 6\nSetCsize 9\nBeginMark " +
+                                      InRecordText::Mark(Mark(1, 0x5A)) +
+                                      "\nAddText \"wor\"\nEndMark 1\nClearCsize\nClearPspacea\nEndDocument 0\n");
 }
 
 // Equal styles of adjacent paragraphs are sent once; an attribute run after a gap is cleared

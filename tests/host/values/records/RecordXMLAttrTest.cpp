@@ -73,9 +73,6 @@ TEST(RecordXMLAttr, TheFamiliesHandleTheirKindsOnly) {
         EXPECT_EQ(markReader.IsHandled(type), marks.count(type) == 1) << type;
         EXPECT_EQ(slugWriter.GetName(type).GetLength() > 0, slugs.count(type) == 1) << type;
         EXPECT_EQ(markReader.GetName(type).GetLength() > 0, marks.count(type) == 1) << type;
-        // Only the offline slug stays out of the formats altogether.
-        EXPECT_EQ(slugWriter.IsPrivate(type), type == IxStorageType::OfflineSlug) << type;
-        EXPECT_FALSE(markWriter.IsPrivate(type)) << type;
     }
 }
 
@@ -198,9 +195,8 @@ TEST(RecordXMLAttr, AStoredRecordOfAnotherTypeIsRefused) {
     EXPECT_EQ(rc, ZTErr::SQL_BLSTRUCT);
 }
 
-TEST(RecordXMLAttr, TheOfflineSlugNeverTravels) {
-    // Its password is kept in clear in the document: the converter writes nothing for it and
-    // tells the format to leave it out rather than carry its bytes.
+TEST(RecordXMLAttr, TheOfflineSlugHasNoAttributeForm) {
+    // The converter writes and reads nothing for it: the formats carry its bytes.
     OfflineSlug offline;
     offline.offpassword = W("secret");
     VeskSlugsXMLAttrWriter writer;
@@ -209,7 +205,6 @@ TEST(RecordXMLAttr, TheOfflineSlugNeverTravels) {
     EXPECT_EQ(rc, 0);
     EXPECT_EQ(xml, "<e type=\"39\"/>");
     EXPECT_FALSE(writer.IsHandled(IxStorageType::OfflineSlug));
-    EXPECT_TRUE(writer.IsPrivate(IxStorageType::OfflineSlug));
     ZTBuffer stored;
     EXPECT_EQ(ReadSlug(IxStorageType::OfflineSlug, "<e type=\"39\" offpassword=\"x\"/>", stored), 0);
     EXPECT_TRUE(stored.IsEmpty());

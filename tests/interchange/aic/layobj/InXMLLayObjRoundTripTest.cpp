@@ -12,6 +12,7 @@
 #include "base/io/xml/ZTXMLWriter.h"
 #include "base/io/xml/ZTXmlWStringOutput.h"
 #include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/records/OfflineSlug.h"
 #include "host/values/records/VeskSlugsXMLAttrReader.h"
 #include "host/values/records/VeskSlugsXMLAttrWriter.h"
 #include "interchange/aic/layobj/InXMLLayObjReadDriver.h"
@@ -297,10 +298,15 @@ TEST(InXMLLayObjRoundTrip, TheXmlWritersResultsPassThrough) {
 }
 
 // The system's slug converter reaches the page items, child items too: a name slug travels as
-// its attributes and reads back into the same record.
+// its attributes, the offline slug, which has no attribute form, as its bytes; both read back
+// into the same records.
 TEST(InXMLLayObjRoundTrip, PageItemSlugsTravelThroughTheSlugConverter) {
     IxNameSlug name(W(u"Box & <1>"));
     ASSERT_EQ(name.Write(), 0);
+    OfflineSlug offline;
+    offline.offpassword = W(u"pw");
+    offline.mayEditText = 1;
+    ASSERT_EQ(offline.Write(), 0);
     auto walk = [&](IInLayObjDriver &d) {
         ASSERT_EQ(d.BeginLayObj(), 0);
         ASSERT_EQ(d.BeginPageItemList(), 0);
@@ -313,6 +319,7 @@ TEST(InXMLLayObjRoundTrip, PageItemSlugsTravelThroughTheSlugConverter) {
         ASSERT_NE(child, nullptr);
         ASSERT_EQ(child->BeginPageItem(2, 0, 0, ZTWString()), 0);
         ASSERT_EQ(child->SetSlug(name), 0);
+        ASSERT_EQ(child->SetSlug(offline), 0);
         ASSERT_EQ(child->EndPageItem(), 0);
         ASSERT_EQ(item->ReleasePageItemDriver(), 0);
         ASSERT_EQ(item->EndPageItem(), 0);
@@ -345,6 +352,8 @@ TEST(InXMLLayObjRoundTrip, PageItemSlugsTravelThroughTheSlugConverter) {
     walk(direct);
     ASSERT_EQ(direct.EndDocument(1), 0);
     EXPECT_EQ(read.GetText(), direct.GetText());
+    EXPECT_NE(testsupport::U(written).find(u"<aic:slug type=\"39\" data=\"00 00 00 27"), std::u16string::npos)
+        << testsupport::Narrow(written);
 }
 
 } // namespace inxml_lay_obj_round_trip_test

@@ -396,7 +396,7 @@ TEST(InXMLTableRoundTrip, InlineTableInAStoryReadsBackInPlace) {
 }
 
 // The system's own slug converters on a table: a name slug travels as its attributes and reads
-// back into the same record; the offline slug, whose record holds a password, is not written.
+// back into the same record; the offline slug, which has no attribute form, travels as its bytes.
 TEST(InXMLTableRoundTrip, SlugsTravelThroughTheSystemsSlugConverters) {
     IxNameSlug name(W(u"Box & <1>"));
     ASSERT_EQ(name.Write(), 0);
@@ -426,7 +426,7 @@ TEST(InXMLTableRoundTrip, SlugsTravelThroughTheSystemsSlugConverters) {
     output.GetText(written, false);
     const std::u16string text = testsupport::U(written);
     EXPECT_NE(text.find(u"<aic:slug type=\"2\" name=\"Box &amp; &lt;1&gt;\""), std::u16string::npos) << text.size();
-    EXPECT_EQ(text.find(u"type=\"39\""), std::u16string::npos);
+    EXPECT_NE(text.find(u"<aic:slug type=\"39\" data=\"00 00 00 27"), std::u16string::npos);
 
     VeskSlugsXMLAttrReader slugReader;
     InRecordingTableDriver read;
@@ -434,6 +434,7 @@ TEST(InXMLTableRoundTrip, SlugsTravelThroughTheSystemsSlugConverters) {
     ASSERT_EQ(reader.ReadText(written), 0);
     InRecordingTableDriver direct;
     ASSERT_EQ(direct.SetSlug(name), 0);
+    ASSERT_EQ(direct.SetSlug(offline), 0);
     std::vector<std::string> slugs;
     for (const std::string &line : read.GetLines())
         if (line.rfind("SetSlug", 0) == 0)

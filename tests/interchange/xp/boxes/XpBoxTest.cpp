@@ -126,10 +126,15 @@ TEST(XpBoxTest, ADamagedSlugOrMemberLeavesTheBoxAtItsDefaults) {
     // A member whose page comes as a text.
     EXPECT_EQ(ZTErr::SQL_BLSTRUCT, ReadHex(box, "30 09 00 00 00 07 60 0F 50 07 00 01 41 6F FF 6F FF"));
     EXPECT_TRUE(box.IsEmpty());
-    // Bytes without a size before them are passed over.
+    // Bytes without a size before them make an empty slug; the reader stays in step.
     ASSERT_EQ(0, ReadHex(box, "70 11 00 00 00 02 41 42 30 09 00 00 00 07 6F FF"));
-    EXPECT_EQ(0, box.GetSlugs().GetCount());
+    ASSERT_EQ(1, box.GetSlugs().GetCount());
+    EXPECT_EQ(0, box.GetSlugs().At(0)->GetSize());
+    EXPECT_EQ(-1, box.FindSlug(IxNameSlug().GetType()));
     EXPECT_EQ(7, box.GetOrder());
+    // A negative size is a damaged record.
+    EXPECT_EQ(ZTErr::SQL_BLSTRUCT, ReadHex(box, "30 10 FF FF FF FF 70 11 00 00 00 02 41 42 6F FF"));
+    EXPECT_TRUE(box.IsEmpty());
 }
 
 TEST(XpBoxTest, BoundsTurnWithAngleAndSkewAboutTheCentre) {
@@ -235,12 +240,22 @@ TEST(XpBoxTest, FittingLeavesTextBoxesUnknownModesAndEmptyOutlinesAlone) {
     EXPECT_NEAR(0.0, x, 1e-9);
     EXPECT_NEAR(0.0, y, 1e-9);
 
-    // No outline: no scale can be taken from it, and no infinite one is stored.
+    // No outline: no scale can be taken from it, and no infinite one is stored; mode 0 still
+    // sets scale 1 and offsets 0, leaving the empty outline unscaled.
     XpBox bare;
     bare.SetContent(XpBox::kContentImage);
-    for (int32_t mode : {0, 1, 2, 5})
+    for (int32_t mode : {1, 2, 5})
         EXPECT_EQ(0, bare.FitImage(mode, 0.0, 0.0));
     EXPECT_TRUE(bare.GetAttributes().IsEmpty());
+    bare.SetImageOffset(9.0, 9.0);
+    EXPECT_EQ(0, bare.FitImage(0, 40.0, 20.0));
+    bare.GetImageScale(x, y);
+    EXPECT_DOUBLE_EQ(1.0, x);
+    EXPECT_DOUBLE_EQ(1.0, y);
+    bare.GetImageOffset(x, y);
+    EXPECT_DOUBLE_EQ(0.0, x);
+    EXPECT_DOUBLE_EQ(0.0, y);
+    EXPECT_TRUE(bare.GetGeometry().IsEmpty());
 }
 
 TEST(XpBoxTest, ResizeKeepsTheTopLeftCorner) {

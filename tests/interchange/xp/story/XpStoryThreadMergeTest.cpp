@@ -174,6 +174,67 @@ TEST(XpStoryThreadMergeTest, InsertThreadCutsCharacterListsByTheirOwnRange) {
     ExpectInvariants(own);
 }
 
+void AddParaAttr(XpStoryThread &t, int32_t s, int32_t e, double value) {
+    auto *run = psys::New<XpTextRunAttribute>(s, e);
+    auto *a = psys::New<IxAttributeDouble>(5);
+    a->SetValue(value);
+    ASSERT_EQ(0, run->GetList().Add(a));
+    ASSERT_EQ(0, t.GetParaAttrRuns().Add(run));
+}
+
+// The paragraph attribute of a position: its value, 0 when no run covers it.
+double ParaAttrAt(const XpStoryThread &t, int32_t position) {
+    const XpTextRunAttribute *run = t.FindParaAttrRunAt(position);
+    if (!run || run->GetList().GetCount() == 0)
+        return 0.0;
+    return static_cast<const IxAttributeDouble *>(run->GetList().GetAttribute(0))->GetValue();
+}
+
+// The paragraphs an insertion touches take the paragraph formatting of the inserted ones: the
+// paragraph attributes are cut over every touched paragraph and pasted over the paragraphs
+// of their own runs only. Own text "ab\rcd\r", Body and attribute 1 over all of it.
+TEST(XpStoryThreadMergeTest, InsertThreadGivesTouchedParagraphsTheInsertedFormatting) {
+    const struct {
+        const char *name;
+        const char16_t *text;
+        int32_t attrStart; // -1: the inserted thread has no paragraph attributes
+        int32_t at;
+        const char *result;
+        const char *styles; // per position
+        const char *attrs;  // per position: the value, '-' for none
+    } cases[] = {
+        // No paragraph attributes come along: the touched paragraph loses its own.
+        {"no attributes", u"XY", -1, 4, "ab\rcXYd\r", "BBBHHHHH", "111-----"},
+        // The attribute of the second inserted paragraph stays on it; the first touched
+        // paragraph takes the first inserted one's (none).
+        {"second paragraph", u"X\rY", 2, 4, "ab\rcX\rYd\r", "BBBHHHHHH", "111---222"},
+        // One character at a paragraph start: the paragraph takes the inserted style.
+        {"one character", u"X", -1, 3, "ab\rXcd\r", "BBBHHHH", "111----"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        XpStoryThread own = Thread(u"ab\rcd\r");
+        ASSERT_EQ(0, own.SetPstyle(0, 6, ZTWString(u"Body")));
+        AddParaAttr(own, 0, 5, 1.0);
+        XpStoryThread other = Thread(c.text);
+        ASSERT_EQ(0, other.SetPstyle(0, other.GetLength(), ZTWString(u"Head")));
+        if (c.attrStart >= 0)
+            AddParaAttr(other, c.attrStart, other.GetLength() - 1, 2.0);
+        ASSERT_EQ(0, own.InsertThread(c.at, other));
+        EXPECT_EQ(c.result, Narrow(own.GetText()));
+        std::string styles;
+        std::string attrs;
+        for (int32_t i = 0; i < own.GetLength(); ++i) {
+            styles += Narrow(own.GetPstyle(i)).substr(0, 1);
+            const double v = ParaAttrAt(own, i);
+            attrs += v == 0.0 ? '-' : static_cast<char>('0' + static_cast<int>(v));
+        }
+        EXPECT_EQ(c.styles, styles);
+        EXPECT_EQ(c.attrs, attrs);
+        ExpectInvariants(own);
+    }
+}
+
 TEST(XpStoryThreadMergeTest, AssignNeverReportsPartialCopyAsWhole) {
     XpStoryThread t = Thread(u"abc\rdef");
     ASSERT_EQ(0, t.SetCsize(0, 3, 9.0));

@@ -307,6 +307,59 @@ TEST(XpTableTest, MoveColumnsAndRows) {
     EXPECT_EQ(table.GetRowGrids().GetCount(), 4);
 }
 
+// An allocation failure anywhere in a move leaves the table as it was, cells and lines in
+// their old order together; the move is made once memory suffices.
+TEST(XpTableTest, AMoveThatCannotBeHeldLeavesTheTableWhole) {
+    const struct {
+        bool columns;
+        const char *before, *after, *linesBefore, *linesAfter;
+    } cases[] = {
+        {true, "1 2 3|4 5 6", "3 1 2|6 4 5", "11 12 13", "13 11 12"},
+        {false, "1 2 3|4 5 6", "4 5 6|1 2 3", "11 12", "12 11"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.columns ? "columns" : "rows");
+        XpTable table;
+        auto lines = [&] {
+            std::string out;
+            const int32_t count = c.columns ? table.GetColumnCount() : table.GetRowCount();
+            for (int32_t i = 0; i < count; ++i) {
+                const double v = c.columns ? table.GetColumnWidth(i) : table.GetRowHeight(i);
+                out += (i ? " " : "") + std::to_string(static_cast<int>(v));
+            }
+            return out;
+        };
+        int32_t failures = 0;
+        for (long ok = 0;; ++ok) {
+            ASSERT_LT(ok, 200);
+            Build(table, 3, 2);
+            for (int32_t i = 0; i < 3; ++i)
+                table.GetColumn(i)->SetWidth(11 + i);
+            for (int32_t i = 0; i < 2; ++i)
+                table.GetRow(i)->SetHeight(11 + i);
+            int32_t index = -1;
+            int32_t rc = 0;
+            {
+                psys::ScopedAllocFailure failing(ok);
+                rc = c.columns ? table.MoveColumn(2, 0, index) : table.MoveRow(1, 0, index);
+            }
+            if (rc == 0) {
+                EXPECT_EQ(Ids(table), c.after);
+                EXPECT_EQ(lines(), c.linesAfter);
+                EXPECT_EQ(index, 0);
+                break;
+            }
+            ++failures;
+            EXPECT_EQ(rc, ZTErr::ALLOCERR);
+            EXPECT_EQ(Ids(table), c.before);
+            EXPECT_EQ(lines(), c.linesBefore);
+            EXPECT_EQ(index, -1);
+        }
+        // The groups and both new orders are held in memory that can run out.
+        EXPECT_GE(failures, 4);
+    }
+}
+
 TEST_F(XpTableMergedTest, MovesKeepMergedAreasWhole) {
     EXPECT_FALSE(table.CanMoveColumn(0, 1));
     EXPECT_FALSE(table.CanMoveColumn(0, 3));

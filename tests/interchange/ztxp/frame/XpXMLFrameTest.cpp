@@ -3,6 +3,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/io/xml/IZTXmlElement.h"
 #include "base/io/xml/ZTXmlParser.h"
+#include "host/values/records/OfflineSlug.h"
 #include "host/values/records/VeskSlugsXMLAttrReader.h"
 #include "host/values/records/VeskSlugsXMLAttrWriter.h"
 #include "interchange/ztxp/drivers/IXpTabObjDriver.h"
@@ -254,6 +255,32 @@ TEST(XpXMLObjectWriter, WritesTheFrameAndSlugsThatReadBack) {
     ASSERT_EQ(back.Read(), 0);
     EXPECT_EQ(testsupport::U(back.GetName()), u"a\"<&b");
     EXPECT_EQ(back.GetCount(), 3);
+}
+
+// The offline slug has no translated form: its bytes travel in the generic form and read back
+// into the same record.
+TEST(XpXMLObjectWriter, TheOfflineSlugTravelsAsItsBytes) {
+    ztxptest::TextOut out;
+    VeskSlugsXMLAttrWriter slugs;
+    XpXMLObjectWriter writer(&out.writer, &slugs);
+    OfflineSlug offline;
+    offline.offpassword = ZTWString(u"pw");
+    offline.mayEditText = 1;
+    ASSERT_EQ(offline.Write(), 0);
+    ASSERT_EQ(out.writer.StartElement(ZTString("ztxp:tabobj")), 0);
+    ASSERT_EQ(writer.WriteSlug(offline), 0);
+    ASSERT_EQ(out.writer.EndElement(), 0);
+    const std::string text = out.Str();
+    const std::size_t from = text.find("<ztxp:slug type=\"39\"><ztxp:genericslug data=\"00 00 00 27");
+    ASSERT_NE(from, std::string::npos) << text;
+    const std::string body = text.substr(from, text.find("</ztxp:tabobj>") - from);
+    VeskSlugsXMLAttrReader reader;
+    const Parsed p = Parse(std::u16string(body.begin(), body.end()), &reader);
+    ASSERT_EQ(p.code, 0);
+    OfflineSlug back;
+    back.GetBuffer().Assign(p.first.GetBuffer());
+    ASSERT_EQ(back.Read(), 0);
+    EXPECT_TRUE(back == offline);
 }
 
 } // namespace XpXMLFrameTest
