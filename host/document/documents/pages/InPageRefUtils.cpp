@@ -78,6 +78,16 @@ HostInterfacePtr<IDocPageSetup> Setup(const UIDRef &doc) {
     return Face<IDocPageSetup>(workspace.GetDataBase(), workspace.GetUID());
 }
 
+// Tells the document that its pages or sections changed, so that its sections and page list
+// follow; 0.
+int32_t TellDocument(const UIDRef &doc) {
+    if (HostInterfacePtr<ISectionNotifier> sections = RootFace<ISectionNotifier>(doc))
+        sections->PagesChanged();
+    if (HostInterfacePtr<IDocPageRoster> pages = RootFace<IDocPageRoster>(doc))
+        pages->Refresh(0);
+    return 0;
+}
+
 // A new spread of last - first + 1 pages at the position (-1: after the last) that starts a
 // section numbered from first.
 int32_t NewSection(const UIDRef &doc, int32_t position, int32_t first, int32_t last, const UIDRef &master);
@@ -191,7 +201,9 @@ int32_t InPageRefUtils::InsertPage(const UIDRef &doc, const UIDRef &spread, int3
     cmd->SetItemList(UIDList(spread));
     data->Set(position, 1);
     in_page_ref_utils::SetMaster(cmd.Get(), master);
-    return InCmdRunner::Process(cmd.Get(), 0) == 0 ? 0 : InErr::UNKNOWN_ERROR;
+    if (InCmdRunner::Process(cmd.Get(), 0) != 0)
+        return InErr::UNKNOWN_ERROR;
+    return in_page_ref_utils::TellDocument(doc);
 }
 
 int32_t InPageRefUtils::AppendSection(const UIDRef &doc, int32_t first, int32_t last, const UIDRef &master) {
@@ -227,7 +239,7 @@ int32_t in_page_ref_utils::NewSection(const UIDRef &doc, int32_t position, int32
         in_page_ref_utils::SectionCommand(hostid::kClass_4C02, doc, firstPage, first, 0);
     if (!sectionCmd || InCmdRunner::Process(sectionCmd.Get(), 0) != 0)
         return InErr::UNKNOWN_ERROR;
-    return 0;
+    return in_page_ref_utils::TellDocument(doc);
 }
 
 int32_t InPageRefUtils::SetPageRange(const UIDRef &doc, int32_t first, int32_t last, const UIDRef &master) {
@@ -240,7 +252,7 @@ int32_t InPageRefUtils::SetPageRange(const UIDRef &doc, int32_t first, int32_t l
     if (const int32_t code = SetFirstPageNumber(doc, first))
         return code;
     if (currentLast - currentFirst == last - first)
-        return 0;
+        return in_page_ref_utils::TellDocument(doc);
     HostInterfacePtr<IDocPageSetup> setup = in_page_ref_utils::Setup(doc);
     HostInterfacePtr<ICommand> cmd(setup ? CmdUtils::CreateCommand(hostid::kClass_512) : nullptr);
     InterfacePtr<IPageSetupCmdData> data(cmd.Get(), IPageSetupCmdData::kDefaultIID);
@@ -259,7 +271,9 @@ int32_t InPageRefUtils::SetPageRange(const UIDRef &doc, int32_t first, int32_t l
     data->SetSecondRect(setup->GetSecondSetupRect());
     data->SetSecondRectFlag(setup->GetSecondSetupRectFlag());
     // A page count the host refused is the caller's to hear of.
-    return InCmdRunner::Process(cmd.Get(), 0);
+    if (const int32_t code = InCmdRunner::Process(cmd.Get(), 0))
+        return code;
+    return in_page_ref_utils::TellDocument(doc);
 }
 
 double InPageRefUtils::GetPageWidth(const UIDRef &doc) {

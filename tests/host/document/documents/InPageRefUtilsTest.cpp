@@ -163,6 +163,37 @@ TEST_F(InPageRefUtilsTest, NumberingNewPagesAndSectionsAndWhatTheSavedFileKeeps)
     }
 }
 
+// Told after each change, the document keeps its sections in step with its pages: a page put
+// before the first page takes the first section over, and a section whose pages a shorter range
+// takes away goes with them.
+TEST_F(InPageRefUtilsTest, TheDocumentToldOfAChangeKeepsItsSectionsInStepWithItsPages) {
+    using Starts = std::vector<std::pair<int32_t, int32_t>>;
+    IxUIDRef handle;
+    ASSERT_EQ(InDocUtils::NewDocument(612, 792, 2, handle), 0);
+    const UIDRef doc = IxUIDRefToUIDRef(handle);
+    IDataBase *db = doc.GetDataBase();
+    ASSERT_NE(db, nullptr);
+    ASSERT_EQ(InPageRefUtils::SetFirstPageNumber(doc, 5), 0);
+    ASSERT_EQ(InPageRefUtils::InsertPage(doc, UIDRef(db, host.Spreads(db)[0]), 0, UIDRef()), 0);
+    EXPECT_EQ(Sections(db), (Starts{{0, 5}}));
+    // The first section starts at the first page again, so it takes a new number.
+    ASSERT_EQ(InPageRefUtils::SetFirstPageNumber(doc, 9), 0);
+    int32_t first = 0, last = 0;
+    ASSERT_EQ(InPageRefUtils::GetPageNumberRange(doc, first, last), 0);
+    EXPECT_EQ(std::make_pair(first, last), std::make_pair(9, 11));
+
+    // A section of three pages with a page put before its first one, then a range of four pages,
+    // which takes the section's pages from the end of the last spread.
+    ASSERT_EQ(InPageRefUtils::AppendSection(doc, 20, 22, UIDRef()), 0);
+    ASSERT_EQ(InPageRefUtils::InsertPage(doc, UIDRef(db, host.Spreads(db).back()), 0, UIDRef()), 0);
+    EXPECT_EQ(Sections(db), (Starts{{0, 9}, {4, 20}}));
+    ASSERT_EQ(InPageRefUtils::SetPageRange(doc, 9, 12, UIDRef()), 0);
+    EXPECT_EQ(InPageRefUtils::GetPageCount(doc), 4);
+    EXPECT_EQ(Sections(db), (Starts{{0, 9}}));
+    ASSERT_EQ(InPageRefUtils::GetPageNumberRange(doc, first, last), 0);
+    EXPECT_EQ(std::make_pair(first, last), std::make_pair(9, 12));
+}
+
 TEST_F(InPageRefUtilsTest, APageRangeRenumbersAndSetsThePageCountAndARefusedCountIsReported) {
     IxUIDRef handle;
     ASSERT_EQ(InDocUtils::NewDocument(612, 792, 2, handle), 0);
