@@ -63,10 +63,13 @@ HostInterfacePtr<ICommand> SectionCommand(ClassID cls, const UIDRef &doc, UID fi
     return cmd;
 }
 
-// The master spread a new page or spread gets, when the command takes one.
-void SetMaster(ICommand *cmd, const UIDRef &master) {
-    if (InterfacePtr<IMasterApplyCmdData> data{cmd, IMasterApplyCmdData::kDefaultIID})
-        data->Set(master.GetDataBase(), master.GetUID(), 1);
+// The master spread the new pages or spread get; false when the command takes none.
+bool SetMaster(ICommand *cmd, const UIDRef &master) {
+    InterfacePtr<IMasterApplyCmdData> data{cmd, IMasterApplyCmdData::kDefaultIID};
+    if (!data)
+        return false;
+    data->Set(master.GetDataBase(), master.GetUID(), 1);
+    return true;
 }
 
 // The document setup of the document's workspace, null without.
@@ -200,8 +203,7 @@ int32_t InPageRefUtils::InsertPage(const UIDRef &doc, const UIDRef &spread, int3
     // The host's page command takes its spread as its item and the position with the page change.
     cmd->SetItemList(UIDList(spread));
     data->Set(position, 1);
-    in_page_ref_utils::SetMaster(cmd.Get(), master);
-    if (InCmdRunner::Process(cmd.Get(), 0) != 0)
+    if (!in_page_ref_utils::SetMaster(cmd.Get(), master) || InCmdRunner::Process(cmd.Get(), 0) != 0)
         return InErr::UNKNOWN_ERROR;
     return in_page_ref_utils::TellDocument(doc);
 }
@@ -226,8 +228,8 @@ int32_t in_page_ref_utils::NewSection(const UIDRef &doc, int32_t position, int32
     if (!data)
         return InErr::UNKNOWN_ERROR;
     data->Set(doc.GetDataBase(), 1, position, 0, count, std::vector<PMRect>(static_cast<size_t>(count)), 0, 0, 0);
-    in_page_ref_utils::SetMaster(spreadCmd.Get(), master);
-    if (InCmdRunner::Process(spreadCmd.Get(), 0) != 0 || spreadCmd->GetItemListReference(0).IsEmpty())
+    if (!in_page_ref_utils::SetMaster(spreadCmd.Get(), master) || InCmdRunner::Process(spreadCmd.Get(), 0) != 0 ||
+        spreadCmd->GetItemListReference(0).IsEmpty())
         return InErr::UNKNOWN_ERROR;
     const UID spreadUID = spreadCmd->GetItemListReference(0).At(0);
     HostInterfacePtr<ISpreadPageRoster> spread =
@@ -256,9 +258,8 @@ int32_t InPageRefUtils::SetPageRange(const UIDRef &doc, int32_t first, int32_t l
     HostInterfacePtr<IDocPageSetup> setup = in_page_ref_utils::Setup(doc);
     HostInterfacePtr<ICommand> cmd(setup ? CmdUtils::CreateCommand(hostid::kClass_512) : nullptr);
     InterfacePtr<IPageSetupCmdData> data(cmd.Get(), IPageSetupCmdData::kDefaultIID);
-    if (!data)
+    if (!data || !in_page_ref_utils::SetMaster(cmd.Get(), master))
         return 0;
-    in_page_ref_utils::SetMaster(cmd.Get(), master);
     double width = 0, height = 0;
     setup->GetPageSize(width, height);
     const int16_t orientation = height - 1e-8 <= width ? 1 : 0;
