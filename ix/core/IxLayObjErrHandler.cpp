@@ -34,7 +34,7 @@ int32_t IxLayObjErrHandler::Clear() {
     return 0;
 }
 
-int32_t IxLayObjErrHandler::Hook(int32_t, int32_t, int32_t) {
+int32_t IxLayObjErrHandler::Substitute(int32_t, const ZTWString &, ZTWString &) {
     return 0;
 }
 

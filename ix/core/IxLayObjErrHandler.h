@@ -23,8 +23,9 @@ public:
 
     // Slot 1: forgets every reported name; 0.
     [[nodiscard]] virtual int32_t Clear();
-    // Slot 2: nothing, 0.
-    [[nodiscard]] virtual int32_t Hook(int32_t a, int32_t b, int32_t c);
+    // Slot 2: non-zero when it offers a replacement for the missing name of the kind, which it then
+    // puts into replacement; this handler offers none (0, replacement untouched).
+    [[nodiscard]] virtual int32_t Substitute(int32_t kind, const ZTWString &name, ZTWString &replacement);
     // Slot 3: reports the name once per kind (kinds 1 to 8; other kinds report nothing).
     virtual void ReportMissing(int32_t kind, const ZTWString &name);
     // Slot 4: 0 to go on (the user said Yes), else the code; not interactive: the code.

@@ -104,7 +104,9 @@ TEST_F(IxLayObjErrHandlerTest, AskContinueShowsTheErrorInTheQuestionAndGoesOnOnY
     EXPECT_EQ(g_shown[0].defaultButton, 0);
     g_answer = IxAlertNo;
     EXPECT_EQ(handler.AskContinue(0xA0006), 0xA0006);
-    EXPECT_EQ(handler.Hook(1, 2, 3), 0);
+    ZTWString replacement(u"kept");
+    EXPECT_EQ(handler.Substitute(1, ZTWString(u"Nowhere Sans"), replacement), 0);
+    EXPECT_EQ(replacement, ZTWString(u"kept"));
 }
 
 TEST_F(IxLayObjErrHandlerTest, ALongNameIsHandedOnCutTo1000Characters) {

@@ -8,8 +8,11 @@ public:
     // A document's pages through the host page routines, results unchanged
     // (host/document/documents/pages/InPageDocUtilsDocumentPages.cpp).
     static int32_t GetPageCount(const IxUIDRef &document);
+    // The number the first section's first page shows; 0x90002 and 0 without a section. (It hides
+    // InPageUtils's page form, the number of an item's page.)
+    [[nodiscard]] static int32_t GetFirstPageNumber(const IxUIDRef &document, int32_t &number);
     [[nodiscard]] static int32_t SetFirstPageNumber(const IxUIDRef &document, int32_t number);
-    // The first page number and first + page count - 1.
+    // GetFirstPageNumber and first + page count - 1; both 0 and its code when it fails.
     [[nodiscard]] static int32_t GetPageNumberRange(const IxUIDRef &document, int32_t &first, int32_t &last);
     [[nodiscard]] static int32_t SetPageRange(const IxUIDRef &document, int32_t first, int32_t last,
                                               const IxUIDRef &master);

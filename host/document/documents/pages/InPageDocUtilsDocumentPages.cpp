@@ -35,12 +35,20 @@ int32_t InPageDocUtils::GetPageCount(const IxUIDRef &document) {
     return InPageRefUtils::GetPageCount(IxUIDRefToUIDRef(document));
 }
 
+int32_t InPageDocUtils::GetFirstPageNumber(const IxUIDRef &document, int32_t &number) {
+    return InPageRefUtils::GetFirstPageNumber(IxUIDRefToUIDRef(document), number);
+}
+
 int32_t InPageDocUtils::SetFirstPageNumber(const IxUIDRef &document, int32_t number) {
     return InPageRefUtils::SetFirstPageNumber(IxUIDRefToUIDRef(document), number);
 }
 
 int32_t InPageDocUtils::GetPageNumberRange(const IxUIDRef &document, int32_t &first, int32_t &last) {
-    return InPageRefUtils::GetPageNumberRange(IxUIDRefToUIDRef(document), first, last);
+    last = 0;
+    const int32_t code = GetFirstPageNumber(document, first);
+    if (code == 0)
+        last = first + GetPageCount(document) - 1;
+    return code;
 }
 
 int32_t InPageDocUtils::SetPageRange(const IxUIDRef &document, int32_t first, int32_t last, const IxUIDRef &master) {

@@ -63,10 +63,13 @@ HostInterfacePtr<ICommand> SectionCommand(ClassID cls, const UIDRef &doc, UID fi
     return cmd;
 }
 
-// The master spread a new page or spread gets, when the command takes one.
-void SetMaster(ICommand *cmd, const UIDRef &master) {
-    if (InterfacePtr<IMasterApplyCmdData> data{cmd, IMasterApplyCmdData::kDefaultIID})
-        data->Set(master.GetDataBase(), master.GetUID(), 1);
+// The master spread the new pages or spread get; false when the command takes none.
+bool SetMaster(ICommand *cmd, const UIDRef &master) {
+    InterfacePtr<IMasterApplyCmdData> data{cmd, IMasterApplyCmdData::kDefaultIID};
+    if (!data)
+        return false;
+    data->Set(master.GetDataBase(), master.GetUID(), 1);
+    return true;
 }
 
 // The document setup of the document's workspace, null without.
@@ -76,6 +79,16 @@ HostInterfacePtr<IDocPageSetup> Setup(const UIDRef &doc) {
         return HostInterfacePtr<IDocPageSetup>();
     const UIDRef workspace = document->GetDocumentRef();
     return Face<IDocPageSetup>(workspace.GetDataBase(), workspace.GetUID());
+}
+
+// Tells the document that its pages or sections changed, so that its sections and page list
+// follow; 0.
+int32_t TellDocument(const UIDRef &doc) {
+    if (HostInterfacePtr<ISectionNotifier> sections = RootFace<ISectionNotifier>(doc))
+        sections->PagesChanged();
+    if (HostInterfacePtr<IDocPageRoster> pages = RootFace<IDocPageRoster>(doc))
+        pages->Refresh(0);
+    return 0;
 }
 
 // A new spread of last - first + 1 pages at the position (-1: after the last) that starts a
@@ -190,8 +203,9 @@ int32_t InPageRefUtils::InsertPage(const UIDRef &doc, const UIDRef &spread, int3
     // The host's page command takes its spread as its item and the position with the page change.
     cmd->SetItemList(UIDList(spread));
     data->Set(position, 1);
-    in_page_ref_utils::SetMaster(cmd.Get(), master);
-    return InCmdRunner::Process(cmd.Get(), 0) == 0 ? 0 : InErr::UNKNOWN_ERROR;
+    if (!in_page_ref_utils::SetMaster(cmd.Get(), master) || InCmdRunner::Process(cmd.Get(), 0) != 0)
+        return InErr::UNKNOWN_ERROR;
+    return in_page_ref_utils::TellDocument(doc);
 }
 
 int32_t InPageRefUtils::AppendSection(const UIDRef &doc, int32_t first, int32_t last, const UIDRef &master) {
@@ -214,8 +228,8 @@ int32_t in_page_ref_utils::NewSection(const UIDRef &doc, int32_t position, int32
     if (!data)
         return InErr::UNKNOWN_ERROR;
     data->Set(doc.GetDataBase(), 1, position, 0, count, std::vector<PMRect>(static_cast<size_t>(count)), 0, 0, 0);
-    in_page_ref_utils::SetMaster(spreadCmd.Get(), master);
-    if (InCmdRunner::Process(spreadCmd.Get(), 0) != 0 || spreadCmd->GetItemListReference(0).IsEmpty())
+    if (!in_page_ref_utils::SetMaster(spreadCmd.Get(), master) || InCmdRunner::Process(spreadCmd.Get(), 0) != 0 ||
+        spreadCmd->GetItemListReference(0).IsEmpty())
         return InErr::UNKNOWN_ERROR;
     const UID spreadUID = spreadCmd->GetItemListReference(0).At(0);
     HostInterfacePtr<ISpreadPageRoster> spread =
@@ -227,7 +241,7 @@ int32_t in_page_ref_utils::NewSection(const UIDRef &doc, int32_t position, int32
         in_page_ref_utils::SectionCommand(hostid::kClass_4C02, doc, firstPage, first, 0);
     if (!sectionCmd || InCmdRunner::Process(sectionCmd.Get(), 0) != 0)
         return InErr::UNKNOWN_ERROR;
-    return 0;
+    return in_page_ref_utils::TellDocument(doc);
 }
 
 int32_t InPageRefUtils::SetPageRange(const UIDRef &doc, int32_t first, int32_t last, const UIDRef &master) {
@@ -240,13 +254,12 @@ int32_t InPageRefUtils::SetPageRange(const UIDRef &doc, int32_t first, int32_t l
     if (const int32_t code = SetFirstPageNumber(doc, first))
         return code;
     if (currentLast - currentFirst == last - first)
-        return 0;
+        return in_page_ref_utils::TellDocument(doc);
     HostInterfacePtr<IDocPageSetup> setup = in_page_ref_utils::Setup(doc);
     HostInterfacePtr<ICommand> cmd(setup ? CmdUtils::CreateCommand(hostid::kClass_512) : nullptr);
     InterfacePtr<IPageSetupCmdData> data(cmd.Get(), IPageSetupCmdData::kDefaultIID);
-    if (!data)
+    if (!data || !in_page_ref_utils::SetMaster(cmd.Get(), master))
         return 0;
-    in_page_ref_utils::SetMaster(cmd.Get(), master);
     double width = 0, height = 0;
     setup->GetPageSize(width, height);
     const int16_t orientation = height - 1e-8 <= width ? 1 : 0;
@@ -259,7 +272,9 @@ int32_t InPageRefUtils::SetPageRange(const UIDRef &doc, int32_t first, int32_t l
     data->SetSecondRect(setup->GetSecondSetupRect());
     data->SetSecondRectFlag(setup->GetSecondSetupRectFlag());
     // A page count the host refused is the caller's to hear of.
-    return InCmdRunner::Process(cmd.Get(), 0);
+    if (const int32_t code = InCmdRunner::Process(cmd.Get(), 0))
+        return code;
+    return in_page_ref_utils::TellDocument(doc);
 }
 
 double InPageRefUtils::GetPageWidth(const UIDRef &doc) {

@@ -324,11 +324,18 @@ int32_t InTextDocUtils::ApplyTextAttributes(AttributeBossList &list, const IxAtt
     case kFontFamily: {
         const ZTWString &name = static_cast<const IxAttributeIdName &>(attribute).GetName();
         UID family = kInvalidUID;
-        if (InTextDocUtils::FindFontFamily(db, prefs, name, family) && family != kInvalidUID) {
-            AddUID(list, *row, family);
-        } else if (errors) {
-            errors->ReportMissing(kFontKind, name);
+        bool found = InTextDocUtils::FindFontFamily(db, prefs, name, family) && family != kInvalidUID;
+        if (!found && errors) {
+            ZTWString substitute;
+            if (errors->Substitute(kFontKind, name, substitute) != 0) {
+                family = kInvalidUID;
+                found = InTextDocUtils::FindFontFamily(db, prefs, substitute, family) && family != kInvalidUID;
+            }
         }
+        if (found)
+            AddUID(list, *row, family);
+        else if (errors)
+            errors->ReportMissing(kFontKind, name);
         return 0;
     }
     case kLanguage: {

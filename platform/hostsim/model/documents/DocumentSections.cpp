@@ -115,6 +115,23 @@ public:
         std::stable_sort(fSections.begin(), fSections.end(),
                          [this](UID a, UID b) { return StartIndex(a) < StartIndex(b); });
     }
+    // The sections in step with the pages after pages or spreads changed: a section whose first
+    // page is gone goes, the first section starts at the first page, a document of pages has one.
+    void FollowPages() {
+        for (const UID uid : std::vector<UID>(fSections))
+            if (StartIndex(uid) < 0)
+                Remove(uid);
+        Sort();
+        const std::vector<UID> pages = AllPages(DataBase());
+        if (pages.empty())
+            return;
+        if (fSections.empty()) {
+            (void)Add(pages.front(), 1);
+            return;
+        }
+        if (SectionData *first = Section(fSections.front()); first && first->fFirstPage != pages.front())
+            first->Set(pages.front(), first->fNumber);
+    }
 
 private:
     std::vector<UID> fSections;
@@ -123,6 +140,16 @@ private:
 SectionList *ListOf(IDataBase *db) {
     return db ? ImplAt<SectionList>(db, db->GetRootUID(), IDocSectionRoster::kDefaultIID) : nullptr;
 }
+
+// What the document is told after its pages or sections changed.
+class SectionNotifier final : public CPMUnknown<ISectionNotifier> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void PagesChanged() override {
+        if (SectionList *list = ListOf(static_cast<HostObject *>(GetBoss())->GetDataBase()))
+            list->FollowPages();
+    }
+};
 
 class SectionSetData final : public CPMUnknown<ISectionCmdData> {
 public:
@@ -192,7 +219,6 @@ public:
             if (auto at = std::find(own.begin(), own.end(), items.At(0)); at != own.end()) {
                 spread = s;
                 inSpread = static_cast<int32_t>(at - own.begin());
-
             }
         }
         const UID next =
@@ -283,6 +309,7 @@ void RegisterSectionImplementations(ImplementationTable &table) {
     using namespace document_sections;
     table.Add(MakeFactoryRecord<SectionData, IDocSectionRoster>(hostid::kImpl_7F1B08, "SectionData"), 0);
     table.Add(MakeFactoryRecord<SectionList, IDocSectionRoster>(hostid::kImpl_7F1B09, "SectionList"), 0);
+    table.Add(MakeFactoryRecord<SectionNotifier, ISectionNotifier>(hostid::kImpl_7F1B17, "SectionNotifier"), 0);
     table.Add(MakeFactoryRecord<SectionCommand, ICommand>(hostid::kImpl_7F1B0A, "SectionCommand"), 0);
     table.Add(MakeFactoryRecord<SectionSetData, ISectionCmdData>(hostid::kImpl_7F1B0B, "SectionSetData"), 0);
     table.Add(MakeFactoryRecord<DeletePageCommand, ICommand>(hostid::kImpl_7F1B0D, "DeletePageCommand"), 0);

@@ -1,6 +1,7 @@
 // The numbered sections of a document (0x4C02 on the document: the list; on a section: its first
 // page and first page number) with the new-section and change-section commands 0x4C02 and 0x4C04
-// (data 0x4C03), the delete-page command 0x509 and the new-spread command 0x505 (data 0x516).
+// (data 0x4C03), the delete-page command 0x509, the new-spread command 0x505 (data 0x516) and the
+// section notifier 0x3E02 that brings the sections in step with the pages.
 #pragma once
 
 #include <cstdint>

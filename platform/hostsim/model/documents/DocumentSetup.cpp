@@ -5,10 +5,12 @@
 // least one page.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/hostsim/model/documents/DocumentSetupValues.h"
 
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/runtime/HostObject.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
@@ -142,6 +144,13 @@ public:
         const int32_t position = change > 0 ? inLast : inLast + change;
         if (change != 0 && !HostLayout::ChangePages(data->fDB, last, position, change))
             return SetupFail("the pages could not be changed");
+        // The master of the command's apply-master data goes behind every page added.
+        if (const UID master = HostViews::MasterToApply(GetBoss(), data->fDB); master != kInvalidUID && change > 0) {
+            const std::vector<UID> pages = HostLayout::GetPages(data->fDB, last);
+            for (size_t i = static_cast<size_t>(position); i < pages.size(); ++i)
+                if (!HostViews::SetPageMaster(data->fDB, pages[i], master))
+                    return SetupFail("the master could not be applied");
+        }
         // A size given that differs from the pages' is theirs from now on.
         const PMPoint size = HostLayout::GetPageSize(data->fDB);
         if (data->fWidth > 0 && data->fHeight > 0 &&

@@ -8,6 +8,7 @@
 
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
+#include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/model/common/LayoutData.h"
 #include "platform/hostsim/model/documents/PageItemCommands.h"
@@ -545,9 +546,15 @@ private:
         // New pages take the size the document's pages have.
         const PMPoint size = HostLayout::GetPageSize(db);
         if (count > 0) {
+            // The master of the command's apply-master data goes behind every new page.
+            const UID master = HostViews::MasterToApply(GetBoss(), db);
             for (int32_t i = 0; i < count; ++i) {
                 const UID page = db->NewUID(kPageClass);
                 Attach(db, spread, page, firstPage + position + i);
+                if (master != kInvalidUID && !HostViews::SetPageMaster(db, page, master)) {
+                    LayoutFail("the master could not be applied");
+                    return;
+                }
             }
         } else {
             for (int32_t i = 0; i < -count; ++i) {
@@ -721,7 +728,6 @@ bool HostLayout::ChangePages(IDataBase *document, UID spread, int32_t position, 
 UID HostLayout::AddSpread(IDataBase *document, int32_t pages) {
     return InsertSpread(document, -1, pages);
 }
-
 
 UID HostLayout::InsertSpread(IDataBase *document, int32_t position, int32_t pages) {
     const int32_t count = static_cast<int32_t>(GetSpreads(document).size());

@@ -322,6 +322,7 @@ public:
                           int32_t) const override {
         text = PMString(PageRange::Text(Roster().pages, pages), PMString::kNoTranslate);
     }
+    void Refresh(int32_t) override { fTakenFrom = nullptr; }
 
 private:
     struct Place {

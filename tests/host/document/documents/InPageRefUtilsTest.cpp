@@ -163,6 +163,67 @@ TEST_F(InPageRefUtilsTest, NumberingNewPagesAndSectionsAndWhatTheSavedFileKeeps)
     }
 }
 
+// The pages a page insert or a longer page range adds show the master given with it; the pages
+// there before keep theirs.
+TEST_F(InPageRefUtilsTest, PagesAddedToASpreadOrByALongerRangeShowTheMasterGivenWithThem) {
+    IxUIDRef handle;
+    ASSERT_EQ(InDocUtils::NewDocument(612, 792, 2, handle), 0);
+    const UIDRef doc = IxUIDRefToUIDRef(handle);
+    IDataBase *db = doc.GetDataBase();
+    ASSERT_NE(db, nullptr);
+    const UID master = hostsim::HostViews::AddMasterSpread(db, u"B-Master", 1);
+    ASSERT_NE(master, kInvalidUID);
+    const auto masterOf = [db](UID page) {
+        IxUIDRef shown;
+        InPageUtils::GetMasterOfPage(shown, UIDRefToIxUIDRef(UIDRef(db, page)));
+        return IxUIDRefToUIDRef(shown).GetUID();
+    };
+    const std::vector<UID> before = AllPages(db);
+    ASSERT_EQ(before.size(), 2u);
+    const UID kept[] = {masterOf(before[0]), masterOf(before[1])};
+    ASSERT_NE(kept[0], master);
+    ASSERT_EQ(InPageRefUtils::InsertPage(doc, UIDRef(db, host.Spreads(db)[0]), 1, UIDRef(db, master)), 0);
+    ASSERT_EQ(InPageRefUtils::SetPageRange(doc, 1, 5, UIDRef(db, master)), 0);
+    const std::vector<UID> after = AllPages(db);
+    ASSERT_EQ(after.size(), 5u);
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_EQ(after[2], before[1]);
+    const UID expected[] = {kept[0], master, kept[1], master, master};
+    for (size_t i = 0; i < after.size(); ++i)
+        EXPECT_EQ(masterOf(after[i]), expected[i]) << "page " << i;
+}
+
+// Told after each change, the document keeps its sections in step with its pages: a page put
+// before the first page takes the first section over, and a section whose pages a shorter range
+// takes away goes with them.
+TEST_F(InPageRefUtilsTest, TheDocumentToldOfAChangeKeepsItsSectionsInStepWithItsPages) {
+    using Starts = std::vector<std::pair<int32_t, int32_t>>;
+    IxUIDRef handle;
+    ASSERT_EQ(InDocUtils::NewDocument(612, 792, 2, handle), 0);
+    const UIDRef doc = IxUIDRefToUIDRef(handle);
+    IDataBase *db = doc.GetDataBase();
+    ASSERT_NE(db, nullptr);
+    ASSERT_EQ(InPageRefUtils::SetFirstPageNumber(doc, 5), 0);
+    ASSERT_EQ(InPageRefUtils::InsertPage(doc, UIDRef(db, host.Spreads(db)[0]), 0, UIDRef()), 0);
+    EXPECT_EQ(Sections(db), (Starts{{0, 5}}));
+    // The first section starts at the first page again, so it takes a new number.
+    ASSERT_EQ(InPageRefUtils::SetFirstPageNumber(doc, 9), 0);
+    int32_t first = 0, last = 0;
+    ASSERT_EQ(InPageRefUtils::GetPageNumberRange(doc, first, last), 0);
+    EXPECT_EQ(std::make_pair(first, last), std::make_pair(9, 11));
+
+    // A section of three pages with a page put before its first one, then a range of four pages,
+    // which takes the section's pages from the end of the last spread.
+    ASSERT_EQ(InPageRefUtils::AppendSection(doc, 20, 22, UIDRef()), 0);
+    ASSERT_EQ(InPageRefUtils::InsertPage(doc, UIDRef(db, host.Spreads(db).back()), 0, UIDRef()), 0);
+    EXPECT_EQ(Sections(db), (Starts{{0, 9}, {4, 20}}));
+    ASSERT_EQ(InPageRefUtils::SetPageRange(doc, 9, 12, UIDRef()), 0);
+    EXPECT_EQ(InPageRefUtils::GetPageCount(doc), 4);
+    EXPECT_EQ(Sections(db), (Starts{{0, 9}}));
+    ASSERT_EQ(InPageRefUtils::GetPageNumberRange(doc, first, last), 0);
+    EXPECT_EQ(std::make_pair(first, last), std::make_pair(9, 12));
+}
+
 TEST_F(InPageRefUtilsTest, APageRangeRenumbersAndSetsThePageCountAndARefusedCountIsReported) {
     IxUIDRef handle;
     ASSERT_EQ(InDocUtils::NewDocument(612, 792, 2, handle), 0);

@@ -2,6 +2,7 @@
 // pages from the back, finding pages and their layout position.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "host/core/InPageUtils.h"
@@ -10,6 +11,10 @@
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/common/InDocUtils.h"
 #include "ix/objects/IxLayObjInfo.h"
+#include "ix/utils/IxPageUtils.h"
+#include "ix/utils/IxPagesFacadeSlot.h"
+#include "host/document/startup/InPagesFacadeRoutines.h"
+#include "tests/support/ScopedSlot.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/sys/FileSystem.h"
@@ -68,6 +73,29 @@ TEST_F(InPageUtilsDocumentPagesTest, TheNumberRangeFollowsTheFirstSectionsStart)
     EXPECT_EQ(info.GetPageIndex(), 0);
     EXPECT_EQ(InPageDocUtils::AddSectionPages(doc, 8, 7, IxUIDRef()), 0x90002);
     EXPECT_EQ(InPageDocUtils::GetPageCount(doc), 12);
+}
+
+// The document's first page number is its first section's, whatever later sections number; the
+// framework's page range starts there.
+TEST_F(InPageUtilsDocumentPagesTest, TheFirstPageNumberIsTheFirstSectionsAndStartsTheFrameworksRange) {
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    int32_t number = -1;
+    ASSERT_EQ(InPageDocUtils::GetFirstPageNumber(doc, number), 0);
+    EXPECT_EQ(number, 1);
+    ASSERT_EQ(InPageDocUtils::SetFirstPageNumber(doc, 3), 0);
+    ASSERT_EQ(InPageDocUtils::AddSectionPages(doc, 20, 23, IxUIDRef()), 0);
+    ASSERT_EQ(InPageDocUtils::GetFirstPageNumber(doc, number), 0);
+    EXPECT_EQ(number, 3);
+    int32_t first = 0, last = 0;
+    ASSERT_EQ(IxPageUtils::GetPageNumbers(doc, first, last), 0);
+    EXPECT_EQ(std::make_pair(first, last), std::make_pair(3, 14));
+    // No document: no section, and the number is 0.
+    number = 7;
+    EXPECT_EQ(InPageDocUtils::GetFirstPageNumber(IxUIDRef(), number), 0x90002);
+    EXPECT_EQ(number, 0);
+    first = last = 7;
+    EXPECT_EQ(IxPageUtils::GetPageNumbers(IxUIDRef(), first, last), 0x90002);
+    EXPECT_EQ(std::make_pair(first, last), std::make_pair(0, 0));
 }
 
 TEST_F(InPageUtilsDocumentPagesTest, DeletingARangeGoesFromTheBackAndStopsAtTheFirstError) {

@@ -349,22 +349,65 @@ TEST(InTextUtilsAttributesTest, AStyleObjectReferenceReadsAsTheStylesNameAndSets
 class RecordingErrors final : public IxLayObjErrHandler {
 public:
     RecordingErrors() : IxLayObjErrHandler(0) {}
+    int32_t Substitute(int32_t kind, const ZTWString &name, ZTWString &replacement) override {
+        asked.emplace_back(kind, name);
+        if (offer.IsEmpty())
+            return IxLayObjErrHandler::Substitute(kind, name, replacement);
+        replacement = offer;
+        return 1;
+    }
     void ReportMissing(int32_t kind, const ZTWString &name) override {
         reports.emplace_back(kind, name);
         IxLayObjErrHandler::ReportMissing(kind, name);
     }
+    ZTWString offer;
+    std::vector<std::pair<int32_t, ZTWString>> asked;
     std::vector<std::pair<int32_t, ZTWString>> reports;
 };
 
-TEST(InTextUtilsAttributesTest, AFontFamilyTheDocumentLacksIsReportedAsAFontAndLeftOut) {
+TEST(InTextUtilsAttributesTest, AFontFamilyTheDocumentLacksTakesTheHandlersSubstituteOrIsReportedAndLeftOut) {
     AttrDoc doc;
-    RecordingErrors errors;
-    AttributeBossList list;
-    doc.Apply(list, *IdName(0x1B2B, u"Nowhere Sans", 0), &errors);
-    EXPECT_EQ(list.CountBosses(), 0);
-    ASSERT_EQ(errors.reports.size(), 1u);
-    EXPECT_EQ(errors.reports[0].first, 1);
-    EXPECT_EQ(errors.reports[0].second, ZTWString(u"Nowhere Sans"));
+    const UID minion = hostsim::HostFonts::AddFamily(doc.db, u"Minion");
+    ASSERT_NE(minion, kInvalidUID);
+    struct Case {
+        const char16_t *name;  // the attribute's family
+        const char16_t *offer; // the handler's substitute; empty: none offered
+        UID set;               // the family set, kInvalidUID: nothing added
+        bool asked;            // whether the handler was asked for a substitute
+        bool reported;         // whether (1, name) was reported
+    };
+    const Case cases[] = {
+        {u"Nowhere Sans", u"", kInvalidUID, true, true},
+        {u"Nowhere Sans", u"Minion", minion, true, false},
+        {u"Nowhere Sans", u"Nowhere Serif", kInvalidUID, true, true},
+        {u"Minion", u"Nowhere Serif", minion, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+        RecordingErrors errors;
+        errors.offer = ZTWString(c.offer);
+        AttributeBossList list;
+        doc.Apply(list, *IdName(0x1B2B, c.name, 0), &errors);
+        InterfacePtr<IAttrResourceUIDValue> value(
+            static_cast<IAttrResourceUIDValue *>(list.QueryByClassID(0x1B2B, IAttrResourceUIDValue::kDefaultIID)));
+        if (c.set == kInvalidUID) {
+            EXPECT_EQ(list.CountBosses(), 0);
+        } else {
+            ASSERT_TRUE(value);
+            EXPECT_EQ(value->GetUIDValue(), c.set);
+        }
+        ASSERT_EQ(errors.asked.size(), c.asked ? 1u : 0u);
+        if (c.asked) {
+            EXPECT_EQ(errors.asked[0].first, 1);
+            EXPECT_EQ(errors.asked[0].second, ZTWString(c.name));
+        }
+        ASSERT_EQ(errors.reports.size(), c.reported ? 1u : 0u);
+        if (c.reported) {
+            // The report names the attribute's own family, not the substitute.
+            EXPECT_EQ(errors.reports[0].first, 1);
+            EXPECT_EQ(errors.reports[0].second, ZTWString(c.name));
+        }
+    }
 }
 
 TEST(InTextUtilsAttributesTest, AParagraphStyleReferenceFallsBackToTheRootStyleAndReadsAsTheEscapedName) {
