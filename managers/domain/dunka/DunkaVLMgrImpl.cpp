@@ -3,7 +3,6 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
@@ -405,7 +404,7 @@ int32_t DunkaVLMgrImpl::LoadCatInfos(const DunkaWtrKeyObj &wtr, int32_t number, 
         if (number != 0 && read == 0)
             found->RemoveNumber(number);
         else if (number == 0)
-            ZTDiscard(found->SetNumbers(numbers), "the held group only follows the numbers already stored");
+            return found->SetNumbers(numbers);
     }
     return 0;
 }
