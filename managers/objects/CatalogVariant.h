@@ -52,7 +52,8 @@ public:
     // Borrowed from the managers; null when absent.
     Catalog *GetCatalog() const;
     CatalogVariantType *GetVariantType() const;
-    // kvtctrs of the variant type; 0 without one.
+    // kvtctrs of the variant type: the character set of the variant's language, in which its
+    // 8-bit texts are stored; 0 without a type.
     int32_t GetVariantTypeCtrs() const;
     ZTWString GetTranslatedName(int32_t language) const;
     // Not deleted elements only.

@@ -564,9 +564,9 @@ ZTWString Element::GetLongText() const {
     ZTWString text;
     if (!blob)
         return text;
-    // The language's character set of 8-bit texts comes with the variant's language, which
-    // the variant does not carry yet: the library's default set reads them.
-    ZTWStringWR reader(&text, 0);
+    // 8-bit texts are in the character set of the variant's language.
+    const CatalogVariant *variant = GetCatalogVariant();
+    ZTWStringWR reader(&text, variant ? variant->GetVariantTypeCtrs() : 0);
     if (blob->ReadObject(reader) != 0)
         return ZTWString();
     return text;

@@ -6,6 +6,10 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/string/ZTString.h"
+#include "base/core/value/ZTObjectBlob.h"
+#include "base/core/value/ZTStruct.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "datamodel/komData.h"
 #include "datamodel/pflData.h"
 #include "datamodel/proData.h"
@@ -13,6 +17,7 @@
 #include "managers/objects/Element.h"
 #include "managers/objects/GenericProperty.h"
 #include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientCatalogMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/support/DemoSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
@@ -28,6 +33,7 @@ namespace element_test {
 
 using demosession::S;
 using demosession::W;
+using testsupport::U;
 
 // Evaluations made through the installed evaluator: "<field>@<context key>#<count>".
 int g_evaluations = 0;
@@ -325,6 +331,52 @@ TEST_F(ElementTest, LongTextIsWrittenAsABlobAndReadBack) {
     junk.SetData("\x07\x01garbage", 9);
     doubles->blobs->loaded[{2001, 5, 100}] = junk;
     EXPECT_EQ(S(roses.GetLongText()), "");
+}
+
+// A long text of an older writer: one 8-bit member in the character set of its language.
+class EightBitText : public ZTStruct {
+public:
+    explicit EightBitText(const char *bytes) : m_text(bytes) {}
+    int32_t WriteValues(ZTTagWriter &writer) override { return writer.WriteString(0, m_text); }
+
+private:
+    ZTString m_text;
+};
+
+// The base variant of the roses in a Cyrillic variant type (character set 2) with its language.
+class CyrillicVariantTest : public ElementTest {
+protected:
+    void BeforeLogin() override {
+        Sql("INSERT INTO lan (lankeyi, lanbezc, lanlocc, laninac) VALUES (14500009, 'Russkij', 'ru_RU', '');"
+            "UPDATE kvt SET kvtlankeyi = 14500009, kvtctrs = 2 WHERE kvtkeyi = 5;"
+            "UPDATE kav SET kavkvtkeyi = 5 WHERE kavkeyi = 100;");
+    }
+    // The catalogue open, as a document of it has it.
+    void SetUp() override {
+        ElementTest::SetUp();
+        if (!HasFatalFailure())
+            ASSERT_EQ(ClientCatalogMgr(doubles->model).LoadCatalog(katKeyObj(10), nullptr), 0);
+    }
+    void Store(int32_t kavkeyi, const char *bytes) {
+        ZTBinary binary;
+        EightBitText record(bytes);
+        ASSERT_EQ(WriteObjectToBlob(record, binary), 0);
+        doubles->blobs->loaded[{2001, 5, kavkeyi}] = binary;
+    }
+};
+
+TEST_F(CyrillicVariantTest, EightBitLongTextReadsInTheCharacterSetOfTheVariantsLanguage) {
+    // Bytes C6 and E0 are Zhe and a in the Cyrillic set, AE and a grave in the Western one.
+    Store(100, "\xC6\xE0 7");
+    EXPECT_EQ(U(Roses().GetLongText()), u"\u0416\u0430 7");
+    // The northern variant has no type and so no language: the Western set reads the same bytes.
+    Store(101, "\xC6\xE0 7");
+    Element *north = doubles->elements->FindElement(proKeyObj(2001, 101), 1);
+    ASSERT_NE(north, nullptr);
+    EXPECT_EQ(U(north->GetLongText()), u"\u00C6\u00E0 7");
+    // A text written now is wide and reads back whatever the set.
+    ASSERT_EQ(Roses().SetLongText(W(u"\u0416\u00C6 new")), 0);
+    EXPECT_EQ(U(Roses().GetLongText()), u"\u0416\u00C6 new");
 }
 
 TEST_F(ElementTest, RasterAreaOfASizeInRasterUnits) {
