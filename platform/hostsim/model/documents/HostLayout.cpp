@@ -258,6 +258,18 @@ void DeleteTree(IDataBase *db, UID uid) {
     db->DeleteUID(uid);
 }
 
+// Pasted into a frame, the items become its content in place of the graphic it showed: the
+// placed graphic goes; the frame's text and the items pasted into it before stay.
+void DropGraphic(IDataBase *db, UID frame) {
+    for (UID child : HostLayout::GetChildren(db, frame)) {
+        const ClassID cls = db->GetClass(child);
+        if (cls == kFrameClass || cls == kGroupClass || cls == kTextContentClass)
+            continue;
+        Detach(db, child);
+        DeleteTree(db, child);
+    }
+}
+
 } // namespace
 
 // The heap list a group command's data holds; null without one.
@@ -447,6 +459,8 @@ private:
             LayoutFail("nothing to copy or nowhere to put it");
             return;
         }
+        if (!fRootParent && db->GetClass(fParent) == kFrameClass)
+            DropGraphic(db, fParent);
         Result(CopyTrees(fSource, fSourceItems, db, fParent, fRootMatrix, fRootParent));
     }
 
@@ -721,7 +735,6 @@ bool HostLayout::ChangePages(IDataBase *document, UID spread, int32_t position, 
 UID HostLayout::AddSpread(IDataBase *document, int32_t pages) {
     return InsertSpread(document, -1, pages);
 }
-
 
 UID HostLayout::InsertSpread(IDataBase *document, int32_t position, int32_t pages) {
     const int32_t count = static_cast<int32_t>(GetSpreads(document).size());
