@@ -1,5 +1,6 @@
 #include "host/document/commands/InBoxCopyMsgCmd.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/common/InLayoutMsgCmdUtils.h"
 #include "host/document/common/InPendingBoxCopy.h"
@@ -7,6 +8,8 @@
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxLayoutEventReceiver.h"
 #include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxBldSlug.h"
+#include "ix/storage/IxSlugUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/UIDList.h"
@@ -63,7 +66,16 @@ void InBoxCopyMsgCmd::Do() {
             break;
         }
     }
-    // A container's image record is dropped through the slug utilities once they exist.
+    // The container the copy landed in gives up its own image record: the image belongs to the
+    // frame, not to the group. Only the group's record goes; its members keep theirs.
+    if (container != kInvalidUID) {
+        const IxUIDRef group = UIDRefToIxUIDRef(UIDRef(db, container));
+        IxBldSlug image;
+        if (IxSlugUtils::GetSlugUnchecked(group, image) == 1) {
+            IxBldSlug none;
+            ZTDiscard(IxSlugUtils::SetSlug(group, none), "the receivers hear of the copy either way");
+        }
+    }
     if (listB.GetCount() == 0)
         return;
     const IxUIDRef doc = InLayoutMsgCmdUtils::DocumentOf(items);
