@@ -43,7 +43,7 @@ void InBoxCopyMsgCmd::Do() {
     IxUIDRefList listA;
     AppendFramesAndGroups(sources, listA);
 
-    // The copies; a frame copied out of a group whose other members stayed names the group as its
+    // The copies; a copy inside a frame that was not copied with it names that frame as its
     // container.
     IxUIDRefList listB;
     UID container = kInvalidUID;
@@ -66,14 +66,13 @@ void InBoxCopyMsgCmd::Do() {
             break;
         }
     }
-    // The container the copy landed in gives up its own image record: the image belongs to the
-    // frame, not to the group. Only the group's record goes; its members keep theirs.
+    // The frame the copy was put into holds the copy now, not an image: its image record goes.
     if (container != kInvalidUID) {
-        const IxUIDRef group = UIDRefToIxUIDRef(UIDRef(db, container));
+        const IxUIDRef frame = UIDRefToIxUIDRef(UIDRef(db, container));
         IxBldSlug image;
-        if (IxSlugUtils::GetSlugUnchecked(group, image) == 1) {
+        if (IxSlugUtils::GetSlug(frame, image) == 1) {
             IxBldSlug none;
-            ZTDiscard(IxSlugUtils::SetSlug(group, none), "the receivers hear of the copy either way");
+            ZTDiscard(IxSlugUtils::SetSlugOnItems(frame, none), "the receivers hear of the copy either way");
         }
     }
     if (listB.GetCount() == 0)
