@@ -1,5 +1,6 @@
 #include "host/document/commands/InBoxCopyMsgCmd.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/common/InLayoutMsgCmdUtils.h"
 #include "host/document/common/InPendingBoxCopy.h"
@@ -7,6 +8,8 @@
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxLayoutEventReceiver.h"
 #include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxBldSlug.h"
+#include "ix/storage/IxSlugUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/UIDList.h"
@@ -40,7 +43,7 @@ void InBoxCopyMsgCmd::Do() {
     IxUIDRefList listA;
     AppendFramesAndGroups(sources, listA);
 
-    // The copies; a frame copied out of a group whose other members stayed names the group as its
+    // The copies; a copy inside a frame that was not copied with it names that frame as its
     // container.
     IxUIDRefList listB;
     UID container = kInvalidUID;
@@ -63,7 +66,15 @@ void InBoxCopyMsgCmd::Do() {
             break;
         }
     }
-    // A container's image record is dropped through the slug utilities once they exist.
+    // The frame the copy was put into holds the copy now, not an image: its image record goes.
+    if (container != kInvalidUID) {
+        const IxUIDRef frame = UIDRefToIxUIDRef(UIDRef(db, container));
+        IxBldSlug image;
+        if (IxSlugUtils::GetSlug(frame, image) == 1) {
+            IxBldSlug none;
+            ZTDiscard(IxSlugUtils::SetSlugOnItems(frame, none), "the receivers hear of the copy either way");
+        }
+    }
     if (listB.GetCount() == 0)
         return;
     const IxUIDRef doc = InLayoutMsgCmdUtils::DocumentOf(items);

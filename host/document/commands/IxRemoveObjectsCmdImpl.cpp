@@ -9,6 +9,7 @@
 #include "host/core/InMarkTextCmdUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/InPlugInIds.h"
+#include "ix/core/IxPlugin.h"
 #include "ix/core/IxRemoveObjectsCmd.h"
 #include "ix/storage/IxStorageData.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
@@ -208,9 +209,17 @@ int32_t IxRemoveObjectsCmdImpl::RemoveStoryMarks(IDataBase *db) {
 }
 
 int32_t IxRemoveObjectsCmdImpl::DeleteOrphanedMarks(IDataBase *db, bool clearPartner) {
+    // Only a document whose registry knows the plug-in holds its mark items; another plug-in's
+    // classes are left to it.
+    HostInterfacePtr<IClassOwnerLookup> owners(db, db->GetRootUID());
+    HostInterfacePtr<IDocPlugInDependencies> registry(db, owners ? owners->GetPlugInListUID() : kInvalidUID);
+    PlugInEntryRecord entry;
+    if (!owners || !registry || !registry->GetPlugInEntry(IxPlugin::PluginId, entry))
+        return 0;
     std::vector<UID> orphans;
     for (UID uid = db->NextUID(kInvalidUID); uid != kInvalidUID; uid = db->NextUID(uid)) {
-        if (MarkTypeOf(db->GetClass(uid)) < 0)
+        const ClassID cls = db->GetClass(uid);
+        if (owners->GetOwner(cls) != static_cast<PluginID>(IxPlugin::PluginId) || MarkTypeOf(cls) < 0)
             continue;
         HostInterfacePtr<IOwnedItem> owned(db, uid);
         if (owned && owned->GetTextIndex() == -1)

@@ -25,7 +25,8 @@ public:
     [[nodiscard]] int32_t SetKeptMarkTypes(const ZTKeyArr &types) { return m_keptMarks.AssignKeys(types); }
     [[nodiscard]] int32_t SetKeptRecordTypes(const ZTKeyArr &types) { return m_keptRecords.AssignKeys(types); }
 
-    // The plug-in's mark items that sit in no text, deleted; with clearPartner a partner that
+    // The plug-in's mark items that sit in no text, deleted, in a document whose plug-in registry
+    // knows the plug-in (none elsewhere); with clearPartner a partner that
     // still exists loses its link first. The first failing command's code.
     [[nodiscard]] static int32_t DeleteOrphanedMarks(IDataBase *db, bool clearPartner);
     // Storage objects whose page item is gone unregistered from the document, then the document's

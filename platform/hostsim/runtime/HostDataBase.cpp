@@ -6,6 +6,8 @@
 #include "platform/hostsim/runtime/HostFault.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/DataBaseTable.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
 
 namespace hostsim {
 
@@ -182,6 +184,14 @@ UID HostDataBase::NewUID(ClassID cls) {
     const UID uid = fNext++;
     if (Listener() && fRoot != kInvalidUID)
         Listener()(this, uid, cls, true);
+    // An object of a plug-in's class puts the plug-in's data into the document: its plug-in list
+    // names the plug-in from now on, as one the document depends on.
+    if (const ClassDef *def = fRoot != kInvalidUID ? rt.Classes().Find(cls) : nullptr; def && def->owner != 0) {
+        InterfacePtr<IDocPlugInDependencies> plugIns(
+            static_cast<IDocPlugInDependencies *>(Instantiate(fRoot, IDocPlugInDependencies::kDefaultIID)));
+        if (plugIns)
+            plugIns->AddPlugIn(def->owner);
+    }
     for (IDatabaseObserver *observer : Observers())
         observer->NewUID(this, uid, cls);
     // An observer of the session database hears every document's new objects.

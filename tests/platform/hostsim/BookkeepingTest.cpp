@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/hostsim/runtime/HostDataBase.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/StreamUtil.h"
 #include "platform/hostsim/sdk/UIDList.h"
@@ -69,6 +70,27 @@ TEST(HostBookkeeping, TheClassOwnerIsThePlugInWhoseResourceMadeTheClass) {
     EXPECT_EQ(owners->GetOwner(0xAD02F), 0xAD200u);
     EXPECT_EQ(owners->GetOwner(hostsim::kFrameClass), 0u);
     EXPECT_EQ(owners->GetOwner(0x12345), 0u);
+}
+
+// The plug-in's data goes into a document with an object of a class its resource made: from then
+// on the document lists the plug-in as one it depends on, once; the host's own objects list none,
+// and a database without a plug-in list takes the object all the same.
+TEST(HostBookkeeping, AnObjectOfAPlugInsClassListsThePlugInInTheDocument) {
+    HostDriver host;
+    host.Host().Classes().Apply({false, 0xAD02F, "Storage", {}}, 0xAD200);
+    IDataBase *doc = host.NewDocument();
+    host.Frame(doc, host.LayerOf(doc), PMRect(0, 0, 5, 5));
+    EXPECT_EQ(RootFace<IDocPlugInDependencies>(doc)->CountPlugIns(), 0) << "the host's own objects";
+    ASSERT_NE(doc->NewUID(0xAD02F), kInvalidUID);
+    ASSERT_NE(doc->NewUID(0xAD02F), kInvalidUID);
+    auto list = RootFace<IDocPlugInDependencies>(doc);
+    ASSERT_EQ(list->CountPlugIns(), 1);
+    EXPECT_EQ(list->GetNthPlugIn(0), 0xAD200u);
+    PlugInEntryRecord entry;
+    ASSERT_TRUE(list->GetPlugInEntry(0xAD200, entry));
+    EXPECT_EQ(entry.fourth, 1) << "the document depends on it";
+    hostsim::HostDataBase plain("plain");
+    EXPECT_NE(plain.NewUID(0xAD02F), kInvalidUID);
 }
 
 TEST(HostBookkeeping, TheDocumentDataSetsTheModifiedStateAndObjectsNameTheirReference) {

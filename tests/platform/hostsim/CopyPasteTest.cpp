@@ -2,11 +2,14 @@
 
 #include <vector>
 
+#include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/sdk/CDatabaseObserver.h"
 #include "platform/hostsim/sdk/IDatabaseObserver.h"
 #include "platform/hostsim/sdk/UIDList.h"
 #include "tests/platform/hostsim/HostDocsSupport.h"
+#include "tests/host/ImageFiles.h"
 #include "tests/support/HostDriver.h"
+#include "tests/support/TempFolder.h"
 
 namespace CopyPasteTest {
 
@@ -261,6 +264,34 @@ TEST_F(CopyPaste, APastedTextFrameBringsItsStoryAndEachPasteHasItsOwn) {
     ASSERT_TRUE(host.Undo(b));
     EXPECT_FALSE(b->IsValidUID(s2));
     EXPECT_EQ(HostText::GetStories(b), std::vector<UID>{s1});
+}
+
+// Pasted into a frame showing a picture, the copy becomes the frame's content and the picture
+// goes; a second paste joins the first, and undo brings the picture back.
+TEST_F(CopyPaste, PastingIntoAFrameReplacesThePictureItShowed) {
+    testsupport::TempFolder folder("pasteinto");
+    const std::string file = folder.Local("teapot.tif");
+    hosttest::WriteTiff(file, 8, 8, 72);
+    const UID box = host.Frame(b, host.LayerOf(b), PMRect(0, 0, 200, 200));
+    std::string why;
+    const UID picture = hostsim::HostImages::MakeContent(b, file, box, why);
+    ASSERT_NE(picture, kInvalidUID) << why;
+    const UID frame = host.Frame(a, host.LayerOf(a), PMRect(10, 10, 60, 60));
+    ASSERT_TRUE(host.Copy(a, {frame}));
+
+    const UIDList first = host.Paste(b, box);
+    ASSERT_EQ(first.Length(), 1);
+    EXPECT_FALSE(b->IsValidUID(picture)) << "the picture goes";
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(b, box), std::vector<UID>{first.At(0)});
+    const UIDList second = host.Paste(b, box);
+    ASSERT_EQ(second.Length(), 1);
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(b, box), (std::vector<UID>{first.At(0), second.At(0)}));
+
+    ASSERT_TRUE(host.Undo(b));
+    ASSERT_TRUE(host.Undo(b));
+    EXPECT_TRUE(b->IsValidUID(picture)) << "undo brings the picture back";
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(b, box), std::vector<UID>{picture});
+    EXPECT_EQ(b->GetClass(picture), hostid::kClass_1702);
 }
 
 } // namespace CopyPasteTest

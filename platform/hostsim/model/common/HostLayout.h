@@ -102,7 +102,8 @@ public:
 
     // Copy and paste. Copying replaces the scrap's content with copies of the items (their
     // dependents with them); pasting copies the scrap's top-level items onto the layer (command
-    // 0xF06 in the destination). Every copy into another database calls the source's IScrapItem
+    // 0xF06 in the destination); pasted into a frame, they become its content in place of the placed
+    // graphic it showed. Every copy into another database calls the source's IScrapItem
     // hook (slot 4) once the copy exists, then the database observers of the destination (and of the
     // session database) hear of each new object. Answers the pasted items.
     static bool Copy(const UIDList &items);

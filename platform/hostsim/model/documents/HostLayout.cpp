@@ -259,6 +259,18 @@ void DeleteTree(IDataBase *db, UID uid) {
     db->DeleteUID(uid);
 }
 
+// Pasted into a frame, the items become its content in place of the graphic it showed: the
+// placed graphic goes; the frame's text and the items pasted into it before stay.
+void DropGraphic(IDataBase *db, UID frame) {
+    for (UID child : HostLayout::GetChildren(db, frame)) {
+        const ClassID cls = db->GetClass(child);
+        if (cls == kFrameClass || cls == kGroupClass || cls == kTextContentClass)
+            continue;
+        Detach(db, child);
+        DeleteTree(db, child);
+    }
+}
+
 } // namespace
 
 // The heap list a group command's data holds; null without one.
@@ -448,6 +460,8 @@ private:
             LayoutFail("nothing to copy or nowhere to put it");
             return;
         }
+        if (!fRootParent && db->GetClass(fParent) == kFrameClass)
+            DropGraphic(db, fParent);
         Result(CopyTrees(fSource, fSourceItems, db, fParent, fRootMatrix, fRootParent));
     }
 

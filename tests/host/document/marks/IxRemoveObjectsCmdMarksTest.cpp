@@ -84,15 +84,52 @@ TEST_F(IxRemoveObjectsCmdMarksTest, MarkItemsInNoTextAreDeletedByBothCommands) {
     }
 }
 
-TEST_F(IxRemoveObjectsCmdMarksTest, WithoutAStoryListTheRemoveCommandEndsAfterTheRecordsTheRepairStillDeletesStrays) {
-    // A database whose root is no document: it lists no stories.
+TEST_F(IxRemoveObjectsCmdMarksTest, WithoutAStoryListOrAPlugInRegistryNeitherCommandDeletesStrays) {
+    // A database whose root is no document: it lists no stories and keeps no plug-in registry.
     hostsim::HostDataBase bare("bare");
     for (bool repair : {false, true}) {
         const UIDRef stray = InMarkTextCmdUtils::CreateItem(hostid::kClass_AD1A0 + 3, &bare);
         ASSERT_NE(stray.GetUID(), kInvalidUID);
         const int32_t rc = repair ? RunOn(&bare, new IxRepareObjectsCmd) : RunOn(&bare, new IxRemoveObjectsCmd);
         EXPECT_EQ(rc, 0) << repair;
-        EXPECT_EQ(bare.IsValidUID(stray.GetUID()), !repair) << repair;
+        EXPECT_TRUE(bare.IsValidUID(stray.GetUID())) << repair;
+    }
+}
+
+// The document's registry knows the plug-in, whose mark items it holds; a class in the mark range
+// that another plug-in made is that plug-in's business, in no text or not.
+TEST_F(IxRemoveObjectsCmdMarksTest, OnlyStraysOfThePlugInsOwnClassesAreDeleted) {
+    constexpr PluginID kOtherPlugIn = 0xBE000;
+    constexpr ClassID kForeign = hostid::kClass_AD1BE + 9;
+    auto &classes = marks.host.driver.Host().Classes();
+    const hostsim::ClassDef *def = classes.Find(kForeign);
+    ASSERT_NE(def, nullptr);
+    classes.Apply({false, kForeign, def->name, def->interfaces}, kOtherPlugIn);
+    InterfacePtr<IDocPlugInDependencies> registry(
+        storagetest::StorageHost::Query<IDocPlugInDependencies>(db, db->GetRootUID()));
+    ASSERT_TRUE(registry);
+    PlugInEntryRecord entry;
+    ASSERT_TRUE(registry->GetPlugInEntry(storagetest::StorageHost::kPluginId, entry)) << "its marks list it";
+    for (bool repair : {false, true}) {
+        const UIDRef own = InMarkTextCmdUtils::CreateItem(hostid::kClass_AD1A0 + 3, db);
+        const UIDRef foreign = InMarkTextCmdUtils::CreateItem(kForeign, db);
+        ASSERT_NE(own.GetUID(), kInvalidUID);
+        ASSERT_NE(foreign.GetUID(), kInvalidUID);
+        int32_t rc = 0;
+        if (repair) {
+            rc = RunOn(db, new IxRepareObjectsCmd);
+        } else {
+            ZTKeyArr keep;
+            ASSERT_EQ(keep.Add(2), 0);
+            ASSERT_EQ(keep.Add(5), 0);
+            auto *remove = new IxRemoveObjectsCmd;
+            ASSERT_EQ(remove->SetKeptMarkTypes(keep), 0);
+            rc = RunOn(db, remove);
+        }
+        EXPECT_EQ(rc, 0) << repair;
+        EXPECT_FALSE(db->IsValidUID(own.GetUID())) << repair;
+        EXPECT_TRUE(db->IsValidUID(foreign.GetUID())) << repair;
+        EXPECT_EQ(MarkHost::Marks(db, story, 2).size(), 1u) << repair;
     }
 }
 
