@@ -219,6 +219,9 @@ public:
 
 private:
     IxTextRunInline *FindInlineOfKind(int16_t kind, int32_t n) const;
+    [[nodiscard]] int32_t InsertMarkInNewRun(int32_t a, int32_t e, const IxStorageData &data);
+    [[nodiscard]] int32_t MoveMarkToNewRun(IxTextRunMark &shared, int32_t index, int32_t a, int32_t e,
+                                           const IxStorageData &data);
     int32_t AddInlineObject(bool insert, int32_t position, int16_t kind, const IIxInlineObj *object);
 
     int32_t m_start = 0;

@@ -130,40 +130,23 @@ int32_t XpStoryThread::SetMark(int32_t a, int32_t length, IxStorageData &data) {
     }
     if (int32_t rc = data.Write())
         return rc;
+    if (target && matchIndex >= 0 && target->GetAttributeCount() > 1)
+        return MoveMarkToNewRun(*target, matchIndex, a, e, data);
     if (target && matchIndex >= 0 && (target->start != a || target->end != e)) {
-        if (target->GetAttributeCount() == 1) {
-            // The range changes: the run goes back to where the list order puts it, so that
-            // the searches by halving still find it.
-            IxTextRunMark *run = m_marks.RemoveAt(m_marks.IndexOf(target));
-            run->start = a;
-            run->end = e;
-            int32_t at = 0;
-            (void)FindMarkRun(a, e, &at);
-            if (m_marks.InsertAt(at, run) != 0) {
-                psys::Delete(run);
-                return ZTErr::ALLOCERR;
-            }
-        } else {
-            target->RemoveAttribute(matchIndex);
-            target = nullptr;
-            matchIndex = -1;
-        }
-    }
-    if (!target) {
-        // An equal range of other marks may lie where the search places the new run.
+        // The range changes: the run goes back to where the list order puts it, so that
+        // the searches by halving still find it.
+        IxTextRunMark *run = m_marks.RemoveAt(m_marks.IndexOf(target));
+        run->start = a;
+        run->end = e;
         int32_t at = 0;
-        target = FindMarkRun(a, e, &at);
-        if (!target) {
-            target = psys::New<IxTextRunMark>(a, e);
-            if (!target)
-                return ZTErr::ALLOCERR;
-            if (m_marks.InsertAt(at, target) != 0) {
-                psys::Delete(target);
-                return ZTErr::ALLOCERR;
-            }
+        (void)FindMarkRun(a, e, &at);
+        if (m_marks.InsertAt(at, run) != 0) {
+            psys::Delete(run);
+            return ZTErr::ALLOCERR;
         }
-        MarkOfType(*target, t, matchIndex);
     }
+    if (!target)
+        return InsertMarkInNewRun(a, e, data);
     IxAttributeBuffer *mark = nullptr;
     if (matchIndex >= 0) {
         mark = static_cast<IxAttributeBuffer *>(target->GetAttribute(matchIndex));
@@ -177,6 +160,33 @@ int32_t XpStoryThread::SetMark(int32_t a, int32_t length, IxStorageData &data) {
         }
     }
     mark->SetBuffer(data.GetBuffer());
+    return 0;
+}
+
+int32_t XpStoryThread::InsertMarkInNewRun(int32_t a, int32_t e, const IxStorageData &data) {
+    auto *run = psys::New<IxTextRunMark>(a, e);
+    auto *mark = run ? psys::New<IxAttributeBuffer>(data.GetType()) : nullptr;
+    if (!mark || run->AddAttribute(mark) != 0) {
+        psys::Delete(mark);
+        psys::Delete(run);
+        return ZTErr::ALLOCERR;
+    }
+    mark->SetBuffer(data.GetBuffer());
+    int32_t at = 0;
+    (void)FindMarkRun(a, e, &at);
+    if (m_marks.InsertAt(at, run) != 0) {
+        psys::Delete(run);
+        return ZTErr::ALLOCERR;
+    }
+    return 0;
+}
+
+int32_t XpStoryThread::MoveMarkToNewRun(IxTextRunMark &shared, int32_t index, int32_t a, int32_t e,
+                                        const IxStorageData &data) {
+    // The new run is in the list before the old mark goes, so that a failure keeps the mark.
+    if (int32_t rc = InsertMarkInNewRun(a, e, data))
+        return rc;
+    shared.RemoveAttribute(index);
     return 0;
 }
 

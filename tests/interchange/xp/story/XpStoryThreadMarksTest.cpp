@@ -1,6 +1,7 @@
 #include "interchange/xp/story/XpStoryThread.h"
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/object/ZTErrors.h"
 #include "ix/objects/IxAttributeBuffer.h"
 #include "ix/storage/IxStorageData.h"
 #include "platform/sys/Memory.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace xp_story_thread_marks_test {
@@ -33,6 +35,13 @@ struct Range {
     std::vector<int32_t> ids;
     bool operator==(const Range &o) const { return start == o.start && end == o.end && ids == o.ids; }
 };
+
+void PrintTo(const Range &r, std::ostream *os) {
+    *os << "[" << r.start << ", " << r.end << "] {";
+    for (int32_t id : r.ids)
+        *os << " " << id;
+    *os << " }";
+}
 
 std::vector<Range> Marks(const XpStoryThread &t) {
     std::vector<Range> out;
@@ -83,8 +92,16 @@ TEST(XpStoryThreadMarksTest, OverlapRules) {
         {{{10, 14, {3, 4}}}, 10, 5, 3, true, 0, {{10, 14, {4}}}},
         // The shortened run moves to where the order puts it: behind [10, 15].
         {{{10, 20, {3}}, {10, 15, {4}}}, 10, 3, 3, false, 0, {{10, 15, {4}}, {10, 12, {3}}}},
-        // A run that holds another type too gives the mark up to a new run.
+        // A run that holds another type too gives the mark up to a new run, even on its own range
+        // and even where a run of that range holds other marks.
         {{{10, 20, {3, 4}}}, 10, 5, 3, false, 0, {{10, 20, {4}}, {10, 14, {3}}}},
+        {{{10, 14, {3, 4}}}, 10, 5, 3, false, 0, {{10, 14, {3}}, {10, 14, {4}}}},
+        {{{10, 14, {4, 3}}}, 10, 5, 3, false, 0, {{10, 14, {3}}, {10, 14, {4}}}},
+        {{{10, 20, {3, 4}}, {10, 14, {5}}}, 10, 5, 3, false, 0, {{10, 20, {4}}, {10, 14, {3}}, {10, 14, {5}}}},
+        {{{5, 14, {3, 4}}}, 10, 5, 3, false, 0, {{5, 14, {4}}, {10, 14, {3}}}},
+        // A run that holds only the mark keeps it, on its own range or shortened.
+        {{{10, 14, {3}}}, 10, 5, 3, false, 0, {{10, 14, {3}}}},
+        {{{5, 14, {3}}, {10, 14, {4}}}, 10, 5, 3, false, 0, {{10, 14, {3}}, {10, 14, {4}}}},
     };
     for (const Case &c : cases) {
         XpStoryThread t = Thread(30);
@@ -100,6 +117,51 @@ TEST(XpStoryThreadMarksTest, OverlapRules) {
         // Every run stays findable by halving.
         for (const Range &r : c.after)
             EXPECT_NE(nullptr, t.FindMarkRun(r.start, r.end));
+        if (c.remove || c.rc != 0)
+            continue;
+        // The mark set holds the new bytes on the asked range.
+        IxStorageData found(c.type);
+        int32_t start = -1;
+        int32_t length = -1;
+        EXPECT_TRUE(t.GetMarkAt(c.start, start, length, found));
+        EXPECT_EQ(c.start, start);
+        EXPECT_EQ(c.length, length);
+        EXPECT_TRUE(found.Equals(d));
+    }
+}
+
+TEST(XpStoryThreadMarksTest, AMarkThatCannotMoveToANewRunStaysWhereItWas) {
+    const std::vector<Range> before{{10, 20, {3, 4}}, {10, 14, {5}}};
+    const struct {
+        int32_t length;
+        std::vector<Range> after;
+    } cases[] = {{5, {{10, 20, {4}}, {10, 14, {3}}, {10, 14, {5}}}},
+                 {11, {{10, 20, {3}}, {10, 20, {4}}, {10, 14, {5}}}}};
+    for (const auto &[length, after] : cases) {
+        bool done = false;
+        int32_t failures = 0;
+        for (long ok = 0; !done && ok < 50; ++ok) {
+            XpStoryThread t = Thread(30);
+            for (const Range &r : before) {
+                auto *run = psys::New<IxTextRunMark>(r.start, r.end);
+                for (int32_t id : r.ids)
+                    ASSERT_EQ(0, run->AddAttribute(psys::New<IxAttributeBuffer>(id)));
+                ASSERT_EQ(0, t.InsertMarkRun(t.GetMarkRunCount(), run));
+            }
+            IxStorageData d = Data(3, 1);
+            int32_t rc = 0;
+            {
+                psys::ScopedAllocFailure failure(ok);
+                rc = t.SetMark(10, length, d);
+            }
+            done = rc == 0;
+            EXPECT_EQ(done ? 0 : ZTErr::ALLOCERR, rc) << length << " " << ok;
+            EXPECT_EQ(done ? after : before, Marks(t)) << length << " " << ok;
+            if (!done)
+                ++failures;
+        }
+        EXPECT_TRUE(done) << length;
+        EXPECT_GT(failures, 0) << length;
     }
 }
 
