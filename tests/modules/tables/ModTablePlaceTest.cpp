@@ -70,6 +70,7 @@
 #include "app/core/StoryMarkEdits.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTObjectBlob.h"
+#include "modules/fields/ModField.h"
 #include "modules/tables/ModTable.h"
 #include "app/core/Log.h"
 #include "app/core/LogKind.h"
@@ -157,6 +158,13 @@ struct Range {
     int32_t start, end;
     bool operator==(const Range &other) const { return start == other.start && end == other.end; }
 };
+
+IxModuleManager *g_fieldModules = nullptr;
+IxSessionData FieldSession() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_fieldModules; };
+    return data;
+}
 
 class ModTablePlaceTest : public demosession::EditorSession {
 protected:
@@ -446,6 +454,30 @@ TEST_F(ModTablePlaceTest, APlacedTextTableStandsUnderOneTableMarkAndOneUndoTakes
     ASSERT_TRUE(host.driver.Undo(doc));
     EXPECT_EQ(Text(), before);
     EXPECT_TRUE(TableMarks().empty());
+}
+
+// With the field module the table's story goes in through its story command, which fills the
+// placeholders the table brings from the document's data-model context.
+TEST_F(ModTablePlaceTest, APlacedTableShowsItsPlaceholdersFilledByTheFieldModule) {
+    ComponentText(u"Dinner set\r");
+    const std::u16string before = Text();
+    IxModuleManager modules;
+    g_fieldModules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, FieldSession};
+    auto *fields = new ModField(factory); // the module manager owns it
+    ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+    PlaceTable(11, 11);
+    g_fieldModules = nullptr;
+    const std::u16string text = Text();
+    EXPECT_NE(text.find(u"Knife"), std::u16string::npos) << Narrow(ZTWString(text.c_str()));
+    EXPECT_NE(text.find(u"Fork"), std::u16string::npos);
+    const std::vector<Range> marks = TableMarks();
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0].start, 11);
+    EXPECT_EQ(marks[0].end, Length());
+    EXPECT_EQ(Placeholders(marks[0]), 9) << "the values stay placeholders";
+    ASSERT_TRUE(host.driver.Undo(doc));
+    EXPECT_EQ(Text(), before) << "the table and its filled values are one undo step";
 }
 
 TEST_F(ModTablePlaceTest, AnUpdateFollowsTheComponentsElementWhereTheTableHasAStoredFormatAndOneUndoTakesItBack) {
