@@ -70,6 +70,7 @@
 #include "app/core/StoryMarkEdits.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTObjectBlob.h"
+#include "base/core/string/SubErrHand.h"
 #include "modules/fields/ModField.h"
 #include "modules/tables/ModTable.h"
 #include "app/core/Log.h"
@@ -1083,6 +1084,51 @@ TEST_F(ModTablePlaceTest, ATableObjectStandsInlineWithItsTableSlugAndOneUndoTake
     ASSERT_TRUE(host.driver.Undo(doc));
     EXPECT_EQ(Text(), before);
     EXPECT_EQ(IxTableUtils::GetTables(Story(), 0, Length(), nullptr), 0);
+}
+
+// A direct table object carries its matrix in its slug and is rebuilt from it; a slug without
+// one is a broken binary object, named in the error's detail text.
+TEST_F(ModTablePlaceTest, ADirectTableObjectIsRebuiltFromItsSlugsMatrixAndOneWithoutIsRefused) {
+    ComponentText(u"Dinner set\r");
+    const proKeyObj element(kDinnerSet, kBase);
+    TableParams params;
+    params.matrixKey = kPriceMatrix;
+    params.isObject = 1;
+    TableMatrix3 matrix;
+    ASSERT_EQ(module->BuildTableForParams(Document(), Frame(), Story(), 11, 11, element, params, 1, 0, nullptr, nullptr,
+                                          nullptr, IxUIDRef(), matrix),
+              0)
+        << log.All();
+    ASSERT_EQ(params.matrixKey, -1);
+    ASSERT_FALSE(matrix.IsEmpty());
+    ASSERT_EQ(module->BuildTable(Document(), element, params, nullptr, nullptr, &matrix, nullptr), 0) << log.All();
+    ASSERT_EQ(module->PutObjectTable(Document(), Frame(), Story(), IxUIDRef(), 11, 11, element, params, &matrix), 0)
+        << log.All();
+    IxUIDRefList tables;
+    ASSERT_EQ(IxTableUtils::GetTables(Story(), 0, Length(), &tables), 1);
+    const IxUIDRef table = *tables.GetAt(0);
+
+    TableParams direct;
+    direct.matrixKey = -1;
+    direct.isObject = 1;
+    TableMatrix3 read;
+    EXPECT_EQ(module->BuildTableForParams(Document(), Frame(), Story(), 0, 0, element, direct, 0, 0, nullptr, nullptr,
+                                          nullptr, table, read),
+              0)
+        << log.All();
+    EXPECT_FALSE(read.IsEmpty()) << "the slug's matrix";
+
+    TableSlug empty;
+    empty.tbmkeyi = -1;
+    ASSERT_EQ(IxSlugUtils::SetTableSlug(table, empty), 0);
+    TableMatrix3 none;
+    EXPECT_EQ(module->BuildTableForParams(Document(), Frame(), Story(), 0, 0, element, direct, 0, 0, nullptr, nullptr,
+                                          nullptr, table, none),
+              0x70035);
+    ZTString detail;
+    ASSERT_NE(SubErrHand::GetInstance(), nullptr);
+    EXPECT_EQ(SubErrHand::GetInstance()->GetErrorText(0x70035, detail), 1);
+    EXPECT_STREQ(detail.GetText(), "TableSlug/Matrix");
 }
 
 TEST_F(ModTablePlaceTest, ATableObjectWithAStoredFormatIsReplacedByTheUpdateAndOneUndoBringsItBack) {
