@@ -794,21 +794,37 @@ TEST_F(ModTablePlaceTest, ATableObjectAsAPageItemTakesTheOldTablesPlaceAndCompon
     ASSERT_EQ(IxLayObjUtils::GetPasteboardOrigin(*items.GetAt(0), origin), 0);
     EXPECT_DOUBLE_EQ(origin.x, 100);
     EXPECT_DOUBLE_EQ(origin.y, 450);
+    EXPECT_TRUE(stories.GetAt(0)->IsNull()) << "a table page item is updated through its frame, with no story";
+    IxUIDRef frameStory;
+    int32_t shownStart = 0, shownEnd = 0, shownLength = 0;
+    ASSERT_EQ(IxTextUtils::GetStoryOfFrame(*items.GetAt(0), frameStory, shownStart, shownEnd, shownLength), 0);
     IxUIDRefList tables;
-    ASSERT_EQ(IxTableUtils::GetTables(*stories.GetAt(0), 0, IxTextUtils::GetStoryLength(IxUIDRef(), *stories.GetAt(0)),
-                                      &tables),
-              1);
+    ASSERT_EQ(IxTableUtils::GetTables(frameStory, 0, IxTextUtils::GetStoryLength(IxUIDRef(), frameStory), &tables), 1);
     ASSERT_EQ(tables.GetCount(), 1);
+    const IxUIDRef table = *tables.GetAt(0);
     TableSlug slug;
-    ASSERT_EQ(IxSlugUtils::GetTableSlug(*tables.GetAt(0), slug), 1);
+    ASSERT_EQ(IxSlugUtils::GetTableSlug(table, slug), 1);
     EXPECT_EQ(slug.tbmkeyi, kPriceMatrix);
     EXPECT_EQ(slug.selkey, -1);
-    for (const IxUIDRef &holder : {*tables.GetAt(0), *items.GetAt(0)}) {
+    for (const IxUIDRef &holder : {table, *items.GetAt(0)}) {
         KomSlug kept;
         ASSERT_EQ(IxSlugUtils::GetSlug(holder, kept), 1);
         EXPECT_EQ(kept.komkey, kComponent);
         EXPECT_EQ(kept.prokey, kDinnerSet);
     }
+    // The frame's component slug names the element: the check finds the table as built, and the
+    // update keeps it linked.
+    ZTObjArr ruleIds, found;
+    ASSERT_EQ(ruleIds.Add(crmKeyObj(500)), 0);
+    ASSERT_EQ(module->CheckDocument(Document(), ruleIds, found), 0);
+    EXPECT_TRUE(LogEntries().empty()) << Narrow(LogEntries().empty() ? ZTWString() : LogEntries()[0].message);
+    int32_t updated = -1;
+    ASSERT_EQ(module->UpdateTables(Document(), 0, 0x7FFFFFFF, 1, 1, updated), 0) << log.All();
+    EXPECT_EQ(updated, 0);
+    TableSlug still;
+    ASSERT_EQ(IxSlugUtils::GetTableSlug(table, still), 1);
+    EXPECT_EQ(still.tbmkeyi, kPriceMatrix) << "not unlinked";
+    EXPECT_TRUE(g_alerts.empty());
 
     ASSERT_TRUE(host.driver.Undo(doc));
     ASSERT_EQ(module->CollectObjectTables(Document(), 0, 0x7FFFFFFF, items, stories), 0);
