@@ -563,6 +563,39 @@ TEST_F(ModTableUITest, ThePaletteListsGroupsAndMatricesAndTheFrontTemplatesForma
     EXPECT_EQ(palette.GetFormatKey(), 0);
 }
 
+// The palette's group lists read the element asked for, even when another element's data were
+// the last the table module loaded.
+TEST_F(ModTableUITest, ThePaletteListsTheGroupValuesOfTheElementAskedFor) {
+    constexpr int32_t kCutlerySet = 16500103;
+    // Whether a value list of the element's grouping fields holds the text.
+    auto listsValue = [&](int32_t element, const std::u16string &value) {
+        LBArray2 fields;
+        EXPECT_EQ(ui->ListPaletteGroupFields(Document(), proKeyObj(element, kBase), 0, fields), 0) << log.All();
+        for (int32_t i = 0; i < fields.GetCount(); ++i) {
+            if (fields.GetKeyAt(i) == 0)
+                continue;
+            LBArray2 values;
+            EXPECT_EQ(ui->ListPaletteGroupValues(Document(), proKeyObj(element, kBase), fields.GetKeyAt(i), values), 0);
+            for (int32_t v = 0; v < values.GetCount(); ++v) {
+                const ZTWString &text = *values.GetTextAt(v);
+                if (std::u16string(text.GetText(), size_t(text.GetLength())) == value)
+                    return true;
+            }
+        }
+        return false;
+    };
+    ::Document *loaded = nullptr;
+    ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(kTemplate), proKeyObj(kCutlerySet, kBase), nullptr,
+                                                       &loaded, 2, 63),
+              0)
+        << log.All();
+    LayProTableData *data = nullptr;
+    ASSERT_EQ(module->PrepareTableData(Document(), proKeyObj(kDinnerSet, kBase), data, 1, 0), 0) << log.All();
+    EXPECT_TRUE(listsValue(kCutlerySet, u"Teaspoon")) << "the cutlery set's own articles";
+    EXPECT_FALSE(listsValue(kDinnerSet, u"Teaspoon"));
+    EXPECT_TRUE(listsValue(kDinnerSet, u"Knife"));
+}
+
 // With a stored format the table goes in without a dialog; with the caret on it the update
 // replaces it under the same keys, and each of the two is one undo step.
 TEST_F(ModTableUITest, AStoredFormatPlacesWithoutADialogAndTheCaretOnTheTableUpdatesIt) {
