@@ -70,7 +70,7 @@ int32_t ModTable::GetTextTableEnvelope(const IxUIDRef &document, const TablePara
 
 int32_t ModTable::PutTextTable(const IxUIDRef &document, const IxUIDRef &pageItem, const IxUIDRef &story, int32_t start,
                                int32_t end, const proKeyObj &element, const TableParams &params, int32_t update,
-                               const TableMatrix3 *matrix) {
+                               const TableMatrix3 *matrix, const ZTWString &tabStops) {
     if (!m_textCreator || !m_documentRows)
         return ZTErr::ALLOCERR;
     TableParams stored = params;
@@ -80,6 +80,8 @@ int32_t ModTable::PutTextTable(const IxUIDRef &document, const IxUIDRef &pageIte
     ZTWString endText;
     if (const int32_t rc = GetTextTableEnvelope(document, stored, text, endText, matrix); rc != 0)
         return rc;
+    // The tab-stop paragraph text opens the table's first line; the creator ends it after the line.
+    text.Append(tabStops);
     ZTWString body;
     if (const int32_t rc = update ? m_textCreator->WriteUpdate(body, *m_documentRows) : m_textCreator->WriteText(body);
         rc != 0)
