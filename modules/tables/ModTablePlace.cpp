@@ -1,6 +1,7 @@
 // The table module's placing: the build's table text turned into a story or a table object and
 // put into the document by one undoable command.
 #include "base/core/object/ZTErrors.h"
+#include "app/core/UnattendedWork.h"
 #include "host/values/records/TableMark.h"
 #include "host/values/records/TableSlug.h"
 #include "interchange/aic/text/AicTextTemplates.h"
@@ -106,6 +107,8 @@ int32_t ModTable::PutObjectTable(const IxUIDRef &document, const IxUIDRef &pageI
                                  const TableParams &params, const TableMatrix3 *matrix) {
     if (!m_objectCreator)
         return ZTErr::ALLOCERR;
+    // While unattended work runs nobody reads the layout warnings of the placement.
+    const QuietWhileUnattended quiet(GetLayObjErrHandler(document));
     TableParams stored = params;
     GetSelectionText(stored.selText, document, element, params);
     stored.formatVariant = GetFormatVariant(document, params);
