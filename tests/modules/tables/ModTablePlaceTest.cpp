@@ -479,6 +479,18 @@ TEST_F(ModTablePlaceTest, APlacedTableShowsItsPlaceholdersFilledByTheFieldModule
     EXPECT_EQ(Placeholders(marks[0]), 9) << "the values stay placeholders";
     ASSERT_TRUE(host.driver.Undo(doc));
     EXPECT_EQ(Text(), before) << "the table and its filled values are one undo step";
+
+    // Without a data-model context the story command would place nothing: the table goes in
+    // as it is, its values unfilled.
+    TempDocSlug none;
+    ASSERT_EQ(IxSlugUtils::SetSlug(Document(), none), 0);
+    ASSERT_EQ(GetDocDbContext(factory, Document()), nullptr);
+    g_fieldModules = &modules;
+    PlaceTable(11, 11);
+    g_fieldModules = nullptr;
+    ASSERT_EQ(TableMarks().size(), 1u);
+    EXPECT_EQ(Placeholders(TableMarks()[0]), 9);
+    EXPECT_EQ(Text().find(u"Knife"), std::u16string::npos);
 }
 
 TEST_F(ModTablePlaceTest, AnUpdateFollowsTheComponentsElementWhereTheTableHasAStoredFormatAndOneUndoTakesItBack) {
