@@ -204,6 +204,25 @@ public:
     // command (CmdSaveColorFields), run nested on the document; its result.
     [[nodiscard]] virtual int32_t RunSaveColorFields(const IxUIDRef &document) = 0;
 
+    // --- placing a prepared story ---
+    // The content put over [start, end) of the story (inserted at start when start = end) by the
+    // module's story command (CmdPutStoryIntoDoc, titled title) run nested on the document with
+    // the data-model context, and the placeholders it brings filled; its result. A module without
+    // the command answers FUNCTION_NOT_IMPLEMENTED.
+    [[nodiscard]] virtual int32_t PutStoryIntoDoc(const IxUIDRef &document, Document *documentObject,
+                                                  const ZTWString &title, const IxUIDRef &frame, const IxUIDRef &story,
+                                                  int32_t start, int32_t end, const IxStory &content) {
+        (void)document;
+        (void)documentObject;
+        (void)title;
+        (void)frame;
+        (void)story;
+        (void)start;
+        (void)end;
+        (void)content;
+        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+    }
+
     // --- placeholder import ---
     // The texts of the document's placeholders written back into the fields they show.
     [[nodiscard]] virtual int32_t ImportPlaceholderFields(const IxUIDRef &document, Document &documentObject,

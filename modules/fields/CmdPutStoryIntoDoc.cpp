@@ -3,11 +3,15 @@
 #include "app/core/ModFieldPtr.h"
 #include "app/core/StoryMarkEdits.h"
 #include "app/core/UnattendedWork.h"
+#include "base/core/object/ZTErrors.h"
 #include "host/values/records/PlhMark.h"
+#include "ix/core/IxCmdUtils.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "managers/objects/Document.h"
 #include "modules/fields/ModField.h"
+
+#include <new>
 
 namespace cmd_put_story {
 
@@ -64,4 +68,18 @@ int32_t CmdPutStoryIntoDoc::Do() {
             updated = fields->StartUpdateFields(document, m_document, docTemplate, IxUIDRefList(frame), 0, 0);
     }
     return placed != 0 ? placed : updated;
+}
+
+int32_t ModField::PutStoryIntoDoc(const IxUIDRef &document, Document *documentObject, const ZTWString &title,
+                                  const IxUIDRef &frame, const IxUIDRef &story, int32_t start, int32_t end,
+                                  const IxStory &content) {
+    auto *command = new (std::nothrow) CmdPutStoryIntoDoc(title, this);
+    if (!command)
+        return ZTErr::ALLOCERR;
+    if (const int32_t rc = command->SetTarget(frame, story, start, end, content)) {
+        delete command;
+        return rc;
+    }
+    command->SetDocumentObject(documentObject);
+    return IxCmdUtils::ProcessCommand(document, command, 1);
 }

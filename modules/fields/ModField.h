@@ -278,6 +278,9 @@ public:
     // first error, shown to the user.
     [[nodiscard]] int32_t SaveColorFields(const IxUIDRef &document) override;
     [[nodiscard]] int32_t RunSaveColorFields(const IxUIDRef &document) override;
+    [[nodiscard]] int32_t PutStoryIntoDoc(const IxUIDRef &document, Document *documentObject, const ZTWString &title,
+                                          const IxUIDRef &frame, const IxUIDRef &story, int32_t start, int32_t end,
+                                          const IxStory &content) override;
     // The rows of the frame's coloured placeholders appended; 0 or the first error.
     [[nodiscard]] int32_t CollectColorFields(const IxUIDRef &document, const IxUIDRef &pageItem, ZTObjArr &rows);
     // Whether the placeholder over [start, start + length) is coloured (not black, or black at a

@@ -95,10 +95,11 @@ int32_t CmdPutObjTableIntoDoc::Do() {
         if (anchorStory == m_story && anchor >= m_start && anchor < end)
             end -= anchorLength > 0 ? anchorLength : 1;
     }
-    if (const int32_t rc = CmdPutTxtTableIntoDoc::ClearRangeMarks(m_story, m_start, end); rc != 0)
-        return rc;
     IxStory content(1);
     if (const int32_t rc = content.AppendTable(m_table); rc != 0)
         return rc;
-    return CmdPutTxtTableIntoDoc::PutStory(m_story, m_start, end, content);
+    int32_t start = m_start;
+    if (const int32_t rc = CmdPutTxtTableIntoDoc::ClearRangeMarks(m_story, start, end); rc != 0)
+        return rc;
+    return CmdPutTxtTableIntoDoc::PutStory(m_application, GetTarget(), m_pageItem, m_story, start, end, content);
 }

@@ -31,10 +31,17 @@ public:
     [[nodiscard]] int32_t Undo() override { return 0; }
     [[nodiscard]] int32_t Redo() override { return 0; }
 
-    // The story's TableMark and placeholder marks lying wholly in [start, end) taken off.
-    [[nodiscard]] static int32_t ClearRangeMarks(const IxUIDRef &story, int32_t start, int32_t end);
-    // [start, end) of the story replaced by the content, marks at the edit point kept.
-    [[nodiscard]] static int32_t PutStory(const IxUIDRef &story, int32_t start, int32_t end, const IxStory &content);
+    // "Insert text": the name of the nested story command.
+    static constexpr int32_t kPutStoryName = 0x160059;
+
+    // The story's TableMark and placeholder marks lying wholly in [start, end) taken off; the
+    // range as the mark command gives it back.
+    [[nodiscard]] static int32_t ClearRangeMarks(const IxUIDRef &story, int32_t &start, int32_t &end);
+    // [start, end) of the story replaced by the content through the field module's nested story
+    // command with the document's data-model context, which fills the placeholders the content
+    // brings and reports through the document's layout error handler.
+    [[nodiscard]] static int32_t PutStory(IModuleApp *application, const IxUIDRef &document, const IxUIDRef &pageItem,
+                                          const IxUIDRef &story, int32_t start, int32_t end, const IxStory &content);
 
 private:
     IModuleApp *m_application;

@@ -1,11 +1,12 @@
 #include "modules/tables/DlgTableInsert.h"
 
-#include "app/ui/AttachControls.h"
+#include "base/core/object/ZTErrors.h"
 #include "app/ui/DlgEditText.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/core/IxTexts.h"
 #include "ix/window/IxButton.h"
+#include "ix/window/IxControl.h"
 #include "ix/window/IxCheckBox.h"
 #include "ix/window/IxEdit.h"
 #include "ix/window/IxImageButton.h"
@@ -87,12 +88,21 @@ void DlgTableInsert::CreateControls() {
         new IxStaticText(this, view_table_insert::kHeadlineLabel,
                          m_headlineIsColumn ? dlgtableinsert::kTextHeadcolumn : dlgtableinsert::kTextHeadline);
     m_headline = new IxPopup(this, view_table_insert::kHeadline);
-    if (AttachControls({m_delimiter, m_thickness, m_tabStops, m_verticalLines, delimiterLabel, thicknessLabel,
-                        arrangeLabel, m_arrangement, m_count, m_direction, frame, m_headlineLabel, m_headline,
-                        new IxButton(this, GetOkButtonId(), IxMsg::OK),
-                        new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)}) != 0) {
-        EndDialog();
-        return;
+    // A control without its widget leaves the dialog unusable: it says so and closes.
+    for (IxControl *control :
+         {static_cast<IxControl *>(m_delimiter), static_cast<IxControl *>(m_thickness),
+          static_cast<IxControl *>(m_tabStops), static_cast<IxControl *>(m_verticalLines),
+          static_cast<IxControl *>(delimiterLabel), static_cast<IxControl *>(thicknessLabel),
+          static_cast<IxControl *>(arrangeLabel), static_cast<IxControl *>(m_arrangement),
+          static_cast<IxControl *>(m_count), static_cast<IxControl *>(m_direction), static_cast<IxControl *>(frame),
+          static_cast<IxControl *>(m_headlineLabel), static_cast<IxControl *>(m_headline),
+          static_cast<IxControl *>(new IxButton(this, GetOkButtonId(), IxMsg::OK)),
+          static_cast<IxControl *>(new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL))}) {
+        if (control->Attach() != 0) {
+            IxErrorAlert(ZTErr::ALLOCERR);
+            EndDialog();
+            return;
+        }
     }
     m_ready = true;
 }

@@ -147,10 +147,12 @@ public:
     [[nodiscard]] int32_t GetTextTableEnvelope(const IxUIDRef &document, const TableParams &params, ZTWString &begin,
                                                ZTWString &end, const TableMatrix3 *matrix);
     // The text creator's table (an update written against the document rows read before) put
-    // over [start, end) of the story; a new table with a stored format is fitted afterwards.
+    // over [start, end) of the story, its first line opened by the tab-stop paragraph text (aic);
+    // a new table with a stored format is fitted afterwards.
     [[nodiscard]] int32_t PutTextTable(const IxUIDRef &document, const IxUIDRef &pageItem, const IxUIDRef &story,
                                        int32_t start, int32_t end, const proKeyObj &element, const TableParams &params,
-                                       int32_t update, const TableMatrix3 *matrix);
+                                       int32_t update, const TableMatrix3 *matrix,
+                                       const ZTWString &tabStops = ZTWString());
     // The object creator's table put inline over [start, end) of the story with its
     // TableSlug; the old table (may be null) goes in the same undo step.
     [[nodiscard]] int32_t PutObjectTable(const IxUIDRef &document, const IxUIDRef &pageItem, const IxUIDRef &story,

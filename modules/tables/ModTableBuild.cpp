@@ -1,5 +1,6 @@
 // The table module's builds: the matrix applied to the element's data and written by a creator,
 // and tables placed in a document read back for comparing or for learning their format.
+#include "base/core/string/SubErrHand.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -207,10 +208,12 @@ int32_t ModTable::BuildObjectTableFromDocument(const IxUIDRef &document, const I
                                                const proKeyObj &element, TableParams &params, TableMatrix3 &matrix,
                                                int32_t *updateFlag) {
     TableSlug slug;
-    if (const int32_t rc = IxSlugUtils::GetTableSlug(tableItem, slug); rc != 0)
-        return rc;
-    if (!slug.matrix || slug.matrix->IsEmpty())
+    // The reader answers 1 with the slug read.
+    if (IxSlugUtils::GetTableSlug(tableItem, slug) != 1 || !slug.matrix || slug.matrix->IsEmpty()) {
+        if (SubErrHand *errors = SubErrHand::GetInstance())
+            errors->SetErrorText("TableSlug/Matrix", ZTErr::SQL_BLSTRUCT);
         return ZTErr::SQL_BLSTRUCT;
+    }
     if (const int32_t rc = CopyTableMatrix(matrix, *slug.matrix); rc != 0)
         return rc;
     int32_t rc = BuildTable(document, element, params, updateFlag, nullptr, &matrix, nullptr);

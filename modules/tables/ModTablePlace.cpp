@@ -1,6 +1,7 @@
 // The table module's placing: the build's table text turned into a story or a table object and
 // put into the document by one undoable command.
 #include "base/core/object/ZTErrors.h"
+#include "app/core/UnattendedWork.h"
 #include "host/values/records/TableMark.h"
 #include "host/values/records/TableSlug.h"
 #include "interchange/aic/text/AicTextTemplates.h"
@@ -70,7 +71,7 @@ int32_t ModTable::GetTextTableEnvelope(const IxUIDRef &document, const TablePara
 
 int32_t ModTable::PutTextTable(const IxUIDRef &document, const IxUIDRef &pageItem, const IxUIDRef &story, int32_t start,
                                int32_t end, const proKeyObj &element, const TableParams &params, int32_t update,
-                               const TableMatrix3 *matrix) {
+                               const TableMatrix3 *matrix, const ZTWString &tabStops) {
     if (!m_textCreator || !m_documentRows)
         return ZTErr::ALLOCERR;
     TableParams stored = params;
@@ -80,6 +81,8 @@ int32_t ModTable::PutTextTable(const IxUIDRef &document, const IxUIDRef &pageIte
     ZTWString endText;
     if (const int32_t rc = GetTextTableEnvelope(document, stored, text, endText, matrix); rc != 0)
         return rc;
+    // The tab-stop paragraph text opens the table's first line; the creator ends it after the line.
+    text.Append(tabStops);
     ZTWString body;
     if (const int32_t rc = update ? m_textCreator->WriteUpdate(body, *m_documentRows) : m_textCreator->WriteText(body);
         rc != 0)
@@ -104,6 +107,8 @@ int32_t ModTable::PutObjectTable(const IxUIDRef &document, const IxUIDRef &pageI
                                  const TableParams &params, const TableMatrix3 *matrix) {
     if (!m_objectCreator)
         return ZTErr::ALLOCERR;
+    // While unattended work runs nobody reads the layout warnings of the placement.
+    const QuietWhileUnattended quiet(GetLayObjErrHandler(document));
     TableParams stored = params;
     GetSelectionText(stored.selText, document, element, params);
     stored.formatVariant = GetFormatVariant(document, params);

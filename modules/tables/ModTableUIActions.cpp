@@ -84,7 +84,7 @@ int32_t MatrixDialogInput(ModTable &table, ITableMatrixMgr &matrices, const IxUI
                           LBObjArr &existing) {
     if (const int32_t rc = table.SetMatrixCatalogType(document, matrices); rc != 0)
         return rc;
-    if (const int32_t rc = table.PrepareTableData(document, product, data, 0, alternativeNames); rc != 0)
+    if (const int32_t rc = table.PrepareTableData(document, product, data, 1, alternativeNames); rc != 0)
         return rc;
     return matrices.GetMatrixNames(-1, existing);
 }
@@ -94,7 +94,7 @@ template <class Read>
 int32_t ReadTableData(ModTable &table, const IxUIDRef &document, const proKeyObj &product, int32_t alternativeNames,
                       LBArray2 &list, Read read) {
     LayProTableData *data = nullptr;
-    int32_t rc = table.PrepareTableData(document, product, data, 0, alternativeNames);
+    int32_t rc = table.PrepareTableData(document, product, data, 1, alternativeNames);
     if (rc == 0 && data)
         rc = read(*data);
     if (rc == TableErr::NODATA) {
@@ -494,7 +494,7 @@ int32_t ModTableUI::EditFormat(const IxUIDRef &document, const tbfKeyObj &format
     LBArray2 fields;
     if (product.prokeyi != 0) {
         LayProTableData *data = nullptr;
-        if (m_table->PrepareTableData(document, product, data, 0, m_alternativeFieldTranslations) == 0 && data)
+        if (m_table->PrepareTableData(document, product, data, 1, m_alternativeFieldTranslations) == 0 && data)
             ZTDiscard(data->GetFieldList(fields), "a format without field names still edits");
     }
     if (!m_dialogs.textFormat)

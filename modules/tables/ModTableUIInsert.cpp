@@ -100,7 +100,7 @@ int32_t ModTableUI::InsertTable(const IxUIDRef &document, const IxUIDRef &frame,
                                               &flat, nullptr, nullptr, table, matrix);
     if (direct) {
         LayProTableData *data = nullptr;
-        if ((rc = m_table->PrepareTableData(document, product, data, 0, m_alternativeFieldTranslations)) != 0)
+        if ((rc = m_table->PrepareTableData(document, product, data, 1, m_alternativeFieldTranslations)) != 0)
             return rc;
         int32_t result = 0;
         if ((rc = RunMatrixDialog(document, matrix, data, result, work.selField, work.selValue, work.selText, nullptr,
@@ -119,11 +119,10 @@ int32_t ModTableUI::InsertTable(const IxUIDRef &document, const IxUIDRef &frame,
     const int32_t askLayout = params.formatKey == 0 || work.formatKey == 0;
     TabTxtPlainParams plain;
     plain.SetDefaults();
-    if (askLayout) {
-        ZTWString tabStops;
+    ZTWString tabStops;
+    if (askLayout)
         if ((rc = AskLayout(story, end, work, flat, plain, tabStops)) != 0)
             return rc;
-    }
     if (askLayout || rebuildObject) {
         if ((rc = m_table->BuildTable(document, product, work, nullptr, &flat, ownMatrix ? &matrix : nullptr,
                                       askLayout ? &plain : nullptr)) != 0)
@@ -133,7 +132,7 @@ int32_t ModTableUI::InsertTable(const IxUIDRef &document, const IxUIDRef &frame,
         return m_table->PutObjectTable(document, frame, story, table, start, start, product, work,
                                        ownMatrix ? &matrix : nullptr);
     return m_table->PutTextTable(document, frame, story, start, end, product, work, readBack,
-                                 ownMatrix ? &matrix : nullptr);
+                                 ownMatrix ? &matrix : nullptr, tabStops);
 }
 
 int32_t ModTableUI::AskLayout(const IxUIDRef &story, int32_t end, TableParams &params, int32_t &flatList,
@@ -179,8 +178,9 @@ int32_t ModTableUI::AskLayout(const IxUIDRef &story, int32_t end, TableParams &p
     plain.HeadlineKind = layout.headlineOffered ? layout.headline : 0;
     if (plain.HeadlineKind != 0)
         plain.HeadlineIsColumn = layout.headlineIsColumn;
-    if (layout.tabStops && layout.arrangement != mod_table_ui_insert::kFlatLayout && layout.lineThickness != 0 &&
-        m_tabLineCalc) {
+    tabStops.Empty();
+    const bool ruled = layout.tabStops && layout.arrangement != mod_table_ui_insert::kFlatLayout && m_tabLineCalc;
+    if (ruled && layout.lineThickness != 0) {
         ZTWString line;
         if ((rc = m_tabLineCalc->BuildRuleLineText(line, layout.lineThickness, document, story, end)) != 0)
             return rc;
@@ -196,7 +196,12 @@ int32_t ModTableUI::AskLayout(const IxUIDRef &story, int32_t end, TableParams &p
         plain.Separator = separator;
         plain.TextsAreAic = 1;
     }
-    tabStops.Empty();
+    if (ruled) {
+        if ((rc = m_tabLineCalc->BuildRuleAboveText(tabStops, document, story, end)) != 0)
+            return rc;
+        if (!tabStops.IsEmpty())
+            plain.TabStops = 1;
+    }
     return 0;
 }
 

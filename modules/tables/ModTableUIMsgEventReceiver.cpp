@@ -38,8 +38,9 @@ int32_t ModTableUIMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reade
             IxErrorAlert(rc);
             return 0;
         }
+        // A context that cannot be shown in full is no news to the user.
         if (palette)
-            palette->SetContext(context);
+            ZTDiscard(palette->ApplyContext(context), "the context message shows no error");
         return 0;
     }
     default:

@@ -26,6 +26,7 @@
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxUIDRefUtils.h"
 #include "ix/utils/IxMarkTextUtils.h"
 #include "ix/utils/IxTableUtils.h"
 #include "managers/objects/Document.h"
@@ -280,8 +281,8 @@ int32_t ModTable::UpdateTextTable(const IxUIDRef &document, const IxUIDRef &page
     if (FindElementAt(document, pageItem, story, start, element, component) == 0) {
         // Only an update unlinks the table: a lookup that fails during a check may be passing.
         if (!update)
-            return log ? WriteTableLogEntry(document, pageItem, start, 0, LogKindTableError, TableErr::NODATA,
-                                            element, component, logKeys)
+            return log ? WriteTableLogEntry(document, pageItem, start, 0, LogKindTableError, TableErr::NODATA, element,
+                                            component, logKeys)
                        : 0;
         TableMark empty;
         return IxMarkTextUtils::CreateMark(story, start, end - start, empty);
@@ -315,19 +316,97 @@ int32_t ModTable::UpdateTextTable(const IxUIDRef &document, const IxUIDRef &page
     return rc;
 }
 
+namespace {
+
+// The table a table frame shows; the null handle for any other item (an anchored table too). A
+// table placed as a layout object stands in a frame of its own whose story holds that table and
+// nothing else.
+IxUIDRef TableOfFrame(const IxUIDRef &item) {
+    IxUIDRef table;
+    if (IxTableUtils::GetTableModel(item, table, 0) == 0 && !table.IsNull())
+        return table == item ? IxUIDRef() : table;
+    IxUIDRef story;
+    int32_t start = 0, end = 0, length = 0;
+    if (IxTextUtils::GetStoryOfFrame(item, story, start, end, length) != 0 || story.IsNull())
+        return IxUIDRef();
+    const int32_t storyLength = IxTextUtils::GetStoryLength(IxUIDRef(), story);
+    IxUIDRefList tables;
+    if (IxTableUtils::GetTables(story, 0, storyLength, &tables) == 0 || tables.GetCount() != 1)
+        return IxUIDRef();
+    IxUIDRef anchorStory;
+    int32_t anchor = -1;
+    const int32_t anchorLength = IxTableUtils::GetTableAnchor(*tables.GetAt(0), anchorStory, anchor);
+    // The story's closing paragraph may follow the table.
+    if (anchor != 0 || anchorLength + 1 < storyLength)
+        return IxUIDRef();
+    return *tables.GetAt(0);
+}
+
+// A table frame inside another one belongs to the outermost.
+IxUIDRef OutermostTableFrame(const IxUIDRef &frame) {
+    IxUIDRef outer = frame;
+    IxUIDRef at = frame;
+    for (int32_t depth = 0; depth < 64; ++depth) {
+        IxUIDRef parent;
+        IxUIDRefUtils::GetParent(parent, at);
+        if (parent.IsNull() || parent == at)
+            break;
+        if (!TableOfFrame(parent).IsNull())
+            outer = parent;
+        at = parent;
+    }
+    return outer;
+}
+
+bool HoldsTableSlug(const IxUIDRef &table) {
+    TableSlug slug;
+    return IxSlugUtils::GetTableSlug(table, slug) == 1;
+}
+
+} // namespace
+
 int32_t ModTable::CollectObjectTables(const IxUIDRef &document, int32_t first, int32_t last, IxUIDRefList &items,
                                       IxUIDRefList &stories) {
-    return CollectTableStories<IxAllBoxScan>(document, first, last, items, stories, [](const IxUIDRef &story) {
+    items.SetSize(0);
+    stories.SetSize(0);
+    IxUIDRefList visited;
+    IxAllBoxScan scanner(&visited);
+    int32_t rc = IxBoxScaner::Scan(scanner, document, first, last);
+    for (int32_t i = 0; rc == 0 && i < visited.GetCount(); ++i) {
+        const IxUIDRef &item = *visited.GetAt(i);
+        if (!TableOfFrame(item).IsNull()) {
+            // A table page item: its table is updated through the frame, which carries the
+            // component's slug; it has no story of its own to look the component up in.
+            const IxUIDRef frame = OutermostTableFrame(item);
+            if (items.Find(frame) >= 0 || !HoldsTableSlug(TableOfFrame(frame)))
+                continue;
+            rc = items.Add(frame);
+            if (rc == 0)
+                rc = stories.Add(IxUIDRef());
+            continue;
+        }
+        IxUIDRef story;
+        int32_t start = 0, end = 0, length = 0;
+        if (IxTextUtils::GetStoryOfFrame(item, story, start, end, length) != 0 || story.IsNull() ||
+            stories.Find(story) >= 0)
+            continue;
         IxUIDRefList tables;
         if (IxTableUtils::GetTables(story, 0, IxTextUtils::GetStoryLength(IxUIDRef(), story), &tables) == 0)
-            return false;
-        for (int32_t t = 0; t < tables.GetCount(); ++t) {
-            TableSlug slug;
-            if (IxSlugUtils::GetTableSlug(*tables.GetAt(t), slug) == 1)
-                return true;
-        }
-        return false;
-    });
+            continue;
+        bool linked = false;
+        for (int32_t t = 0; t < tables.GetCount() && !linked; ++t)
+            linked = HoldsTableSlug(*tables.GetAt(t));
+        if (!linked)
+            continue;
+        rc = items.Add(item);
+        if (rc == 0)
+            rc = stories.Add(story);
+    }
+    if (rc != 0) {
+        items.SetSize(0);
+        stories.SetSize(0);
+    }
+    return rc;
 }
 
 int32_t ModTable::UpdateObjectTables(const IxUIDRef &document, int32_t first, int32_t last, int32_t log, int32_t update,
@@ -341,8 +420,12 @@ int32_t ModTable::UpdateObjectTables(const IxUIDRef &document, int32_t first, in
         const IxUIDRef story = *stories.GetAt(i);
         const IxUIDRef item = *items.GetAt(i);
         IxUIDRefList tables;
-        if (IxTableUtils::GetTables(story, 0, IxTextUtils::GetStoryLength(IxUIDRef(), story), &tables) == 0)
+        if (story.IsNull()) {
+            if (tables.Add(TableOfFrame(item)) != 0)
+                continue;
+        } else if (IxTableUtils::GetTables(story, 0, IxTextUtils::GetStoryLength(IxUIDRef(), story), &tables) == 0) {
             continue;
+        }
         for (int32_t t = 0; t < tables.GetCount(); ++t) {
             int32_t tableUpdated = 0;
             if (const int32_t rc = UpdateObjectTable(document, item, story, *tables.GetAt(t), log, update, updateValue,
@@ -363,9 +446,10 @@ int32_t ModTable::UpdateObjectTable(const IxUIDRef &document, const IxUIDRef &pa
     TableParams params;
     if (GetTableSlugOf(document, table, params) == 0)
         return 0;
+    // A table page item's component is found through the frame's component slug.
     IxUIDRef anchorStory;
     int32_t anchor = -1;
-    const int32_t anchorLength = IxTableUtils::GetTableAnchor(table, anchorStory, anchor);
+    const int32_t anchorLength = story.IsNull() ? 0 : IxTableUtils::GetTableAnchor(table, anchorStory, anchor);
     proKeyObj element;
     komKeyObj component;
     if (FindElementAt(document, pageItem, story, anchor < 0 ? 0 : anchor, element, component) == 0) {

@@ -24,6 +24,7 @@
 #include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxRadioGroup.h"
+#include "managers/proxies/ComponentRightsMgr.h"
 #include "modules/tables/ModTable.h"
 #include "modules/tables/ModTableUI.h"
 #include "modules/tables/TableParams.h"
@@ -135,7 +136,18 @@ void PalTable::InitControls() {
     m_shownUpdate = 0;
 }
 
-void PalTable::GetSizeLimits() {}
+void PalTable::GetSizeLimits() {
+    m_minWidth = kMinWidth;
+    m_minHeight = kMinHeight;
+    m_maxWidth = kMaxWidth;
+    m_maxHeight = kMaxHeight;
+    // The table-kind choice is the lowest control: a shown palette keeps it in view.
+    if (IsShown() && m_kind && m_kind->IsVisible()) {
+        int32_t left = 0, top = 0, right = 0, bottom = 0;
+        m_kind->GetFrame(left, top, right, bottom);
+        m_minHeight = bottom;
+    }
+}
 
 void PalTable::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) {
     (void)height;
@@ -354,6 +366,11 @@ void PalTable::ChooseObjectTable(int32_t object) {
 }
 
 void PalTable::SetContext(const TableContext &next) {
+    if (const int32_t rc = ApplyContext(next); rc != 0)
+        IxErrorAlert(rc);
+}
+
+int32_t PalTable::ApplyContext(const TableContext &next) {
     const int32_t productChanged = !next.ProductKey.IsEqual(m_context.ProductKey);
     int32_t groupChanged = 0, selectChanged = 0, matrixChanged = 0, formatChanged = 0;
     int32_t wantedSelect = 0;
@@ -385,7 +402,7 @@ void PalTable::SetContext(const TableContext &next) {
     refillFormats = refillFormats || setRadio;
     m_context = next;
     if (!IsShown())
-        return;
+        return 0;
     if (hasDocument) {
         IModuleApp *app = dynamic_cast<IModuleApp *>(&GetApp());
         DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
@@ -434,9 +451,8 @@ void PalTable::SetContext(const TableContext &next) {
         m_format = IndexOf(m_formats, next.FormatKey);
         Show(m_formatPopup, m_formats, m_format);
     }
-    if (rc != 0)
-        IxErrorAlert(rc);
     UpdateControls();
+    return rc;
 }
 
 void PalTable::Reload() {
@@ -471,6 +487,7 @@ void PalTable::UpdateControls() {
     in.mayUpdate = hasDocument && table && table->MayChangeDocument(document) ? 1 : 0;
     dokKeyObj documentKey;
     in.mayChange = hasDocument && pal_table::ReadsDocumentKey(document, documentKey) == 1 && documentKey.dokkeyi != 0 &&
+                   factory && ComponentRightsMgr(factory).MayModifyTextContent(documentKey, nullptr) != 0 &&
                    in.mayUpdate;
     in.right = m_right;
     in.matrixKey = GetMatrixKey();

@@ -33,6 +33,8 @@ public:
     static constexpr int32_t kDirectTable = -1;
     static constexpr int32_t kAllFormats = -10;
     static constexpr int32_t kFlatLayout = 0x10000000;
+    // The size limits; the least height grows to the table-kind choice's bottom while shown.
+    static constexpr int32_t kMinWidth = 207, kMinHeight = 112, kMaxWidth = 2500, kMaxHeight = 1000;
 
     // What decides which controls are enabled.
     struct Inputs {
@@ -66,8 +68,10 @@ public:
     void UpdateControls() override;
     void ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) override;
 
-    // Shows a new context: the lists that depend on what changed are refilled.
+    // Shows a new context: the lists that depend on what changed are refilled; an error is shown.
     void SetContext(const TableContext &context);
+    // The same, the first error the result (the context message shows none).
+    [[nodiscard]] int32_t ApplyContext(const TableContext &context);
     // The framework's refresh: every list refilled as for a new document.
     void Reload();
     // SetContext with the palette's own context again (a new front document).

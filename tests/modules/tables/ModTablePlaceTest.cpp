@@ -70,6 +70,8 @@
 #include "app/core/StoryMarkEdits.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTObjectBlob.h"
+#include "base/core/string/SubErrHand.h"
+#include "modules/fields/ModField.h"
 #include "modules/tables/ModTable.h"
 #include "app/core/Log.h"
 #include "app/core/LogKind.h"
@@ -157,6 +159,13 @@ struct Range {
     int32_t start, end;
     bool operator==(const Range &other) const { return start == other.start && end == other.end; }
 };
+
+IxModuleManager *g_fieldModules = nullptr;
+IxSessionData FieldSession() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_fieldModules; };
+    return data;
+}
 
 class ModTablePlaceTest : public demosession::EditorSession {
 protected:
@@ -446,6 +455,42 @@ TEST_F(ModTablePlaceTest, APlacedTextTableStandsUnderOneTableMarkAndOneUndoTakes
     ASSERT_TRUE(host.driver.Undo(doc));
     EXPECT_EQ(Text(), before);
     EXPECT_TRUE(TableMarks().empty());
+}
+
+// With the field module the table's story goes in through its story command, which fills the
+// placeholders the table brings from the document's data-model context.
+TEST_F(ModTablePlaceTest, APlacedTableShowsItsPlaceholdersFilledByTheFieldModule) {
+    ComponentText(u"Dinner set\r");
+    const std::u16string before = Text();
+    IxModuleManager modules;
+    g_fieldModules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, FieldSession};
+    auto *fields = new ModField(factory); // the module manager owns it
+    ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+    PlaceTable(11, 11);
+    g_fieldModules = nullptr;
+    const std::u16string text = Text();
+    EXPECT_NE(text.find(u"Knife"), std::u16string::npos) << Narrow(ZTWString(text.c_str()));
+    EXPECT_NE(text.find(u"Fork"), std::u16string::npos);
+    const std::vector<Range> marks = TableMarks();
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0].start, 11);
+    EXPECT_EQ(marks[0].end, Length());
+    EXPECT_EQ(Placeholders(marks[0]), 9) << "the values stay placeholders";
+    ASSERT_TRUE(host.driver.Undo(doc));
+    EXPECT_EQ(Text(), before) << "the table and its filled values are one undo step";
+
+    // Without a data-model context the story command would place nothing: the table goes in
+    // as it is, its values unfilled.
+    TempDocSlug none;
+    ASSERT_EQ(IxSlugUtils::SetSlug(Document(), none), 0);
+    ASSERT_EQ(GetDocDbContext(factory, Document()), nullptr);
+    g_fieldModules = &modules;
+    PlaceTable(11, 11);
+    g_fieldModules = nullptr;
+    ASSERT_EQ(TableMarks().size(), 1u);
+    EXPECT_EQ(Placeholders(TableMarks()[0]), 9);
+    EXPECT_EQ(Text().find(u"Knife"), std::u16string::npos);
 }
 
 TEST_F(ModTablePlaceTest, AnUpdateFollowsTheComponentsElementWhereTheTableHasAStoredFormatAndOneUndoTakesItBack) {
@@ -761,21 +806,37 @@ TEST_F(ModTablePlaceTest, ATableObjectAsAPageItemTakesTheOldTablesPlaceAndCompon
     ASSERT_EQ(IxLayObjUtils::GetPasteboardOrigin(*items.GetAt(0), origin), 0);
     EXPECT_DOUBLE_EQ(origin.x, 100);
     EXPECT_DOUBLE_EQ(origin.y, 450);
+    EXPECT_TRUE(stories.GetAt(0)->IsNull()) << "a table page item is updated through its frame, with no story";
+    IxUIDRef frameStory;
+    int32_t shownStart = 0, shownEnd = 0, shownLength = 0;
+    ASSERT_EQ(IxTextUtils::GetStoryOfFrame(*items.GetAt(0), frameStory, shownStart, shownEnd, shownLength), 0);
     IxUIDRefList tables;
-    ASSERT_EQ(IxTableUtils::GetTables(*stories.GetAt(0), 0, IxTextUtils::GetStoryLength(IxUIDRef(), *stories.GetAt(0)),
-                                      &tables),
-              1);
+    ASSERT_EQ(IxTableUtils::GetTables(frameStory, 0, IxTextUtils::GetStoryLength(IxUIDRef(), frameStory), &tables), 1);
     ASSERT_EQ(tables.GetCount(), 1);
+    const IxUIDRef table = *tables.GetAt(0);
     TableSlug slug;
-    ASSERT_EQ(IxSlugUtils::GetTableSlug(*tables.GetAt(0), slug), 1);
+    ASSERT_EQ(IxSlugUtils::GetTableSlug(table, slug), 1);
     EXPECT_EQ(slug.tbmkeyi, kPriceMatrix);
     EXPECT_EQ(slug.selkey, -1);
-    for (const IxUIDRef &holder : {*tables.GetAt(0), *items.GetAt(0)}) {
+    for (const IxUIDRef &holder : {table, *items.GetAt(0)}) {
         KomSlug kept;
         ASSERT_EQ(IxSlugUtils::GetSlug(holder, kept), 1);
         EXPECT_EQ(kept.komkey, kComponent);
         EXPECT_EQ(kept.prokey, kDinnerSet);
     }
+    // The frame's component slug names the element: the check finds the table as built, and the
+    // update keeps it linked.
+    ZTObjArr ruleIds, found;
+    ASSERT_EQ(ruleIds.Add(crmKeyObj(500)), 0);
+    ASSERT_EQ(module->CheckDocument(Document(), ruleIds, found), 0);
+    EXPECT_TRUE(LogEntries().empty()) << Narrow(LogEntries().empty() ? ZTWString() : LogEntries()[0].message);
+    int32_t updated = -1;
+    ASSERT_EQ(module->UpdateTables(Document(), 0, 0x7FFFFFFF, 1, 1, updated), 0) << log.All();
+    EXPECT_EQ(updated, 0);
+    TableSlug still;
+    ASSERT_EQ(IxSlugUtils::GetTableSlug(table, still), 1);
+    EXPECT_EQ(still.tbmkeyi, kPriceMatrix) << "not unlinked";
+    EXPECT_TRUE(g_alerts.empty());
 
     ASSERT_TRUE(host.driver.Undo(doc));
     ASSERT_EQ(module->CollectObjectTables(Document(), 0, 0x7FFFFFFF, items, stories), 0);
@@ -1051,6 +1112,51 @@ TEST_F(ModTablePlaceTest, ATableObjectStandsInlineWithItsTableSlugAndOneUndoTake
     ASSERT_TRUE(host.driver.Undo(doc));
     EXPECT_EQ(Text(), before);
     EXPECT_EQ(IxTableUtils::GetTables(Story(), 0, Length(), nullptr), 0);
+}
+
+// A direct table object carries its matrix in its slug and is rebuilt from it; a slug without
+// one is a broken binary object, named in the error's detail text.
+TEST_F(ModTablePlaceTest, ADirectTableObjectIsRebuiltFromItsSlugsMatrixAndOneWithoutIsRefused) {
+    ComponentText(u"Dinner set\r");
+    const proKeyObj element(kDinnerSet, kBase);
+    TableParams params;
+    params.matrixKey = kPriceMatrix;
+    params.isObject = 1;
+    TableMatrix3 matrix;
+    ASSERT_EQ(module->BuildTableForParams(Document(), Frame(), Story(), 11, 11, element, params, 1, 0, nullptr, nullptr,
+                                          nullptr, IxUIDRef(), matrix),
+              0)
+        << log.All();
+    ASSERT_EQ(params.matrixKey, -1);
+    ASSERT_FALSE(matrix.IsEmpty());
+    ASSERT_EQ(module->BuildTable(Document(), element, params, nullptr, nullptr, &matrix, nullptr), 0) << log.All();
+    ASSERT_EQ(module->PutObjectTable(Document(), Frame(), Story(), IxUIDRef(), 11, 11, element, params, &matrix), 0)
+        << log.All();
+    IxUIDRefList tables;
+    ASSERT_EQ(IxTableUtils::GetTables(Story(), 0, Length(), &tables), 1);
+    const IxUIDRef table = *tables.GetAt(0);
+
+    TableParams direct;
+    direct.matrixKey = -1;
+    direct.isObject = 1;
+    TableMatrix3 read;
+    EXPECT_EQ(module->BuildTableForParams(Document(), Frame(), Story(), 0, 0, element, direct, 0, 0, nullptr, nullptr,
+                                          nullptr, table, read),
+              0)
+        << log.All();
+    EXPECT_FALSE(read.IsEmpty()) << "the slug's matrix";
+
+    TableSlug empty;
+    empty.tbmkeyi = -1;
+    ASSERT_EQ(IxSlugUtils::SetTableSlug(table, empty), 0);
+    TableMatrix3 none;
+    EXPECT_EQ(module->BuildTableForParams(Document(), Frame(), Story(), 0, 0, element, direct, 0, 0, nullptr, nullptr,
+                                          nullptr, table, none),
+              0x70035);
+    ZTString detail;
+    ASSERT_NE(SubErrHand::GetInstance(), nullptr);
+    EXPECT_EQ(SubErrHand::GetInstance()->GetErrorText(0x70035, detail), 1);
+    EXPECT_STREQ(detail.GetText(), "TableSlug/Matrix");
 }
 
 TEST_F(ModTablePlaceTest, ATableObjectWithAStoredFormatIsReplacedByTheUpdateAndOneUndoBringsItBack) {

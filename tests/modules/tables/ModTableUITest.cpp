@@ -7,6 +7,15 @@
 #include "app/core/MessageIds.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/LBArray2.h"
+#include "datamodel/szfData.h"
+#include "host/document/documents/common/InStoryDocUtils.h"
+#include "ix/objects/IxAttributeArr.h"
+#include "ix/objects/IxAttributeDouble.h"
+#include "ix/objects/IxAttributeShort.h"
+#include "ix/objects/IxInterchangeRoutines.h"
+#include "ix/utils/IxStoryUtils.h"
+#include "platform/sys/Memory.h"
+#include "tables/tabtext/VeskIxTabLineCalc.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/value/LBObjArr.h"
 #include "datamodel/bnuData.h"
@@ -383,6 +392,60 @@ TEST_F(ModTableUITest, InsertWithoutAStoredFormatTakesTheDialogsLayoutAndOneUndo
     EXPECT_EQ(Text(), before);
 }
 
+// Where the insertion point's paragraph has a rule below that fits its leading, the tab-line
+// calculator gives the tab-stop text: the table's first line opens with it as a rule above, and
+// the creator ends that rule after the line.
+TEST_F(ModTableUITest, InsertWithTabStopsOpensTheTableWithTheCalculatorsRuleAbove) {
+    ComponentText(u"Dinner set\r");
+    IxAttributeArr attributes;
+    auto real = [&](int32_t id, double value) {
+        auto *attribute = psys::New<IxAttributeDouble>(id);
+        attribute->SetValue(value);
+        ASSERT_EQ(attributes.Add(attribute), 0);
+    };
+    real(0x1B1B, 12); // leading
+    auto *ruleBelow = psys::New<IxAttributeShort>(0x1B5D);
+    ruleBelow->SetValue(1);
+    ASSERT_EQ(attributes.Add(ruleBelow), 0);
+    real(0x1B56, 2); // its offset
+    real(0x1B54, 1); // its stroke
+    ASSERT_EQ(InStoryDocUtils::ApplyParaAttributes(Story(), 0, attributes), 0);
+    if (!ui->GetTabLineCalc())
+        ASSERT_EQ(ui->ReadConfiguration(), 0);
+    ASSERT_NE(ui->GetTabLineCalc(), nullptr);
+    szfData glyph;
+    glyph.szffntc = ZTWString(u"Rules");
+    glyph.szfchrc = ZTWString(u"a");
+    glyph.szfvhpi = 250;
+    glyph.szflspi = 2000;
+    ZTObjArr rows;
+    ASSERT_EQ(rows.Add(glyph), 0);
+    ASSERT_EQ(ui->GetTabLineCalc()->SetRows(rows), 0);
+    int32_t offered = -1;
+    ui->GetDialogs().insertTable = [&](ModTableUI::InsertLayout &layout) -> int32_t {
+        offered = layout.tabStops;
+        layout.arrangement = 1;
+        layout.delimiter = ZTWString(u"\t");
+        layout.lineThickness = 0;
+        layout.headline = 0;
+        return 0;
+    };
+    Select(11, 11);
+    TableParams params;
+    params.matrixKey = kPriceMatrix;
+    params.formatLayout = 1;
+    ASSERT_EQ(ui->InsertAtCursor(Document(), params, 0), 0) << log.All();
+    EXPECT_EQ(offered, 1);
+    ASSERT_EQ(TableMarks().size(), 1u);
+    const Range table = TableMarks()[0];
+    IxStory placed(1);
+    ASSERT_EQ(IxStoryUtils::ReadStoryRange(Story(), placed, table.start, table.end - table.start), 0);
+    ZTWString aic;
+    ASSERT_EQ(StoryToXMLText(placed, aic, 1, 1, 0), 0);
+    const std::u16string text(aic.GetText(), size_t(aic.GetLength()));
+    EXPECT_NE(text.find(u"prulea"), std::u16string::npos) << "the first line's rule above";
+}
+
 // Selected cells of a placed table object merge in one undo step; a range of one cell is
 // refused.
 TEST_F(ModTableUITest, MergingTheSelectedCellsIsOneUndoStep) {
@@ -563,6 +626,39 @@ TEST_F(ModTableUITest, ThePaletteListsGroupsAndMatricesAndTheFrontTemplatesForma
     EXPECT_EQ(palette.GetFormatKey(), 0);
 }
 
+// The palette's group lists read the element asked for, even when another element's data were
+// the last the table module loaded.
+TEST_F(ModTableUITest, ThePaletteListsTheGroupValuesOfTheElementAskedFor) {
+    constexpr int32_t kCutlerySet = 16500103;
+    // Whether a value list of the element's grouping fields holds the text.
+    auto listsValue = [&](int32_t element, const std::u16string &value) {
+        LBArray2 fields;
+        EXPECT_EQ(ui->ListPaletteGroupFields(Document(), proKeyObj(element, kBase), 0, fields), 0) << log.All();
+        for (int32_t i = 0; i < fields.GetCount(); ++i) {
+            if (fields.GetKeyAt(i) == 0)
+                continue;
+            LBArray2 values;
+            EXPECT_EQ(ui->ListPaletteGroupValues(Document(), proKeyObj(element, kBase), fields.GetKeyAt(i), values), 0);
+            for (int32_t v = 0; v < values.GetCount(); ++v) {
+                const ZTWString &text = *values.GetTextAt(v);
+                if (std::u16string(text.GetText(), size_t(text.GetLength())) == value)
+                    return true;
+            }
+        }
+        return false;
+    };
+    ::Document *loaded = nullptr;
+    ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(kTemplate), proKeyObj(kCutlerySet, kBase), nullptr,
+                                                       &loaded, 2, 63),
+              0)
+        << log.All();
+    LayProTableData *data = nullptr;
+    ASSERT_EQ(module->PrepareTableData(Document(), proKeyObj(kDinnerSet, kBase), data, 1, 0), 0) << log.All();
+    EXPECT_TRUE(listsValue(kCutlerySet, u"Teaspoon")) << "the cutlery set's own articles";
+    EXPECT_FALSE(listsValue(kDinnerSet, u"Teaspoon"));
+    EXPECT_TRUE(listsValue(kDinnerSet, u"Knife"));
+}
+
 // With a stored format the table goes in without a dialog; with the caret on it the update
 // replaces it under the same keys, and each of the two is one undo step.
 TEST_F(ModTableUITest, AStoredFormatPlacesWithoutADialogAndTheCaretOnTheTableUpdatesIt) {
@@ -643,11 +739,23 @@ TEST_F(ModTableUITest, AFormatIsDeletedOnlyAfterTheQuestionIsAnsweredWithOk) {
 TEST_F(ModTableUITest, ADirectTableKeepsItsMatrixInItsMarkAndACancelledMatrixDialogPutsNothing) {
     ComponentText(u"Dinner set with six pieces\r");
     const std::u16string before = Text();
+    // Another element's table data were the last loaded: the dialog gets the dinner set's.
+    constexpr int32_t kCutlerySet = 16500103;
+    ::Document *loaded = nullptr;
+    ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(kTemplate), proKeyObj(kCutlerySet, kBase), nullptr,
+                                                       &loaded, 2, 63),
+              0)
+        << log.All();
+    LayProTableData *cutlery = nullptr;
+    ASSERT_EQ(module->PrepareTableData(Document(), proKeyObj(kCutlerySet, kBase), cutlery, 1, 0), 0) << log.All();
     int32_t matrixDialogs = 0;
     ui->GetDialogs().tableMatrix = [&](LayProTableData *data, TableMatrix3 &matrix, int32_t, int32_t, const ZTWString &,
                                        ZTWString *name, LBObjArr *others, int32_t) -> int32_t {
         ++matrixDialogs;
         EXPECT_NE(data, nullptr);
+        if (data) {
+            EXPECT_TRUE(data->ElementKey.IsEqual(proKeyObj(kDinnerSet, kBase)));
+        }
         EXPECT_EQ(name, nullptr);
         EXPECT_EQ(others, nullptr);
         EXPECT_FALSE(matrix.IsEmpty()) << "the chosen matrix is the start";

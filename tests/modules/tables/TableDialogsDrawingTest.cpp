@@ -7,6 +7,7 @@
 #include "modules/tables/ModTable.h"
 #include "modules/tables/ModTableUI.h"
 #include "modules/tables/PalTable.h"
+#include "platform/hostsim/ui/HostPanels.h"
 #include "ix/objects/IxUnitsFacadeSlot.h"
 #include "modules/tables/DlgEditTablePara.h"
 #include "modules/tables/DlgTableInsert.h"
@@ -189,6 +190,14 @@ TEST(TableDialogsDrawing, ThePaletteDrawsItsButtonRowPopupsAndTableKind) {
     ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
     IControlView *panel = host.host.Panel(PalTable::kWindowId);
     ASSERT_NE(panel, nullptr) << host.host.DumpPanels();
+    int32_t minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
+    hostsim::HostPanels::Get().Hide(PalTable::kWindowId);
+    palette.GetSizeLimits();
+    palette.GetLimits(minWidth, minHeight, maxWidth, maxHeight);
+    EXPECT_EQ(minWidth, 207);
+    EXPECT_EQ(minHeight, 112) << "hidden";
+    EXPECT_EQ(maxWidth, 2500);
+    EXPECT_EQ(maxHeight, 1000);
     host.host.ShowPanel(PalTable::kWindowId);
     host.host.Drawing().AddWindow(panel);
     panel->Invalidate();
@@ -211,6 +220,11 @@ TEST(TableDialogsDrawing, ThePaletteDrawsItsButtonRowPopupsAndTableKind) {
         EXPECT_TRUE(drawn.At(p.id, p.frame)) << p.id << " " << ::testing::PrintToString(drawn.ops);
     EXPECT_FALSE(drawn.Shows("widget " + std::to_string(view_pal_table::kBoxProperty) + " "))
         << ::testing::PrintToString(drawn.ops);
+    // Shown, the palette keeps the table-kind choice in view.
+    palette.GetSizeLimits();
+    palette.GetLimits(minWidth, minHeight, maxWidth, maxHeight);
+    EXPECT_EQ(minHeight, 172);
+    EXPECT_EQ(minWidth, 207);
     EXPECT_TRUE(drawn.written);
     EXPECT_GT(std::filesystem::file_size(png), 100u);
 }
