@@ -1025,8 +1025,10 @@ TEST_F(TablesPaletteSessionHostTest, CreateDirectTablePlacesWhatTheMatrixDialogD
         << ::testing::PrintToString(withBody.preview);
     EXPECT_TRUE(okEnabled);
     ASSERT_EQ(TableMarks().size(), 1u) << psys::Utf16ToUtf8(Text());
-    // The element's name beside each of the six prices, its placeholder between the template's marks.
-    EXPECT_EQ(Count(Text(), u"#.\tEUR . net"), 6u) << psys::Utf16ToUtf8(Text());
+    // The element's name beside each of the six prices: the story put fills the placeholders the
+    // table brings.
+    EXPECT_EQ(Count(Text(), u"#Dinner set\tEUR "), 6u) << psys::Utf16ToUtf8(Text());
+    EXPECT_EQ(Count(Text(), u"#.\tEUR . net"), 0u) << psys::Utf16ToUtf8(Text());
     Caret(TableMarks()[0].start + 1);
     // On a direct table the matrix is the table's own: neither a stored matrix to delete nor a
     // format to read back.
@@ -1089,7 +1091,8 @@ TEST_F(TablesPaletteSessionHostTest, MergeTableCellsMergesTheSelectedRangeInOneU
 }
 
 // Without the maintenance right the palette offers no New, Duplicate, Delete, Edit or Read, in
-// every situation where the administrator has them; placing and updating stay offered.
+// every situation where the administrator has them; placing stays offered, and updating a placed
+// table also needs the right to change the document's text content, which this role lacks.
 TEST_F(TablesPaletteReadOnlySessionHostTest, WithoutTheMaintenanceRightNoMaintenanceButtonIsEnabled) {
     AddPaletteFormat();
     AddPriceBox();
@@ -1106,7 +1109,7 @@ TEST_F(TablesPaletteReadOnlySessionHostTest, WithoutTheMaintenanceRightNoMainten
         {"caret, nothing chosen", {kCreateDirect}},
         {"caret, matrix chosen", {kCreateDirect}},
         {"caret, matrix and format chosen", {kInsertUpdate, kCreateDirect}},
-        {"caret on the placed table", {kInsertUpdate, kSelectInDocument}},
+        {"caret on the placed table", {kSelectInDocument}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.situation);
