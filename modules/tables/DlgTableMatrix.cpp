@@ -341,20 +341,20 @@ int32_t DlgTableMatrix::UpdateProperties() {
         ShowProperties(propertiesWanted);
         PropertiesShown = propertiesWanted;
     }
-    if (rc == 0) {
-        const int32_t sorts = Controller->GetSortChoices(SortChoices);
-        if (sorts != 0 || SortChoices.GetCount() == 0) {
-            m_sortLabel->Show(0);
-            m_sort->Show(0);
-            m_sort->Clear();
-        } else {
-            m_sortLabel->Show(1);
-            m_sort->Show(1);
-            int32_t index = SortChoices.FindKey(currentSort);
-            if (index < 0)
-                index = SortChoices.FindKey(0);
-            m_sort->SetItems(SortChoices, index < 0 ? 0 : index);
-        }
+    // The sort choices follow the node even when its criterion choices failed: a popup kept from
+    // the previous node would apply that node's sort key to this one.
+    const int32_t sorts = Controller->GetSortChoices(SortChoices);
+    if (sorts != 0 || SortChoices.GetCount() == 0) {
+        m_sortLabel->Show(0);
+        m_sort->Show(0);
+        m_sort->Clear();
+    } else {
+        m_sortLabel->Show(1);
+        m_sort->Show(1);
+        int32_t index = SortChoices.FindKey(currentSort);
+        if (index < 0)
+            index = SortChoices.FindKey(0);
+        m_sort->SetItems(SortChoices, index < 0 ? 0 : index);
     }
     if (newLineWanted != NewLineShown) {
         m_newLine->Show(newLineWanted);
