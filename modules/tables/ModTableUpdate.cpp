@@ -61,10 +61,11 @@ ZTWString Text(int32_t id, const char16_t *english) {
 }
 
 // The page items of the scanned pages whose stories hold a table of the kind asked for, each
-// story once; nothing when a list cannot grow.
-template <typename Scan, typename Holds>
+// story once; nothing when a list cannot grow. pageItem(item, rc) answers whether it took the
+// item itself (a table that stands as a page item), rc being its result.
+template <typename Scan, typename Holds, typename PageItem>
 int32_t CollectTableStories(const IxUIDRef &document, int32_t first, int32_t last, IxUIDRefList &items,
-                            IxUIDRefList &stories, Holds holdsTable) {
+                            IxUIDRefList &stories, Holds holdsTable, PageItem pageItem) {
     items.SetSize(0);
     stories.SetSize(0);
     IxUIDRefList visited;
@@ -72,6 +73,8 @@ int32_t CollectTableStories(const IxUIDRef &document, int32_t first, int32_t las
     int32_t rc = IxBoxScaner::Scan(scanner, document, first, last);
     for (int32_t i = 0; rc == 0 && i < visited.GetCount(); ++i) {
         const IxUIDRef &item = *visited.GetAt(i);
+        if (pageItem(item, rc))
+            continue;
         IxUIDRef story;
         int32_t start = 0, end = 0, length = 0;
         if (IxTextUtils::GetStoryOfFrame(item, story, start, end, length) != 0 || story.IsNull() ||
@@ -230,11 +233,14 @@ int32_t ModTable::CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTO
 
 int32_t ModTable::CollectTextTables(const IxUIDRef &document, int32_t first, int32_t last, IxUIDRefList &frames,
                                     IxUIDRefList &stories) {
-    return CollectTableStories<IxTextBoxScan>(document, first, last, frames, stories, [](const IxUIDRef &story) {
-        TableMark mark;
-        int32_t markStart = 0, markEnd = 0;
-        return IxMarkTextUtils::GetNextMark(story, 0, markStart, markEnd, mark) != 0;
-    });
+    return CollectTableStories<IxTextBoxScan>(
+        document, first, last, frames, stories,
+        [](const IxUIDRef &story) {
+            TableMark mark;
+            int32_t markStart = 0, markEnd = 0;
+            return IxMarkTextUtils::GetNextMark(story, 0, markStart, markEnd, mark) != 0;
+        },
+        [](const IxUIDRef &, int32_t &) { return false; });
 }
 
 int32_t ModTable::UpdateTextTables(const IxUIDRef &document, int32_t first, int32_t last, int32_t log, int32_t update,
@@ -367,46 +373,30 @@ bool HoldsTableSlug(const IxUIDRef &table) {
 
 int32_t ModTable::CollectObjectTables(const IxUIDRef &document, int32_t first, int32_t last, IxUIDRefList &items,
                                       IxUIDRefList &stories) {
-    items.SetSize(0);
-    stories.SetSize(0);
-    IxUIDRefList visited;
-    IxAllBoxScan scanner(&visited);
-    int32_t rc = IxBoxScaner::Scan(scanner, document, first, last);
-    for (int32_t i = 0; rc == 0 && i < visited.GetCount(); ++i) {
-        const IxUIDRef &item = *visited.GetAt(i);
-        if (!TableOfFrame(item).IsNull()) {
+    return CollectTableStories<IxAllBoxScan>(
+        document, first, last, items, stories,
+        [](const IxUIDRef &story) {
+            IxUIDRefList tables;
+            if (IxTableUtils::GetTables(story, 0, IxTextUtils::GetStoryLength(IxUIDRef(), story), &tables) == 0)
+                return false;
+            for (int32_t t = 0; t < tables.GetCount(); ++t)
+                if (HoldsTableSlug(*tables.GetAt(t)))
+                    return true;
+            return false;
+        },
+        [&items, &stories](const IxUIDRef &item, int32_t &rc) {
+            if (TableOfFrame(item).IsNull())
+                return false;
             // A table page item: its table is updated through the frame, which carries the
             // component's slug; it has no story of its own to look the component up in.
             const IxUIDRef frame = OutermostTableFrame(item);
             if (items.Find(frame) >= 0 || !HoldsTableSlug(TableOfFrame(frame)))
-                continue;
+                return true;
             rc = items.Add(frame);
             if (rc == 0)
                 rc = stories.Add(IxUIDRef());
-            continue;
-        }
-        IxUIDRef story;
-        int32_t start = 0, end = 0, length = 0;
-        if (IxTextUtils::GetStoryOfFrame(item, story, start, end, length) != 0 || story.IsNull() ||
-            stories.Find(story) >= 0)
-            continue;
-        IxUIDRefList tables;
-        if (IxTableUtils::GetTables(story, 0, IxTextUtils::GetStoryLength(IxUIDRef(), story), &tables) == 0)
-            continue;
-        bool linked = false;
-        for (int32_t t = 0; t < tables.GetCount() && !linked; ++t)
-            linked = HoldsTableSlug(*tables.GetAt(t));
-        if (!linked)
-            continue;
-        rc = items.Add(item);
-        if (rc == 0)
-            rc = stories.Add(story);
-    }
-    if (rc != 0) {
-        items.SetSize(0);
-        stories.SetSize(0);
-    }
-    return rc;
+            return true;
+        });
 }
 
 int32_t ModTable::UpdateObjectTables(const IxUIDRef &document, int32_t first, int32_t last, int32_t log, int32_t update,
