@@ -561,9 +561,12 @@ ZTWString InStoryThread::GetCharStyleName(int32_t position, int32_t *startOut, i
 }
 
 ZTWString InStoryThread::GetParaStyleName(int32_t position, int32_t *startOut, int32_t *lengthOut) const {
-    const InTextRunStyle *run = FindStyleRunAt(kParaStyle, position);
-    InStoryThreadFormat::ParaRunOut(run, startOut, lengthOut);
-    return run ? run->paraStyle.name : ZTWString();
+    // Paragraphs of one style in a row read as one stretch.
+    return InStoryThreadFormat::TextGetter(paraStyleRuns, *this, kParaStyle, position, startOut, lengthOut,
+                                           [](const InTextRunStyle &run, ZTWString &value) {
+                                               value = run.paraStyle.name;
+                                               return true;
+                                           });
 }
 
 ZTWString InStoryThread::GetNextParaStyleName(int32_t runIndex, int32_t skip, int32_t *startOut,

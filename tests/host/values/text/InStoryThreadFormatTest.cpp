@@ -251,6 +251,25 @@ TEST(InStoryThreadFormatTest, ParagraphStylesCoverWholeParagraphs) {
     EXPECT_EQ(thread.GetNextParaStyleName(3, 1, &first, &count).GetLength(), 0);
     EXPECT_EQ(first, -1);
 
+    // Paragraphs of one style in a row are one stretch, also where two stories were joined;
+    // another style between them ends it.
+    InStoryThread same = Text(u"ab\rcd\r");
+    ASSERT_EQ(same.ApplyParaStyle(0, 6, u"Body"), 0);
+    InStoryThread tail = Text(u"ef");
+    ASSERT_EQ(tail.ApplyParaStyle(0, 2, u"Body"), 0);
+    ASSERT_EQ(same.AppendThread(tail), 0);
+    EXPECT_EQ(Ranges(same, InStoryThread::kParaStyle), "[0,5] [6,7]");
+    EXPECT_EQ(same.GetParaStyleName(7, &first, &count).Compare(u"Body"), 0);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(count, 8);
+    ASSERT_EQ(same.ApplyParaStyle(3, 1, u"Foot"), 0);
+    EXPECT_EQ(same.GetParaStyleName(7, &first, &count).Compare(u"Body"), 0);
+    EXPECT_EQ(first, 6);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(same.GetParaStyleName(9, &first, &count).GetLength(), 0);
+    EXPECT_EQ(first, -1);
+    EXPECT_EQ(count, 0);
+
     // Alignment is not widened.
     ASSERT_EQ(thread.SetParaAlignment(4, 1, 2), 0);
     EXPECT_EQ(Ranges(thread, InStoryThread::kParaAttr), "[4,4]");
