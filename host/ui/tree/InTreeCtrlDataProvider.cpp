@@ -392,6 +392,8 @@ int16_t InTreeCtrlDataProvider::PressInCell(IEvent *e, int32_t row, const PMRect
     for (int32_t i = 0; i < others.GetCount(); ++i)
         if (others.GetAt(i) != anchor)
             SelectNode(others.GetAt(i), 0, 0);
+    // On the anchor's own row the range is empty; when others went, the listeners still hear of
+    // it, or they would keep acting on the old range.
     if (from > to && others.GetCount() > 1)
         Notify(kSelectionChanged);
     for (int32_t i = from; i <= to; ++i)

@@ -280,12 +280,54 @@ int32_t SetCharScalar(InStoryThread &thread, int32_t s, int32_t n, int32_t id, V
     return ForRuns(thread, InStoryThread::kCharAttr, s, n,
                    [&](InTextRunStyle &run) { return SetScalar<Attribute>(run.charAttributes, id, value); });
 }
+
+// The style flags a run's own attributes give.
+int16_t TypeStyleOf(const InTextRunStyle &run) {
+    int32_t flags = 0;
+    if (auto *face = dynamic_cast<const InAttributeFont *>(run.FindCharAttribute(kFontFace))) {
+        const ZTWString &name = face->GetFontName();
+        if (!name.IsEmpty() && !Contains(name, u"Roman") && !Contains(name, u"Regular")) {
+            if (Contains(name, u"Italic") || Contains(name, u"Oblique"))
+                flags |= kItalic;
+            if (Contains(name, u"Bold") || Contains(name, u"Heavy") || Contains(name, u"Black"))
+                flags |= kBold;
+        }
+    }
+    if (NumberOf(run.FindCharAttribute(kStrikethrough)) > 0)
+        flags |= kStrikethroughFlag;
+    if (NumberOf(run.FindCharAttribute(kNoBreak)) > 0)
+        flags |= kNoBreakFlag;
+    if (NumberOf(run.FindCharAttribute(kUnderline)) == 1)
+        flags |= kUnderlined;
+    const int32_t caps = NumberOf(run.FindCharAttribute(kCapitalisation));
+    if (caps == 2)
+        flags |= kCaps2;
+    else if (caps == 1)
+        flags |= kCaps1;
+    switch (NumberOf(run.FindCharAttribute(kPosition))) {
+    case 1:
+        flags |= kPosition1;
+        break;
+    case 2:
+        flags |= kPosition2;
+        break;
+    case 3:
+        flags |= kPosition3;
+        break;
+    default:
+        break;
+    }
+    return static_cast<int16_t>(flags);
+}
 } // namespace InStoryThreadFormat
 
 int32_t InStoryThread::SetFont(int32_t position, int32_t count, const ZTWString &fontName) {
     using namespace InStoryThreadFormat;
     const int32_t hash = fontName.FindChar(u'#', 0);
-    const ZTWString family = hash >= 0 ? fontName.Mid(0, hash) : fontName;
+    ZTWString family = hash >= 0 ? fontName.Mid(0, hash) : fontName;
+    // "#Bold" names no family: the whole text is then taken as one.
+    if (family.IsEmpty())
+        family = fontName;
     const ZTWString face = hash >= 0 ? fontName.Mid(hash + 1) : ZTWString();
     return ForRuns(*this, kCharAttr, position, count, [&](InTextRunStyle &run) -> int32_t {
         // A new family drops the face that went with the old one.
@@ -368,6 +410,10 @@ int32_t InStoryThread::SetTypeStyle(int32_t position, int32_t count, int16_t fla
         rc = SetCharScalar<IxAttributeShort>(*this, position, count, kNoBreak, int16_t((flags & kNoBreakFlag) ? 1 : 0));
     if (rc == 0 && !(keep & kUnderlined))
         rc = SetCharScalar<IxAttributeLong>(*this, position, count, kUnderline, (flags & kUnderlined) ? 1 : 0);
+    if (rc == 0 && !(keep & (kCaps2 | kCaps1))) {
+        const int32_t caps = (flags & kCaps2) ? 2 : (flags & kCaps1) ? 1 : 0;
+        rc = SetCharScalar<IxAttributeLong>(*this, position, count, kCapitalisation, caps);
+    }
     if (rc == 0 && !(keep & (kPosition1 | kPosition2 | kPosition3))) {
         const int32_t where = (flags & kPosition1) ? 1 : (flags & kPosition2) ? 2 : (flags & kPosition3) ? 3 : 0;
         rc = SetCharScalar<IxAttributeLong>(*this, position, count, kPosition, where);
@@ -515,9 +561,12 @@ ZTWString InStoryThread::GetCharStyleName(int32_t position, int32_t *startOut, i
 }
 
 ZTWString InStoryThread::GetParaStyleName(int32_t position, int32_t *startOut, int32_t *lengthOut) const {
-    const InTextRunStyle *run = FindStyleRunAt(kParaStyle, position);
-    InStoryThreadFormat::ParaRunOut(run, startOut, lengthOut);
-    return run ? run->paraStyle.name : ZTWString();
+    // Paragraphs of one style in a row read as one stretch.
+    return InStoryThreadFormat::TextGetter(paraStyleRuns, *this, kParaStyle, position, startOut, lengthOut,
+                                           [](const InTextRunStyle &run, ZTWString &value) {
+                                               value = run.paraStyle.name;
+                                               return true;
+                                           });
 }
 
 ZTWString InStoryThread::GetNextParaStyleName(int32_t runIndex, int32_t skip, int32_t *startOut,
@@ -536,46 +585,13 @@ ZTWString InStoryThread::GetNextParaStyleName(int32_t runIndex, int32_t skip, in
 
 int16_t InStoryThread::GetTypeStyle(int32_t position, int32_t *startOut, int32_t *lengthOut) const {
     using namespace InStoryThreadFormat;
-    if (startOut)
-        *startOut = position;
-    if (lengthOut)
-        *lengthOut = 1;
-    int32_t flags = 0;
-    auto *face = dynamic_cast<const InAttributeFont *>(GetEffectiveCharAttribute(position, kFontFace));
-    if (face) {
-        const ZTWString &name = face->GetFontName();
-        if (!name.IsEmpty() && !Contains(name, u"Roman") && !Contains(name, u"Regular")) {
-            if (Contains(name, u"Italic") || Contains(name, u"Oblique"))
-                flags |= kItalic;
-            if (Contains(name, u"Bold") || Contains(name, u"Heavy") || Contains(name, u"Black"))
-                flags |= kBold;
-        }
-    }
-    if (NumberOf(GetEffectiveCharAttribute(position, kStrikethrough)) > 0)
-        flags |= kStrikethroughFlag;
-    if (NumberOf(GetEffectiveCharAttribute(position, kNoBreak)) > 0)
-        flags |= kNoBreakFlag;
-    if (NumberOf(GetEffectiveCharAttribute(position, kUnderline)) == 1)
-        flags |= kUnderlined;
-    const int32_t caps = NumberOf(GetEffectiveCharAttribute(position, kCapitalisation));
-    if (caps == 2)
-        flags |= kCaps2;
-    else if (caps == 1)
-        flags |= kCaps1;
-    switch (NumberOf(GetEffectiveCharAttribute(position, kPosition))) {
-    case 1:
-        flags |= kPosition1;
-        break;
-    case 2:
-        flags |= kPosition2;
-        break;
-    case 3:
-        flags |= kPosition3;
-        break;
-    default:
-        break;
-    }
-    return static_cast<int16_t>(flags);
+    return RunValue<int16_t>(
+        charAttrRuns, *this, kCharAttr, position, startOut, lengthOut, int16_t(0),
+        [](const InTextRunStyle &run, int16_t &value) {
+            value = TypeStyleOf(run);
+            return true;
+        },
+        [](int16_t a, int16_t b) { return a == b; });
 }
 
 IxAttribute *InStoryThread::GetEffectiveCharAttribute(int32_t position, int32_t id, int32_t *flag) const {

@@ -122,6 +122,13 @@ TEST(InTreeCtrlDataProviderTest, AShiftClickSelectsTheRangeToTheAnchorWithOneMes
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(selected, expected);
     EXPECT_EQ(f.Changes(), (Changes{kSelection}));
+    // On the anchor's own row the range is empty: the others go, and the change is told once;
+    // again on it nothing changes and nothing is told.
+    f.Click(TreeHost::At(5, 100), IEvent::kShift);
+    EXPECT_EQ(f.Selected(), (Keys{f.Tree().GetRowKey(5)}));
+    EXPECT_EQ(f.Changes(), (Changes{kSelection})) << "listeners must not keep the old range";
+    f.Click(TreeHost::At(5, 100), IEvent::kShift);
+    EXPECT_EQ(f.Changes(), (Changes{}));
     // Without multiple selection a shift-click selects one node.
     f.Provider()->SetMultiSelect(0);
     f.Click(TreeHost::At(1, 100), IEvent::kShift);

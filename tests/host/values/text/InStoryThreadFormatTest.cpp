@@ -201,8 +201,8 @@ TEST(InStoryThreadFormatTest, TypeStylesSetFacesAndFlags) {
     int32_t first = 0;
     int32_t count = 0;
     EXPECT_EQ(thread.GetTypeStyle(1, &first, &count), 0x0003 | 0x0200 | 0x0040) << "underline not kept: reset";
-    EXPECT_EQ(first, 1);
-    EXPECT_EQ(count, 1);
+    EXPECT_EQ(first, 0) << "the stretch is the run [0,1]";
+    EXPECT_EQ(count, 2);
     EXPECT_EQ(Face(thread.GetStyleRunAt(InStoryThread::kCharAttr, 0)), "Bold Italic");
 
     struct Case {
@@ -251,6 +251,25 @@ TEST(InStoryThreadFormatTest, ParagraphStylesCoverWholeParagraphs) {
     EXPECT_EQ(thread.GetNextParaStyleName(3, 1, &first, &count).GetLength(), 0);
     EXPECT_EQ(first, -1);
 
+    // Paragraphs of one style in a row are one stretch, also where two stories were joined;
+    // another style between them ends it.
+    InStoryThread same = Text(u"ab\rcd\r");
+    ASSERT_EQ(same.ApplyParaStyle(0, 6, u"Body"), 0);
+    InStoryThread tail = Text(u"ef");
+    ASSERT_EQ(tail.ApplyParaStyle(0, 2, u"Body"), 0);
+    ASSERT_EQ(same.AppendThread(tail), 0);
+    EXPECT_EQ(Ranges(same, InStoryThread::kParaStyle), "[0,5] [6,7]");
+    EXPECT_EQ(same.GetParaStyleName(7, &first, &count).Compare(u"Body"), 0);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(count, 8);
+    ASSERT_EQ(same.ApplyParaStyle(3, 1, u"Foot"), 0);
+    EXPECT_EQ(same.GetParaStyleName(7, &first, &count).Compare(u"Body"), 0);
+    EXPECT_EQ(first, 6);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(same.GetParaStyleName(9, &first, &count).GetLength(), 0);
+    EXPECT_EQ(first, -1);
+    EXPECT_EQ(count, 0);
+
     // Alignment is not widened.
     ASSERT_EQ(thread.SetParaAlignment(4, 1, 2), 0);
     EXPECT_EQ(Ranges(thread, InStoryThread::kParaAttr), "[4,4]");
@@ -292,6 +311,77 @@ TEST(InStoryThreadFormatTest, StylesByNameAndWhatApplies) {
     EXPECT_EQ(thread.charStyleRuns.GetAt(1)->charStyle.GetCharAttributeCount(), 0) << "a new name clears the style";
     // The range ran past the last run: [0,2] Em, [3,4] and [5,6] Strong.
     EXPECT_EQ(thread.GetCharStyleRunCount(), 3);
+}
+
+// The style flags read back over the stretch of adjoining runs with equal flags, caps included,
+// and a font text without a family before '#' is taken whole as the family.
+TEST(InStoryThreadFormatTest, TypeStylesReadOverStretchesAndWriteCaps) {
+    using Setup = std::function<void(InStoryThread &)>;
+    struct Case {
+        const char *name;
+        Setup setup;
+        int32_t position;
+        int16_t flags;
+        int32_t first;
+        int32_t count;
+    };
+    const std::vector<Case> cases = {
+        {"no formatting", [](InStoryThread &) {}, 3, 0, -1, 0},
+        {"two adjoining bold runs",
+         [](InStoryThread &t) {
+             ASSERT_EQ(t.SetTypeStyle(0, 10, 0x0002, 0), 0);
+             ASSERT_EQ(t.SetPointSize(0, 4, 12.0), 0);
+         },
+         6, 0x0002, 0, 10},
+        {"a gap ends the stretch",
+         [](InStoryThread &t) {
+             ASSERT_EQ(t.SetTypeStyle(0, 3, 0x0004, 0), 0);
+             ASSERT_EQ(t.SetTypeStyle(4, 6, 0x0004, 0), 0);
+         },
+         5, 0x0004, 4, 6},
+        {"other flags end the stretch",
+         [](InStoryThread &t) {
+             ASSERT_EQ(t.SetTypeStyle(0, 10, 0x0001, 0), 0);
+             ASSERT_EQ(t.SetTypeStyle(6, 4, 0x0001 | 0x0080, 0), 0);
+         },
+         2, 0x0001, 0, 6},
+        {"all caps", [](InStoryThread &t) { ASSERT_EQ(t.SetTypeStyle(2, 3, 0x0400, 0), 0); }, 3, 0x0400, 2, 3},
+        {"small caps", [](InStoryThread &t) { ASSERT_EQ(t.SetTypeStyle(2, 3, 0x0800, 0), 0); }, 4, 0x0800, 2, 3},
+        {"caps kept by the mask",
+         [](InStoryThread &t) {
+             ASSERT_EQ(t.SetTypeStyle(0, 10, 0x0400, 0), 0);
+             ASSERT_EQ(t.SetTypeStyle(0, 10, 0x0002, 0x0400 | 0x0800), 0);
+         },
+         9, 0x0400 | 0x0002, 0, 10},
+        {"caps cleared when not kept",
+         [](InStoryThread &t) {
+             ASSERT_EQ(t.SetTypeStyle(0, 10, 0x0800, 0), 0);
+             ASSERT_EQ(t.SetTypeStyle(0, 10, 0x0002, 0), 0);
+         },
+         9, 0x0002, 0, 10},
+    };
+    for (const Case &c : cases) {
+        InStoryThread thread = Text(u"0123456789");
+        c.setup(thread);
+        int32_t first = 99;
+        int32_t count = 99;
+        EXPECT_EQ(thread.GetTypeStyle(c.position, &first, &count), c.flags) << c.name;
+        EXPECT_EQ(first, c.first) << c.name;
+        EXPECT_EQ(count, c.count) << c.name;
+    }
+
+    struct Font {
+        const char16_t *text;
+        const char16_t *family;
+        const char16_t *face;
+    };
+    for (const Font &f :
+         {Font{u"Serif#Bold", u"Serif", u"Bold"}, Font{u"#Bold", u"#Bold", u"Bold"}, Font{u"Serif", u"Serif", u""}}) {
+        InStoryThread thread = Text(u"ab");
+        ASSERT_EQ(thread.SetFont(0, 2, f.text), 0);
+        EXPECT_EQ(thread.GetFontName(0).Compare(f.family), 0);
+        EXPECT_EQ(thread.GetFontFace(1).Compare(f.face), 0);
+    }
 }
 
 } // namespace in_story_thread_format_test
