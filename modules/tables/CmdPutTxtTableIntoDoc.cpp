@@ -77,14 +77,6 @@ int32_t CmdPutTxtTableIntoDoc::ClearRangeMarks(const IxUIDRef &story, int32_t &s
 
 int32_t CmdPutTxtTableIntoDoc::PutStory(IModuleApp *application, const IxUIDRef &document, const IxUIDRef &pageItem,
                                         const IxUIDRef &story, int32_t start, int32_t end, const IxStory &content) {
-    DataModelFactory *factory = application ? application->GetDataModelFactory() : nullptr;
-    Document *documentObject = GetDocDbContext(factory, document);
-    ModFieldPtr fields;
-    // The story command places nothing without a data-model context; with none there are no
-    // placeholders to fill either, and the table is put as it is.
-    if (fields && documentObject)
-        return fields->PutStoryIntoDoc(document, documentObject, GetTextById(kPutStoryName), pageItem, story, start,
-                                       end < start ? start : end, content);
     // The old text goes first: the new table's own mark must not touch text that is deleted
     // after it, or it goes with it.
     if (end > start) {
@@ -92,6 +84,14 @@ int32_t CmdPutTxtTableIntoDoc::PutStory(IModuleApp *application, const IxUIDRef 
         if (const int32_t rc = IxTextUtils::DeleteText(story, start, end - start, &deleted); rc != 0)
             return rc;
     }
+    DataModelFactory *factory = application ? application->GetDataModelFactory() : nullptr;
+    Document *documentObject = GetDocDbContext(factory, document);
+    ModFieldPtr fields;
+    // The story command places nothing without a data-model context; with none there are no
+    // placeholders to fill either, and the table is put as it is.
+    if (fields && documentObject)
+        return fields->PutStoryIntoDoc(document, documentObject, GetTextById(kPutStoryName), pageItem, story, start,
+                                       start, content);
     return InsertStoryKeepingMarks(story, start, content, nullptr);
 }
 

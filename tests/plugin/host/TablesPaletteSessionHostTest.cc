@@ -242,6 +242,12 @@ protected:
         return n;
     }
     void RunSql(const std::string &sql) { testsupport::RunSql(m_database, sql); }
+    // How often the story names each article of the dinner set between the template's marks: fork,
+    // knife, spoon and the ladle a test adds.
+    std::vector<size_t> ArticleNames() {
+        const std::u16string text = Text();
+        return {Count(text, u"<Fork>"), Count(text, u"<Knife>"), Count(text, u"<Spoon>"), Count(text, u"<Ladle>")};
+    }
     // The user's INI with the matrix dialog's section holding only this splitter place.
     void SetMatrixDialogSplit(const std::string &y) {
         std::ifstream in(m_iniFile);
@@ -383,7 +389,12 @@ TEST_F(TablesPaletteSessionHostTest, WithTheCaretInTheElementsTextThePaletteOffe
     OpenPriceList(u"Dinner set with six pieces");
     ASSERT_FALSE(HasFatalFailure());
     Caret(11);
-    EXPECT_EQ(Entries(kGroup), std::vector<std::string>{"<none>"}) << "no grouping is the first choice";
+    // The dinner set's fields with more than one value among its articles, read for this element;
+    // no grouping is the first choice.
+    EXPECT_EQ(Entries(kGroup),
+              (std::vector<std::string>{"<none>", "Article key", "Article name", "Article no.", "Article ordering",
+                                        "Order no.", "Packing", "Price group", "Price number", "Pricing run",
+                                        "Retail price", "Share", "Size", "Steel"}));
     EXPECT_EQ(Entries(kSelect), std::vector<std::string>{"<none>"});
     EXPECT_EQ(Entries(kMatrix), (std::vector<std::string>{"<none>", kPaletteMatrix}));
     EXPECT_EQ(Entries(kFormat), std::vector<std::string>{"<none>"});
@@ -477,8 +488,9 @@ TEST_F(TablesPaletteSessionHostTest, AHeadlineChosenInTheInsertDialogHeadsTheIns
         ASSERT_EQ(TableMarks().size(), 1u) << psys::Utf16ToUtf8(Text());
         const Range table = TableMarks()[0];
         const std::u16string placed = Text().substr(size_t(table.start), size_t(table.end - table.start));
-        // A line per glass, its name's and its price's placeholders between the delimiters.
-        const std::u16string body = u". | .\r. | .\r. | .";
+        // A line per glass, its name and its price between the delimiters: the story put fills the
+        // placeholders the table brings.
+        const std::u16string body = u"Red wine glass | 11,50\rWater glass | 6,90\rWhite wine glass | 10,50";
         EXPECT_EQ(psys::Utf16ToUtf8(placed),
                   psys::Utf16ToUtf8(c.headed ? u"Article name | Retail price\r" + body : body));
         if (c.headed) {
@@ -528,8 +540,10 @@ TEST_F(TablesPaletteSessionHostTest, AStoredFormatPlacesWithoutADialogAndThePlac
     ASSERT_TRUE(host->ClickInPanel(kPalette, kInsertUpdate));
     host->RunIdle(kIdleStep);
     ASSERT_EQ(TableMarks().size(), 1u) << "nothing placed";
-    // A line per article of the dinner set, its name's placeholder between the template's marks.
-    EXPECT_EQ(Count(Text(), u"<.>"), 3u) << psys::Utf16ToUtf8(Text());
+    // A line per article of the dinner set, its name between the template's marks: the story put
+    // fills the placeholders the table brings.
+    EXPECT_EQ(ArticleNames(), (std::vector<size_t>{1, 1, 1, 0})) << psys::Utf16ToUtf8(Text());
+    EXPECT_EQ(Count(Text(), u"<.>"), 0u) << psys::Utf16ToUtf8(Text());
 
     Caret(TableMarks()[0].start + 1);
     EXPECT_EQ(Picture(kInsertUpdate), kUpdatePicture);
@@ -570,7 +584,7 @@ TEST_F(TablesPaletteSessionHostTest, AStoredFormatPlacesWithoutADialogAndThePlac
     ASSERT_TRUE(host->ClickInPanel(kPalette, kInsertUpdate));
     host->RunIdle(kIdleStep);
     ASSERT_EQ(TableMarks().size(), 1u);
-    EXPECT_EQ(Count(Text(), u"<.>"), 4u) << psys::Utf16ToUtf8(Text());
+    EXPECT_EQ(ArticleNames(), (std::vector<size_t>{1, 1, 1, 1})) << psys::Utf16ToUtf8(Text());
     host->CloseDocument(shopList);
     ASSERT_TRUE(host->Undo(db));
     EXPECT_EQ(Text(), placed) << "the update of the changed data was no step of its own";
