@@ -135,6 +135,11 @@ int32_t InLayObjDocUtils::InstallImage(const IxUIDRef &frameHandle, const ZTWPat
     IDataBase *db = frame.GetDataBase();
 
     int32_t result = InErr::UNKNOWN_ERROR;
+    // What the handler held before: a detail of the failed step is told only when it is new.
+    const int32_t codeBefore = handler ? handler->GetLastCode() : 0;
+    ZTString detailBefore;
+    if (handler && codeBefore != 0)
+        ZTDiscard(handler->GetErrorText(codeBefore, detailBefore), "an empty detail compares as one");
     {
         // Puts the session's PDF place preferences back when they were changed below.
         InPDFPlacePrefsScope prefsScope(0);
@@ -267,7 +272,15 @@ int32_t InLayObjDocUtils::InstallImage(const IxUIDRef &frameHandle, const ZTWPat
         flag.reset();
     }
     if (result != 0 && handler) {
-        const ZTString text = ZTWideToString(logText.Mid(0, install::kMaxLogText), ZTCodePageMerged);
+        ZTString text = ZTWideToString(logText.Mid(0, install::kMaxLogText), ZTCodePageMerged);
+        // The failed step's own reason (the host's words on a file it refused) follows the file.
+        ZTString cause;
+        if (handler->GetErrorText(result, cause) && !(result == codeBefore && cause == detailBefore)) {
+            text += ": ";
+            text += cause;
+            if (text.GetLength() > install::kMaxLogText)
+                text = text.Mid(0, install::kMaxLogText);
+        }
         handler->SetErrorText(text, result);
         ZTString message;
         handler->GetMessage(result, message, nullptr);

@@ -265,8 +265,8 @@ TEST_F(InLayObjUtilsImageInstallTest, ALinkIsCheckedUpdatedOrReportedAsNotUpdata
 }
 
 // An image its decoder reports damaged (a JPEG cut to half) is not placed: the frame keeps what it
-// showed, and the failure's explanation is the log text that names the file.
-TEST_F(InLayObjUtilsImageInstallTest, ADamagedImageIsNotPlacedAndTheFailureNamesTheFile) {
+// showed, and the failure names the file with the host's reason after it.
+TEST_F(InLayObjUtilsImageInstallTest, ADamagedImageIsNotPlacedAndTheHostsReasonFollowsTheFile) {
     const UID frame = Frame(0);
     ASSERT_EQ(Install(frame, Tiff("whole.tif"), IxImageInstallSettings(1, 0)), 0);
     const UID content = Content(frame);
@@ -284,14 +284,12 @@ TEST_F(InLayObjUtilsImageInstallTest, ADamagedImageIsNotPlacedAndTheFailureNames
     EXPECT_EQ(Install(frame, cut, IxImageInstallSettings(1, 0)), 0xA0006);
     EXPECT_EQ(Content(frame), content);
     const std::string detail = log.Detail(0xA0006);
-    // The log text alone: the host's path of the file and nothing after it.
-    const auto isLogText = [](const std::string &text, const std::string &name) {
-        return text.rfind("InstallImage: ", 0) == 0 && text.size() > name.size() &&
-               text.compare(text.size() - name.size(), name.size(), name) == 0;
-    };
-    EXPECT_TRUE(isLogText(detail, "\\cut.jpg")) << detail;
+    EXPECT_EQ(detail.rfind("InstallImage: ", 0), 0u) << detail;
+    EXPECT_NE(detail.find(": The image file " + cut + " is damaged: Premature end of JPEG file"), std::string::npos)
+        << detail;
+    // The next failure of another cause carries no reason of this one.
     EXPECT_EQ(Install(frame, folder.Local("missing.jpg"), IxImageInstallSettings(1, 0)), 0x7000D);
-    EXPECT_TRUE(isLogText(log.Detail(0x7000D), "\\missing.jpg")) << log.Detail(0x7000D);
+    EXPECT_EQ(log.Detail(0x7000D).find("damaged"), std::string::npos) << log.Detail(0x7000D);
 }
 
 TEST_F(InLayObjUtilsImageInstallTest, APlacedPdfPassesItsPageCropAndBackgroundOnOnlyWhenKept) {
