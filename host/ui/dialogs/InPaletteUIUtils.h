@@ -24,8 +24,7 @@ public:
     // window that belongs to the given one. CreateWindowPanel makes the window's panel from its
     // view resource in the database of its owner's panel, keeps it among that panel's children,
     // binds it to the window's implementation and has its direct children build their widgets.
-    // A window or owner that is not there is skipped (0); a panel the host cannot make answers
-    // 0xA0002, and CreateChildPanels answers the first such error after trying every window.
+    // Both answer 0; what cannot be reached is skipped.
     static int32_t CreateChildPanels(int32_t windowId);
     static int32_t CreateWindowPanel(int32_t windowId);
 
