@@ -6,7 +6,6 @@
 #include "host/ui/common/IInWindowDataProvider.h"
 #include "host/ui/custom/IInCreateData.h"
 #include "ix/core/IxPlugin.h"
-#include "ix/objects/IxErrors.h"
 #include "ix/window/IxWindow.h"
 #include "ix/window/IxWindowManager.h"
 #include "platform/hostsim/sdk/GetClass.h"
@@ -20,16 +19,13 @@ int32_t InPaletteUIUtils::CreateChildPanels(int32_t windowId) {
     IxWindowManager *windows = IxWindowManager::Get();
     if (!windows)
         return 0;
-    int32_t first = 0;
     for (int32_t i = 0; i < windows->GetCount(); ++i) {
         IxWindow *child = windows->GetAt(i);
-        if (child && child->GetParentWindowId() == windowId && child->GetWindowId() != windowId) {
-            const int32_t rc = CreateWindowPanel(child->GetWindowId());
-            if (first == 0)
-                first = rc;
-        }
+        if (child && child->GetParentWindowId() == windowId && child->GetWindowId() != windowId)
+            ZTDiscard(CreateWindowPanel(child->GetWindowId()),
+                      "a panel not made leaves its window unembedded; the others still go in");
     }
-    return first;
+    return 0;
 }
 
 int32_t InPaletteUIUtils::CreateWindowPanel(int32_t windowId) {
@@ -46,13 +42,12 @@ int32_t InPaletteUIUtils::CreateWindowPanel(int32_t windowId) {
     IDataBase *db = ::GetDataBase(ownerData);
     const RsrcSpec spec(WLocaleSetting::GetLocale(), static_cast<PluginID>(IxPlugin::GetPluginId()), kViewRsrcType,
                         child->GetResourceId(), 1, 0);
-    // A window whose panel the host cannot make would show as an empty hole in its owner.
     InterfacePtr<IControlView> panel(static_cast<IControlView *>(::CreateObject(db, spec, IControlView::kDefaultIID)));
     if (!panel)
-        return IxErr::STARTDIALOG;
+        return 0;
     InterfacePtr<IPMUnknown> windowData(panel.get(), IInWindowDataProvider::kDefaultIID);
     if (!windowData)
-        return IxErr::STARTDIALOG;
+        return 0;
     // The owner's panel keeps the new one alive as long as the window data is bound to it.
     ownerPanel->AddWidget(panel.get(), -1, 0);
     impl->SetHostObject(windowData.get());

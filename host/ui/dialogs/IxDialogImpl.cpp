@@ -1,5 +1,6 @@
 #include "host/ui/dialogs/IxDialogImpl.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/InPaletteUtils.h"
 #include "host/ui/dialogs/InPaletteUIUtils.h"
 #include "host/core/InTextUtils.h"
@@ -159,10 +160,9 @@ int32_t IxDialogImpl::CreateAndInit() {
     CreateControls();
     if (m_closing)
         return 0;
-    // The windows embedded in the dialog get their panels before their controls are made; a
-    // dialog that lacks one of them is not opened.
-    if (const int32_t rc = InPaletteUIUtils::CreateChildPanels(m_windowId))
-        return rc;
+    // The windows embedded in the dialog get their panels before their controls are made.
+    ZTDiscard(InPaletteUIUtils::CreateChildPanels(m_windowId),
+              "a panel not made leaves its window unembedded; the dialog still opens");
     IxWindowManager *windows = IxWindowManager::Get();
     if (windows) {
         for (int32_t i = 0; i < windows->GetCount(); ++i) {

@@ -3,7 +3,6 @@
 #include "host/core/InPaletteUtils.h"
 #include "host/ui/dialogs/InPaletteUIUtils.h"
 
-#include "ix/objects/IxErrors.h"
 #include "ix/window/IxPallete.h"
 #include "ix/window/IxWindowManager.h"
 #include "platform/hostsim/ui/WidgetTree.h"
@@ -76,20 +75,6 @@ TEST_F(InPaletteUtilsPanelsTest, APageOfAnOpenDialogGetsItsPanelInsideTheDialogs
     });
     EXPECT_EQ(dialog.DoModal(), 0);
     EXPECT_TRUE(checked);
-}
-
-// A page whose view the host cannot make keeps the dialog shut: the error comes back from
-// DoModal before the dialog opens (an open dialog would find no script step and fail).
-TEST_F(InPaletteUtilsPanelsTest, APageWithoutItsViewKeepsTheDialogFromOpening) {
-    Dialog dialog;
-    auto missing = std::make_unique<IxPallete>(kStranger, 20099, kDialogId, 3, -1, -1);
-    auto page = std::make_unique<IxPallete>(kPage, 20003, kDialogId, 3, -1, -1);
-    EXPECT_EQ(dialog.DoModal(), IxErr::STARTDIALOG);
-    EXPECT_EQ(missing->GetImpl()->GetHostObject(), nullptr);
-    std::string errors;
-    for (const std::string &e : host.host.UIErrors())
-        errors += e + "\n";
-    EXPECT_NE(errors.find("view resource 20099"), std::string::npos) << errors;
 }
 
 } // namespace in_palette_utils_panels_test
