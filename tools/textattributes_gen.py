@@ -4,8 +4,8 @@
 Usage: textattributes_gen.py --table FILE --part host|hostsim --out DIR [--catalogue FILE] [--list]
 Part host: DIR/include/host/document/documents/text/InTextAttributeRows.h, the rows the conversion code looks classes
 up in. Part hostsim: the same rows for the headless host and DIR/TextAttributeObjects.cpp, which
-registers an implementation for each value interface the table gives one and makes a class of
-every attribute whose interface has one, with the interface that tells text from table attributes
+registers the implementation the table gives each value interface and makes a class of every
+attribute, with the interface that tells text from table attributes
 and the one every attribute object answers. The host interfaces go by the names the host catalogue
 (--catalogue, platform/hostsim/catalogue.tsv by default) gives them, as in the generated host headers.
 """
@@ -49,8 +49,10 @@ def read_table(path):
                 iid = number(words[1], where)
                 if iid in faces:
                     raise TableError(f"{where}: interface {words[1]} listed twice")
-                impl = None if words[5] == "-" else number(words[5], where)
-                faces[iid] = (words[2], impl)
+                # A class whose interface the headless host cannot make would always be left out.
+                if words[5] == "-":
+                    raise TableError(f"{where}: interface {words[1]} needs the implementation of the headless host")
+                faces[iid] = (words[2], number(words[5], where))
             elif words[0] == "object" and len(words) == 3:
                 base = (number(words[1], where), number(words[2], where))
             elif words[0] == "flag" and len(words) == 4 and words[1] in KINDS:
@@ -69,7 +71,7 @@ def read_table(path):
     if set(flags) != set(KINDS):
         raise TableError(f"{path}: a flag line for each of p, c and t is needed")
     served = {}
-    for iid, impl in [(iid, impl) for iid, (_, impl) in faces.items() if impl] + list(flags.values()):
+    for iid, impl in [(iid, impl) for iid, (_, impl) in faces.items()] + list(flags.values()):
         if served.setdefault(impl, iid) != iid:
             raise TableError(f"{path}: implementation 0x{impl:X} serves two interfaces")
     return faces, flags, sorted(rows), base
@@ -162,16 +164,12 @@ def objects_source(faces, flags, rows, base):
         out.append(f"    table.Add(MakeFactoryRecord<text_attributes::{impl_class}, {face(iid)}>(0x{impl:X}, "
                    f"\"TextAttribute{iid:X}\"), 0);")
     for iid, (shape, impl) in sorted(faces.items()):
-        if impl is None:
-            continue
         impl_class = f"{SHAPES[shape]}<{face(iid)}>" if shape in SHAPES else shape
         out.append(f"    table.Add(MakeFactoryRecord<text_attributes::{impl_class}, {face(iid)}>(0x{impl:X}, "
                    f"\"TextAttribute{iid:X}\"), 0);")
     out += ["}", "", "void AddTextAttributeClasses(ClassTable &classes) {"]
     for cls, _, iid, kind, _ in rows:
         impl = faces[iid][1]
-        if impl is None:
-            continue
         fiid, fimpl = flags[kind]
         out.append(f"    classes.Apply({{false, 0x{cls:X}, \"TextAttribute{cls:X}\", "
                    f"{{{{0x{iid:X}, 0x{impl:X}}}, {{0x{fiid:X}, 0x{fimpl:X}}}, {{0x{base[0]:X}, 0x{base[1]:X}}}}}}}, 0);")

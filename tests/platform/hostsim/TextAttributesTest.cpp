@@ -89,6 +89,16 @@ TEST(TextAttributesTest, AttributeListsKeepTextAttributeValuesInTheirSavedForm) 
     special->SetCString("gr\xc3\xbcn");
     special->SetCStringNumber(9);
     list.ApplyAttribute(special.get(), kInvalidClass);
+    const PMRect unit(0, 0, 1, 1);
+    auto gradient = Make<IAttrTableGradientValue>(0xB6CD);
+    gradient->SetGradientStart(PMPoint(1, 2), unit);
+    gradient->SetGradientLength(3);
+    gradient->SetGradientAngle(4);
+    gradient->SetGradientHilite(6, 5, unit);
+    list.ApplyAttribute(gradient.get(), kInvalidClass);
+    auto stroke = Make<IAttrClassRefValue>(0xB64D);
+    stroke->SetClassUIDValue(0x5A29, kInvalidUID);
+    list.ApplyAttribute(stroke.get(), kInvalidClass);
 
     std::unique_ptr<IXferBytes> memory(StreamUtil::CreateMemoryBytes());
     {
@@ -101,7 +111,7 @@ TEST(TextAttributesTest, AttributeListsKeepTextAttributeValuesInTheirSavedForm) 
         InterfacePtr<IPMStream> in(StreamUtil::CreateMemoryStreamRead(memory.get()));
         hostsim::XferAttributeList(*in, back);
     }
-    ASSERT_EQ(back.CountBosses(), 5);
+    ASSERT_EQ(back.CountBosses(), 7);
     EXPECT_EQ(In<IAttrRealValue>(back, 0x1B03)->GetRealValue(), 11.5);
     EXPECT_EQ(In<IAttrUnsignedShortValue>(back, 0x1B08)->GetValue16(), 65535);
     auto faceBack = In<IAttrFontFaceValue>(back, 0x1B02);
@@ -117,6 +127,17 @@ TEST(TextAttributesTest, AttributeListsKeepTextAttributeValuesInTheirSavedForm) 
     EXPECT_EQ(tabsBack[0].GetLeader().GetUTF16(), u"..");
     EXPECT_EQ(In<IAttrByteTextValue>(back, 0x1B5E)->GetCString(), "gr\xc3\xbcn");
     EXPECT_EQ(In<IAttrByteTextValue>(back, 0x1B5E)->GetCStringNumber(), 9);
+    auto gradientBack = In<IAttrTableGradientValue>(back, 0xB6CD);
+    ASSERT_TRUE(gradientBack);
+    EXPECT_EQ(gradientBack->GetGradientStart(unit).X(), 1);
+    EXPECT_EQ(gradientBack->GetGradientStart(unit).Y(), 2);
+    EXPECT_EQ(gradientBack->GetGradientLength(), 3);
+    EXPECT_EQ(gradientBack->GetGradientAngle(), 4);
+    EXPECT_EQ(gradientBack->GetGradientHiliteLength(), 5);
+    EXPECT_EQ(gradientBack->GetGradientHiliteAngle(), 6);
+    UID uid = 1;
+    EXPECT_EQ(In<IAttrClassRefValue>(back, 0xB64D)->GetClassUIDValue(uid), ClassID{0x5A29});
+    EXPECT_EQ(uid, kInvalidUID);
 }
 
 } // namespace TextAttributesTest

@@ -220,6 +220,39 @@ private:
     int32_t fSecond = 0;
 };
 
+// A table gradient. Every caller gives its points and lengths in the terms of the one unit
+// rectangle, so they are kept as given.
+class TableGradientValue final : public CPMUnknown<IAttrTableGradientValue> {
+public:
+    using CPMUnknown::CPMUnknown;
+    PMPoint GetGradientStart(const PMRect &) const override { return fStart; }
+    void SetGradientStart(const PMPoint &start, const PMRect &) override { fStart = start; }
+    double GetGradientLength() const override { return fLength; }
+    double GetGradientAngle() const override { return fAngle; }
+    double GetGradientHiliteLength() const override { return fHiliteLength; }
+    double GetGradientHiliteAngle() const override { return fHiliteAngle; }
+    void SetGradientHilite(double hiliteAngle, double hiliteLength, const PMRect &) override {
+        fHiliteAngle = hiliteAngle;
+        fHiliteLength = hiliteLength;
+    }
+    void SetGradientLength(double value) override { fLength = value; }
+    void SetGradientAngle(double value) override { fAngle = value; }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        Xfer(s, fStart);
+        s.XferReal(fLength);
+        s.XferReal(fAngle);
+        s.XferReal(fHiliteLength);
+        s.XferReal(fHiliteAngle);
+    }
+
+private:
+    PMPoint fStart;
+    double fLength = 0;
+    double fAngle = 0;
+    double fHiliteLength = 0;
+    double fHiliteAngle = 0;
+};
+
 template <class Face> class NestedStylesFace final : public CPMUnknown<Face> {
 public:
     using CPMUnknown<Face>::CPMUnknown;

@@ -9,6 +9,7 @@
 #include "host/document/documents/common/InTextDocUtils.h"
 #include "host/document/documents/common/InStyleUtils.h"
 #include "host/values/graphics/InAttributeColor.h"
+#include "host/values/graphics/InAttributeTableGradient.h"
 #include "host/values/text/InAttributeBulletCharacter.h"
 #include "host/values/text/InAttributeFont.h"
 #include "host/values/text/InAttributeNestedStyles.h"
@@ -144,6 +145,17 @@ Owned Point(int32_t id) {
     return Owned(a);
 }
 
+// A table gradient whose start point and four values are far apart, so that an exchange shows.
+Owned TableGradient(int32_t id) {
+    auto *a = new (std::nothrow) InAttributeTableGradient(id);
+    a->SetPoint(ZTRealPoint(10, 20));
+    a->SetValue1(30);
+    a->SetValue2(40);
+    a->SetValue3(50);
+    a->SetValue4(60);
+    return Owned(a);
+}
+
 TEST(InTextUtilsAttributesTest, EachValueFamilyGoesIntoTheListAndReadsBackEqualWithItsParagraphFlag) {
     AttrDoc doc;
     struct Case {
@@ -167,6 +179,20 @@ TEST(InTextUtilsAttributesTest, EachValueFamilyGoesIntoTheListAndReadsBackEqualW
         {"host text", [] { return IdName(0x1A423, u"a\u2022b", 0); }, 1},
         {"bullet character", [] { return Bullet(1, 0x2022); }, 1},
         {"bullet character, second number only", [] { return Bullet(0, 0x25A0); }, 1},
+        {"table 16-bit on operations 4 and 3", [] { return Scalar<IxAttributeShort>(0xB639, int16_t{-2}); }, 0},
+        {"table 32-bit on operations 4 and 3", [] { return Scalar<IxAttributeLong>(0xB676, 70002); }, 0},
+        {"cell kind", [] { return Scalar<IxAttributeLong>(0xB631, 3); }, 0},
+        {"character 32-bit of interface 0x4215", [] { return Scalar<IxAttributeLong>(0x4231, 4); }, 0},
+        {"character 32-bit of interface 0x4216", [] { return Scalar<IxAttributeLong>(0x423C, 5); }, 0},
+        {"character 32-bit of interface 0x4217", [] { return Scalar<IxAttributeLong>(0x4235, 6); }, 0},
+        {"paragraph 32-bit of interface 0x4218", [] { return Scalar<IxAttributeLong>(0x4266, 7); }, 1},
+        {"leading model", [] { return Scalar<IxAttributeLong>(0x4297, 8); }, 0},
+        {"input composition", [] { return Scalar<IxAttributeLong>(0x429F, 9); }, 0},
+        {"list code", [] { return Scalar<IxAttributeLong>(0x1A40B, 10); }, 1},
+        {"list level", [] { return Scalar<IxAttributeLong>(0x1A401, 11); }, 1},
+        {"numbering style", [] { return Scalar<IxAttributeLong>(0x1A422, -12); }, 1},
+        {"class reference", [] { return Scalar<IxAttributeLong>(0xB64D, 0x7F0B01); }, 0},
+        {"table gradient", [] { return TableGradient(0xB6CE); }, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -197,6 +223,33 @@ TEST(InTextUtilsAttributesTest, SixteenBitValuesReachTheHostSignedOnlyThroughThe
     ASSERT_TRUE(signedValue && plain);
     EXPECT_EQ(signedValue->GetValue16(), -1);
     EXPECT_EQ(plain->GetValue16(), 65535);
+}
+
+TEST(InTextUtilsAttributesTest, TableValuesReachTheHostThroughTheOperationsOfTheirInterfaces) {
+    AttrDoc doc;
+    AttributeBossList list;
+    doc.Apply(list, *Scalar<IxAttributeShort>(0xB639, int16_t{-1}));
+    doc.Apply(list, *Scalar<IxAttributeLong>(0xB64D, 0x7F0B01));
+    doc.Apply(list, *TableGradient(0xB6CD));
+    ASSERT_EQ(list.CountBosses(), 3);
+    InterfacePtr<IAttrTableShortValue> opacity(
+        static_cast<IAttrTableShortValue *>(list.QueryByClassID(0xB639, IAttrTableShortValue::kDefaultIID)));
+    InterfacePtr<IAttrClassRefValue> type(
+        static_cast<IAttrClassRefValue *>(list.QueryByClassID(0xB64D, IAttrClassRefValue::kDefaultIID)));
+    InterfacePtr<IAttrTableGradientValue> gradient(
+        static_cast<IAttrTableGradientValue *>(list.QueryByClassID(0xB6CD, IAttrTableGradientValue::kDefaultIID)));
+    ASSERT_TRUE(opacity && type && gradient);
+    EXPECT_EQ(opacity->GetValue16(), 65535);
+    UID uid = 1;
+    EXPECT_EQ(type->GetClassUIDValue(uid), ClassID{0x7F0B01});
+    EXPECT_EQ(uid, kInvalidUID);
+    const PMRect unit(0, 0, 1, 1);
+    EXPECT_EQ(gradient->GetGradientStart(unit).X(), 10);
+    EXPECT_EQ(gradient->GetGradientStart(unit).Y(), 20);
+    EXPECT_EQ(gradient->GetGradientLength(), 30);
+    EXPECT_EQ(gradient->GetGradientAngle(), 40);
+    EXPECT_EQ(gradient->GetGradientHiliteLength(), 50);
+    EXPECT_EQ(gradient->GetGradientHiliteAngle(), 60);
 }
 
 TEST(InTextUtilsAttributesTest, TabStopsSetTheThreadsDefaultAlignmentCharacter) {
