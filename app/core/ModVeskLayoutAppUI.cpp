@@ -142,11 +142,10 @@ int32_t ModVeskLayoutAppUI::CreatePalettes() {
 }
 
 int32_t ModVeskLayoutAppUI::StartHook() {
-    const int32_t rc = IxPalleteUtils::InstallWorkspace(ZTWString(u"Document Default.xml"));
+    int32_t rc = IxPalleteUtils::InstallWorkspace(ZTWString(u"Document Default.xml"));
     if (rc == 0)
-        ZTDiscard(IxPalleteUtils::InstallWorkspace(ZTWString(u"Document Template Default.xml")),
-                  "the template workspace is optional");
-    else
+        rc = IxPalleteUtils::InstallWorkspace(ZTWString(u"Document Template Default.xml"));
+    if (rc != 0)
         IxErrorAlert(rc);
     return 0;
 }

@@ -19,13 +19,16 @@ int32_t InPaletteUIUtils::CreateChildPanels(int32_t windowId) {
     IxWindowManager *windows = IxWindowManager::Get();
     if (!windows)
         return 0;
+    int32_t first = 0;
     for (int32_t i = 0; i < windows->GetCount(); ++i) {
         IxWindow *child = windows->GetAt(i);
-        if (child && child->GetParentWindowId() == windowId && child->GetWindowId() != windowId)
-            ZTDiscard(CreateWindowPanel(child->GetWindowId()),
-                      "a panel not made leaves its window unembedded; the others still go in");
+        if (child && child->GetParentWindowId() == windowId && child->GetWindowId() != windowId) {
+            const int32_t rc = CreateWindowPanel(child->GetWindowId());
+            if (first == 0)
+                first = rc;
+        }
     }
-    return 0;
+    return first;
 }
 
 int32_t InPaletteUIUtils::CreateWindowPanel(int32_t windowId) {

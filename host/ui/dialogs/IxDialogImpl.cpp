@@ -1,6 +1,5 @@
 #include "host/ui/dialogs/IxDialogImpl.h"
 
-#include "base/core/misc/ZTDiscard.h"
 #include "host/core/InPaletteUtils.h"
 #include "host/ui/dialogs/InPaletteUIUtils.h"
 #include "host/core/InTextUtils.h"
@@ -161,8 +160,8 @@ int32_t IxDialogImpl::CreateAndInit() {
     if (m_closing)
         return 0;
     // The windows embedded in the dialog get their panels before their controls are made.
-    ZTDiscard(InPaletteUIUtils::CreateChildPanels(m_windowId),
-              "a panel not made leaves its window unembedded; the dialog still opens");
+    if (const int32_t rc = InPaletteUIUtils::CreateChildPanels(m_windowId))
+        return rc;
     IxWindowManager *windows = IxWindowManager::Get();
     if (windows) {
         for (int32_t i = 0; i < windows->GetCount(); ++i) {

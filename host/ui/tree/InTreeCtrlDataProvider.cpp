@@ -4,6 +4,7 @@
 
 #include "base/core/list/ZTTreeLB2Controller.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/geometry/bitmap/IZentBitmap.h"
 #include "host/core/InTextUtils.h"
 #include "host/ui/custom/InCustomGraphicsPort.h"
 #include "host/ui/listbox/IxWStringRenderImpl.h"
@@ -316,8 +317,16 @@ void InTreeCtrlDataProvider::DrawCell(InCustomGraphicsPort &port, int32_t row, i
     const _InTreeNode *node = m_tree->FindNode(key);
     if (node && !node->GetIcon().IsEmpty()) {
         const PMRect box(icon.Left(), c.Top() + 2, icon.Right(), c.Top() + 2 + 16);
-        if (node->GetIcon().GetImage() && box.Width() >= 1 && box.Height() >= 1)
+        IZentBitmap *image = node->GetIcon().GetImage();
+        if (image && image->IsValid() && box.Width() >= 1 && box.Height() >= 1) {
+            // The node's icon is brought to the box once, then drawn at its own size.
+            const int32_t width = int32_t(box.Width()), height = int32_t(box.Height());
+            int32_t w = 0, h = 0;
+            image->GetSize(w, h);
+            if (w != width || h != height)
+                ZTDiscard(image->Resize(width, height), "an icon that cannot be resized is drawn scaled to its box");
             port.DrawBitmap(box, node->GetIcon(), 1);
+        }
     }
 }
 

@@ -301,7 +301,7 @@ TEST(ApplicationCoreReceivers, TheDocumentAndMessageReceiversAreMadeOnlyBesideAn
     }
 }
 
-TEST_F(ApplicationModulesTest, TheStartHookCopiesTheWorkspacesAndShowsOnlyTheFirstOnesFailure) {
+TEST_F(ApplicationModulesTest, TheStartHookCopiesTheWorkspacesAndShowsTheFirstFailure) {
     testsupport::ScopedSlot<IxPalleteUtilsHost> host(IxPalleteUtilsHostSlot, WorkspaceHost);
     const struct {
         int32_t first, second;
@@ -317,7 +317,7 @@ TEST_F(ApplicationModulesTest, TheStartHookCopiesTheWorkspacesAndShowsOnlyTheFir
         g_answers = {{"install Document Default.xml", c.first}, {"install Document Template Default.xml", c.second}};
         EXPECT_EQ(ui->StartHook(), 0);
         EXPECT_EQ(Asked("install"), c.asked);
-        EXPECT_EQ(Asked("alert").size(), c.first ? 1u : 0u);
+        EXPECT_EQ(Asked("alert").size(), c.first || c.second ? 1u : 0u);
     }
     // Without the host's workspace folder the first copy fails and says so.
     testsupport::ScopedSlot<IxPalleteUtilsHost> noHost(IxPalleteUtilsHostSlot);

@@ -206,7 +206,10 @@ TEST(InTreeCtrlDataProviderTest, DrawsExpanderIconAndTextByLevel) {
     f.Provider()->SelectNode(3, 1, 0);
     ops = Drawn(f);
     EXPECT_TRUE(Has(ops, "icon 91137 260 20 22 20 38")) << "expanded: " << ::testing::PrintToString(ops);
-    EXPECT_TRUE(Has(ops, "drawimage 0.5 0 0 0.5 44 42")) << "level 2: the icon box from C.left + 34, 16 high";
+    EXPECT_TRUE(Has(ops, "drawimage 1 0 0 1 44 42")) << "level 2: the icon box from C.left + 34, 16 high";
+    int32_t iconWidth = 0, iconHeight = 0;
+    icon.ref.GetImage()->GetSize(iconWidth, iconHeight);
+    EXPECT_EQ(std::make_pair(iconWidth, iconHeight), std::make_pair(16, 16)) << "the icon brought to its box";
     EXPECT_TRUE(Has(ops, "show 64 54 2 1 0 0 \"a1\"")) << "its text after the icon box";
     const hostsim::ui::InterfaceColor &fill = hostsim::ui::kInterfaceColors[16];
     EXPECT_TRUE(
