@@ -252,15 +252,13 @@ public:
         fDB = db;
         fPosition = position;
         fCount = count;
-        // Pages take their size from the bounds only with the size kind that says so, else the host's default.
-        fBounds = size == kPMPageSizeDefine ? bounds
-                                            : std::vector<PMRect>(static_cast<size_t>(std::max(count, 0)),
-                                                                  PMRect(0, 0, kPageWidth, kPageHeight));
+        // Only bounds of the size kind that says so give the pages' size; others take the document's.
+        fBounds = size == kPMPageSizeDefine ? bounds : std::vector<PMRect>();
     }
     IDataBase *fDB = nullptr;
     int32_t fPosition = -1;
     int32_t fCount = 0;
-    // The bounds of the new pages, one per page.
+    // The bounds that give the new pages' size, one per page; empty when they give none.
     std::vector<PMRect> fBounds;
 };
 
@@ -293,13 +291,14 @@ public:
             return SectionFail("a new spread needs a document and pages");
         if (data->fPosition < -1 || data->fPosition > static_cast<int32_t>(HostLayout::GetSpreads(data->fDB).size()))
             return SectionFail("no such place for a spread");
-        // The headless host keeps one page size: the new pages' bounds must have the document's.
+        // The headless host keeps one page size: bounds that give the pages' size must have the document's.
         const PMPoint size = HostLayout::GetPageSize(data->fDB);
-        if ((static_cast<int32_t>(data->fBounds.size()) != data->fCount ||
-             !std::all_of(data->fBounds.begin(), data->fBounds.end(), [&](const PMRect &r) {
-                 return r.Left() == 0 && r.Top() == 0 && std::abs(r.Right() - size.X()) < 1e-6 &&
-                        std::abs(r.Bottom() - size.Y()) < 1e-6;
-             })))
+        if (!data->fBounds.empty() && (static_cast<int32_t>(data->fBounds.size()) != data->fCount ||
+                                       !std::all_of(data->fBounds.begin(), data->fBounds.end(), [&](const PMRect &r) {
+                                           return r.Left() == 0 && r.Top() == 0 &&
+                                                  std::abs(r.Right() - size.X()) < 1e-6 &&
+                                                  std::abs(r.Bottom() - size.Y()) < 1e-6;
+                                       })))
             return SectionFail("the page bounds do not fit the document's page size");
         const UID spread = HostLayout::InsertSpread(data->fDB, data->fPosition, data->fCount);
         if (spread == kInvalidUID)

@@ -568,8 +568,8 @@ private:
         if (pages->GetSpread().GetDataBase()) {
             const std::vector<PMRect> bounds = pages->GetPageBounds();
             const auto sized = [&](const PMRect &r) {
-                return r.Left() == 0 && r.Top() == 0 && std::abs(r.Right() - size.X()) < 1e-6 &&
-                       std::abs(r.Bottom() - size.Y()) < 1e-6;
+                return r == PMRect() || (r.Left() == 0 && r.Top() == 0 && std::abs(r.Right() - size.X()) < 1e-6 &&
+                                         std::abs(r.Bottom() - size.Y()) < 1e-6);
             };
             if (bounds.empty() || !std::all_of(bounds.begin(), bounds.end(), sized)) {
                 LayoutFail("new pages need bounds of the document's page size");

@@ -530,10 +530,8 @@ public:
         fFirst = position;
         fSecond = static_cast<int32_t>(bounds.size());
         fSpread = spread;
-        // Pages take their size from the bounds only with the size kind that says so, else the host's default.
-        fBounds = sizeKind == kPMPageSizeDefine
-                      ? bounds
-                      : std::vector<PMRect>(bounds.size(), PMRect(0, 0, kPageWidth, kPageHeight));
+        // Bounds that do not give the pages' size leave them the document's (empty rectangles here).
+        fBounds = sizeKind == kPMPageSizeDefine ? bounds : std::vector<PMRect>(bounds.size());
     }
     int32_t GetFirst() const override { return fFirst; }
     int32_t GetSecond() const override { return fSecond; }

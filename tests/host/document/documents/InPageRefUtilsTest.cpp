@@ -240,10 +240,8 @@ TEST_F(InPageRefUtilsTest, NewPagesAndSectionsTakeTheDocumentsPageSize) {
     }
     EXPECT_NEAR(InPageRefUtils::GetPageWidth(doc), 612, 1e-9);
     // The new page is named by one rectangle of the page size; each new spread gets -1 in 0x530.
-    ASSERT_EQ(watch.pageBounds.size(), 1u);
-    ASSERT_EQ(watch.pageBounds[0].size(), 1u);
-    EXPECT_EQ(watch.pageBounds[0][0], PMRect(0, 0, 612, 792));
     EXPECT_EQ(watch.spreadValues, (std::vector<int32_t>{-1, -1}));
+    EXPECT_EQ(watch.pageBounds, (std::vector<std::vector<PMRect>>{{PMRect(0, 0, 612, 792)}}));
     EXPECT_EQ(Sections(db), (std::vector<std::pair<int32_t, int32_t>>{{0, 30}, {2, 1}, {5, 20}}));
     // A section the host would not number is refused before its spread is made, so no pages stay
     // behind without it.
