@@ -253,12 +253,14 @@ public:
         fPosition = position;
         fCount = count;
         // Only bounds of the size kind that says so give the pages' size; others take the document's.
-        fBounds = size == kPMPageSizeDefine ? bounds : std::vector<PMRect>();
+        fDefinesSize = size == kPMPageSizeDefine;
+        fBounds = fDefinesSize ? bounds : std::vector<PMRect>();
     }
     IDataBase *fDB = nullptr;
     int32_t fPosition = -1;
     int32_t fCount = 0;
     // The bounds that give the new pages' size, one per page; empty when they give none.
+    bool fDefinesSize = false;
     std::vector<PMRect> fBounds;
 };
 
@@ -293,12 +295,11 @@ public:
             return SectionFail("no such place for a spread");
         // The headless host keeps one page size: bounds that give the pages' size must have the document's.
         const PMPoint size = HostLayout::GetPageSize(data->fDB);
-        if (!data->fBounds.empty() && (static_cast<int32_t>(data->fBounds.size()) != data->fCount ||
-                                       !std::all_of(data->fBounds.begin(), data->fBounds.end(), [&](const PMRect &r) {
-                                           return r.Left() == 0 && r.Top() == 0 &&
-                                                  std::abs(r.Right() - size.X()) < 1e-6 &&
-                                                  std::abs(r.Bottom() - size.Y()) < 1e-6;
-                                       })))
+        if (data->fDefinesSize && (static_cast<int32_t>(data->fBounds.size()) != data->fCount ||
+                                   !std::all_of(data->fBounds.begin(), data->fBounds.end(), [&](const PMRect &r) {
+                                       return r.Left() == 0 && r.Top() == 0 && std::abs(r.Right() - size.X()) < 1e-6 &&
+                                              std::abs(r.Bottom() - size.Y()) < 1e-6;
+                                   })))
             return SectionFail("the page bounds do not fit the document's page size");
         const UID spread = HostLayout::InsertSpread(data->fDB, data->fPosition, data->fCount);
         if (spread == kInvalidUID)
