@@ -21,6 +21,8 @@ inline constexpr ImplementationID kInvalidImpl = 0;
 inline constexpr WidgetID kInvalidWidgetID = 0;
 inline constexpr PluginID kInvalidPlugin = 0;
 inline constexpr ActionID kInvalidActionID = 0;
+// The size kind of page bounds that define the pages' size themselves.
+inline constexpr int32_t kPMPageSizeDefine = 1;
 
 inline constexpr ErrorCode kSuccess = 0;
 inline constexpr ErrorCode kFailure = 1;

@@ -462,4 +462,44 @@ TEST(HostLayout, AGroupWhoseLastMembersAreDeletedGoesWithThemAndUndoBringsItBack
     EXPECT_EQ(hostsim::HostLayout::GetChildren(doc, layer), (std::vector<UID>{outer}));
 }
 
+// New pages named by their bounds: bounds that give the pages' size must have the document's one
+// page size (595 by 842 here); bounds of another size kind leave the pages the document's size.
+TEST(HostLayout, NewPagesAndSpreadsTakeTheirSizeFromBoundsThatDefineIt) {
+    HostDriver host;
+    IDataBase *doc = host.NewDocument();
+    const UID spread = host.Spreads(doc)[0];
+    const PMRect page(0, 0, 595, 842), other(0, 0, 600, 800);
+    struct Case {
+        std::vector<PMRect> bounds;
+        int32_t kind;
+        bool made;
+    };
+    const Case cases[] = {
+        {{page, page}, kPMPageSizeDefine, true},
+        {{page, other}, kPMPageSizeDefine, false},
+        {{}, kPMPageSizeDefine, false},
+        {{other}, 0, true},
+    };
+    for (const Case &c : cases) {
+        const size_t pagesBefore = host.Pages(doc, spread).size(), spreadsBefore = host.Spreads(doc).size();
+        InterfacePtr<ICommand> pages(CmdUtils::CreateCommand(hostid::kClass_508));
+        InterfacePtr<IPageCmdData> pageData(pages.get(), IPageCmdData::kDefaultIID);
+        ASSERT_TRUE(pageData);
+        pageData->Set(UIDRef(doc, spread), 1, -1, c.bounds, 0, c.kind);
+        EXPECT_EQ(CmdUtils::ProcessCommand(pages.get()) == kSuccess, c.made) << c.bounds.size() << " " << c.kind;
+        EXPECT_EQ(host.Pages(doc, spread).size(), pagesBefore + (c.made ? c.bounds.size() : 0));
+        InterfacePtr<ICommand> newSpread(CmdUtils::CreateCommand(hostid::kClass_505));
+        InterfacePtr<INewSpreadCmdData> spreadData(newSpread.get(), INewSpreadCmdData::kDefaultIID);
+        ASSERT_TRUE(spreadData);
+        const int32_t count = std::max<int32_t>(1, static_cast<int32_t>(c.bounds.size()));
+        spreadData->Set(doc, 1, -1, 0, count, c.bounds, 0, 0, c.kind);
+        EXPECT_EQ(CmdUtils::ProcessCommand(newSpread.get()) == kSuccess, c.made) << c.bounds.size() << " " << c.kind;
+        EXPECT_EQ(host.Spreads(doc).size(), spreadsBefore + (c.made ? 1 : 0));
+    }
+    EXPECT_EQ(hostsim::HostLayout::GetPageSize(doc), PMPoint(595, 842));
+    for (const UID s : host.Spreads(doc))
+        for (const UID p : host.Pages(doc, s))
+            EXPECT_EQ(Bounds(doc, p).Width(), 595);
+}
+
 } // namespace LayoutTest

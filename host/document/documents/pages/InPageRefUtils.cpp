@@ -81,6 +81,16 @@ HostInterfacePtr<IDocPageSetup> Setup(const UIDRef &doc) {
     return Face<IDocPageSetup>(workspace.GetDataBase(), workspace.GetUID());
 }
 
+// One rectangle of the document's page size per page to be made; none when the document has no setup.
+std::vector<PMRect> PageBounds(const UIDRef &doc, int32_t count) {
+    HostInterfacePtr<IDocPageSetup> setup = Setup(doc);
+    if (!setup || count < 1)
+        return {};
+    double width = 0, height = 0;
+    setup->GetPageSize(width, height);
+    return std::vector<PMRect>(static_cast<size_t>(count), PMRect(0, 0, width, height));
+}
+
 // Tells the document that its pages or sections changed, so that its sections and page list
 // follow; 0.
 int32_t TellDocument(const UIDRef &doc) {
@@ -198,11 +208,10 @@ int32_t InPageRefUtils::InsertPage(const UIDRef &doc, const UIDRef &spread, int3
     in_page_ref_utils::EditingScope editing(doc);
     HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_508));
     InterfacePtr<IPageCmdData> data(cmd.Get(), IPageCmdData::kDefaultIID);
-    if (!data || spread.GetDataBase() != doc.GetDataBase())
+    const std::vector<PMRect> bounds = in_page_ref_utils::PageBounds(doc, 1);
+    if (!data || bounds.empty() || spread.GetDataBase() != doc.GetDataBase())
         return InErr::UNKNOWN_ERROR;
-    // The host's page command takes its spread as its item and the position with the page change.
-    cmd->SetItemList(UIDList(spread));
-    data->Set(position, 1);
+    data->Set(spread, position, -1, bounds, 0, kPMPageSizeDefine);
     if (!in_page_ref_utils::SetMaster(cmd.Get(), master) || InCmdRunner::Process(cmd.Get(), 0) != 0)
         return InErr::UNKNOWN_ERROR;
     return in_page_ref_utils::TellDocument(doc);
@@ -225,9 +234,12 @@ int32_t in_page_ref_utils::NewSection(const UIDRef &doc, int32_t position, int32
     in_page_ref_utils::EditingScope editing(doc);
     HostInterfacePtr<ICommand> spreadCmd(CmdUtils::CreateCommand(hostid::kClass_505));
     InterfacePtr<INewSpreadCmdData> data(spreadCmd.Get(), INewSpreadCmdData::kDefaultIID);
-    if (!data)
+    InterfacePtr<INewSpreadPlaceCmdData> place(spreadCmd.Get(), INewSpreadPlaceCmdData::kDefaultIID);
+    const std::vector<PMRect> bounds = in_page_ref_utils::PageBounds(doc, count);
+    if (!data || !place || bounds.empty())
         return InErr::UNKNOWN_ERROR;
-    data->Set(doc.GetDataBase(), 1, position, 0, count, std::vector<PMRect>(static_cast<size_t>(count)), 0, 0, 0);
+    data->Set(doc.GetDataBase(), 1, position, 0, count, bounds, 0, 0, kPMPageSizeDefine);
+    place->Set(-1);
     if (!in_page_ref_utils::SetMaster(spreadCmd.Get(), master) || InCmdRunner::Process(spreadCmd.Get(), 0) != 0 ||
         spreadCmd->GetItemListReference(0).IsEmpty())
         return InErr::UNKNOWN_ERROR;

@@ -1,6 +1,7 @@
 #include "platform/hostsim/model/documents/DocumentSections.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -246,15 +247,31 @@ public:
 class NewSpreadData final : public CPMUnknown<INewSpreadCmdData> {
 public:
     using CPMUnknown::CPMUnknown;
-    void Set(IDataBase *db, int32_t, int32_t position, int32_t, int32_t count, const std::vector<PMRect> &, int32_t,
-             int32_t, int32_t) override {
+    void Set(IDataBase *db, int32_t, int32_t position, int32_t, int32_t count, const std::vector<PMRect> &bounds,
+             int32_t, int32_t, int32_t size) override {
         fDB = db;
         fPosition = position;
         fCount = count;
+        // Only bounds of the size kind that says so give the pages' size; others take the document's.
+        fDefinesSize = size == kPMPageSizeDefine;
+        fBounds = fDefinesSize ? bounds : std::vector<PMRect>();
     }
     IDataBase *fDB = nullptr;
     int32_t fPosition = -1;
     int32_t fCount = 0;
+    // The bounds that give the new pages' size, one per page; empty when they give none.
+    bool fDefinesSize = false;
+    std::vector<PMRect> fBounds;
+};
+
+class NewSpreadPlaceData final : public CPMUnknown<INewSpreadPlaceCmdData> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void Set(int32_t value) override { fValue = value; }
+    int32_t Get() const override { return fValue; }
+
+private:
+    int32_t fValue = 0;
 };
 
 // A new spread of the data's page count at the data's position (after the last for -1), its pages
@@ -276,6 +293,14 @@ public:
             return SectionFail("a new spread needs a document and pages");
         if (data->fPosition < -1 || data->fPosition > static_cast<int32_t>(HostLayout::GetSpreads(data->fDB).size()))
             return SectionFail("no such place for a spread");
+        // The headless host keeps one page size: bounds that give the pages' size must have the document's.
+        const PMPoint size = HostLayout::GetPageSize(data->fDB);
+        if (data->fDefinesSize && (static_cast<int32_t>(data->fBounds.size()) != data->fCount ||
+                                   !std::all_of(data->fBounds.begin(), data->fBounds.end(), [&](const PMRect &r) {
+                                       return r.Left() == 0 && r.Top() == 0 && std::abs(r.Right() - size.X()) < 1e-6 &&
+                                              std::abs(r.Bottom() - size.Y()) < 1e-6;
+                                   })))
+            return SectionFail("the page bounds do not fit the document's page size");
         const UID spread = HostLayout::InsertSpread(data->fDB, data->fPosition, data->fCount);
         if (spread == kInvalidUID)
             return SectionFail("the spread could not be made");
@@ -315,6 +340,8 @@ void RegisterSectionImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<DeletePageCommand, ICommand>(hostid::kImpl_7F1B0D, "DeletePageCommand"), 0);
     table.Add(MakeFactoryRecord<NewSpreadCommand, ICommand>(hostid::kImpl_7F1B0E, "NewSpreadCommand"), 0);
     table.Add(MakeFactoryRecord<NewSpreadData, INewSpreadCmdData>(hostid::kImpl_7F1B0F, "NewSpreadData"), 0);
+    table.Add(MakeFactoryRecord<NewSpreadPlaceData, INewSpreadPlaceCmdData>(hostid::kImpl_7F1B18, "NewSpreadPlaceData"),
+              0);
 }
 
 } // namespace hostsim

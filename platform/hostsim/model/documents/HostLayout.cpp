@@ -1,6 +1,7 @@
 #include "platform/hostsim/model/common/HostLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -330,6 +331,10 @@ public:
             SetItemList(*GroupItemsOf(data.get()));
         if (GetClass(GetBoss()) == hostid::kClass_F03)
             AddEmptiedGroups();
+        // The new-pages form names its spread in its data.
+        if (InterfacePtr<IPageCmdData> pages(GetBoss(), IPageCmdData::kDefaultIID);
+            pages && GetItemListReference(0).IsEmpty() && pages->GetSpread().GetDataBase())
+            SetItemList(UIDList(pages->GetSpread()));
         Command::SetUpTarget();
     }
     PMString CreateName() override {
@@ -559,6 +564,18 @@ private:
         const int32_t firstPage = static_cast<int32_t>(HostLayout::GetChildren(db, spread).size()) - n;
         // New pages take the size the document's pages have.
         const PMPoint size = HostLayout::GetPageSize(db);
+        // Pages named by their bounds must each have that size: the headless host keeps one page size.
+        if (pages->GetSpread().GetDataBase()) {
+            const std::vector<PMRect> bounds = pages->GetPageBounds();
+            const auto sized = [&](const PMRect &r) {
+                return r == PMRect() || (r.Left() == 0 && r.Top() == 0 && std::abs(r.Right() - size.X()) < 1e-6 &&
+                                         std::abs(r.Bottom() - size.Y()) < 1e-6);
+            };
+            if (bounds.empty() || !std::all_of(bounds.begin(), bounds.end(), sized)) {
+                LayoutFail("new pages need bounds of the document's page size");
+                return;
+            }
+        }
         if (count > 0) {
             // The master of the command's apply-master data goes behind every new page.
             const UID master = HostViews::MasterToApply(GetBoss(), db);

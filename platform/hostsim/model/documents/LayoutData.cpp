@@ -525,11 +525,23 @@ public:
         fFirst = first;
         fSecond = second;
     }
+    void Set(const UIDRef &spread, int32_t position, int32_t, const std::vector<PMRect> &bounds, int32_t,
+             int32_t sizeKind) override {
+        fFirst = position;
+        fSecond = static_cast<int32_t>(bounds.size());
+        fSpread = spread;
+        // Bounds that do not give the pages' size leave them the document's (empty rectangles here).
+        fBounds = sizeKind == kPMPageSizeDefine ? bounds : std::vector<PMRect>(bounds.size());
+    }
     int32_t GetFirst() const override { return fFirst; }
     int32_t GetSecond() const override { return fSecond; }
+    UIDRef GetSpread() const override { return fSpread; }
+    std::vector<PMRect> GetPageBounds() const override { return fBounds; }
 
 private:
     int32_t fFirst = 0, fSecond = 0;
+    UIDRef fSpread;
+    std::vector<PMRect> fBounds;
 };
 
 class GuideData final : public CPMUnknown<IGuideCmdValues> {

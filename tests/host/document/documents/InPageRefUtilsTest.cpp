@@ -14,6 +14,7 @@
 #include "host/document/documents/pages/InPageRefUtils.h"
 #include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxUIDRef.h"
+#include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/documents/DocumentSetupValues.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostViews.h"
@@ -191,6 +192,62 @@ TEST_F(InPageRefUtilsTest, PagesAddedToASpreadOrByALongerRangeShowTheMasterGiven
     const UID expected[] = {kept[0], master, kept[1], master, master};
     for (size_t i = 0; i < after.size(); ++i)
         EXPECT_EQ(masterOf(after[i]), expected[i]) << "page " << i;
+}
+
+// Sees the page commands as the host gets them: the bounds of new pages and the new spread's value 0x530.
+class PageCommandWatch final : public ICommandInterceptor {
+public:
+    PageCommandWatch() { hostsim::CommandProcessor::Get().InstallInterceptor(this); }
+    ~PageCommandWatch() { hostsim::CommandProcessor::Get().RemoveInterceptor(this); }
+    IPMUnknown *QueryInterface(PMIID) const override { return nullptr; }
+    void AddRef() const override {}
+    void Release() const override {}
+    int32_t InterceptCommand(ICommand *command) override {
+        // The host's own page changes (of a new spread, say) name no spread in their data.
+        if (InterfacePtr<IPageCmdData> pages(command, IPageCmdData::kDefaultIID);
+            pages && pages->GetSpread().GetDataBase())
+            pageBounds.push_back(pages->GetPageBounds());
+        if (InterfacePtr<INewSpreadPlaceCmdData> place(command, INewSpreadPlaceCmdData::kDefaultIID); place)
+            spreadValues.push_back(place->Get());
+        return 0;
+    }
+    int32_t Install() override { return 0; }
+    void Uninstall() override {}
+    std::vector<std::vector<PMRect>> pageBounds;
+    std::vector<int32_t> spreadValues;
+};
+
+// New pages, in a spread or in a new section's spread, are made with the document's page size
+// (612 by 792 here, not the host's default size).
+TEST_F(InPageRefUtilsTest, NewPagesAndSectionsTakeTheDocumentsPageSize) {
+    PageCommandWatch watch;
+    IxUIDRef handle;
+    ASSERT_EQ(InDocUtils::NewDocument(612, 792, 2, handle), 0);
+    const UIDRef doc = IxUIDRefToUIDRef(handle);
+    IDataBase *db = doc.GetDataBase();
+    ASSERT_NE(db, nullptr);
+    ASSERT_EQ(InPageRefUtils::InsertPage(doc, UIDRef(db, host.Spreads(db)[0]), 1, UIDRef()), 0);
+    ASSERT_EQ(InPageRefUtils::AppendSection(doc, 20, 22, UIDRef()), 0);
+    ASSERT_EQ(InPageRefUtils::InsertSection(doc, -1, 30, 31, UIDRef()), 0);
+    const std::vector<UID> pages = AllPages(db);
+    ASSERT_EQ(pages.size(), 8u);
+    for (size_t i = 0; i < pages.size(); ++i) {
+        InterfacePtr<IItemBoundsSpace> page(
+            static_cast<IItemBoundsSpace *>(db->Instantiate(pages[i], IItemBoundsSpace::kDefaultIID)));
+        ASSERT_TRUE(page);
+        EXPECT_NEAR(page->GetInnerBounds().Width(), 612, 1e-9) << "page " << i;
+        EXPECT_NEAR(page->GetInnerBounds().Height(), 792, 1e-9) << "page " << i;
+    }
+    EXPECT_NEAR(InPageRefUtils::GetPageWidth(doc), 612, 1e-9);
+    // The new page is named by one rectangle of the page size; each new spread gets -1 in 0x530.
+    EXPECT_EQ(watch.spreadValues, (std::vector<int32_t>{-1, -1}));
+    EXPECT_EQ(watch.pageBounds, (std::vector<std::vector<PMRect>>{{PMRect(0, 0, 612, 792)}}));
+    EXPECT_EQ(Sections(db), (std::vector<std::pair<int32_t, int32_t>>{{0, 30}, {2, 1}, {5, 20}}));
+    // A section the host would not number is refused before its spread is made, so no pages stay
+    // behind without it.
+    EXPECT_EQ(InPageRefUtils::AppendSection(doc, 0, 2, UIDRef()), 0x90002);
+    EXPECT_EQ(InPageRefUtils::InsertSection(doc, 0, -3, 1, UIDRef()), 0x90002);
+    EXPECT_EQ(AllPages(db).size(), 8u);
 }
 
 // Told after each change, the document keeps its sections in step with its pages: a page put
