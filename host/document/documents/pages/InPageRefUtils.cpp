@@ -141,7 +141,7 @@ int32_t InPageRefUtils::GetPageIndex(const UIDRef &doc, const UIDRef &page) {
 
 UIDRef InPageRefUtils::GetSpreadOfPage(const UIDRef &doc, int32_t index) {
     HostInterfacePtr<IDocSpreadRoster> spreads = in_page_ref_utils::RootFace<IDocSpreadRoster>(doc);
-    if (!spreads || index < 0)
+    if (!spreads)
         return UIDRef();
     int32_t before = 0;
     for (int32_t i = 0; i < spreads->GetSpreadCount(); ++i) {

@@ -76,6 +76,7 @@ TEST_F(InPageRefUtilsTest, PagesAreFoundByClampedIndexAndSpreadsByPageIndex) {
     }
     const std::vector<UID> spreads = host.Spreads(db);
     EXPECT_EQ(InPageRefUtils::GetSpreadOfPage(doc, 0).GetUID(), spreads[0]);
+    EXPECT_EQ(InPageRefUtils::GetSpreadOfPage(doc, -1).GetUID(), spreads[0]) << "the walk stops at the first spread";
     EXPECT_EQ(InPageRefUtils::GetSpreadOfPage(doc, 2).GetUID(), spreads[1]);
     EXPECT_EQ(InPageRefUtils::GetSpreadOfPage(doc, 4).GetUID(), spreads[2]);
     EXPECT_EQ(InPageRefUtils::GetSpreadOfPage(doc, 5).GetDataBase(), nullptr);
