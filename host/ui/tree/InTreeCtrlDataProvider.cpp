@@ -225,7 +225,8 @@ void InTreeCtrlDataProvider::SetHotNode(int32_t key) {
 void InTreeCtrlDataProvider::DrawFeedback(InCustomGraphicsPort &port, const PMRect &frame) {
     const bool light = m_tree->GetRowOfKey(m_hotNode) >= 0 && IsNodeSelected(m_hotNode);
     const InRGBColor colour = light ? InRGBColor{1, 1, 1} : InRGBColor{0, 0, 0};
-    port.FrameRect(colour, PMRect(frame.Left() + 2, m_hotTop + 2, frame.Right() - 2, m_hotTop + m_hotHeight - 2), 0, 0);
+    // The port's current line width: every frame it strokes leaves it at 1.
+    port.FrameRect(colour, PMRect(frame.Left() + 2, m_hotTop + 2, frame.Right() - 2, m_hotTop + m_hotHeight - 2), 1, 0);
 }
 
 #define TREE_OPTION(Name)                                                                                              \

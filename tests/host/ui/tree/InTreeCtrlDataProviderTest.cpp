@@ -232,7 +232,11 @@ TEST(InTreeCtrlDataProviderTest, TheHotNodeRedrawsItsRowOnceAndFramesIt) {
     EXPECT_TRUE(f.host.Drawing().TakeInvalidations().empty()) << "the same node again redraws nothing";
     EXPECT_EQ(p.HasFeedback(), 1);
     const std::vector<std::string> ops = Drawn(f);
-    EXPECT_TRUE(Has(ops, "rectstroke 12 42 193 58")) << "row 1 inside the frame: " << ::testing::PrintToString(ops);
+    const auto stroke = std::find_if(ops.begin(), ops.end(),
+                                     [](const std::string &l) { return l.find("rectstroke 12 42 193 58") != l.npos; });
+    ASSERT_NE(stroke, ops.end()) << "row 1 inside the frame: " << ::testing::PrintToString(ops);
+    ASSERT_NE(stroke, ops.begin());
+    EXPECT_NE((stroke - 1)->find("setlinewidth 1"), std::string::npos) << "stroked at the port's line width, not a hairline";
     p.SetHotNode(-1);
     EXPECT_EQ(p.HasFeedback(), 0);
 }
