@@ -254,13 +254,15 @@ int32_t ModTableUI::NewMatrix(const IxUIDRef &document, const TableParams &param
 }
 
 int32_t ModTableUI::EditMatrix(const IxUIDRef &document, const TableParams &params, const proKeyObj &product) {
-    if (const int32_t rc = CheckMaintenanceRight(); rc != 0)
-        return rc;
     DataModelFactory *factory = mod_table_ui_actions::FactoryOf(*this);
     TableMatrixMgr matrices(factory);
     if (!m_table || !matrices.IsAttached())
         return TableErr::NODATA;
     if (params.matrixKey > 0) {
+        // A stored matrix is maintenance; the matrix of a placed direct table lives only in its
+        // document, which the palette lets any user edit.
+        if (const int32_t rc = CheckMaintenanceRight(); rc != 0)
+            return rc;
         LayProTableData *data = nullptr;
         LBObjArr existing;
         if (const int32_t rc = mod_table_ui_actions::MatrixDialogInput(*m_table, matrices, document, product,

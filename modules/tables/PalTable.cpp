@@ -444,6 +444,8 @@ int32_t PalTable::ApplyContext(const TableContext &next) {
     } else if (rc == 0 && matrixChanged && !allFormats) {
         m_matrix = IndexOf(m_matrices, next.MatrixKey);
         Show(m_matrixPopup, m_matrices, m_matrix);
+        // Another matrix chosen lists its own formats.
+        refillFormats = 1;
     }
     if (rc == 0 && refillFormats) {
         rc = FillFormats(next.FormatKey);

@@ -552,6 +552,11 @@ TEST_F(ModTableUITest, WithoutTheMaintenanceRightEveryMatrixAndFormatOperationIs
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.rc, VESKNGERR_NO_PERMISSION);
     }
+    // The matrix of a placed direct table is the document's, not maintenance: no refusal (here no
+    // direct table stands at the caret, so there is nothing to edit).
+    TableParams direct;
+    direct.matrixKey = -1;
+    EXPECT_EQ(ui->EditMatrix(Document(), direct, product), 0);
     EXPECT_EQ(newMatrix.tbmkeyi, 0);
     EXPECT_EQ(newFormat.tbfkeyi, 0);
     EXPECT_EQ(dialogs, 0);
