@@ -16,12 +16,15 @@
 #include "datamodel/tbfData.h"
 #include "datamodel/tbmData.h"
 #include "datamodel/vgbData.h"
+#include "host/values/records/TableMark.h"
+#include "host/values/records/TableMatrixMaker.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxUtils.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
+#include "ix/utils/IxMarkTextUtils.h"
 #include "managers/proxies/TableFormatMgr.h"
 #include "managers/proxies/TableMatrixMgr.h"
 #include "managers/registry/DataModelFactory.h"
@@ -232,11 +235,11 @@ int32_t ModTableUI::NewMatrix(const IxUIDRef &document, const TableParams &param
         IxUIDRef frame, story, table;
         if (FindPlacedTable(document, &start, &end, &placed, &frame, &story, &table) && table.IsNull() &&
             placed.matrixKey == -1) {
-            int32_t matrixFlag = 0;
-            const int32_t rc = m_table->BuildTableForParams(document, frame, story, start, end, product, placed, 1, 0,
-                                                            &matrixFlag, nullptr, nullptr, IxUIDRef(), matrix);
-            if (rc != 0 && rc != TableErr::MATRIX_NOTFIT && rc != TableErr::INHOMOGENEOUS)
-                return rc;
+            TableMark mark;
+            int32_t markStart = 0, markEnd = 0;
+            if (IxMarkTextUtils::GetMarkAt(story, start, markStart, markEnd, mark) != 0 && mark.matrix)
+                if (const int32_t rc = CopyTableMatrix(matrix, *mark.matrix); rc != 0)
+                    return rc;
         }
     } else if (params.matrixKey > 0) {
         if (const int32_t rc = m_table->LoadMatrix(document, tbmKeyObj(params.matrixKey), matrix); rc != 0)
@@ -428,7 +431,8 @@ int32_t ModTableUI::UpdateFormatFromDocument(const IxUIDRef &document) {
     if (!kind && (rc = m_table->LoadTextFormat(document, key, stored)) != 0)
         return rc;
     int32_t allVariants = 0;
-    ZTDiscard(formats->IsFormatForAllVariants(templ, key, allVariants), "unknown reads as one variant");
+    if ((rc = formats->IsFormatForAllVariants(templ, key, allVariants)) != 0)
+        return rc;
     TableTxtFormat3 textFormat;
     TableObjFormat objectFormat;
     if ((rc = mod_table_ui_actions::DeriveFormat(*m_table, document, frame, story, start, end, product, params, table,
@@ -492,12 +496,15 @@ int32_t ModTableUI::EditFormat(const IxUIDRef &document, const tbfKeyObj &format
     if ((rc = m_table->LoadTextFormat(document, format, stored)) != 0)
         return rc;
     int32_t allVariants = 0;
-    ZTDiscard(formats.IsFormatForAllVariants(templ, format, allVariants), "unknown reads as one variant");
+    if ((rc = formats.IsFormatForAllVariants(templ, format, allVariants)) != 0)
+        return rc;
     LBArray2 fields;
     if (product.prokeyi != 0) {
         LayProTableData *data = nullptr;
-        if (m_table->PrepareTableData(document, product, data, 1, m_alternativeFieldTranslations) == 0 && data)
-            ZTDiscard(data->GetFieldList(fields), "a format without field names still edits");
+        if ((rc = m_table->PrepareTableData(document, product, data, 1, m_alternativeFieldTranslations)) != 0)
+            return rc;
+        if (data && (rc = data->GetFieldList(fields)) != 0)
+            return rc;
     }
     if (!m_dialogs.textFormat)
         return 0;

@@ -24,6 +24,7 @@
 #include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxRadioGroup.h"
+#include "ix/window/IxStaticText.h"
 #include "managers/proxies/ComponentRightsMgr.h"
 #include "modules/tables/ModTable.h"
 #include "modules/tables/ModTableUI.h"
@@ -43,6 +44,16 @@ constexpr int16_t kControlKey = 32;
 struct Button {
     int32_t id, textId, viewId, state;
 };
+struct Label {
+    int32_t id, textId;
+};
+constexpr Label kLabels[] = {
+    {view_pal_table::kGroupLabel, 0xE40003},
+    {view_pal_table::kSelectLabel, 0xE40004},
+    {view_pal_table::kMatrixLabel, 0xE40005},
+    {view_pal_table::kFormatLabel, 0xE40006},
+};
+
 // In creation order.
 constexpr Button kButtons[] = {
     {view_pal_table::kInsertUpdate, 0x603C9, 10081, 20010},
@@ -104,6 +115,9 @@ void PalTable::CreateControls() {
     int32_t i = 0;
     for (const pal_table::Button &button : pal_table::kButtons)
         m_buttons[i++] = new (std::nothrow) IxImageButton(this, button.id, button.textId, button.viewId);
+    i = 0;
+    for (const pal_table::Label &label : pal_table::kLabels)
+        m_labels[i++] = new (std::nothrow) IxStaticText(this, label.id, label.textId);
     m_groupPopup = new (std::nothrow) IxPopup(this, view_pal_table::kGroup);
     m_selectPopup = new (std::nothrow) IxPopup(this, view_pal_table::kSelect);
     m_matrixPopup = new (std::nothrow) IxPopup(this, view_pal_table::kMatrix);
@@ -118,7 +132,8 @@ void PalTable::CreateControls() {
         if (!button || AttachControls({button}) != 0)
             return;
     for (IxControl *control :
-         std::initializer_list<IxControl *>{m_groupPopup, m_selectPopup, m_matrixPopup, m_formatPopup, m_kind})
+         std::initializer_list<IxControl *>{m_labels[0], m_groupPopup, m_labels[1], m_selectPopup, m_labels[2],
+                                            m_matrixPopup, m_labels[3], m_formatPopup, m_kind})
         if (!control || AttachControls({control}) != 0)
             return;
 }
@@ -302,8 +317,13 @@ int32_t PalTable::FillFormats(int32_t wanted) {
         else if (matrix > 0)
             rc = m_module.ListFormatsOfMatrix(document, tbmKeyObj(matrix), kind, m_formats);
     }
-    if (rc != 0)
+    if (rc != 0) {
+        // A list that did not read shows nothing to choose.
         m_formats.Clear();
+        m_format = -1;
+        Show(m_formatPopup, m_formats, m_format);
+        return rc;
+    }
     ZTDiscard(m_formats.SortByText(1), "an unsorted list still shows every format");
     ZTDiscard(m_formats.InsertAt(0, TextOf(pal_table::kNoneText), 0), "a full list shows what it holds");
     if (m_context.IsPlacedTable && m_context.FormatKey == kDirectTable)
@@ -403,12 +423,13 @@ int32_t PalTable::ApplyContext(const TableContext &next) {
     m_context = next;
     if (!IsShown())
         return 0;
-    if (hasDocument) {
+    {
+        // Without a front document both read as 0: a closed document's lists are refilled too.
         IModuleApp *app = dynamic_cast<IModuleApp *>(&GetApp());
         DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
         ktyKeyObj catalogType;
         vgbKeyObj templ;
-        if (factory) {
+        if (factory && hasDocument) {
             ZTDiscard(GetDocKtyKey(factory, document, catalogType), "no catalogue type reads as 0");
             ZTDiscard(GetDocVgbKey(factory, document, templ), "no template reads as 0");
         }
@@ -465,6 +486,11 @@ void PalTable::Reload() {
     m_context.ProductKey.prokavkeyi = -50;
     m_context.SelField = -50;
     SetContext(previous);
+}
+
+void PalTable::OnActivate() {
+    PalBasePalette::OnActivate();
+    Reload();
 }
 
 void PalTable::ApplyOwnContext() {
@@ -623,7 +649,9 @@ int32_t PalTable::RunButton(int32_t widgetId) {
             return m_module.UpdateFormatFromDocument(document);
         tbfKeyObj created;
         const int32_t rc = m_module.NewFormatFromDocument(document, created);
-        return rc != 0 ? rc : FillFormats(created.tbfkeyi);
+        if (rc != 0 || created.tbfkeyi == 0)
+            return rc;
+        return FillFormats(created.tbfkeyi);
     }
     case view_pal_table::kEdit: {
         const int32_t format = GetFormatKey();

@@ -15,6 +15,7 @@
 class IxImageButton;
 class IxPopup;
 class IxRadioGroup;
+class IxStaticText;
 class ModTableUI;
 class TableParams;
 class IModuleApp;
@@ -67,6 +68,8 @@ public:
     void GetSizeLimits() override;
     void UpdateControls() override;
     void ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) override;
+    // A palette shown again lists what changed while it was hidden.
+    void OnActivate() override;
 
     // Shows a new context: the lists that depend on what changed are refilled; an error is shown.
     void SetContext(const TableContext &context);
@@ -134,4 +137,5 @@ private:
     IxImageButton *m_buttons[10] = {};
     IxPopup *m_groupPopup = nullptr, *m_selectPopup = nullptr, *m_matrixPopup = nullptr, *m_formatPopup = nullptr;
     IxRadioGroup *m_kind = nullptr;
+    IxStaticText *m_labels[4] = {};
 };

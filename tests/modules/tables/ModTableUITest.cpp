@@ -726,6 +726,24 @@ TEST_F(ModTableUITest, EditingATextFormatStoresTheDialogsCopyOnOkAndNothingOnCan
     EXPECT_GT(fieldsTold, 0) << "the element's fields are offered";
 }
 
+// An element whose table data do not read opens no format dialog: the read's error is the result.
+TEST_F(ModTableUITest, EditingAFormatForAnElementThatDoesNotReadOpensNoDialog) {
+    constexpr int32_t kCutlerySet = 16500103; // its document is not loaded
+    ASSERT_TRUE(host.driver.SetStoryText(doc, story, u"Cutlery\r"));
+    KomMark mark(kComponent, kCutlerySet, kBase);
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), 0, Length(), mark), 0);
+    Select(3, 3);
+    int32_t dialogs = 0;
+    ui->GetDialogs().textFormat = [&](TableTxtFormat3 &, ZTWString &, LBObjArr &, LBArray2 &) -> int32_t {
+        ++dialogs;
+        return 0;
+    };
+    const std::string stored = Text("SELECT hex(tbftbfb) FROM tbf WHERE tbfkeyi = 16570011");
+    EXPECT_NE(ui->EditFormat(Document(), tbfKeyObj(kPriceLines, 0)), 0) << log.All();
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(Text("SELECT hex(tbftbfb) FROM tbf WHERE tbfkeyi = 16570011"), stored);
+}
+
 // A format is deleted only when the question is answered with OK.
 TEST_F(ModTableUITest, AFormatIsDeletedOnlyAfterTheQuestionIsAnsweredWithOk) {
     const std::string where = " FROM tbf WHERE tbfkeyi = " + std::to_string(kPriceLines);

@@ -175,8 +175,12 @@ TEST(TableDialogsDrawing, ThePaletteDrawsItsButtonRowPopupsAndTableKind) {
     // The application object is the plug-in object here, as in the plug-in.
     uidialoghost::AppDialogHost host;
     hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, TableDialogViewResources());
-    for (const auto &[id, text] : std::vector<std::pair<int32_t, std::u16string>>{
-             {0xE40003, u"Group"}, {0xE40004, u"Select"}, {0xE40007, u"Text table"}, {0xE40008, u"Object table"}})
+    for (const auto &[id, text] : std::vector<std::pair<int32_t, std::u16string>>{{0xE40003, u"Gruppe"},
+                                                                                  {0xE40004, u"Auswahl"},
+                                                                                  {0xE40005, u"Matrize"},
+                                                                                  {0xE40006, u"Formatvorlage"},
+                                                                                  {0xE40007, u"Text table"},
+                                                                                  {0xE40008, u"Object table"}})
         host.app.texts[id] = text;
     testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
     ModTable table;
@@ -198,7 +202,17 @@ TEST(TableDialogsDrawing, ThePaletteDrawsItsButtonRowPopupsAndTableKind) {
     EXPECT_EQ(minHeight, 112) << "hidden";
     EXPECT_EQ(maxWidth, 2500);
     EXPECT_EQ(maxHeight, 1000);
+    // A context that came while hidden is listed once the palette is shown.
+    TableContext context;
+    context.IsPlacedTable = 1;
+    context.MatrixKey = PalTable::kDirectTable;
+    context.FormatKey = PalTable::kDirectTable;
+    palette.SetContext(context);
+    EXPECT_LT(palette.GetMatrices().FindKey(PalTable::kDirectTable), 0) << "hidden, the lists stay";
     host.host.ShowPanel(PalTable::kWindowId);
+    EXPECT_GE(palette.GetMatrices().FindKey(PalTable::kDirectTable), 1) << "shown, the lists are refilled";
+    EXPECT_GE(palette.GetFormats().FindKey(PalTable::kDirectTable), 1);
+    EXPECT_TRUE(palette.GetContext() == context);
     host.host.Drawing().AddWindow(panel);
     panel->Invalidate();
     host.host.RunUpdatePass();
@@ -220,6 +234,19 @@ TEST(TableDialogsDrawing, ThePaletteDrawsItsButtonRowPopupsAndTableKind) {
         EXPECT_TRUE(drawn.At(p.id, p.frame)) << p.id << " " << ::testing::PrintToString(drawn.ops);
     EXPECT_FALSE(drawn.Shows("widget " + std::to_string(view_pal_table::kBoxProperty) + " "))
         << ::testing::PrintToString(drawn.ops);
+    // The labels carry the palette's own texts.
+    const std::pair<WidgetID, std::u16string> labels[] = {{view_pal_table::kGroupLabel, u"Gruppe"},
+                                                          {view_pal_table::kSelectLabel, u"Auswahl"},
+                                                          {view_pal_table::kMatrixLabel, u"Matrize"},
+                                                          {view_pal_table::kFormatLabel, u"Formatvorlage"}};
+    for (const auto &[id, text] : labels) {
+        InterfacePtr<ITextControlData> data(host.host.PanelWidget(PalTable::kWindowId, id),
+                                            ITextControlData::kDefaultIID);
+        ASSERT_TRUE(data) << id;
+        PMString shown = data->GetString();
+        shown.Translate();
+        EXPECT_EQ(shown.GetUTF16(), text) << id;
+    }
     // Shown, the palette keeps the table-kind choice in view.
     palette.GetSizeLimits();
     palette.GetLimits(minWidth, minHeight, maxWidth, maxHeight);
